@@ -1,0 +1,65 @@
+#include "platform/ui/MsgService.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace ui {
+
+namespace {
+MsgService *gService = nullptr;
+
+QMessageBox::Icon qtIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+} // namespace
+
+MsgService &msgService()
+{
+    static QtMsgService qtService;
+    return gService ? *gService : qtService;
+}
+
+void setMsgService(MsgService *service) { gService = service; }
+
+int QtMsgService::show(const std::string &title, const std::string &text, MsgIcon icon, MsgButtons buttons)
+{
+    QMessageBox box(qtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    switch (buttons) {
+    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return kYes;
+    case QMessageBox::No: return kNo;
+    case QMessageBox::Cancel: return kCancel;
+    default: return kOk;
+    }
+}
+
+int RecordingMsgService::show(const std::string &title, const std::string &text, MsgIcon icon, MsgButtons buttons)
+{
+    boxes.push_back({title, text, icon, buttons});
+    if (!answers.empty()) {
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    if (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel)
+        return defaultYes ? kYes : kNo;
+    return defaultAnswer;
+}
+
+} // namespace ui

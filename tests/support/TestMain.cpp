@@ -1,0 +1,18 @@
+// Test entry point: a QApplication on the offscreen platform, numbers in the
+// "C" locale, and no leak report at exit (Qt and fontconfig keep memory).
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <clocale>
+#include <cstdlib>
+
+extern "C" const char *__asan_default_options() { return "detect_leaks=0"; }
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    setenv("LANG", "C.UTF-8", 0);
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    return RUN_ALL_TESTS();
+}
