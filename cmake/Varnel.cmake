@@ -4,13 +4,27 @@ include_guard(GLOBAL)
 # varnel_library(name SOURCES ... [LIBS ...] [PUBLIC_DIR dir])
 # A static library for one folder; its headers are included as "folder/Header.h"
 # from the source root.
+# Our own libraries named in LIBS that a folder has not built yet are left out,
+# so that a folder can be brought up before the ones it will use.
 function(varnel_library name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT A_SOURCES)
+    return()
+  endif()
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  if(A_LIBS)
-    target_link_libraries(${name} PUBLIC ${A_LIBS})
-  endif()
+  varnel_link_existing(${name} PUBLIC ${A_LIBS})
+endfunction()
+
+# varnel_link_existing(target PUBLIC|PRIVATE libs...): links the libraries,
+# skipping our own (platform_*, coil_*, app_*, OndrixCoil) not yet defined.
+function(varnel_link_existing target scope)
+  foreach(lib IN LISTS ARGN)
+    if(lib MATCHES "^(platform_|coil_|app_|OndrixCoil)" AND NOT TARGET ${lib})
+      continue()
+    endif()
+    target_link_libraries(${target} ${scope} ${lib})
+  endforeach()
 endfunction()
 
 # varnel_test(name SOURCES ... [LIBS ...])
@@ -21,8 +35,12 @@ function(varnel_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
+  if(NOT A_SOURCES)
+    return()
+  endif()
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE varnel_test_support ${A_LIBS})
+  target_link_libraries(${name} PRIVATE varnel_test_support)
+  varnel_link_existing(${name} PRIVATE ${A_LIBS})
   add_dependencies(${name} varnel_program_folder)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
