@@ -1,0 +1,92 @@
+#pragma once
+// The database access object: the program's connections, each in a named
+// slot ("VARNEL", "RZTLCL", "DICTIO"), opened from the database keys of the
+// configuration file; recordsets and action statements on a connection
+// chosen by name.
+//
+// The connection strings keep their historical form; "DATA SOURCE=" names
+// the SQLite file, taken relative to the program folder. The secured form's
+// user id, password and database password come from the settings
+// "SECURE USER ID", "SECURE PASSWORD" and "SECURE DATABASE PASSWORD"
+// (SQLite does not use them); they are never shown in a message.
+#include "platform/db/Database.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+class CConfig;
+
+class CDatabase {
+public:
+    // The program's one database object, created on first use; it reads the
+    // keys of CConfig::instance().
+    static CDatabase &instance();
+
+    explicit CDatabase(CConfig &cfg);
+    CDatabase(const CDatabase &) = delete;
+    CDatabase &operator=(const CDatabase &) = delete;
+
+    // Closes the connection of a database name (no-op when none is open).
+    void CloseConnection(const std::string &szDBName);
+    // Runs an action statement; the values of params are bound to its "?"
+    // placeholders. False when it failed (nothing shown); true also for an
+    // empty name or statement, which run nothing. Inside a transaction a
+    // failure rolls the whole transaction back.
+    bool Execute(const std::string &szDBName, const std::string &szSql, const db::Params &params = {});
+    // Opens (or finds already open) the connection of a database name from
+    // its configuration keys; bSec selects the secured connection string.
+    bool OpenConnection(const std::string &szDBName, bool bSec);
+    // Opens rs on the rows of szSql (all rows fetched at once); false with
+    // the error message box when the query fails, false and no message for
+    // an empty statement.
+    bool RSOpen(const std::string &szDBName, const std::string &szSql, db::Recordset &rs,
+                const db::Params &params = {});
+    // The connection of the slot holding the name (any letter case), or nullptr.
+    db::Connection *connection(const std::string &szDBName);
+
+    // The connection string built by the last OpenConnection.
+    const std::string &szCnnStr() const { return szCnnStr_; }
+    // The secured connection string built by the last secured OpenConnection
+    // (the program-wide gszCnnStr).
+    static const std::string &szSecCnnStr();
+
+    // The database file a connection string names ("DATA SOURCE="), resolved
+    // against the program folder when relative.
+    static std::string szDataSource(const std::string &szCnnStr);
+    // Opens a short-lived connection of one's own from a connection string
+    // (e.g. szSecCnnStr()); false with the error message box when it fails.
+    static bool bOpenCnnStr(db::Connection &cnn, const std::string &szCnnStr);
+
+    static constexpr int kSlots = 4;
+
+private:
+    struct Slot {
+        std::string szName;
+        std::unique_ptr<db::Connection> cnn;
+    };
+    int iFindSlot(const std::string &szDBName) const;
+
+    CConfig &cfg_;
+    std::array<Slot, kSlots> slots_;
+    std::string szCnnStr_;
+};
+
+// A transaction on a named connection, rolled back unless committed. A
+// failed Execute inside it rolls it back at once; bCommit then gives false.
+class CDbTrans {
+public:
+    CDbTrans(CDatabase &db, const std::string &szDBName);
+    ~CDbTrans();
+    CDbTrans(const CDbTrans &) = delete;
+    CDbTrans &operator=(const CDbTrans &) = delete;
+    // True when the transaction could be started (the name is open).
+    bool bActive() const { return cnn_ != nullptr; }
+    // Commits; false (nothing shown, nothing changed) when the transaction
+    // was not started, a statement of it failed or the commit failed.
+    bool bCommit();
+
+private:
+    db::Connection *cnn_ = nullptr;
+    bool done_ = false;
+};

@@ -1,0 +1,125 @@
+#pragma once
+// Connection and recordset over SQLite, in the manner of ADO's client cursor:
+// a recordset fetches every row of its statement when it opens, so its row
+// count is known at once and its rows can be walked again from the first.
+//
+// Every failure is raised as a vb::RuntimeError with SQLite's result code as
+// its number and SQLite's own message as its description.
+#include "platform/vb/Variant.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace db {
+
+// ADO's object states.
+enum ObjectState : int { adStateClosed = 0, adStateOpen = 1 };
+
+// Values bound to the "?" placeholders of a statement, in order.
+using Params = std::vector<vb::Variant>;
+
+class Connection {
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Opens an existing database file (a missing file is an error, never a
+    // new empty database) and registers the SQL functions of the program.
+    void Open(const std::string &path);
+    // Closes the connection; a closed connection closes again silently.
+    void Close();
+    int State() const { return db_ ? adStateOpen : adStateClosed; }
+    bool isOpen() const { return db_ != nullptr; }
+    const std::string &path() const { return path_; }
+
+    // Runs one action statement with its parameters; returns the number of
+    // rows it changed. A statement that fails inside a transaction rolls the
+    // whole transaction back, and every later statement of that transaction
+    // fails too until it ends, so a group of writes is never half done.
+    int64_t Execute(const std::string &sql, const Params &params = {});
+
+    // Transactions, nested by save points. Prefer the Transaction guard below.
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    int transactionDepth() const { return txDepth_; }
+    // True after a failed statement rolled the open transaction back.
+    bool transactionAborted() const { return txAborted_; }
+
+    sqlite3 *handle() const { return db_; }
+
+private:
+    void requireOpen() const;
+    void abortTransaction();
+
+    sqlite3 *db_ = nullptr;
+    std::string path_;
+    int txDepth_ = 0;
+    bool txAborted_ = false;
+};
+
+// A transaction that rolls back unless committed.
+class Transaction {
+public:
+    explicit Transaction(Connection &cnn);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+    // Commits; raises when a statement of the transaction failed (the changes
+    // are then already rolled back).
+    void commit();
+    // Rolls back now (the destructor then does nothing).
+    void rollback();
+
+private:
+    Connection &cnn_;
+    bool done_ = false;
+};
+
+class Recordset {
+public:
+    Recordset() = default;
+
+    // Runs the query and fetches all its rows; an open recordset is closed first.
+    void Open(const std::string &sql, Connection &cnn, const Params &params = {});
+    void Close();
+    int State() const { return open_ ? adStateOpen : adStateClosed; }
+    bool isOpen() const { return open_; }
+
+    // Number of rows fetched.
+    long RecordCount() const;
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    // EOF/BOF of ADO (EOF is a macro of the C library, hence the names).
+    bool Eof() const;
+    bool Bof() const;
+
+    // The value of a column of the current row by name, without regard to
+    // letter case. SQL NULL reads as vb::Null; integers as whole numbers,
+    // reals as doubles, texts as texts.
+    vb::Variant Fields(const std::string &name) const;
+    vb::Variant Fields(int index) const;
+    vb::Variant operator[](const std::string &name) const { return Fields(name); }
+    int FieldCount() const { return static_cast<int>(names_.size()); }
+    const std::string &FieldName(int index) const;
+    // Index of a column by name, without regard to case; -1 when absent.
+    int FieldIndex(const std::string &name) const;
+
+private:
+    void requireOpen() const;
+    void requireCurrent() const;
+
+    bool open_ = false;
+    std::vector<std::string> names_;
+    std::vector<std::vector<vb::Variant>> rows_;
+    long pos_ = 0; // -1 before the first row (BOF), size() after the last (EOF)
+};
+
+} // namespace db
