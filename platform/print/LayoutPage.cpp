@@ -1,0 +1,147 @@
+#include "platform/print/LayoutPage.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+#include <cmath>
+
+namespace prt {
+
+namespace {
+
+int px(int tw) { return static_cast<int>(std::lround(tw / static_cast<double>(kTwipsPerPixel))); }
+
+// A label that carries a picture is an image control, not a caption.
+bool isCaptionLabel(const QWidget *w)
+{
+    const auto *l = qobject_cast<const QLabel *>(w);
+    return l && l->pixmap().isNull();
+}
+
+// The container's place on the form, as the layout's print step counts it:
+// the direct parent's place, or nothing for a control placed on the form itself.
+QPoint containerPlace(const QWidget *w, const QWidget *form)
+{
+    const QWidget *c = w->parentWidget();
+    if (!c || c == form)
+        return {0, 0};
+    return {leftTw(c), topTw(c)};
+}
+
+bool containerVisible(const QWidget *w, const QWidget *form)
+{
+    const QWidget *c = w->parentWidget();
+    return !c || c == form || !c->isHidden();
+}
+
+} // namespace
+
+LayoutLine::LayoutLine(QWidget *container, int x1, int y1, int x2, int y2) : QWidget(container)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setEnds(x1, y1, x2, y2);
+}
+
+void LayoutLine::setEnds(int x1, int y1, int x2, int y2)
+{
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    const int l = px(std::min(x1, x2)), t = px(std::min(y1, y2));
+    const int r = px(std::max(x1, x2)), b = px(std::max(y1, y2));
+    setGeometry(l, t, std::max(1, r - l + 1), std::max(1, b - t + 1));
+    update();
+}
+
+void LayoutLine::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(Qt::black);
+    const QPoint o(px(std::min(x1_, x2_)), px(std::min(y1_, y2_)));
+    p.drawLine(QPoint(px(x1_), px(y1_)) - o, QPoint(px(x2_), px(y2_)) - o);
+}
+
+namespace {
+// The exact twips kept under `name` when they agree with the pixels.
+int exactTw(const QWidget *w, const char *name, int pixels)
+{
+    const QVariant tw = w->property(name);
+    if (tw.isValid() && px(tw.toInt()) == pixels)
+        return tw.toInt();
+    return pixels * kTwipsPerPixel;
+}
+} // namespace
+
+void placeTw(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(px(left), px(top), px(width), px(height));
+    w->setProperty("twLeft", left);
+    w->setProperty("twTop", top);
+    w->setProperty("twWidth", width);
+    w->setProperty("twHeight", height);
+}
+
+void moveTopTw(QWidget *w, int deltaTw)
+{
+    const int top = topTw(w) + deltaTw;
+    w->move(w->x(), px(top));
+    w->setProperty("twTop", top);
+}
+
+int leftTw(const QWidget *w) { return exactTw(w, "twLeft", w->x()); }
+int topTw(const QWidget *w) { return exactTw(w, "twTop", w->y()); }
+int widthTw(const QWidget *w) { return exactTw(w, "twWidth", w->width()); }
+int heightTw(const QWidget *w) { return exactTw(w, "twHeight", w->height()); }
+
+void setUpLayoutPage(Printer &p, int formWidthTw)
+{
+    p.orientation = 1;
+    p.paperSize = 9;
+    p.scaleLeft = -(p.pageWidth() - formWidthTw) / 2.0;
+    p.scaleTop = 0;
+}
+
+void printLayout(QWidget *form, Printer &p)
+{
+    setUpLayoutPage(p, widthTw(form));
+    const auto controls = form->findChildren<QWidget *>();
+    for (QWidget *w : controls) {
+        if (isCaptionLabel(w)) {
+            if (!containerVisible(w, form) || w->isHidden())
+                continue;
+            const auto *l = static_cast<QLabel *>(w);
+            const QPoint c = containerPlace(w, form);
+            const QFont f = l->font();
+            p.font.italic = f.italic();
+            p.font.bold = f.bold();
+            p.font.size = f.pointSizeF() > 0 ? f.pointSizeF() : 8.25;
+            const std::string caption = l->text().toStdString();
+            if (!caption.empty())
+                p.printText(c.x() + leftTw(w), c.y() + topTw(w), caption);
+        } else if (auto *line = qobject_cast<LayoutLine *>(w)) {
+            if (!containerVisible(w, form) || w->isHidden())
+                continue;
+            const QPoint c = containerPlace(w, form);
+            p.line(c.x() + line->x1(), c.y() + line->y1(), c.x() + line->x2(), c.y() + line->y2());
+        }
+    }
+}
+
+void printPicture(const QImage &image, Printer &p, int x, int y, int w, int h)
+{
+    if (!image.isNull())
+        p.paintPicture(image, x, y, w, h);
+}
+
+void printPictureControl(const QWidget *image, Printer &p)
+{
+    const auto *l = qobject_cast<const QLabel *>(image);
+    if (!l || l->pixmap().isNull())
+        return;
+    const QPoint c = containerPlace(image, image->window());
+    printPicture(l->pixmap().toImage(), p, c.x() + leftTw(image), c.y() + topTw(image), widthTw(image), heightTw(image));
+}
+
+} // namespace prt

@@ -1,0 +1,62 @@
+#pragma once
+// A layout window printed as a page: its visible labels and lines are copied
+// onto the printer in twips, centred on the page. Captions print as one
+// left-aligned text at the label's left edge; alignment, width, word wrap,
+// borders and colours exist only on screen.
+#include <QWidget>
+
+#include "platform/print/Printer.h"
+
+namespace prt {
+
+// Twips per screen pixel (96 dpi).
+inline constexpr int kTwipsPerPixel = 15;
+
+// A line control: a segment between (x1, y1) and (x2, y2), in twips relative
+// to its container, drawn in black on screen and on paper.
+class LayoutLine : public QWidget {
+    Q_OBJECT
+public:
+    LayoutLine(QWidget *container, int x1, int y1, int x2, int y2);
+    void setEnds(int x1, int y1, int x2, int y2);
+    int x1() const { return x1_; }
+    int y1() const { return y1_; }
+    int x2() const { return x2_; }
+    int y2() const { return y2_; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    int x1_, y1_, x2_, y2_;
+};
+
+// Places a control in twips (pixels = twips / 15). The exact twips are kept
+// beside the pixels, so that a place that is not a whole pixel prints exactly;
+// they are used as long as they agree with the control's pixels.
+void placeTw(QWidget *w, int left, int top, int width, int height);
+// Moves a control vertically by a number of twips, keeping its exact twips.
+void moveTopTw(QWidget *w, int deltaTw);
+
+// Place of a control inside its container, in twips.
+int leftTw(const QWidget *w);
+int topTw(const QWidget *w);
+int widthTw(const QWidget *w);
+int heightTw(const QWidget *w);
+
+// Page set-up for a layout: twips, portrait, A4, and the horizontal origin so
+// that a form `formWidthTw` wide is centred on the page.
+void setUpLayoutPage(Printer &p, int formWidthTw);
+
+// Prints the visible labels and lines of the form, in its control order, at
+// container place + control place; the caller adds the pictures and ends the
+// document. Sets up the page first.
+void printLayout(QWidget *form, Printer &p);
+
+// Prints a picture control's picture stretched into its place (container
+// place + control place); nothing for a control without a picture.
+void printPictureControl(const QWidget *image, Printer &p);
+// Same, for a picture and a place in twips.
+void printPicture(const QImage &image, Printer &p, int x, int y, int w, int h);
+
+} // namespace prt

@@ -1,0 +1,342 @@
+#include "platform/print/Printer.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
+
+namespace prt {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+constexpr double kTwipsPerPoint = 20.0;
+// Line width on paper: about a screen pixel.
+constexpr double kLineWidthTwips = 10.0;
+
+QString qs(const std::string &s) { return QString::fromStdString(s); }
+
+// Draws with a QPainter on a paged device whose painter origin is the top-left
+// corner of the printable area; the painter is scaled so that one unit is a twip.
+class PainterSurface : public PageSurface {
+public:
+    // Takes ownership of the device.
+    template <class Device>
+    PainterSurface(std::unique_ptr<Device> device, double widthTw, double heightTw)
+        : device_(std::move(device)), width_(widthTw), height_(heightTw)
+    {
+        paged_ = static_cast<Device *>(device_.get());
+        ok_ = painter_.begin(paged_);
+        if (ok_) {
+            const double sx = paged_->logicalDpiX() / kTwipsPerInch;
+            const double sy = paged_->logicalDpiY() / kTwipsPerInch;
+            painter_.scale(sx, sy);
+            painter_.setRenderHint(QPainter::Antialiasing, true);
+            painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        }
+    }
+    ~PainterSurface() override
+    {
+        if (painter_.isActive())
+            painter_.end();
+    }
+    double pageWidth() const override { return width_; }
+    double pageHeight() const override { return height_; }
+
+    void text(double x, double y, const std::string &text, const TextFont &font) override
+    {
+        if (!ok_)
+            return;
+        QFont f(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        f.setStyleHint(QFont::SansSerif);
+        f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * kTwipsPerPoint))));
+        f.setItalic(font.italic);
+        f.setBold(font.bold);
+        painter_.setFont(f);
+        painter_.setPen(Qt::black);
+        // The text cell's top at y, left-aligned at x, never clipped.
+        painter_.drawText(QRectF(x, y, 1.0, 1.0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, qs(text));
+    }
+    void line(double x1, double y1, double x2, double y2) override
+    {
+        if (!ok_)
+            return;
+        QPen pen(Qt::black);
+        pen.setWidthF(kLineWidthTwips);
+        painter_.setPen(pen);
+        painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    }
+    void picture(const QImage &image, const QRectF &rect) override
+    {
+        if (ok_ && !image.isNull())
+            painter_.drawImage(rect, image);
+    }
+    void newPage() override
+    {
+        if (ok_)
+            paged_->newPage();
+    }
+    bool finish(std::string &error) override
+    {
+        if (!ok_) {
+            error = "the device cannot be opened";
+            return false;
+        }
+        if (!painter_.end()) {
+            error = "the device refused the document";
+            return false;
+        }
+        return true;
+    }
+
+private:
+    std::shared_ptr<void> device_;
+    QPagedPaintDevice *paged_ = nullptr;
+    QPainter painter_;
+    double width_;
+    double height_;
+    bool ok_ = false;
+};
+
+class RecordingSurface : public PageSurface {
+public:
+    RecordingSurface(Recorder &rec, const std::string &device) : rec_(rec)
+    {
+        rec_.documents.push_back({});
+        rec_.documents.back().device = device;
+        index_ = rec_.documents.size() - 1;
+    }
+    double pageWidth() const override { return rec_.pageWidth; }
+    double pageHeight() const override { return rec_.pageHeight; }
+    void text(double x, double y, const std::string &text, const TextFont &font) override
+    {
+        Recorder::Item it;
+        it.kind = Recorder::Kind::Text;
+        it.page = doc().pages - 1;
+        it.x = x;
+        it.y = y;
+        it.text = text;
+        it.font = font;
+        doc().items.push_back(it);
+    }
+    void line(double x1, double y1, double x2, double y2) override
+    {
+        Recorder::Item it;
+        it.kind = Recorder::Kind::Line;
+        it.page = doc().pages - 1;
+        it.x = x1;
+        it.y = y1;
+        it.x2 = x2;
+        it.y2 = y2;
+        doc().items.push_back(it);
+    }
+    void picture(const QImage &image, const QRectF &rect) override
+    {
+        Recorder::Item it;
+        it.kind = Recorder::Kind::Picture;
+        it.page = doc().pages - 1;
+        it.x = rect.left();
+        it.y = rect.top();
+        it.x2 = rect.right();
+        it.y2 = rect.bottom();
+        it.pictureSize = image.size();
+        doc().items.push_back(it);
+    }
+    void newPage() override { ++doc().pages; }
+    bool finish(std::string &) override
+    {
+        doc().ended = true;
+        return true;
+    }
+
+private:
+    Recorder::Document &doc() { return rec_.documents[index_]; }
+    Recorder &rec_;
+    size_t index_ = 0;
+};
+
+std::function<std::vector<std::string>()> &listProvider()
+{
+    static std::function<std::vector<std::string>()> provider;
+    return provider;
+}
+
+void setA4Portrait(QPagedPaintDevice &dev, bool fullPage)
+{
+    dev.setPageSize(QPageSize(QPageSize::A4));
+    dev.setPageOrientation(QPageLayout::Portrait);
+    if (fullPage)
+        dev.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
+} // namespace
+
+const Recorder::Item *Recorder::findText(const std::string &text) const
+{
+    if (documents.empty())
+        return nullptr;
+    for (const Item &it : documents.back().items)
+        if (it.kind == Kind::Text && it.text == text)
+            return &it;
+    return nullptr;
+}
+
+static std::vector<Recorder::Item> itemsOf(const Recorder &r, Recorder::Kind kind)
+{
+    std::vector<Recorder::Item> out;
+    if (r.documents.empty())
+        return out;
+    for (const auto &it : r.documents.back().items)
+        if (it.kind == kind)
+            out.push_back(it);
+    return out;
+}
+
+std::vector<Recorder::Item> Recorder::texts() const { return itemsOf(*this, Kind::Text); }
+std::vector<Recorder::Item> Recorder::lines() const { return itemsOf(*this, Kind::Line); }
+std::vector<Recorder::Item> Recorder::pictures() const { return itemsOf(*this, Kind::Picture); }
+
+Printer::Printer() : device_(defaultPrinterName()) {}
+Printer::~Printer() = default;
+
+PageSurface &Printer::surface()
+{
+    if (surface_)
+        return *surface_;
+    drawn_ = false;
+    pdfPath_.clear();
+    if (recorder_) {
+        surface_ = std::make_unique<RecordingSurface>(*recorder_, device_);
+    } else if (device_ == kPdfDevice) {
+        pdfPath_ = newPdfPath(pdfFolder_);
+        auto pdf = std::make_unique<QPdfWriter>(qs(pdfPath_.empty() ? std::string("/nonexistent/x.pdf") : pdfPath_));
+        setA4Portrait(*pdf, true);
+        pdf->setResolution(1200);
+        pdf->setCreator(QStringLiteral("Varnel32"));
+        const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+        const double w = mm.width() / 25.4 * kTwipsPerInch;
+        const double h = mm.height() / 25.4 * kTwipsPerInch;
+        surface_ = std::make_unique<PainterSurface>(std::move(pdf), w, h);
+    } else {
+        auto p = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(qs(device_)), QPrinter::HighResolution);
+        setA4Portrait(*p, false);
+        const QRectF paint = p->pageLayout().paintRect(QPageLayout::Inch);
+        const double w = paint.width() * kTwipsPerInch;
+        const double h = paint.height() * kTwipsPerInch;
+        surface_ = std::make_unique<PainterSurface>(std::move(p), w, h);
+    }
+    return *surface_;
+}
+
+double Printer::pageWidth() { return surface().pageWidth(); }
+double Printer::pageHeight() { return surface().pageHeight(); }
+
+void Printer::printText(double x, double y, const std::string &text)
+{
+    drawn_ = true;
+    surface().text(x - scaleLeft, y - scaleTop, text, font);
+}
+
+void Printer::line(double x1, double y1, double x2, double y2)
+{
+    drawn_ = true;
+    surface().line(x1 - scaleLeft, y1 - scaleTop, x2 - scaleLeft, y2 - scaleTop);
+}
+
+void Printer::paintPicture(const QImage &image, double x, double y, double w, double h)
+{
+    drawn_ = true;
+    surface().picture(image, QRectF(x - scaleLeft, y - scaleTop, w, h));
+}
+
+void Printer::newPage() { surface().newPage(); }
+
+EndDocResult Printer::endDoc()
+{
+    EndDocResult r;
+    if (!surface_)
+        return r;
+    r.printed = drawn_;
+    r.ok = surface_->finish(r.error);
+    const bool pdf = !recorder_ && device_ == kPdfDevice;
+    surface_.reset();
+    if (pdf) {
+        if (pdfPath_.empty()) {
+            r.ok = false;
+            r.error = "the report folder cannot be created";
+        } else if (r.ok) {
+            r.pdfPath = pdfPath_;
+        } else {
+            QFile::remove(qs(pdfPath_));
+        }
+    }
+    pdfPath_.clear();
+    return r;
+}
+
+void Printer::killDoc()
+{
+    if (!surface_)
+        return;
+    const bool pdf = !recorder_ && device_ == kPdfDevice;
+    std::string ignored;
+    surface_->finish(ignored);
+    surface_.reset();
+    if (pdf && !pdfPath_.empty())
+        QFile::remove(qs(pdfPath_));
+    pdfPath_.clear();
+}
+
+Printer &printer()
+{
+    static Printer p;
+    return p;
+}
+
+std::vector<std::string> installedPrinters()
+{
+    if (listProvider())
+        return listProvider()();
+    std::vector<std::string> out;
+    for (const QString &name : QPrinterInfo::availablePrinterNames())
+        out.push_back(name.toStdString());
+    out.push_back(kPdfDevice);
+    return out;
+}
+
+std::string defaultPrinterName()
+{
+    if (listProvider()) {
+        const auto list = listProvider()();
+        return list.empty() ? std::string(kPdfDevice) : list.front();
+    }
+    const QString name = QPrinterInfo::defaultPrinterName();
+    return name.isEmpty() ? std::string(kPdfDevice) : name.toStdString();
+}
+
+void setPrinterListProvider(std::function<std::vector<std::string>()> provider)
+{
+    listProvider() = std::move(provider);
+}
+
+std::string newPdfPath(const std::string &folder)
+{
+    QDir dir(qs(folder.empty() ? std::string(".") : folder));
+    if (!dir.exists() && !QDir().mkpath(dir.path()))
+        return {};
+    const QString stem = QStringLiteral("Varnel_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    QString path = dir.absoluteFilePath(stem + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = dir.absoluteFilePath(stem + QStringLiteral("_%1.pdf").arg(n));
+    return path.toStdString();
+}
+
+} // namespace prt

@@ -1,0 +1,193 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/print/LayoutPage.h"
+#include "platform/print/Printer.h"
+
+using prt::Recorder;
+
+namespace {
+
+// Twips to the pixels a control is placed at.
+int px(int tw) { return tw / prt::kTwipsPerPixel; }
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, int l, int t, int w = 1500, int h = 255)
+{
+    auto *lb = new QLabel(text, parent);
+    lb->setObjectName(QString::fromLatin1(name));
+    prt::placeTw(lb, l, t, w, h);
+    return lb;
+}
+
+// A small layout: a frame at (0, 360) holding labels and a rule, 11000 twips wide.
+struct SmallLayout {
+    QWidget form;
+    QFrame *fra;
+    QFrame *hiddenFra;
+    SmallLayout()
+    {
+        prt::placeTw(&form, 0, 0, 11000, 8415);
+        fra = new QFrame(&form);
+        fra->setObjectName("fraTop");
+        prt::placeTw(fra, 0, 360, 11000, 16000);
+        label(fra, "H000", "Temperatura", 300, 1200);
+        auto *r = label(fra, "H002", "12.5", 6000, 1200);
+        r->setAlignment(Qt::AlignRight);
+        QFont f = r->font();
+        f.setBold(true);
+        f.setItalic(true);
+        f.setPointSizeF(12);
+        r->setFont(f);
+        label(fra, "H001", "", 4000, 1200); // unfilled: prints nothing
+        label(fra, "H010", "nascosta", 300, 1500)->hide();
+        new prt::LayoutLine(fra, 300, 1800, 10500, 1800);
+        auto *hl = new prt::LayoutLine(fra, 300, 2000, 10500, 2000);
+        hl->hide();
+        hiddenFra = new QFrame(&form);
+        hiddenFra->setGeometry(px(0), px(9000), px(11000), px(2000));
+        label(hiddenFra, "B000", "in cornice nascosta", 300, 100);
+        new prt::LayoutLine(hiddenFra, 0, 50, 100, 50);
+        hiddenFra->hide();
+    }
+};
+
+struct RecorderScope {
+    Recorder rec;
+    RecorderScope() { prt::printer().setRecorder(&rec); }
+    ~RecorderScope()
+    {
+        prt::printer().killDoc();
+        prt::printer().setRecorder(nullptr);
+    }
+};
+
+} // namespace
+
+TEST(LayoutPage, VisibleLabelsAndLinesAtTheirPlacesCentredOnA4)
+{
+    RecorderScope scope;
+    SmallLayout lay;
+    prt::printLayout(&lay.form, prt::printer());
+    prt::printer().endDoc();
+
+    const Recorder &rec = scope.rec;
+    ASSERT_EQ(rec.documents.size(), 1u);
+    EXPECT_TRUE(rec.last().ended);
+    // (11906 - 11000) / 2 = 453 twips from the printer's origin.
+    const auto *t = rec.findText("Temperatura");
+    ASSERT_NE(t, nullptr);
+    EXPECT_DOUBLE_EQ(t->x, 453 + 300);
+    EXPECT_DOUBLE_EQ(t->y, 360 + 1200);
+    EXPECT_EQ(t->font, (prt::TextFont{false, false, t->font.size}));
+
+    // Right-aligned on screen, printed from its left edge with its own font.
+    const auto *r = rec.findText("12.5");
+    ASSERT_NE(r, nullptr);
+    EXPECT_DOUBLE_EQ(r->x, 453 + 6000);
+    EXPECT_EQ(r->font, (prt::TextFont{true, true, 12.0}));
+
+    // Unfilled, hidden, and inside a hidden frame: nothing.
+    EXPECT_EQ(rec.texts().size(), 2u);
+    EXPECT_EQ(rec.findText("nascosta"), nullptr);
+    EXPECT_EQ(rec.findText("in cornice nascosta"), nullptr);
+
+    const auto lines = rec.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(lines[0].x, 453 + 300);
+    EXPECT_DOUBLE_EQ(lines[0].y, 360 + 1800);
+    EXPECT_DOUBLE_EQ(lines[0].x2, 453 + 10500);
+    EXPECT_DOUBLE_EQ(lines[0].y2, 360 + 1800);
+}
+
+TEST(LayoutPage, PictureControlPrintsStretchedIntoItsPlace)
+{
+    RecorderScope scope;
+    QWidget form;
+    prt::placeTw(&form, 0, 0, 11906, 8000);
+    auto *fra = new QFrame(&form);
+    fra->setGeometry(0, px(360), px(11906), px(8000));
+    auto *img = new QLabel(fra);
+    QImage pic(40, 20, QImage::Format_RGB32);
+    pic.fill(Qt::red);
+    img->setPixmap(QPixmap::fromImage(pic));
+    img->setScaledContents(true);
+    prt::placeTw(img, 600, 3000, 4500, 3000);
+
+    prt::printLayout(&form, prt::printer()); // an image is not a caption
+    EXPECT_TRUE(scope.rec.texts().empty());
+    prt::printPictureControl(img, prt::printer());
+    prt::printer().endDoc();
+    const auto pics = scope.rec.pictures();
+    ASSERT_EQ(pics.size(), 1u);
+    EXPECT_DOUBLE_EQ(pics[0].x, 600);
+    EXPECT_DOUBLE_EQ(pics[0].y, 360 + 3000);
+    EXPECT_DOUBLE_EQ(pics[0].x2 - pics[0].x, 4500);
+    EXPECT_EQ(pics[0].pictureSize, QSize(40, 20));
+}
+
+TEST(Printer, ListShowsPdfAndFollowsTheProvider)
+{
+    const auto sys = prt::installedPrinters();
+    ASSERT_FALSE(sys.empty());
+    EXPECT_EQ(sys.back(), "PDF");
+
+    prt::setPrinterListProvider([] { return std::vector<std::string>{"Ufficio", "PDF"}; });
+    EXPECT_EQ(prt::installedPrinters(), (std::vector<std::string>{"Ufficio", "PDF"}));
+    EXPECT_EQ(prt::defaultPrinterName(), "Ufficio");
+    prt::setPrinterListProvider({});
+}
+
+TEST(Printer, PdfDeviceWritesAFileInTheReportFolderWithTheTexts)
+{
+    QTemporaryDir tmp;
+    const std::string folder = tmp.filePath("Report/Sub").toStdString(); // created when missing
+    prt::Printer p;
+    p.setDeviceName("PDF");
+    p.setPdfFolder(folder);
+    SmallLayout lay;
+    prt::printLayout(&lay.form, p);
+    QImage logo(30, 10, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    p.paintPicture(logo, 300, 350, 2250, 850);
+    const prt::EndDocResult r = p.endDoc();
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.printed);
+    const QString path = QString::fromStdString(r.pdfPath);
+    EXPECT_EQ(QFileInfo(path).absolutePath(), QDir(QString::fromStdString(folder)).absolutePath());
+    ASSERT_TRUE(QFileInfo::exists(path));
+
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {path, "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(text.contains("Temperatura")) << text.toStdString();
+    EXPECT_TRUE(text.contains("12.5"));
+    EXPECT_FALSE(text.contains("nascosta"));
+
+    // A second document gets a name of its own.
+    p.printText(0, 0, "x");
+    const auto r2 = p.endDoc();
+    ASSERT_TRUE(r2.ok);
+    EXPECT_NE(r2.pdfPath, r.pdfPath);
+}
+
+TEST(Printer, PdfIntoAFolderThatCannotBeMadeFails)
+{
+    QTemporaryDir tmp;
+    QFile blocker(tmp.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    prt::Printer p;
+    p.setDeviceName("PDF");
+    p.setPdfFolder(tmp.filePath("file/sub").toStdString());
+    p.printText(0, 0, "x");
+    const auto r = p.endDoc();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.pdfPath.empty());
+}
