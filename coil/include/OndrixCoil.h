@@ -1,0 +1,48 @@
+#pragma once
+// OndrixCoil: the coil engine library. This is the one header its callers
+// include; it brings in the nine public classes.
+//
+//   auto engine = OndrixCoil::Calcoli::Create();   // or CreateObject
+//   engine->Batt()->setLpacco(1200);               // mm in, m stored
+//   ...
+//   int16_t rc = engine->Calcolo();
+#include "OndrixCoil/Calcoli.h"
+#include "OndrixCoil/clAletta.h"
+#include "OndrixCoil/clBatteria.h"
+#include "OndrixCoil/clCalcComuni.h"
+#include "OndrixCoil/clCollettori.h"
+#include "OndrixCoil/clRefrigeranti.h"
+#include "OndrixCoil/clTubi.h"
+#include "OndrixCoil/clVentilatori.h"
+#include "OndrixCoil/clbundle.h"
+
+#include <memory>
+#include <string>
+
+namespace OndrixCoil {
+
+// Raises the run-time error of that number (vb::RuntimeError).
+[[noreturn]] void raiseError(int number);
+
+// Creates a public class of the library by its program identifier,
+// "OndrixCoil.<class>" ("OndrixCoil.Calcoli", "OndrixCoil.clBatteria", ...).
+// Raises run-time error 429 for a name the library does not know; creating
+// "OndrixCoil.Calcoli" runs the engine object's creation (Calcoli::Create).
+std::shared_ptr<Object> CreateObject(const std::string &progId);
+
+// The same, as the class asked for; raises 13 (type mismatch) when the
+// created object is not a T.
+template <class T>
+std::shared_ptr<T> CreateObjectAs(const std::string &progId)
+{
+    auto p = std::dynamic_pointer_cast<T>(CreateObject(progId));
+    if (!p)
+        raiseError(13);
+    return p;
+}
+
+// Environment variable naming the engine database file to use instead of
+// data/OndrixCoil.db beside the library (tests point it at a copy).
+inline constexpr const char *kEngineDbEnv = "ONDRIXCOIL_DB";
+
+} // namespace OndrixCoil

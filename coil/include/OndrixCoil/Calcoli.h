@@ -1,0 +1,560 @@
+#pragma once
+// Calcoli: the engine object of OndrixCoil. A client creates it (Create, or
+// CreateObject("OndrixCoil.Calcoli")), sets the coil, air, fluid and option
+// properties on it and on its sub-objects, calls Calcolo and reads the results.
+//
+// Units at the interface: temperatures in degC, relative humidity in %,
+// humidity ratio in kg/kg of dry air, atmospheric pressure in kPa, air-side
+// pressure drops in Pa, air volume flow in m3/h, air mass flow in kg/s,
+// capacities in kW, fluid-side pressure drops in kPa, enthalpy in kJ/kg of dry
+// air. Stored quantities are Single (float); expressions are evaluated in
+// double and rounded where stored.
+//
+// ---- Engine state: one set per engine object ------------------------------
+// Every value that the engine's routines share across calls (the connection
+// to the engine database, the fluid position loaded last, the run state of
+// the calculation, the fan search counter, ...) belongs to one Calcoli
+// object: two engine objects never share calculation state, so the
+// configurable line can run several engines one after another, each on its
+// own values.
+//
+//  * The current engine, oCalcoli(), is the engine through which the
+//    sub-objects reach the coil, the fluid, the options and the results. An
+//    engine becomes current when it is created (and stays current, kept
+//    alive, until a newer one is created on the thread) and, for the
+//    duration of the call, on entry to every public method of Calcoli:
+//        int16_t Calcoli::Calcolo() { Calcoli::Scope scope(*this); ... }
+//    The Scope restores the previous current engine when the call ends, also
+//    when it ends by an exception. oCalcoli() raises run-time error 91 when
+//    no engine exists on the thread.
+//  * The run state of a calculation is oCalcoli().run() (struct RunState
+//    below), one per engine object, 0 / "" / false when the engine is
+//    created; nothing resets it except the routines that write it. Routines
+//    read and write it by the names given there, e.g.
+//        RunState &rs = oCalcoli().run(); rs.rapsens = ...; rs.marca = "ok";
+//  * The engine database is oCalcoli().cnCoil() (coil/engine/EngineDb.h):
+//    opened when the engine is created, owned by it.
+//  * Message boxes of the engine go to oCalcoli().messages(), a sink owned
+//    by the engine object (nothing is shown until the client sets one).
+// Sub-objects hold no reference back to their engine.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace OndrixCoil {
+
+class clBatteria;
+class clRefrigeranti;
+class clCollettori;
+class clVentilatori;
+class clTubi;
+class clAletta;
+class clCalcComuni;
+class clbundle;
+class EngineDb;
+
+// Base of the library's public classes (for creation by class name).
+class Object {
+public:
+    virtual ~Object() = default;
+};
+
+// VB's message-box flags and answers used by the engine.
+enum MsgBoxStyle : int {
+    vbOKOnly = 0,
+    vbCritical = 16,
+    vbExclamation = 48,
+    vbInformation = 64,
+};
+enum MsgBoxResult : int { vbOK = 1 };
+
+// Where the engine's message boxes go: a window in the program, a recorder
+// in tests. The default sink shows nothing and answers OK.
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    // text, VB's button/icon flags, title; returns VB's answer (vbOK).
+    virtual int MsgBox(const std::string &text, int buttons, const std::string &title) = 0;
+};
+
+// The engine's working values of a calculation, one set per engine object.
+// Where two names are used for one value, the first is the one in the code:
+// fdispo (fkconf), passolong (ptreff), nts1min (ntsAlim), marca (LoopMark),
+// tfluidorif (TRif), posrefrcaricata (sLastPosrefr).
+struct RunState {
+    // Fluid row: position code of the row loaded last into the engine's
+    // fluid object; "" forces the next property evaluation to load.
+    std::string posrefrcaricata;
+    // Reference fluid temperature of the last calculation, degC
+    // (tingrfl for "W", teva for "E", tcond for "C").
+    float tfluidorif = 0;
+    // Limit capacity of the circuit-count check, kW.
+    float ResaMax = 0;
+    // Circuiting: tubes per circuit from the feed side / lower bound of nts1,
+    // and the feed count before its last reduction.
+    float nts1min = 0;
+    float NalimPrec = 0;
+    // Air side: arrangement factor, row pitch of the wet hydraulic diameter
+    // (m), sensible-to-total capacity ratio, j factor.
+    float fdispo = 0;
+    float passolong = 0;
+    float rapsens = 0;
+    float jcolburn = 0;
+    // Fan search: calls of gestvent since the last reset, last fan pressure (Pa).
+    int32_t contavent = 0;
+    float pressvent = 0;
+
+    // Calculation driver.
+    std::string fase;         // phase text of the run
+    int32_t ultimocodice = 0; // code last returned by a check
+    uint8_t fuoricampo = 0;   // 1: fluid outside its table range
+    float espattrito = 0;     // Reynolds exponent of the fluid-side friction factor
+    float rapportoaree = 0;   // A0 / ai
+    float resanuova = 0;      // next capacity estimate, kW
+    int32_t contagiri = 0;
+    int16_t contaloop = 0;
+    std::string marca;        // circuit-adjustment marker: "", "ok", "ok1", "ok15", "ok16"
+    bool secca = false;       // the coil is treated as dry
+    float tmediafl = 0;       // mean fluid temperature, degC
+    float caria = 0, cfluido = 0, cmin = 0, cmax = 0, unomenocr = 0, bsat = 0, ktot = 0,
+          fumido = 0, frangh = 0, ntu = 0, eps = 0;
+    float esse = 0, fcondensa = 0;
+    float dptot = 0;          // fluid pressure drop of the circuit adjustment, kPa
+    std::string disposizione; // "Sfalsata" or "In linea"
+    bool ursatura = false;
+    // Fin efficiency of the wet steps.
+    float raggiorel = 0, fattaletta = 0, perdaletta = 0, mlaletta = 0, bsup = 0, cpsup = 0,
+          xsup = 0;
+    // Fluid side.
+    float sezionetubo = 0, fattattrito = 0, dpmetro = 0, xusc10 = 0;
+    // Partly wet step: wetted fraction, two-zone flag and zone factor
+    // (bTwoZone / flZoneFactor), handed to calc_dpv and CheckNrRetus.
+    float f_hum = 0;
+    bool sub_90000 = false;
+    float z_90000 = 0;
+    float entmediasup_hum = 0, xmediasup_hum = 0, tmediasup_hum = 0, h_air_conf = 0,
+          t_air_conf = 0;
+    // Private values of the engine object.
+    float effsup = 0, alfaest = 0, entmediasup = 0, supalette = 0, suptubi = 0, tparete1 = 0,
+          tparete2 = 0, qrugiada = 0, entusc10 = 0;
+};
+
+// A position code of one character gains a leading "0" ("7" -> "07"); any
+// other text is kept as it is.
+std::string padPosition(const std::string &code);
+
+class Calcoli : public Object, public std::enable_shared_from_this<Calcoli> {
+    struct Token {};
+
+public:
+    // Creates an engine object: opens its engine database, sets the coil
+    // type Batt.TipoBatt to "W" and makes it the current engine. A database
+    // that cannot be opened raises its error and no object is made.
+    static std::shared_ptr<Calcoli> Create();
+    explicit Calcoli(Token);
+    ~Calcoli() override;
+    Calcoli(const Calcoli &) = delete;
+    Calcoli &operator=(const Calcoli &) = delete;
+
+    // Makes an engine the current one for the duration of a call.
+    class Scope {
+    public:
+        explicit Scope(Calcoli &engine);
+        ~Scope();
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+
+    private:
+        std::shared_ptr<Calcoli> previous_;
+    };
+
+    // ---- Sub-objects: created on first get; a set replaces (an empty
+    // pointer makes the next get create a fresh one).
+    std::shared_ptr<clCollettori> Coll();
+    void setColl(std::shared_ptr<clCollettori> v);
+    std::shared_ptr<clVentilatori> Vent();
+    void setVent(std::shared_ptr<clVentilatori> v);
+    std::shared_ptr<clTubi> Tubi();
+    void setTubi(std::shared_ptr<clTubi> v);
+    std::shared_ptr<clRefrigeranti> Refrig();
+    void setRefrig(std::shared_ptr<clRefrigeranti> v);
+    std::shared_ptr<clBatteria> Batt();
+    void setBatt(std::shared_ptr<clBatteria> v);
+    std::shared_ptr<clAletta> Aletta();
+    void setAletta(std::shared_ptr<clAletta> v);
+    std::shared_ptr<clCalcComuni> CalcComuni();
+    void setCalcComuni(std::shared_ptr<clCalcComuni> v);
+    std::shared_ptr<clbundle> bundle();
+    void setbundle(std::shared_ptr<clbundle> v);
+
+    // ---- Engine state (see the top of this file).
+    RunState &run() { return run_; }
+    const RunState &run() const { return run_; }
+    EngineDb &cnCoil();
+    MessageSink &messages();
+    void setMessageSink(std::shared_ptr<MessageSink> sink);
+
+    // ---- Properties, in the order of the interface.
+    float myvartbuusc() const { return m_myvartbuusc; }
+    void setmyvartbuusc(float v) { m_myvartbuusc = v; }
+    float tbuing() const { return m_tbuing; }
+    void settbuing(float v) { m_tbuing = v; }
+    float Volumetrica() const { return m_Volumetrica; }
+    void setVolumetrica(float v) { m_Volumetrica = v; }
+    // The same value as myvartbuusc.
+    float tbuusc() const { return m_myvartbuusc; }
+    uint8_t DenariaCTA() const { return m_DenariaCTA; }
+    void setDenariaCTA(uint8_t v) { m_DenariaCTA = v; }
+    bool CTA() const { return m_CTA; }
+    void setCTA(bool v) { m_CTA = v; }
+    bool ModCostData() const { return m_ModCostData; }
+    void setModCostData(bool v) { m_ModCostData = v; }
+    const std::string &Price() const { return m_Price; }
+    void setPrice(const std::string &v) { m_Price = v; }
+    float PesoAppr() const { return m_PesoAppr; }
+    void setPesoAppr(float v) { m_PesoAppr = v; }
+    float DpvSecca() const { return m_DpvSecca; }
+    void setDpvSecca(float v) { m_DpvSecca = v; }
+    float AcquaCond() const { return m_AcquaCond; }
+    void setAcquaCond(float v) { m_AcquaCond = v; }
+    float ugas0() const { return m_ugas0; }
+    void setugas0(float v) { m_ugas0 = v; }
+    const std::string &Project() const { return m_Project; }
+    void setProject(const std::string &v) { m_Project = v; }
+    const std::string &Customer() const { return m_Customer; }
+    void setCustomer(const std::string &v) { m_Customer = v; }
+    uint8_t Varnel() const { return m_Varnel; }
+    void setVarnel(uint8_t v) { m_Varnel = v; }
+    float tcusc() const { return m_tcusc; }
+    void settcusc(float v) { m_tcusc = v; }
+    float portspec() const { return m_portspec; }
+    void setportspec(float v) { m_portspec = v; }
+    float ugas() const { return m_ugas; }
+    void setugas(float v) { m_ugas = v; }
+    float effsupersurr() const { return m_effsupersurr; }
+    void seteffsupersurr(float v) { m_effsupersurr = v; }
+    float unmenomegasurr() const { return m_unmenomegasurr; }
+    void setunmenomegasurr(float v) { m_unmenomegasurr = v; }
+    float csisurr() const { return m_csisurr; }
+    void setcsisurr(float v) { m_csisurr = v; }
+    uint8_t gas() const { return m_gas; }
+    void setgas(uint8_t v) { m_gas = v; }
+    uint8_t device() const { return m_device; }
+    void setdevice(uint8_t v) { m_device = v; }
+    uint8_t tempobar() const { return m_tempobar; }
+    void settempobar(uint8_t v) { m_tempobar = v; }
+    float firstloopresa() const { return m_firstloopresa; }
+    void setfirstloopresa(float v) { m_firstloopresa = v; }
+    float condv() const { return m_condv; }
+    void setcondv(float v) { m_condv = v; }
+    float viscv() const { return m_viscv; }
+    void setviscv(float v) { m_viscv = v; }
+    float denv() const { return m_denv; }
+    void setdenv(float v) { m_denv = v; }
+    float dt() const { return m_dt; }
+    void setdt(float v) { m_dt = v; }
+    float pcr() const { return m_pcr; }
+    void setpcr(float v) { m_pcr = v; }
+    float psat() const { return m_psat; }
+    void setpsat(float v) { m_psat = v; }
+    float cpv() const { return m_cpv; }
+    void setcpv(float v) { m_cpv = v; }
+    float hl() const { return m_hl; }
+    void sethl(float v) { m_hl = v; }
+    float hv() const { return m_hv; }
+    void sethv(float v) { m_hv = v; }
+    float urariausc10() const { return m_urariausc10; }
+    void seturariausc10(float v) { m_urariausc10 = v; }
+    uint8_t TypeErrorOutput() const { return m_TypeErrorOutput; }
+    void setTypeErrorOutput(uint8_t v) { m_TypeErrorOutput = v; }
+    float A0() const { return m_A0; }
+    void setA0(float v) { m_A0 = v; }
+    float xusc() const { return m_xusc; }
+    void setxusc(float v) { m_xusc = v; }
+    float urariausc() const { return m_urariausc; }
+    void seturariausc(float v) { m_urariausc = v; }
+    float tariausc() const { return m_tariausc; }
+    void settariausc(float v) { m_tariausc = v; }
+    float dpv() const { return m_dpv; }
+    void setdpv(float v) { m_dpv = v; }
+    uint8_t typeoutput() const { return m_typeoutput; }
+    void settypeoutput(uint8_t v) { m_typeoutput = v; }
+    const std::string &Media() const { return m_Media; }
+    void setMedia(const std::string &v) { m_Media = v; }
+    const std::string &Calcol() const { return m_Calcol; }
+    void setCalcol(const std::string &v) { m_Calcol = v; }
+    uint8_t TipoVent() const { return m_TipoVent; }
+    void setTipoVent(uint8_t v) { m_TipoVent = v; }
+    float rearia() const { return m_rearia; }
+    void setrearia(float v) { m_rearia = v; }
+    const std::string &matal() const { return m_matal; }
+    void setmatal(const std::string &v) { m_matal = v; }
+    const std::string &Ottim() const { return m_Ottim; }
+    // A one-character code is stored with a leading "0" ("7" -> "07").
+    void setOttim(const std::string &v) { m_Ottim = padPosition(v); }
+    const std::string &Ottim2() const { return m_Ottim2; }
+    void setOttim2(const std::string &v) { m_Ottim2 = padPosition(v); }
+    uint8_t tipotubisalt() const { return m_tipotubisalt; }
+    void settipotubisalt(uint8_t v) { m_tipotubisalt = v; }
+    float qqsens() const { return m_qqsens; }
+    void setqqsens(float v) { m_qqsens = v; }
+    float deltat() const { return m_deltat; }
+    void setdeltat(float v) { m_deltat = v; }
+    float leq() const { return m_leq; }
+    void setleq(float v) { m_leq = v; }
+    float dpr() const { return m_dpr; }
+    void setdpr(float v) { m_dpr = v; }
+    float hil() const { return m_hil; }
+    void sethil(float v) { m_hil = v; }
+    float nul() const { return m_nul; }
+    void setnul(float v) { m_nul = v; }
+    float rel() const { return m_rel; }
+    void setrel(float v) { m_rel = v; }
+    float prl() const { return m_prl; }
+    void setprl(float v) { m_prl = v; }
+    float Ul() const { return m_Ul; }
+    void setUl(float v) { m_Ul = v; }
+    float portpercirc() const { return m_portpercirc; }
+    void setportpercirc(float v) { m_portpercirc = v; }
+    float volglo() const { return m_volglo; }
+    void setvolglo(float v) { m_volglo = v; }
+    float tempmax() const { return m_tempmax; }
+    void settempmax(float v) { m_tempmax = v; }
+    float tempmin() const { return m_tempmin; }
+    void settempmin(float v) { m_tempmin = v; }
+    float cpl() const { return m_cpl; }
+    void setcpl(float v) { m_cpl = v; }
+    float Denl() const { return m_Denl; }
+    void setDenl(float v) { m_Denl = v; }
+    float Viscl() const { return m_Viscl; }
+    void setViscl(float v) { m_Viscl = v; }
+    float condl() const { return m_condl; }
+    void setcondl(float v) { m_condl = v; }
+    float t() const { return m_t; }
+    void sett(float v) { m_t = v; }
+    float ub() const { return m_ub; }
+    void setub(float v) { m_ub = v; }
+    float ue() const { return m_ue; }
+    void setue(float v) { m_ue = v; }
+    float tmediasup() const { return m_tmediasup; }
+    void settmediasup(float v) { m_tmediasup = v; }
+    float entusc() const { return m_entusc; }
+    void setentusc(float v) { m_entusc = v; }
+    float entingr() const { return m_entingr; }
+    void setentingr(float v) { m_entingr = v; }
+    int16_t d28() const { return m_d28; }
+    void setd28(int16_t v) { m_d28 = v; }
+    uint8_t Applicazione() const { return m_Applicazione; }
+    // 0 generic, 1 fan coil, 2 air-handling unit: also sets Batt.ec, d28, d29
+    // and Batt.Normal; 3 or more is refused with a message box.
+    void setApplicazione(uint8_t v);
+    int16_t d29() const { return m_d29; }
+    void setd29(int16_t v) { m_d29 = v; }
+    bool vf1() const { return m_vf1; }
+    void setvf1(bool v) { m_vf1 = v; }
+    float npa() const { return m_npa; }
+    void setnpa(float v) { m_npa = v; }
+    float cpa() const { return m_cpa; }
+    void setcpa(float v) { m_cpa = v; }
+    uint8_t PosGeometrie() const { return m_PosGeometrie; }
+    void setPosGeometrie(uint8_t v) { m_PosGeometrie = v; }
+    float tr() const { return m_tr; }
+    void settr(float v) { m_tr = v; }
+    float praria() const { return m_praria; }
+    void setpraria(float v) { m_praria = v; }
+    float condaria() const { return m_condaria; }
+    void setcondaria(float v) { m_condaria = v; }
+    float tmediaass() const { return m_tmediaass; }
+    void settmediaass(float v) { m_tmediaass = v; }
+    uint8_t Lambri() const { return m_Lambri; }
+    void setLambri(uint8_t v) { m_Lambri = v; }
+    float tuscresa() const { return m_tuscresa; }
+    void settuscresa(float v) { m_tuscresa = v; }
+    float dtc() const { return m_dtc; }
+    void setdtc(float v) { m_dtc = v; }
+    float umf() const { return m_umf; }
+    void setumf(float v) { m_umf = v; }
+    float cparia() const { return m_cparia; }
+    void setcparia(float v) { m_cparia = v; }
+    float viscaria() const { return m_viscaria; }
+    void setviscaria(float v) { m_viscaria = v; }
+    float Port2() const { return m_Port2; }
+    void setPort2(float v) { m_Port2 = v; }
+    float Port1() const { return m_Port1; }
+    void setPort1(float v) { m_Port1 = v; }
+    const std::string &TipoAletta() const { return m_TipoAletta; }
+    void setTipoAletta(const std::string &v) { m_TipoAletta = v; }
+    bool BlackBox() const { return m_BlackBox; }
+    void setBlackBox(bool v) { m_BlackBox = v; }
+    const std::string &Geometria() const { return m_Geometria; }
+    void setGeometria(const std::string &v) { m_Geometria = v; }
+    float largpacco() const { return m_largpacco; }
+    void setlargpacco(float v) { m_largpacco = v; }
+    float denaria() const { return m_denaria; }
+    void setdenaria(float v) { m_denaria = v; }
+    float xingr() const { return m_xingr; }
+    void setxingr(float v) { m_xingr = v; }
+    float gir() const { return m_gir; }
+    void setgir(float v) { m_gir = v; }
+    float stp() const { return m_stp; }
+    void setstp(float v) { m_stp = v; }
+    float resa() const { return m_resa; }
+    void setresa(float v) { m_resa = v; }
+    float raa0at() const { return m_raa0at; }
+    void setraa0at(float v) { m_raa0at = v; }
+    float raala0() const { return m_raala0; }
+    void setraala0(float v) { m_raala0 = v; }
+    float deq() const { return m_deq; }
+    void setdeq(float v) { m_deq = v; }
+    float a1aletta() const { return m_a1aletta; }
+    void seta1aletta(float v) { m_a1aletta = v; }
+    float Dh() const { return m_Dh; }
+    void setDh(float v) { m_Dh = v; }
+    float ai() const { return m_ai; }
+    void setai(float v) { m_ai = v; }
+    float af() const { return m_af; }
+    void setaf(float v) { m_af = v; }
+    float Patm() const { return m_Patm; }
+    void setPatm(float v) { m_Patm = v; }
+    float qqsens10() const { return m_qqsens10; }
+    void setqqsens10(float v) { m_qqsens10 = v; }
+    float volx() const { return m_volx; }
+    void setvolx(float v) { m_volx = v; }
+    uint8_t poscmbbatacqua() const { return m_poscmbbatacqua; }
+    void setposcmbbatacqua(uint8_t v) { m_poscmbbatacqua = v; }
+    uint8_t Ncoll() const { return m_Ncoll; }
+    void setNcoll(uint8_t v) { m_Ncoll = v; }
+  private:
+    RunState run_;
+    std::unique_ptr<EngineDb> db_;
+    std::shared_ptr<MessageSink> sink_;
+    std::shared_ptr<clAletta> Aletta_;
+    std::shared_ptr<clBatteria> Batt_;
+    std::shared_ptr<clRefrigeranti> Refrig_;
+    std::shared_ptr<clTubi> Tubi_;
+    std::shared_ptr<clVentilatori> Vent_;
+    std::shared_ptr<clCollettori> Coll_;
+    std::shared_ptr<clCalcComuni> CalcComuni_;
+    std::shared_ptr<clbundle> bundle_;
+
+    float m_myvartbuusc{0};
+    float m_tbuing{0};
+    float m_Volumetrica{0};
+    uint8_t m_DenariaCTA{0};
+    bool m_CTA{false};
+    bool m_ModCostData{false};
+    std::string m_Price;
+    float m_PesoAppr{0};
+    float m_DpvSecca{0};
+    float m_AcquaCond{0};
+    float m_ugas0{0};
+    std::string m_Project;
+    std::string m_Customer;
+    uint8_t m_Varnel{0};
+    float m_tcusc{0};
+    float m_portspec{0};
+    float m_ugas{0};
+    float m_effsupersurr{0};
+    float m_unmenomegasurr{0};
+    float m_csisurr{0};
+    uint8_t m_gas{0};
+    uint8_t m_device{0};
+    uint8_t m_tempobar{0};
+    float m_firstloopresa{0};
+    float m_condv{0};
+    float m_viscv{0};
+    float m_denv{0};
+    float m_dt{0};
+    float m_pcr{0};
+    float m_psat{0};
+    float m_cpv{0};
+    float m_hl{0};
+    float m_hv{0};
+    float m_urariausc10{0};
+    uint8_t m_TypeErrorOutput{0};
+    float m_A0{0};
+    float m_xusc{0};
+    float m_urariausc{0};
+    float m_tariausc{0};
+    float m_dpv{0};
+    uint8_t m_typeoutput{0};
+    std::string m_Media;
+    std::string m_Calcol;
+    uint8_t m_TipoVent{0};
+    float m_rearia{0};
+    std::string m_matal;
+    std::string m_Ottim;
+    std::string m_Ottim2;
+    uint8_t m_tipotubisalt{0};
+    float m_qqsens{0};
+    float m_deltat{0};
+    float m_leq{0};
+    float m_dpr{0};
+    float m_hil{0};
+    float m_nul{0};
+    float m_rel{0};
+    float m_prl{0};
+    float m_Ul{0};
+    float m_portpercirc{0};
+    float m_volglo{0};
+    float m_tempmax{0};
+    float m_tempmin{0};
+    float m_cpl{0};
+    float m_Denl{0};
+    float m_Viscl{0};
+    float m_condl{0};
+    float m_t{0};
+    float m_ub{0};
+    float m_ue{0};
+    float m_tmediasup{0};
+    float m_entusc{0};
+    float m_entingr{0};
+    int16_t m_d28{0};
+    uint8_t m_Applicazione{0};
+    int16_t m_d29{0};
+    bool m_vf1{false};
+    float m_npa{0};
+    float m_cpa{0};
+    uint8_t m_PosGeometrie{0};
+    float m_tr{0};
+    float m_praria{0};
+    float m_condaria{0};
+    float m_tmediaass{0};
+    uint8_t m_Lambri{0};
+    float m_tuscresa{0};
+    float m_dtc{0};
+    float m_umf{0};
+    float m_cparia{0};
+    float m_viscaria{0};
+    float m_Port2{0};
+    float m_Port1{0};
+    std::string m_TipoAletta;
+    bool m_BlackBox{false};
+    std::string m_Geometria;
+    float m_largpacco{0};
+    float m_denaria{0};
+    float m_xingr{0};
+    float m_gir{0};
+    float m_stp{0};
+    float m_resa{0};
+    float m_raa0at{0};
+    float m_raala0{0};
+    float m_deq{0};
+    float m_a1aletta{0};
+    float m_Dh{0};
+    float m_ai{0};
+    float m_af{0};
+    float m_Patm{0};
+    float m_qqsens10{0};
+    float m_volx{0};
+    uint8_t m_poscmbbatacqua{0};
+    uint8_t m_Ncoll{0};
+};
+
+// The current engine object of the thread; raises run-time error 91 when
+// there is none.
+Calcoli &oCalcoli();
+// The current engine object of the thread, or an empty pointer.
+std::shared_ptr<Calcoli> currentCalcoli();
+
+} // namespace OndrixCoil
