@@ -1,0 +1,302 @@
+#include "platform/db/Database.h"
+
+#include "platform/vb/DateTime.h"
+#include "platform/vb/Regional.h"
+#include "platform/vb/RuntimeError.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+// A fresh database file with the rows the tests read.
+class DbFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        path_ = dir_.filePath("t.db").toStdString();
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+        const char *sql =
+            "CREATE TABLE TbMod (iKey INTEGER PRIMARY KEY, szDes TEXT COLLATE NOCASE, flRes REAL, iQty INTEGER);"
+            "INSERT INTO TbMod VALUES (1, 'EVA 100', 1.5, 0);"
+            "INSERT INTO TbMod VALUES (2, '', NULL, NULL);"
+            "INSERT INTO TbMod VALUES (3, 'EVA 300', 3.25, 7);"
+            "CREATE TABLE TbSort (sz00 TEXT COLLATE NOCASE, sz02 TEXT COLLATE NOCASE);";
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        cnn_.Open(path_);
+    }
+
+    long count(const std::string &table)
+    {
+        db::Recordset rs;
+        rs.Open("SELECT count(*) AS n FROM " + table, cnn_);
+        return static_cast<long>(rs.Fields("n").toInteger());
+    }
+
+    QTemporaryDir dir_;
+    std::string path_;
+    db::Connection cnn_;
+};
+
+int errorNumber(const std::function<void()> &fn)
+{
+    try {
+        fn();
+    } catch (const vb::RuntimeError &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST(DbConnection, MissingFileIsAnErrorAndCreatesNothing)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("none.db").toStdString();
+    db::Connection cnn;
+    try {
+        cnn.Open(path);
+        FAIL() << "opened a missing file";
+    } catch (const vb::RuntimeError &e) {
+        EXPECT_EQ(e.number(), SQLITE_CANTOPEN);
+        EXPECT_NE(e.description().find("unable to open database file"), std::string::npos);
+    }
+    EXPECT_FALSE(cnn.isOpen());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+}
+
+TEST(DbConnection, FileThatIsNoDatabaseIsAnError)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath("x.db"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("this is a text file, not a database, long enough to have a header");
+    f.close();
+    db::Connection cnn;
+    EXPECT_EQ(errorNumber([&] { cnn.Open(f.fileName().toStdString()); }), SQLITE_NOTADB);
+    EXPECT_EQ(cnn.State(), db::adStateClosed);
+}
+
+TEST_F(DbFile, WholeResultFetchedAtOpenAndWalkedAgain)
+{
+    db::Recordset rs;
+    rs.Open("SELECT * FROM TbMod ORDER BY iKey", cnn_);
+    EXPECT_EQ(rs.State(), db::adStateOpen);
+    EXPECT_EQ(rs.RecordCount(), 3);
+    EXPECT_FALSE(rs.Bof());
+    EXPECT_FALSE(rs.Eof());
+    rs.MoveLast();
+    EXPECT_EQ(rs.Fields("iKey").toInteger(), 3);
+    rs.MoveFirst();
+    std::vector<int64_t> keys;
+    while (!rs.Eof()) {
+        keys.push_back(rs.Fields("IKEY").toInteger()); // any letter case
+        rs.MoveNext();
+    }
+    EXPECT_EQ(keys, (std::vector<int64_t>{1, 2, 3}));
+    EXPECT_EQ(errorNumber([&] { rs.Fields("iKey"); }), 3021); // no current row at EOF
+    EXPECT_EQ(errorNumber([&] { rs.MoveNext(); }), 3021);
+    rs.MovePrevious();
+    EXPECT_EQ(rs.Fields("iKey").toInteger(), 3);
+    rs.MoveFirst();
+    rs.MovePrevious();
+    EXPECT_TRUE(rs.Bof());
+    rs.Close();
+    EXPECT_EQ(rs.State(), db::adStateClosed);
+    EXPECT_EQ(errorNumber([&] { rs.RecordCount(); }), 3704);
+}
+
+TEST_F(DbFile, NullStaysApartFromZeroAndEmptyText)
+{
+    db::Recordset rs;
+    rs.Open("SELECT szDes, flRes, iQty FROM TbMod WHERE iKey IN (1, 2) ORDER BY iKey", cnn_);
+    EXPECT_EQ(rs.Fields("szDes"), vb::Variant("EVA 100"));
+    EXPECT_EQ(rs.Fields("flRes"), vb::Variant(1.5));
+    EXPECT_TRUE(rs.Fields("iQty").isInteger());
+    EXPECT_EQ(rs.Fields("iQty").toInteger(), 0);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Fields("szDes").isText());
+    EXPECT_EQ(rs.Fields("szDes").toText(), "");
+    EXPECT_TRUE(rs.Fields("flRes").isNull());
+    EXPECT_TRUE(rs.Fields("iQty").isNull());
+    EXPECT_EQ(errorNumber([&] { rs.Fields("szNone"); }), 3265);
+    EXPECT_EQ(rs.FieldCount(), 3);
+    EXPECT_EQ(rs.FieldName(1), "flRes");
+}
+
+TEST_F(DbFile, EmptyResultIsBothBofAndEof)
+{
+    db::Recordset rs;
+    rs.Open("SELECT * FROM TbMod WHERE iKey > 99", cnn_);
+    EXPECT_EQ(rs.RecordCount(), 0);
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_TRUE(rs.Bof());
+    rs.MoveFirst();
+    rs.MoveLast();
+    EXPECT_TRUE(rs.Eof());
+}
+
+TEST_F(DbFile, ReopenReplacesTheRows)
+{
+    db::Recordset rs;
+    rs.Open("SELECT * FROM TbMod", cnn_);
+    rs.MoveLast();
+    rs.Open("SELECT szDes FROM TbMod WHERE iKey = ?", cnn_, {1});
+    EXPECT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.FieldCount(), 1);
+    EXPECT_EQ(rs.Fields("szDes").toText(), "EVA 100");
+}
+
+TEST_F(DbFile, ErrorsCarrySqliteNumberAndText)
+{
+    db::Recordset rs;
+    try {
+        rs.Open("SELECT * FROM TbNone", cnn_);
+        FAIL();
+    } catch (const vb::RuntimeError &e) {
+        EXPECT_EQ(e.number(), SQLITE_ERROR);
+        EXPECT_EQ(e.description(), "no such table: TbNone");
+    }
+    EXPECT_FALSE(rs.isOpen());
+    EXPECT_EQ(errorNumber([&] { cnn_.Execute("INSERT INTO TbMod (iKey) VALUES (1)"); }), SQLITE_CONSTRAINT);
+}
+
+TEST_F(DbFile, ParametersAreBoundNeverSpliced)
+{
+    const std::string hostile = "dell'aria'); DROP TABLE TbMod; --";
+    EXPECT_EQ(cnn_.Execute("INSERT INTO TbMod (iKey, szDes, flRes, iQty) VALUES (?, ?, ?, ?)",
+                           {4, hostile, 2.5, true}),
+              1);
+    db::Recordset rs;
+    rs.Open("SELECT * FROM TbMod WHERE szDes = ?", cnn_, {hostile});
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Fields("szDes").toText(), hostile);
+    EXPECT_EQ(rs.Fields("iQty").toInteger(), -1); // True as Jet stores it
+    EXPECT_EQ(count("TbMod"), 4);
+
+    // Null and Empty bind as NULL; a date as ISO text.
+    cnn_.Execute("INSERT INTO TbSort VALUES (?, ?)", {vb::DateTimeSerial(2026, 12, 31, 8, 5, 0), vb::Null{}});
+    rs.Open("SELECT * FROM TbSort", cnn_);
+    EXPECT_EQ(rs.Fields("sz00").toText(), "2026-12-31 08:05:00");
+    EXPECT_TRUE(rs.Fields("sz02").isNull());
+}
+
+TEST_F(DbFile, BadParametersAndStackedStatementsAreRefused)
+{
+    EXPECT_EQ(errorNumber([&] { cnn_.Execute("DELETE FROM TbMod WHERE iKey = ?", {}); }), SQLITE_RANGE);
+    EXPECT_EQ(errorNumber([&] { cnn_.Execute("UPDATE TbMod SET flRes = ?", {std::nan("")}); }), vb::errOverflow);
+    EXPECT_EQ(errorNumber([&] { cnn_.Execute("UPDATE TbMod SET flRes = ?", {HUGE_VAL}); }), vb::errOverflow);
+    EXPECT_EQ(errorNumber([&] { cnn_.Execute("DELETE FROM TbMod WHERE iKey = 1; DELETE FROM TbMod"); }),
+              SQLITE_MISUSE);
+    EXPECT_EQ(count("TbMod"), 3);
+    // A trailing semicolon is no second statement.
+    EXPECT_EQ(cnn_.Execute("DELETE FROM TbMod WHERE iKey = 1;"), 1);
+}
+
+TEST_F(DbFile, TransactionCommitsOrRollsBack)
+{
+    {
+        db::Transaction tr(cnn_);
+        cnn_.Execute("DELETE FROM TbMod WHERE iKey = 1");
+        tr.commit();
+    }
+    EXPECT_EQ(count("TbMod"), 2);
+    {
+        db::Transaction tr(cnn_);
+        cnn_.Execute("DELETE FROM TbMod");
+        EXPECT_EQ(count("TbMod"), 0);
+    } // not committed
+    EXPECT_EQ(count("TbMod"), 2);
+    EXPECT_EQ(cnn_.transactionDepth(), 0);
+}
+
+TEST_F(DbFile, FailedStatementRollsTheWholeTransactionBack)
+{
+    {
+        db::Transaction tr(cnn_);
+        cnn_.Execute("DELETE FROM TbMod WHERE iKey = 1");
+        EXPECT_NE(errorNumber([&] { cnn_.Execute("INSERT INTO TbMod (iKey) VALUES (3)"); }), 0);
+        EXPECT_TRUE(cnn_.transactionAborted());
+        EXPECT_EQ(count("TbMod"), 3); // the delete is undone at once
+        // Later statements of the group fail instead of running on their own.
+        EXPECT_EQ(errorNumber([&] { cnn_.Execute("DELETE FROM TbMod"); }), SQLITE_ABORT);
+        EXPECT_EQ(errorNumber([&] { tr.commit(); }), SQLITE_ABORT);
+    }
+    EXPECT_EQ(count("TbMod"), 3);
+    EXPECT_FALSE(cnn_.transactionAborted());
+    // The connection is usable again afterwards.
+    EXPECT_EQ(cnn_.Execute("DELETE FROM TbMod WHERE iKey = 2"), 1);
+    EXPECT_EQ(count("TbMod"), 2);
+}
+
+TEST_F(DbFile, NestedTransactionRollsBackOnlyItsOwnPart)
+{
+    db::Transaction outer(cnn_);
+    cnn_.Execute("DELETE FROM TbMod WHERE iKey = 1");
+    {
+        db::Transaction inner(cnn_);
+        cnn_.Execute("DELETE FROM TbMod WHERE iKey = 2");
+        inner.rollback();
+    }
+    outer.commit();
+    EXPECT_EQ(count("TbMod"), 2);
+}
+
+TEST_F(DbFile, ValReadsTheLeadingNumberWithAPoint)
+{
+    struct Case {
+        vb::Variant in;
+        double out;
+    };
+    const Case cases[] = {{"12.5abc", 12.5}, {"abc", 0.0}, {" 1 2", 12.0}, {"3,75", 3.0}, {"-0.5", -0.5}, {7, 7.0}};
+    for (const Case &c : cases) {
+        db::Recordset rs;
+        rs.Open("SELECT val(?) AS v", cnn_, {c.in});
+        EXPECT_DOUBLE_EQ(rs.Fields("v").toNumber(), c.out);
+    }
+    db::Recordset rs;
+    rs.Open("SELECT val(NULL) AS v", cnn_);
+    EXPECT_TRUE(rs.Fields("v").isNull());
+
+    for (const char *s : {"100", "9.5", "* 1", "20,5"})
+        cnn_.Execute("INSERT INTO TbSort (sz02) VALUES (?)", {s});
+    rs.Open("SELECT sz02 FROM TbSort ORDER BY val( sz02)", cnn_);
+    std::vector<std::string> order;
+    for (; !rs.Eof(); rs.MoveNext())
+        order.push_back(rs.Fields("sz02").toText());
+    EXPECT_EQ(order, (std::vector<std::string>{"* 1", "9.5", "20,5", "100"}));
+}
+
+TEST_F(DbFile, CDateSortsRegionalDatesAsDates)
+{
+    vb::ScopedRegional it(",", ".", "dd/MM/yyyy");
+    for (const char *s : {"02/01/2027", "31/12/2026 18:30:00", "15/03/2026"})
+        cnn_.Execute("INSERT INTO TbSort (sz00) VALUES (?)", {s});
+    db::Recordset rs;
+    rs.Open("SELECT sz00, cdate( sz00 ) AS d FROM TbSort ORDER BY cdate( sz00 )", cnn_);
+    std::vector<std::string> order;
+    for (; !rs.Eof(); rs.MoveNext())
+        order.push_back(rs.Fields("d").toText());
+    EXPECT_EQ(order, (std::vector<std::string>{"2026-03-15 00:00:00", "2026-12-31 18:30:00", "2027-01-02 00:00:00"}));
+    rs.Open("SELECT cdate('not a date') AS a, cdate('2026-05-04') AS b, cdate(NULL) AS c", cnn_);
+    EXPECT_TRUE(rs.Fields("a").isNull());
+    EXPECT_EQ(rs.Fields("b").toText(), "2026-05-04 00:00:00");
+    EXPECT_TRUE(rs.Fields("c").isNull());
+}
+
+TEST_F(DbFile, TextComparesWithoutCase)
+{
+    db::Recordset rs;
+    rs.Open("SELECT iKey FROM TbMod WHERE szDes = ? AND szDes like ?", cnn_, {"eva 300", "EVA%"});
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Fields(0).toInteger(), 3);
+}
+
+} // namespace
