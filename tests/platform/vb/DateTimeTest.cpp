@@ -1,0 +1,92 @@
+#include "platform/vb/DateTime.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Regional.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+int errorOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const vb::RuntimeError &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST(VbDate, SerialsAndIsoText)
+{
+    EXPECT_EQ(vb::DateSerial(1899, 12, 30).serial, 0.0);
+    EXPECT_EQ(vb::DateSerial(1900, 1, 1).serial, 2.0);
+    EXPECT_EQ(vb::DateSerial(2000, 1, 1).serial, 36526.0);
+    EXPECT_EQ(vb::DateSerial(2024, 13, 1).serial, vb::DateSerial(2025, 1, 1).serial);
+    EXPECT_EQ(vb::DateSerial(2024, 3, 0).serial, vb::DateSerial(2024, 2, 29).serial);
+    EXPECT_EQ(vb::DateSerial(2024, 0, 1).serial, vb::DateSerial(2023, 12, 1).serial);
+    const vb::Date d = vb::DateTimeSerial(2026, 12, 31, 18, 30, 5);
+    EXPECT_EQ(vb::toIso(d), "2026-12-31 18:30:05");
+    EXPECT_EQ(vb::toIsoDate(d), "2026-12-31");
+    EXPECT_EQ(vb::Year(d), 2026);
+    EXPECT_EQ(vb::Month(d), 12);
+    EXPECT_EQ(vb::Day(d), 31);
+    EXPECT_EQ(vb::Hour(d), 18);
+    EXPECT_EQ(vb::Minute(d), 30);
+    EXPECT_EQ(vb::Second(d), 5);
+    EXPECT_EQ(vb::Weekday(vb::DateSerial(2026, 12, 13)), 1); // a Sunday
+    const auto back = vb::fromIso("2026-12-31 18:30:05");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(vb::toIso(*back), "2026-12-31 18:30:05");
+    EXPECT_EQ(vb::fromIso("2026-12-31")->serial, vb::DateSerial(2026, 12, 31).serial);
+    EXPECT_FALSE(vb::fromIso("2026-02-30").has_value());
+    EXPECT_FALSE(vb::fromIso("31/12/2026").has_value());
+    EXPECT_FALSE(vb::fromIso("2026-12-31 25:00:00").has_value());
+    EXPECT_EQ(vb::toIso(vb::Date{-1.25}), "1899-12-29 06:00:00");
+}
+
+TEST(VbDate, RegionalShortDateAndCDate)
+{
+    vb::ScopedRegional r(",", ".", "dd/MM/yyyy");
+    const vb::Date d = vb::DateTimeSerial(2026, 3, 4, 9, 5, 0);
+    EXPECT_EQ(vb::FormatShortDate(d), "04/03/2026");
+    EXPECT_EQ(vb::FormatGeneralDate(d), "04/03/2026 09:05:00");
+    EXPECT_EQ(vb::FormatGeneralDate(vb::DateSerial(2026, 3, 4)), "04/03/2026");
+    EXPECT_EQ(vb::CStr(vb::Variant(vb::DateSerial(2026, 3, 4))), "04/03/2026");
+    EXPECT_EQ(vb::FormatDate(d, "yyyy-mm-dd hh:mm"), "2026-03-04 09:05");
+    EXPECT_EQ(vb::FormatDate(d, "Short Date"), "04/03/2026");
+    EXPECT_EQ(vb::CDate("04/03/2026").serial, vb::DateSerial(2026, 3, 4).serial);
+    EXPECT_EQ(vb::CDate("4-3-26 09:05").serial, d.serial);
+    EXPECT_EQ(vb::CDate("2026-03-04 09:05:00").serial, d.serial);
+    EXPECT_TRUE(vb::IsDate("31/12/2026"));
+    EXPECT_FALSE(vb::IsDate("31/13/2026"));
+    EXPECT_EQ(errorOf([] { vb::CDate("soon"); }), 13);
+    EXPECT_EQ(errorOf([] { vb::CDate(vb::Variant(vb::Null{})); }), 94);
+
+    vb::ScopedRegional us(".", ",", "M/d/yyyy");
+    EXPECT_EQ(vb::FormatShortDate(d), "3/4/2026");
+    EXPECT_EQ(vb::CDate("3/4/2026").serial, vb::DateSerial(2026, 3, 4).serial);
+}
+
+TEST(VbDate, ScopedClockFixesNow)
+{
+    const vb::Date fixed = vb::DateTimeSerial(2026, 12, 12, 14, 0, 0);
+    {
+        vb::ScopedClock c(fixed);
+        EXPECT_EQ(vb::Now().serial, fixed.serial);
+        EXPECT_EQ(vb::Today().serial, vb::DateSerial(2026, 12, 12).serial);
+        EXPECT_DOUBLE_EQ(vb::Timer(), 14 * 3600.0);
+    }
+    EXPECT_NE(vb::Now().serial, fixed.serial);
+    EXPECT_GT(vb::Now().serial, vb::DateSerial(2020, 1, 1).serial);
+}
+
+TEST(VbRegionalProvider, DefaultComesFromTheSystemLocale)
+{
+    const vb::RegionalSettings s = vb::systemRegional();
+    EXPECT_FALSE(s.decimalSeparator.empty());
+    EXPECT_FALSE(s.shortDateFormat.empty());
+}
+
+} // namespace
