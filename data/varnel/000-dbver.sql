@@ -1,6 +1,6 @@
--- Catalogue database: version row read by the status bar.
+-- Catalogue database: its version text, shown in the status bar after " db".
 CREATE TABLE DbVer (
-  szVer TEXT COLLATE NOCASE,
+  szDBVer TEXT COLLATE NOCASE,
   dtVer TEXT
 );
-INSERT INTO DbVer (szVer, dtVer) VALUES ('1.0', '2026-12-01 00:00:00');
+INSERT INTO DbVer (szDBVer, dtVer) VALUES ('1.0', '2026-12-01 00:00:00');

@@ -1,0 +1,240 @@
+#include "app/core/CDatabase.h"
+
+#include "app/core/CConfig.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/MsgService.h"
+#include "platform/vb/RuntimeError.h"
+#include "platform/vb/Text.h"
+
+namespace {
+
+constexpr const char *kTitle = "Varnel";
+
+// ADO's error for a statement run on no connection.
+constexpr int kErrNoConnection = 3709;
+constexpr const char *kTxtNoConnection =
+    "The connection cannot be used to perform this operation. It is either closed or invalid in this context.";
+
+// The settings that hold the secured string's built-in credentials.
+constexpr const char *kKeySecUser = "SECURE USER ID";
+constexpr const char *kKeySecPassword = "SECURE PASSWORD";
+constexpr const char *kKeySecDbPassword = "SECURE DATABASE PASSWORD";
+
+std::string gszCnnStrValue; // the program-wide secured connection string
+
+void showError(const std::string &text)
+{
+    ui::msgService().show(kTitle, text, ui::MsgIcon::Critical, ui::MsgButtons::Ok);
+}
+
+void showError(const vb::RuntimeError &e) { showError(e.message()); }
+
+// The database file with its first ".mdb" (any case) turned into ".mdw".
+std::string workgroupFile(const std::string &file)
+{
+    const long at = vb::InStr(file, ".mdb", true);
+    if (at <= 0)
+        return file;
+    return vb::Left(file, at - 1) + ".mdw" + vb::Mid(file, at + 4);
+}
+
+bool isAbsolute(const std::string &path) { return !path.empty() && path[0] == '/'; }
+
+} // namespace
+
+CDatabase &CDatabase::instance()
+{
+    static CDatabase db(CConfig::instance());
+    return db;
+}
+
+CDatabase::CDatabase(CConfig &cfg) : cfg_(cfg) {}
+
+const std::string &CDatabase::szSecCnnStr() { return gszCnnStrValue; }
+
+int CDatabase::iFindSlot(const std::string &szDBName) const
+{
+    if (szDBName.empty())
+        return -1;
+    for (int i = 0; i < kSlots; ++i)
+        if (!slots_[i].szName.empty() && vb::StrComp(slots_[i].szName, szDBName, true) == 0)
+            return i;
+    return -1;
+}
+
+db::Connection *CDatabase::connection(const std::string &szDBName)
+{
+    const int i = iFindSlot(szDBName);
+    return i < 0 ? nullptr : slots_[i].cnn.get();
+}
+
+void CDatabase::CloseConnection(const std::string &szDBName)
+{
+    const int i = iFindSlot(szDBName);
+    if (i < 0)
+        return;
+    try {
+        slots_[i].cnn->Close();
+        slots_[i].szName.clear();
+    } catch (const vb::RuntimeError &e) {
+        showError(e);
+    }
+}
+
+bool CDatabase::Execute(const std::string &szDBName, const std::string &szSql, const db::Params &params)
+{
+    if (szDBName.empty() || szSql.empty())
+        return true;
+    db::Connection *cnn = connection(szDBName);
+    if (!cnn)
+        return false;
+    try {
+        cnn->Execute(szSql, params);
+        return true;
+    } catch (const vb::RuntimeError &) {
+        return false;
+    }
+}
+
+bool CDatabase::OpenConnection(const std::string &szDBName, bool bSec)
+{
+    cfg_.GetCfg(szDBName); // read as ever; takes no part
+    const std::string szDataBase = vb::Trim(cfg_.GetCfg(szDBName + "DataBase"));
+    const std::string szLogin = cfg_.GetCfg(szDBName + "Login");
+    cfg_.GetCfg(szDBName + "Password"); // read as ever; takes no part
+    const std::string szProvider = vb::Trim(cfg_.GetCfg(szDBName + "Provider"));
+
+    if (szDataBase.empty()) {
+        showError("Database NOT specified !");
+        return false;
+    }
+    if (szLogin.empty()) {
+        showError("Login NOT specified !");
+        return false;
+    }
+    if (szProvider.empty()) {
+        showError("Provider NOT specified !");
+        return false;
+    }
+
+    const std::string folder = sys::programFolder();
+    if (bSec) {
+        // The credentials are looked up silently: they are no user setting.
+        const std::string szUser = cfg_.GetCfgQuiet(kKeySecUser);
+        const std::string szPassword = cfg_.GetCfgQuiet(kKeySecPassword);
+        const std::string szDbPassword = cfg_.GetCfgQuiet(kKeySecDbPassword);
+        szCnnStr_ = "PROVIDER=" + szProvider + ";" + "User ID=" + szUser + ";" + "Password=" + szPassword + ";" +
+                    "DATA SOURCE=" + folder + "/" + szDataBase + ";" + "Persist Security Info=True;" +
+                    "Jet OLEDB:Database Password=" + szDbPassword + ";" + "Jet OLEDB:Encrypt Database=True;" +
+                    "Jet OLEDB:System Database = " + folder + "/" + workgroupFile(szDataBase);
+        gszCnnStrValue = szCnnStr_;
+    } else {
+        szCnnStr_ = "PROVIDER=" + szProvider + ";DATA SOURCE=" + szDataBase + ";";
+    }
+
+    if (iFindSlot(szDBName) >= 0)
+        return true;
+
+    int free = -1;
+    for (int i = 0; i < kSlots; ++i) {
+        if (slots_[i].szName.empty()) {
+            free = i;
+            break;
+        }
+    }
+    if (free < 0)
+        return false; // all four slots hold other databases
+
+    Slot &slot = slots_[free];
+    if (!slot.cnn)
+        slot.cnn = std::make_unique<db::Connection>();
+    try {
+        slot.cnn->Open(szDataSource(szCnnStr_));
+        slot.szName = szDBName;
+        return true;
+    } catch (const vb::RuntimeError &e) {
+        showError(e);
+        return false;
+    }
+}
+
+bool CDatabase::RSOpen(const std::string &szDBName, const std::string &szSql, db::Recordset &rs,
+                       const db::Params &params)
+{
+    if (szSql.empty())
+        return false;
+    try {
+        rs.Close();
+        db::Connection *cnn = connection(szDBName);
+        if (!cnn)
+            throw vb::RuntimeError(kErrNoConnection, kTxtNoConnection);
+        rs.Open(szSql, *cnn, params);
+        return true;
+    } catch (const vb::RuntimeError &e) {
+        showError(e);
+        return false;
+    }
+}
+
+std::string CDatabase::szDataSource(const std::string &szCnnStr)
+{
+    static const std::string kKey = "DATA SOURCE=";
+    const long at = vb::InStr(szCnnStr, kKey, true);
+    if (at <= 0)
+        return {};
+    // InStr counts characters; the key is ASCII, so find its byte offset.
+    const size_t start = vb::byteOffset(szCnnStr, at - 1) + kKey.size();
+    const size_t end = szCnnStr.find(';', start);
+    std::string file = vb::Trim(szCnnStr.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (!file.empty() && !isAbsolute(file))
+        file = sys::programFolder() + "/" + file;
+    return file;
+}
+
+bool CDatabase::bOpenCnnStr(db::Connection &cnn, const std::string &szCnnStr)
+{
+    try {
+        cnn.Open(szDataSource(szCnnStr));
+        return true;
+    } catch (const vb::RuntimeError &e) {
+        showError(e);
+        return false;
+    }
+}
+
+// ---- CDbTrans ----------------------------------------------------------
+
+CDbTrans::CDbTrans(CDatabase &db, const std::string &szDBName)
+{
+    db::Connection *cnn = db.connection(szDBName);
+    if (!cnn)
+        return;
+    try {
+        cnn->BeginTrans();
+        cnn_ = cnn;
+    } catch (const vb::RuntimeError &) {
+    }
+}
+
+CDbTrans::~CDbTrans()
+{
+    if (cnn_ && !done_) {
+        try {
+            cnn_->RollbackTrans();
+        } catch (...) {
+        }
+    }
+}
+
+bool CDbTrans::bCommit()
+{
+    if (!cnn_ || done_)
+        return false;
+    done_ = true;
+    try {
+        cnn_->CommitTrans();
+        return true;
+    } catch (const vb::RuntimeError &) {
+        return false;
+    }
+}
