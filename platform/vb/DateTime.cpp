@@ -249,55 +249,103 @@ std::string FormatDate(Date d, std::string_view pattern)
 
     const Parts p = split(d);
     const int hour = p.seconds / 3600, minute = p.seconds / 60 % 60, second = p.seconds % 60;
-    std::string out;
-    bool afterHour = false;
+
+    // Tokens: a run of one pattern letter, or literal text.
+    struct Token {
+        char letter = 0; // d M m y h n s, 'A' for AM/PM; 0 for a literal
+        size_t count = 0;
+        std::string text;
+    };
+    std::vector<Token> tokens;
+    bool twelveHour = false;
     for (size_t i = 0; i < pattern.size();) {
         const char c = pattern[i];
-        size_t n = 1;
-        while (i + n < pattern.size() && pattern[i + n] == c)
-            ++n;
         if (c == '"') {
             const size_t e = pattern.find('"', i + 1);
             const size_t stop = e == std::string_view::npos ? pattern.size() : e;
-            out.append(pattern.substr(i + 1, stop - i - 1));
+            tokens.push_back({0, 0, std::string(pattern.substr(i + 1, stop - i - 1))});
             i = stop + 1;
             continue;
         }
-        switch (c) {
+        if (c == '\\' && i + 1 < pattern.size()) {
+            tokens.push_back({0, 0, std::string(1, pattern[i + 1])});
+            i += 2;
+            continue;
+        }
+        const std::string rest = lower(pattern.substr(i, 5));
+        if (rest == "am/pm") {
+            tokens.push_back({'A', 5, {}});
+            twelveHour = true;
+            i += 5;
+            continue;
+        }
+        if (rest.rfind("ap", 0) == 0 && (c == 'A' || c == 'a')) {
+            tokens.push_back({'A', 2, {}});
+            twelveHour = true;
+            i += 2;
+            continue;
+        }
+        const char letter = (c == 'H') ? 'h' : c;
+        if (letter == 'd' || letter == 'M' || letter == 'm' || letter == 'y' || letter == 'h' || letter == 'n' ||
+            letter == 's') {
+            size_t n = 1;
+            while (i + n < pattern.size() && pattern[i + n] == c)
+                ++n;
+            tokens.push_back({letter, n, {}});
+            i += n;
+            continue;
+        }
+        tokens.push_back({0, 0, std::string(1, c)});
+        ++i;
+    }
+    // "m" is the minute right after an hour or right before a second, as in VB.
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (tokens[k].letter != 'm')
+            continue;
+        char before = 0, after = 0;
+        for (size_t j = k; j-- > 0;) {
+            if (tokens[j].letter) { before = tokens[j].letter; break; }
+        }
+        for (size_t j = k + 1; j < tokens.size(); ++j) {
+            if (tokens[j].letter) { after = tokens[j].letter; break; }
+        }
+        if (before == 'h' || after == 's')
+            tokens[k].letter = 'n';
+        else
+            tokens[k].letter = 'M';
+    }
+    const auto num = [](int v, size_t count) { return count >= 2 ? two(v) : std::to_string(v); };
+    std::string out;
+    for (const Token &t : tokens) {
+        switch (t.letter) {
+        case 0: out += t.text; break;
         case 'd':
-            out += n >= 2 ? two(p.date.day()) : std::to_string(p.date.day());
+            if (t.count >= 3)
+                out += p.date.toString(t.count >= 4 ? QStringLiteral("dddd") : QStringLiteral("ddd")).toStdString();
+            else
+                out += num(p.date.day(), t.count);
             break;
         case 'M':
-            out += n >= 2 ? two(p.date.month()) : std::to_string(p.date.month());
-            break;
-        case 'm':
-            if (afterHour)
-                out += n >= 2 ? two(minute) : std::to_string(minute);
+            if (t.count >= 3)
+                out += p.date.toString(t.count >= 4 ? QStringLiteral("MMMM") : QStringLiteral("MMM")).toStdString();
             else
-                out += n >= 2 ? two(p.date.month()) : std::to_string(p.date.month());
+                out += num(p.date.month(), t.count);
             break;
-        case 'y':
-            out += n >= 3 ? std::to_string(p.date.year()) : two(p.date.year() % 100);
-            break;
-        case 'h':
-        case 'H':
-            out += n >= 2 ? two(hour) : std::to_string(hour);
-            break;
-        case 'n':
-            out += n >= 2 ? two(minute) : std::to_string(minute);
-            break;
-        case 's':
-            out += n >= 2 ? two(second) : std::to_string(second);
-            break;
-        default:
-            out.append(pattern.substr(i, n));
+        case 'y': out += t.count >= 3 ? std::to_string(p.date.year()) : two(p.date.year() % 100); break;
+        case 'h': {
+            int h = hour;
+            if (twelveHour) {
+                h = hour % 12;
+                if (h == 0)
+                    h = 12;
+            }
+            out += num(h, t.count);
             break;
         }
-        if (c == 'h' || c == 'H')
-            afterHour = true;
-        else if (c != ':' && c != ' ' && c != 'm')
-            afterHour = afterHour && (c == '.' );
-        i += n;
+        case 'n': out += num(minute, t.count); break;
+        case 's': out += num(second, t.count); break;
+        case 'A': out += t.count == 5 ? (hour < 12 ? "AM" : "PM") : (hour < 12 ? "A" : "P"); break;
+        }
     }
     return out;
 }

@@ -329,6 +329,8 @@ std::string CStr(float x)
 }
 
 std::string CStr(bool b) { return b ? "True" : "False"; }
+std::string CStr(const char *s) { return s ? std::string(s) : std::string(); }
+std::string CStr(const std::string &s) { return s; }
 
 std::string CStr(const Variant &v)
 {

@@ -63,6 +63,9 @@ bool parseRegional(std::string_view text, double &value);
 std::string CStr(double x);
 std::string CStr(float x);
 std::string CStr(bool b); // "True" / "False"
+// A text is itself (these keep a literal from converting to bool).
+std::string CStr(const char *s);
+std::string CStr(const std::string &s);
 template <std::integral T>
     requires(!std::same_as<T, bool>)
 std::string CStr(T x) { return std::to_string(static_cast<long long>(x)); }

@@ -12,7 +12,8 @@ namespace {
 
 std::optional<RegionalSettings> &current()
 {
-    static std::optional<RegionalSettings> settings;
+    // Read once, thread-safely, on first use.
+    static std::optional<RegionalSettings> settings = systemRegional();
     return settings;
 }
 
@@ -32,13 +33,13 @@ Date systemNow()
     return Date{static_cast<double>(days) + secs / 86400.0};
 }
 
-// Keeps only the numeric parts of a date pattern: VB's short date is numeric.
+// VB's short date is all numbers; a locale whose short form names the month
+// (the C locale's "d MMM yyyy") gets the day/month/year form.
 std::string numericDatePattern(const QString &qtPattern)
 {
-    QString p = qtPattern;
-    p.replace(QLatin1String("MMMM"), QLatin1String("MM"));
-    p.replace(QLatin1String("MMM"), QLatin1String("MM"));
-    return p.toStdString();
+    if (qtPattern.isEmpty() || qtPattern.contains(QLatin1String("MMM")) || qtPattern.contains(QLatin1String("ddd")))
+        return "dd/MM/yyyy";
+    return qtPattern.toStdString();
 }
 
 } // namespace
@@ -50,18 +51,13 @@ RegionalSettings systemRegional()
     const QString dec = loc.decimalPoint();
     r.decimalSeparator = (dec.isEmpty() ? QStringLiteral(".") : dec).toStdString();
     r.thousandsSeparator = loc.groupSeparator().toStdString();
-    const QString shortDate = loc.dateFormat(QLocale::ShortFormat);
-    if (!shortDate.isEmpty())
-        r.shortDateFormat = numericDatePattern(shortDate);
+    r.shortDateFormat = numericDatePattern(loc.dateFormat(QLocale::ShortFormat));
     return r;
 }
 
 const RegionalSettings &regional()
 {
-    auto &s = current();
-    if (!s)
-        s = systemRegional();
-    return *s;
+    return *current();
 }
 
 void setRegional(const RegionalSettings &settings)

@@ -56,6 +56,12 @@ TEST(VbDate, RegionalShortDateAndCDate)
     EXPECT_EQ(vb::CStr(vb::Variant(vb::DateSerial(2026, 3, 4))), "04/03/2026");
     EXPECT_EQ(vb::FormatDate(d, "yyyy-mm-dd hh:mm"), "2026-03-04 09:05");
     EXPECT_EQ(vb::FormatDate(d, "Short Date"), "04/03/2026");
+    // "m" is the month, or the minute after an hour / before a second.
+    EXPECT_EQ(vb::FormatDate(d, "dd/mm/yy"), "04/03/26");
+    EXPECT_EQ(vb::FormatDate(d, "h:mm AM/PM"), "9:05 AM");
+    EXPECT_EQ(vb::FormatDate(vb::DateTimeSerial(2026, 3, 4, 0, 7, 9), "mm:ss"), "07:09");
+    EXPECT_EQ(vb::FormatDate(vb::DateTimeSerial(2026, 3, 4, 13, 0, 0), "hh AM/PM"), "01 PM");
+    EXPECT_EQ(vb::Format(vb::Variant(d), "yyyy"), "2026");
     EXPECT_EQ(vb::CDate("04/03/2026").serial, vb::DateSerial(2026, 3, 4).serial);
     EXPECT_EQ(vb::CDate("4-3-26 09:05").serial, d.serial);
     EXPECT_EQ(vb::CDate("2026-03-04 09:05:00").serial, d.serial);

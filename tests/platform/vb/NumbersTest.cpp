@@ -73,6 +73,7 @@ TEST(VbConvert, IntFixRoundCSng)
 
 TEST(VbConvert, VariantConversions)
 {
+    vb::ScopedRegional r(".", ",");
     EXPECT_EQ(vb::CInt(vb::Variant(true)), -1);
     EXPECT_EQ(vb::CInt(vb::Variant()), 0);
     EXPECT_EQ(vb::CInt(vb::Variant("2.5")), 2);
@@ -83,6 +84,8 @@ TEST(VbConvert, VariantConversions)
     EXPECT_EQ(vb::CStr(vb::Variant()), "");
     EXPECT_EQ(vb::CStr(vb::Variant(int64_t{42})), "42");
     EXPECT_EQ(vb::CStr(vb::Variant(false)), "False");
+    EXPECT_EQ(vb::CStr("abc"), "abc"); // not the bool overload
+    EXPECT_EQ(vb::CStr(std::string("x")), "x");
 }
 
 TEST(VbRegional, TextNumbersFollowTheRegionalSeparators)
@@ -98,6 +101,11 @@ TEST(VbRegional, TextNumbersFollowTheRegionalSeparators)
         EXPECT_DOUBLE_EQ(vb::Val("2,5"), 2.0);
         EXPECT_EQ(vb::Str(2.5), " 2.5");
         EXPECT_EQ(vb::numberText(1234.5), "1234.5");
+    }
+    {
+        vb::ScopedRegional r(",", "\u202F"); // a thousands separator of several bytes
+        EXPECT_DOUBLE_EQ(vb::CDbl("1\u202F234,5"), 1234.5);
+        EXPECT_EQ(vb::Format(1234.5, "#,##0.0"), "1\u202F234,5");
     }
     vb::ScopedRegional r(".", ",");
     EXPECT_DOUBLE_EQ(vb::CDbl("2.5"), 2.5);
