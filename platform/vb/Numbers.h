@@ -21,6 +21,8 @@ using Byte = uint8_t;
 // VB's True as a number (flags held as -1/0).
 inline constexpr Integer True = -1;
 inline constexpr Integer False = 0;
+inline constexpr Integer vbTrue = -1;
+inline constexpr Integer vbFalse = 0;
 
 // ---- Conversions ---------------------------------------------------------
 // CInt/CLng/CByte round a half to the even neighbour and raise 6 (Overflow)
