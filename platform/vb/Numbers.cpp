@@ -375,6 +375,18 @@ std::string Str(float x)
     return t[0] == '-' ? t : " " + t;
 }
 
+std::string PrintNumber(double x)
+{
+    const std::string t = CStr(x);
+    return (t[0] == '-' ? t : " " + t) + " ";
+}
+
+std::string PrintNumber(float x)
+{
+    const std::string t = CStr(x);
+    return (t[0] == '-' ? t : " " + t) + " ";
+}
+
 double Val(std::string_view text)
 {
     std::string s;

@@ -86,6 +86,12 @@ template <std::integral T>
     requires(!std::same_as<T, bool>)
 std::string Str(T x) { return (x >= 0 ? " " : "") + std::to_string(static_cast<long long>(x)); }
 
+// A number as VB's Print statement writes it to a file or a printer: a blank
+// (or the minus sign), the general text with the regional decimal separator
+// (CStr), and a blank after it: " 12.5 ", "-3 ".
+std::string PrintNumber(double x);
+std::string PrintNumber(float x);
+
 // Val: the number at the start of a text, "." as decimal point; blanks, tabs
 // and line feeds anywhere are skipped; "&H"/"&O" prefixes read hexadecimal and
 // octal; E or D starts an exponent; reading stops at the first character that

@@ -101,6 +101,8 @@ TEST(VbRegional, TextNumbersFollowTheRegionalSeparators)
         EXPECT_DOUBLE_EQ(vb::Val("2,5"), 2.0);
         EXPECT_EQ(vb::Str(2.5), " 2.5");
         EXPECT_EQ(vb::numberText(1234.5), "1234.5");
+        EXPECT_EQ(vb::PrintNumber(12.5f), " 12,5 ");
+        EXPECT_EQ(vb::PrintNumber(-3.0), "-3 ");
     }
     {
         vb::ScopedRegional r(",", "\u202F"); // a thousands separator of several bytes
