@@ -158,6 +158,10 @@ std::optional<Date> fromShortDate(std::string_view text)
 
 Date DateSerial(int year, int month, int day)
 {
+    if (year >= 0 && year < 30)
+        year += 2000; // two-digit years as VB reads them
+    else if (year >= 30 && year < 100)
+        year += 1900;
     if (year < 100 || year > 9999)
         raise(errInvalidCall);
     const int m0 = month - 1;

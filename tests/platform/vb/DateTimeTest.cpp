@@ -26,6 +26,9 @@ TEST(VbDate, SerialsAndIsoText)
     EXPECT_EQ(vb::DateSerial(2024, 13, 1).serial, vb::DateSerial(2025, 1, 1).serial);
     EXPECT_EQ(vb::DateSerial(2024, 3, 0).serial, vb::DateSerial(2024, 2, 29).serial);
     EXPECT_EQ(vb::DateSerial(2024, 0, 1).serial, vb::DateSerial(2023, 12, 1).serial);
+    EXPECT_EQ(vb::DateSerial(26, 1, 1).serial, vb::DateSerial(2026, 1, 1).serial);
+    EXPECT_EQ(vb::DateSerial(99, 1, 1).serial, vb::DateSerial(1999, 1, 1).serial);
+    EXPECT_EQ(errorOf([] { vb::DateSerial(10000, 1, 1); }), 5);
     const vb::Date d = vb::DateTimeSerial(2026, 12, 31, 18, 30, 5);
     EXPECT_EQ(vb::toIso(d), "2026-12-31 18:30:05");
     EXPECT_EQ(vb::toIsoDate(d), "2026-12-31");
