@@ -25,10 +25,14 @@ public:
     float calc_cpaavalut(float &Config, float &d27) const;
 
     // ---- Properties, in the order of the interface.
-    float fkdpv() const { return m_fkdpv; }
+    // Correction factors on the air-side pressure drop and heat-transfer
+    // coefficient (-); a Get of a stored 0 stores and returns 1.
+    float fkdpv() const;
     void setfkdpv(float v) { m_fkdpv = v; }
-    float fkalfa() const { return m_fkalfa; }
+    float fkalfa() const;
     void setfkalfa(float v) { m_fkalfa = v; }
+    // Fin-pitch limits (mm) of the limit sets: 1 aluminium "A", 2 copper "C"
+    // and "T", 3 pre-painted "P", 4 hydrophilic "H"; 0 = not offered.
     float minpassoal4() const { return m_minpassoal4; }
     void setminpassoal4(float v) { m_minpassoal4 = v; }
     float maxpassoal4() const { return m_maxpassoal4; }
@@ -47,6 +51,7 @@ public:
     void setmaxpassoal1(float v) { m_maxpassoal1 = v; }
     const std::string &materialialette() const { return m_materialialette; }
     void setmaterialialette(const std::string &v) { m_materialialette = v; }
+    // Row limits; pack-length limits minlp/maxlp in mm; tube-count limits.
     int16_t minranghi() const { return m_minranghi; }
     void setminranghi(int16_t v) { m_minranghi = v; }
     int16_t maxranghi() const { return m_maxranghi; }
@@ -65,8 +70,11 @@ public:
     void setdit_st(const std::string &v) { m_dit_st = v; }
     uint8_t poscombo() const { return m_poscombo; }
     void setposcombo(uint8_t v) { m_poscombo = v; }
+    // Air-side law: j = raa0at^B * Config * fkconf * Cgrande * Re^(npa N) * cpa + A;
+    // pressure drop dp = u^Nn * rho * Config * fkconf * Cc * nr / (2 Dh) (Pa).
     float B() const { return m_B; }
     void setB(float v) { m_B = v; }
+    // Fin conductivity, W/(m K).
     float condal() const { return m_condal; }
     void setcondal(float v) { m_condal = v; }
     const std::string &TipoAletta() const { return m_TipoAletta; }
@@ -111,18 +119,32 @@ public:
     void setNome(const std::string &v) { m_Nome = v; }
     const std::string &Geometria() const { return m_Geometria; }
     void setGeometria(const std::string &v) { m_Geometria = v; }
+    // Tube pitch in the coil height, m.
     float Palt() const { return m_Palt; }
     void setPalt(float v) { m_Palt = v; }
+    // Row pitch, m.
     float Ptr() const { return m_Ptr; }
     void setPtr(float v) { m_Ptr = v; }
+    // Fin thickness, m.
     float Spal() const { return m_Spal; }
     void setSpal(float v) { m_Spal = v; }
+    // Fin material letter "A", "C", "P", "H", "T" or "I".
     const std::string &Matale() const { return m_Matale; }
     void setMatale(const std::string &v) { m_Matale = v; }
 
+    // ---- Loaders (table Aletta of the engine database).
+    // Loads the row of a geometry position for the coil type TipoBatt (its
+    // column must hold 'X' unless Calcoli.vf1) and the tube material of the
+    // engine's clTubi: this object, the tube data, Calcoli.Ottim and, when
+    // the row's fin code equals the coil's TypAll, Matale and condal.
+    // 0 loaded, 1 no such row (nothing changed).
+    int16_t CaricaGeometria(const std::string &Posizione, const std::string &TipoBatt);
+    // Name of the position's first row as stored; "" when none.
+    std::string CaricaNome(const std::string &Posizione);
+
 private:
-    float m_fkdpv{0};
-    float m_fkalfa{0};
+    mutable float m_fkdpv{0};
+    mutable float m_fkalfa{0};
     float m_minpassoal4{0};
     float m_maxpassoal4{0};
     float m_minpassoal3{0};

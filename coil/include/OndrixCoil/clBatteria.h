@@ -22,8 +22,10 @@ public:
     void setfouling_external(float v) { m_fouling_external = v; }
     float SurfaceOverDim() const { return m_SurfaceOverDim; }
     void setSurfaceOverDim(float v) { m_SurfaceOverDim = v; }
+    // Language of the engine's texts: 0 Italian, 1 English, 2 French,
+    // 3 German, 4 Spanish. The Let also switches the engine dictionary.
     uint8_t Language() const { return m_Language; }
-    void setLanguage(uint8_t v) { m_Language = v; }
+    void setLanguage(uint8_t v);
     const std::string &OxuCode() const { return m_OxuCode; }
     void setOxuCode(const std::string &v) { m_OxuCode = v; }
     const std::string &CodiceCliente() const { return m_CodiceCliente; }
@@ -54,8 +56,9 @@ public:
     void setPatmoAlt(uint8_t v) { m_PatmoAlt = v; }
     uint8_t Seldiacoll() const { return m_Seldiacoll; }
     void setSeldiacoll(uint8_t v) { m_Seldiacoll = v; }
+    // Unused-tube mode; 0 or 2 also clears ntsalt.
     uint8_t TubiNoUtil() const { return m_TubiNoUtil; }
-    void setTubiNoUtil(uint8_t v) { m_TubiNoUtil = v; }
+    void setTubiNoUtil(uint8_t v);
     uint8_t TypAll() const { return m_TypAll; }
     void setTypAll(uint8_t v) { m_TypAll = v; }
     uint8_t Mass() const { return m_Mass; }
@@ -78,8 +81,10 @@ public:
     void setsptubSTD(const std::string &v) { m_sptubSTD = v; }
     float ntsalt() const { return m_ntsalt; }
     void setntsalt(float v) { m_ntsalt = v; }
+    // Flow arrangement 0 to 2; a value above 2 is refused with a message box
+    // and the old value stays.
     uint8_t ec() const { return m_ec; }
-    void setec(uint8_t v) { m_ec = v; }
+    void setec(uint8_t v);
     uint8_t por() const { return m_por; }
     void setpor(uint8_t v) { m_por = v; }
     float NumeroTubiPasso3() const { return m_NumeroTubiPasso3; }
@@ -98,18 +103,20 @@ public:
     void setNumeroFans(float v) { m_NumeroFans = v; }
     float Patm() const { return m_Patm; }
     void setPatm(float v) { m_Patm = v; }
+    // Flow-arrangement flags: setting one clears the other two.
     float ConfigFlussiIncrociati() const { return m_ConfigFlussiIncrociati; }
-    void setConfigFlussiIncrociati(float v) { m_ConfigFlussiIncrociati = v; }
+    void setConfigFlussiIncrociati(float v);
     float ConfigEquicorrente() const { return m_ConfigEquicorrente; }
-    void setConfigEquicorrente(float v) { m_ConfigEquicorrente = v; }
+    void setConfigEquicorrente(float v);
     float ConfigControCorrente() const { return m_ConfigControCorrente; }
-    void setConfigControCorrente(float v) { m_ConfigControCorrente = v; }
+    void setConfigControCorrente(float v);
     float Lungeqagg() const { return m_Lungeqagg; }
     void setLungeqagg(float v) { m_Lungeqagg = v; }
     float FKCorr() const { return m_FKCorr; }
     void setFKCorr(float v) { m_FKCorr = v; }
+    // Altitude, m; with PatmoAlt 0 the Let also sets Patm = pressatm(v).
     float Altitudine() const { return m_Altitudine; }
-    void setAltitudine(float v) { m_Altitudine = v; }
+    void setAltitudine(float v);
     float Vf() const { return m_Vf; }
     void setVf(float v) { m_Vf = v; }
     float Massica() const { return m_Massica; }
@@ -181,6 +188,12 @@ public:
     void setnts1(float v) { m_nts1 = v; }
     uint8_t UrBu() const { return m_UrBu; }
     void setUrBu(uint8_t v) { m_UrBu = v; }
+
+    // ---- Methods.
+    // Atmospheric pressure (kPa) at an altitude in m (ISA fit):
+    // 101.325 (1 - (0.0001164149 z - 4.450828e-9 z^2)); Overflow (6) when
+    // the result does not fit a Single.
+    float pressatm(float &metri) const;
 
 private:
     bool m_Dual{false};

@@ -17,12 +17,18 @@ public:
     void setDpcoll10(float v) { m_Dpcoll10 = v; }
     float ProfSTD() const { return m_ProfSTD; }
     void setProfSTD(float v) { m_ProfSTD = v; }
+    // Wall, mm. With Batt.Seldiacoll 1 and DcollExt set, the Let also
+    // derives Dcoll = (DcollExt - 2 SpColl) / 1000.
     float SpColl() const { return m_SpColl; }
-    void setSpColl(float v) { m_SpColl = v; }
+    void setSpColl(float v);
+    // Inside diameter, m.
     float Dcoll() const { return m_Dcoll; }
     void setDcoll(float v) { m_Dcoll = v; }
+    // Outside diameter, mm. With Batt.Seldiacoll 1 outside the free-geometry
+    // mode the Let takes the standard wall from MnCollettori (a missing size
+    // shows a warning and leaves SpColl 0), then derives Dcoll.
     float DcollExt() const { return m_DcollExt; }
-    void setDcollExt(float v) { m_DcollExt = v; }
+    void setDcollExt(float v);
     const std::string &Mn() const { return m_Mn; }
     void setMn(const std::string &v) { m_Mn = v; }
     float DPcoll() const { return m_DPcoll; }

@@ -38,8 +38,12 @@ public:
     void setNumeroTubiPasso1(float v) { m_NumeroTubiPasso1 = v; }
     float NumeroTubiPasso2() const { return m_NumeroTubiPasso2; }
     void setNumeroTubiPasso2(float v) { m_NumeroTubiPasso2 = v; }
+    // Inner-surface type: 0 smooth, 1 rifled, 2 grooved, 3 smooth with
+    // turbulators. Outside the free-geometry mode 1 and 3 are refused with a
+    // message box; an accepted type loads its coefficients from tipotubo.
     uint8_t TipoTubo() const { return m_TipoTubo; }
-    void setTipoTubo(uint8_t v) { m_TipoTubo = v; }
+    void setTipoTubo(uint8_t v);
+    // Tube conductivity, W/(m K).
     float condtubi() const { return m_condtubi; }
     void setcondtubi(float v) { m_condtubi = v; }
     const std::string &PosizAliment() const { return m_PosizAliment; }
@@ -50,16 +54,25 @@ public:
     void setSuptub(const std::string &v) { m_Suptub = v; }
     const std::string &DescrTubo() const { return m_DescrTubo; }
     void setDescrTubo(const std::string &v) { m_DescrTubo = v; }
+    // Inside diameter, m.
     float Dit() const { return m_Dit; }
     void setDit(float v) { m_Dit = v; }
+    // Wall thickness, m.
     float Sptub() const { return m_Sptub; }
     void setSptub(float v) { m_Sptub = v; }
+    // Outside diameter, mm.
     float dia() const { return m_dia; }
     void setdia(float v) { m_dia = v; }
+    // Tube material: "C" copper, "A" aluminium, "S" steel.
     const std::string &Mattub() const { return m_Mattub; }
     void setMattub(const std::string &v) { m_Mattub = v; }
     const std::string &Nome() const { return m_Nome; }
     void setNome(const std::string &v) { m_Nome = v; }
+
+    // ---- Methods.
+    // Diameter over the fin collars: Dit + 2 Sptub, plus 2 Spal when pa is
+    // not 0 (lengths in one unit, m in the calculation).
+    float calc_dtc(float pa, float Dit, float Sptub, float Spal) const;
 
 private:
     float m_nsaha{0};

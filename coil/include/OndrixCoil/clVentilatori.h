@@ -11,14 +11,20 @@ namespace OndrixCoil {
 class clVentilatori : public Object {
 public:
     // ---- Properties, in the order of the interface.
-    float Uraria_Ref() const { return m_Uraria_Ref; }
+    // Reference air of the dual-outlet density ratio: relative humidity (%)
+    // and temperature (degC); a Get of a stored 0 stores and returns 20.
+    float Uraria_Ref() const;
     void setUraria_Ref(float v) { m_Uraria_Ref = v; }
-    float Taria_Ref() const { return m_Taria_Ref; }
+    float Taria_Ref() const;
     void setTaria_Ref(float v) { m_Taria_Ref = v; }
     float UrariaUscDual() const { return m_UrariaUscDual; }
     void setUrariaUscDual(float v) { m_UrariaUscDual = v; }
     float TariaUscDual() const { return m_TariaUscDual; }
     void setTariaUscDual(float v) { m_TariaUscDual = v; }
+    // Margins on the pressure the fan must overcome: PercPa in Pa, PercBatt
+    // in % of the coil's air pressure drop; PercCurva scales the curve's
+    // flows and pressures by (1 + PercCurva/100). Port1, Port2: bounds of the
+    // operating-point search, air flow of all fans in m3/h.
     float PercPa() const { return m_PercPa; }
     void setPercPa(float v) { m_PercPa = v; }
     float PercBatt() const { return m_PercBatt; }
@@ -41,6 +47,9 @@ public:
     void setCm(int16_t v) { m_Cm = v; }
     const std::string &Mn() const { return m_Mn; }
     void setMn(const std::string &v) { m_Mn = v; }
+    // Polynomial curve: pressure (Pa) = A0 + A1 x + ... + A6 x^6, x the flow
+    // per fan in m3/h. Four-point curve: Mc1..Mc4 flow per fan (m3/h),
+    // Pa1..Pa4 pressure (Pa), point 1 at the lowest flow.
     float A6() const { return m_A6; }
     void setA6(float v) { m_A6 = v; }
     float A5() const { return m_A5; }
@@ -76,9 +85,27 @@ public:
     const std::string &TipoVent() const { return m_TipoVent; }
     void setTipoVent(const std::string &v) { m_TipoVent = v; }
 
+    // ---- Methods. X is a flow per fan in m3/h; results are pressures in Pa.
+    // Straight pieces of the four-point curve through points 1-2, 2-3, 3-4.
+    float tratto1(float X) const;
+    float tratto2(float X) const;
+    float tratto3(float X) const;
+    // The four-point curve scaled by PercCurva (%); 0 outside Mc1 < x <= Mc4.
+    float Tratto(float X, float PercCurva) const;
+    // One step of the operating-point search (driver's fan loop): 0 the
+    // present flow Batt.Portaria is the operating point, 2 a bound moved
+    // (Port1 up or Port2 down to the present flow), 1 no operating point
+    // within the step bound.
+    uint8_t gestvent();
+    // Density ratio of (Taria degC, uraria %) to (Taria_Ref, ur_aria_ref) at Batt.Patm.
+    float radd1(float Taria, float &uraria, float &Taria_Ref, float &ur_aria_ref) const;
+    // Fan pressure (Pa) of the four-point curve for the coil's mass flow at
+    // that air state, per fan.
+    float dpvent1(float Taria, float &uraria) const;
+
 private:
-    float m_Uraria_Ref{0};
-    float m_Taria_Ref{0};
+    mutable float m_Uraria_Ref{0};
+    mutable float m_Taria_Ref{0};
     float m_UrariaUscDual{0};
     float m_TariaUscDual{0};
     float m_PercPa{0};

@@ -1,0 +1,60 @@
+// The header object: the outside-diameter and wall Lets, and the standard
+// wall look-up of table MnCollettori.
+#include "OndrixCoil/clCollettori.h"
+
+#include "OndrixCoil/clBatteria.h"
+#include "OndrixCoil/clCalcComuni.h"
+#include "coil/engine/EngineDb.h"
+#include "coil/geometry/EngineHooks.h"
+#include "platform/vb/Numbers.h"
+
+namespace OndrixCoil {
+
+namespace {
+
+// Dcoll (m) from the outside diameter and the wall (mm), in Single arithmetic.
+float insideDiameter(float dcollExt, float spColl)
+{
+    const float d = dcollExt - 2.0f * spColl;
+    return d / 1000.0f;
+}
+
+} // namespace
+
+void clCollettori::setDcollExt(float v)
+{
+    Calcoli &engine = oCalcoli();
+    m_DcollExt = v;
+    const uint8_t sel = engine.Batt()->Seldiacoll();
+    if (v != 0 && !engine.vf1() && sel == 1) {
+        m_SpColl = engine.CalcComuni()->FindThickness(v);
+        if (m_SpColl == 0)
+            engine.messages().MsgBox(
+                geometry::translate("Il diametro del collettore inserito non è disponibile"),
+                vbOKOnly | vbExclamation, "Error");
+    }
+    if (m_DcollExt != 0 && m_SpColl != 0 && sel == 1)
+        m_Dcoll = insideDiameter(m_DcollExt, m_SpColl);
+}
+
+void clCollettori::setSpColl(float v)
+{
+    m_SpColl = v;
+    if (m_DcollExt != 0 && v != 0 && oCalcoli().Batt()->Seldiacoll() == 1)
+        m_Dcoll = insideDiameter(m_DcollExt, m_SpColl);
+}
+
+float clCalcComuni::FindThickness(float dia)
+{
+    // The diameter is matched as its decimal text ("48.3"), as the table holds it.
+    const double key = vb::Val(vb::numberText(dia));
+    db::Recordset rs = oCalcoli().cnCoil().query(
+        "SELECT SpColl FROM MnCollettori WHERE DCollEst = ?", {vb::Variant(key)});
+    float sp = 0;
+    if (!rs.Eof())
+        sp = vb::CSng(rs.Fields("SpColl"));
+    rs.Close();
+    return sp;
+}
+
+} // namespace OndrixCoil
