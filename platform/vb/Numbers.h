@@ -102,9 +102,12 @@ double Val(std::string_view text);
 // Format(x, pattern) with VB's numeric patterns:
 //   "0" a digit always shown, "#" a digit shown only when significant,
 //   "." the decimal separator, "," (between digit placeholders) thousands
-//   grouping, "E+00"/"E-00" exponent form, "%" percent, literal characters
-//   (quoted, after "\", or any other character) kept in place, up to three
-//   sections "positive;negative;zero".
+//   grouping ("," right before the point or at the end divides by 1000),
+//   "E+00"/"E-00" exponent form, "%" percent, literal text before and after
+//   the digits (quoted, after "\", or any other character; a literal between
+//   digit placeholders is written after the number), up to three sections
+//   "positive;negative;zero"; named forms "Fixed", "Standard", "Percent",
+//   "Scientific", "General Number".
 // The value is rounded on its decimal form (15 significant digits, 7 for a
 // Single) to the pattern's decimals, a half away from zero; all integer
 // digits are shown; a decimal point with no digits after it stays
