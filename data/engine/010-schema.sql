@@ -177,13 +177,14 @@ CREATE TABLE tipotubo (
 -- inside-diameter band Diametro2 < D <= Diametro1 (mm) they serve, outside
 -- diameter and wall (mm).
 CREATE TABLE MnCollettori (
-  MN TEXT COLLATE NOCASE PRIMARY KEY,
+  MN TEXT COLLATE NOCASE NOT NULL,
   MatColl TEXT COLLATE NOCASE NOT NULL DEFAULT '',
   CTA INTEGER NOT NULL DEFAULT 0,
   Diametro1 REAL NOT NULL DEFAULT 0,
   Diametro2 REAL NOT NULL DEFAULT 0,
   DcollEst REAL NOT NULL DEFAULT 0,
-  SpColl REAL NOT NULL DEFAULT 0
+  SpColl REAL NOT NULL DEFAULT 0,
+  PRIMARY KEY (MN, CTA) -- one size serves ordinary units (0) and air-handling units (1)
 );
 
 -- Standard headers by geometry and circuit count; RanghiN is the standard
