@@ -1,0 +1,332 @@
+// Fin efficiency, air-side correlations and pressure drop, bare tube banks,
+// coil flows and refrigerant charge.
+#include "OndrixCoil.h"
+#include "platform/vb/RuntimeError.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace OndrixCoil;
+
+namespace {
+
+class RecordingSink : public MessageSink {
+public:
+    int MsgBox(const std::string &text, int, const std::string &) override
+    {
+        texts.push_back(text);
+        return vbOK;
+    }
+    std::vector<std::string> texts;
+};
+
+class Correlations : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine = Calcoli::Create();
+        cc = engine->CalcComuni();
+        fin = engine->Aletta();
+        sink = std::make_shared<RecordingSink>();
+        engine->setMessageSink(sink);
+    }
+    std::shared_ptr<Calcoli> engine;
+    std::shared_ptr<clCalcComuni> cc;
+    std::shared_ptr<clAletta> fin;
+    std::shared_ptr<RecordingSink> sink;
+};
+
+TEST_F(Correlations, BesselFunctionsByInterval)
+{
+    EXPECT_NEAR(fin->bi0(1), 1.266065, 2e-6);
+    EXPECT_NEAR(fin->bi0(1.0000001f), 1.266083, 2e-6);
+    // 0.27 belongs to the first interval of K0, 0.28 to the second.
+    const double k0first = 207234 * std::pow(0.27f, 6) - 197987 * std::pow(0.27f, 5) +
+                           75430.6 * std::pow(0.27f, 4) - 14688 * std::pow(0.27f, 3) +
+                           1574.39 * std::pow(0.27f, 2) - 99.2303 * 0.27f + 5.53923;
+    EXPECT_NEAR(fin->bk0(0.27f), k0first, 1e-5);
+    const double k0second = 2.2506 * std::pow(0.28f, 4) - 7.49693 * std::pow(0.28f, 3) +
+                            10.1195 * std::pow(0.28f, 2) - 7.28079 * 0.28f + 2.83041;
+    EXPECT_NEAR(fin->bk0(0.28f), k0second, 1e-5);
+    EXPECT_NEAR(fin->bi1(12), 18141, 5);
+    EXPECT_NEAR(fin->bk1(12), 2.2908e-6, 1e-9);
+    EXPECT_EQ(fin->bi0(0), 0);
+    EXPECT_EQ(fin->bk1(-1), 0);
+    // Above the fits I0 and K0 follow the asymptotic forms (I0(12) = 18948.9,
+    // K0(12) = 2.2004e-6) instead of dropping to 0.
+    EXPECT_NEAR(fin->bi0(12), 18948.9, 20);
+    EXPECT_NEAR(fin->bk0(12), 2.2004e-6, 1e-9);
+}
+
+TEST_F(Correlations, FinPitchFactors)
+{
+    // "0722cold" below 1.8 mm works at 1.8 mm and sets the fin's A.
+    fin->setA(0);
+    const double p = 1.8f;
+    const double expected =
+        0.360384218518395 / (std::exp(0.866053066266035 * p) - 2.48548218827605 * std::sqrt(p)) + 0.21;
+    EXPECT_NEAR(fin->calc_cpa_fpaal(0.0015f, "0722cold"), expected, 1e-6);
+    EXPECT_NEAR(fin->A(), -0.002 - 0.0585687961676586 / std::pow(p, 4) -
+                              0.0852871869031837 / std::exp(1.51037599419282 * p),
+                1e-7);
+    EXPECT_NEAR(fin->calc_cpa_fpaal(0.004f, "0712p"),
+                1 / (0.001268 * std::pow(2.5, 8.63201) + 0.132372), 1e-6);
+    EXPECT_EQ(fin->calc_npa_fpaal(0.002f, "0722cold"), 1);
+    EXPECT_EQ(fin->calc_cpa_fpaal(0, "1022t"), 1);
+    EXPECT_EQ(fin->calc_cpa_fpaal(0.002f, "0722COLD"), 1); // codes are exact
+
+    float config = 1, d27 = 0;
+    engine->Batt()->setnr(2);
+    EXPECT_NEAR(fin->calc_cpaavalut(config, d27), 0.83, 1e-6);
+    EXPECT_EQ(d27, 60);
+    d27 = 0;
+    engine->Batt()->setnr(1);
+    EXPECT_NEAR(fin->calc_cpaavalut(config, d27), 0.9301, 1e-6);
+}
+
+TEST_F(Correlations, FitsAndClampsOfTheAirSide)
+{
+    EXPECT_NEAR(cc->calc_Cgrande("1026", 0.0012f), 0.767468441 * std::pow(1.6f, -1.3764421), 1e-6);
+    EXPECT_NEAR(cc->calc_A("1026", 0.003f), 0.01433331 * std::log(2.5f) - 0.01535796, 1e-7);
+    EXPECT_EQ(cc->calc_cc("1026", 0.002f), 0);
+    EXPECT_EQ(cc->calc_Cgrande("1022mt", 0.002f), 0);
+
+    // The clamped pitch is written back into the caller's variable.
+    engine->setumf(3);
+    engine->setdenaria(1.2f);
+    engine->setdtc(0.01f);
+    engine->setviscaria(1.8e-5f);
+    float pa = 0.003f;
+    const float j = cc->j0722intake(pa, 2000, 0.01f, 4, 0.003f);
+    EXPECT_EQ(pa, static_cast<float>(2.5 / 1000));
+    float pa2 = 0.0025f;
+    EXPECT_EQ(cc->j0722intake(pa2, 2000, 0.01f, 4, 0.003f), j);
+    float pa3 = 0.001f;
+    cc->f0722intake(pa3, 2000, 0.01f, 4);
+    EXPECT_EQ(pa3, static_cast<float>(1.5 / 1000));
+
+    // Unknown coil type: the larger of 0 and the fallback expression.
+    engine->Batt()->setTipoBatt("X");
+    float pa4 = 0.002f;
+    const double rt = 3 * 1.2 * 0.01 / 1.8e-5;
+    EXPECT_NEAR(cc->j0722intake(pa4, 2000, 0.01f, 4, 0.003f),
+                std::max(0.0, 0.25 * std::pow(rt, -0.375) - 0.00163897), 1e-6);
+
+    engine->Batt()->setTipoBatt("C");
+    float rows = 6;
+    cc->j1535qda(0.002f, 2000, 0.01f, rows);
+    EXPECT_EQ(rows, 4);
+    engine->Batt()->setTipoBatt("W");
+    rows = 6;
+    cc->j1535qda(0.002f, 2000, 0.01f, rows);
+    EXPECT_EQ(rows, 6);
+    rows = 10;
+    const float j8 = cc->j1228qld(0.002f, 2000, 0.01f, rows);
+    EXPECT_EQ(rows, 8);
+    float eight = 8;
+    EXPECT_EQ(cc->j1228qld(0.002f, 2000, 0.01f, eight), j8);
+}
+
+TEST_F(Correlations, CoefficientsOfGeometry1226AndFkCorr)
+{
+    engine->Batt()->setTipoBatt("E");
+    cc->j1226(0.001f);
+    EXPECT_NEAR(engine->cpa(), 1 / 0.9115, 1e-6);
+    EXPECT_EQ(fin->N(), 1);
+    engine->Batt()->setTipoBatt("C");
+    cc->j1226(0.001f);
+    const float k = static_cast<float>(1.610916011 / (0.181205461526446 * 1.8f + 1.21845387657989));
+    EXPECT_NEAR(fin->A(), k * 0.00596173, 1e-9);
+    EXPECT_EQ(engine->npa(), 1);
+
+    for (auto [code, fk] : {std::pair<const char *, float>{"22", 0.8f}, {"23", 1.4f}, {"022", 1},
+                            {"", 1}, {" 22", 1}}) {
+        engine->setOttim(code);
+        cc->SetFKCorrOttim();
+        EXPECT_EQ(engine->Batt()->FKCorr(), fk) << code;
+    }
+}
+
+TEST_F(Correlations, ExpressionsRaiseOnImpossibleInput)
+{
+    // ln R = 0 divides by zero; a zero collar diameter too.
+    EXPECT_THROW(cc->j0713sp(0.002f, 1, 0.01f, 4), vb::RuntimeError);
+    EXPECT_THROW(cc->f1032(0.002f, 2000, 0), vb::RuntimeError);
+    EXPECT_THROW(cc->calc_vf(3600, 0), vb::RuntimeError);
+    EXPECT_THROW(cc->calc_umf(0.002f, 2, 0.025f, 0.025f, 0.0001f), vb::RuntimeError);
+}
+
+// A finned "W" coil of a plain geometry, rated dry or wet by rapsens.
+class PressureDrop : public Correlations {
+protected:
+    void SetUp() override
+    {
+        Correlations::SetUp();
+        auto batt = engine->Batt();
+        batt->setTipoBatt("W");
+        batt->setpa(2.5f); // mm
+        batt->setnr(4);
+        batt->setNtubi(20);
+        batt->setVf(2.5f);
+        fin->setGeometria("1332");
+        fin->setTipoAletta("1332c");
+        fin->setConfig(1);
+        fin->setCc(0.05f);
+        fin->setNn(1.7f);
+        fin->setPalt(0.033f);
+        fin->setPtr(0.0286f);
+        fin->setSpal(0.00012f);
+        fin->setfkdpv(1.1f);
+        engine->setdenaria(1.2f);
+        engine->setumf(4.0f);
+        engine->setrearia(2500);
+        engine->setdtc(0.0125f);
+        engine->setDh(0.0035f);
+        engine->run().fdispo = 1;
+        engine->run().passolong = 0.0286f;
+        engine->setresa(10);
+    }
+    float wetDpv(float rapsens)
+    {
+        engine->setqqsens(10 * rapsens);
+        cc->calc_dpv(0, false, 0);
+        return engine->dpv();
+    }
+};
+
+TEST_F(PressureDrop, DryWetAndBlendedCoil)
+{
+    const float dry = wetDpv(1); // no wet step
+    EXPECT_EQ(engine->run().rapsens, 1);
+    EXPECT_NEAR(dry, 1.1 * engine->DpvSecca(), 1e-3);
+    const double G = std::pow(4.0, 1.7) * 1.2 * 1 * 1 * 0.05 * 4 / (2 * 0.0035);
+    EXPECT_NEAR(engine->DpvSecca(), G, G * 1e-5);
+
+    const float wet = wetDpv(0.8f);
+    EXPECT_GT(wet, dry);
+    EXPECT_NEAR(wetDpv(0.9f), wet, wet * 1e-4);
+    const float half = wetDpv(0.95f);
+    EXPECT_NEAR(half, (dry + wet) / 2, wet * 1e-4);
+}
+
+TEST_F(PressureDrop, CondenserStaysDryAndAhuRows)
+{
+    engine->Batt()->setTipoBatt("C");
+    engine->setqqsens(5);
+    cc->calc_dpv(0, false, 0);
+    EXPECT_EQ(engine->run().rapsens, 1);
+    EXPECT_NEAR(engine->dpv(), 1.1 * engine->DpvSecca(), 1e-3);
+
+    // One-row "1022" water coil in the air-handling unit: 0.75 rows up to the
+    // tube limit, 2 above it.
+    auto batt = engine->Batt();
+    batt->setTipoBatt("W");
+    batt->setnr(1);
+    batt->setTypAll(2);
+    fin->setGeometria("1022");
+    engine->setd28(1);
+    engine->setqqsens(10);
+    batt->setNtubi(36);
+    cc->calc_dpv(0, false, 0);
+    const float at36 = engine->DpvSecca();
+    batt->setNtubi(37);
+    cc->calc_dpv(0, false, 0);
+    EXPECT_NEAR(engine->DpvSecca() / at36, 2 / 0.75, 1e-4);
+}
+
+TEST_F(PressureDrop, PartlyWetCoil)
+{
+    cc->calc_dpv(0, true, 0);
+    const float dryPart = engine->dpv();
+    EXPECT_NEAR(dryPart, 1.1 * engine->DpvSecca(), 1e-3);
+    cc->calc_dpv(1, true, 0);
+    EXPECT_GT(engine->dpv(), dryPart);
+}
+
+TEST_F(PressureDrop, BareTubesAndZeroCapacity)
+{
+    engine->setresa(0);
+    EXPECT_THROW(cc->calc_dpv(0, false, 0), vb::RuntimeError);
+
+    engine->setresa(10);
+    engine->setqqsens(10);
+    auto batt = engine->Batt();
+    batt->setpa(0);
+    batt->setnr(3);
+    auto tubes = engine->Tubi();
+    tubes->setDit(0.0152f);
+    tubes->setSptub(0.0004f);
+    engine->setDpvSecca(-1);
+    const float Do = 0.0152f + 2 * 0.0004f;
+    fin->setPalt(1.5f * Do);
+    fin->setConfig(0.75f); // counts as staggered (1)
+    cc->calc_dpv(0, false, 0);
+    const float e = engine->bundle()->calc_dpbdl(2500, 0.0152f, 1.5f * Do, 0.0004f, 3, 1);
+    EXPECT_NEAR(engine->dpv(), 1.1 * 16 * 1.2 * e * 3 / 2, 1e-3);
+    EXPECT_EQ(engine->DpvSecca(), -1); // not written for bare tubes
+}
+
+TEST_F(Correlations, BareTubeBank)
+{
+    auto b = engine->bundle();
+    EXPECT_EQ(b->legge1_1(1000), 0);
+    EXPECT_EQ(b->legge1_1(3), 0);
+    EXPECT_NEAR(b->legge4_075(1e4f), 0.177 - 0.00311 + 0.000117, 1e-7);
+    EXPECT_EQ(b->k1_1(5000, 1.155f), 1);
+    EXPECT_EQ(b->k1_075(2, 2, 5000, 1), 1);
+
+    // Staggered bank at a = 1.375 (between the curves 1.25 and 1.5).
+    fin->setPtr(0.03f);
+    const float Dit = 0.0152f, Sp = 0.0004f, Do = Dit + 2 * Sp;
+    const float re = 5000;
+    const float a = 1.375f * Do;
+    const float mean = (b->legge1_1(re) + b->legge2_1(re)) / 2;
+    const float k1 = b->k1_1(re, (a / Do) / (0.03f / Do));
+    EXPECT_NEAR(b->calc_dpbdl(re, Dit, a, Sp, 3, 1), mean * k1, 1e-4);
+    EXPECT_TRUE(sink->texts.empty());
+
+    // a = 3 has no curve: message box and 0.
+    EXPECT_EQ(b->calc_dpbdl(re, Dit, 3 * Do, Sp, 3, 1), 0);
+    ASSERT_EQ(sink->texts.size(), 1u);
+    EXPECT_EQ(sink->texts[0], "da definire");
+
+    // Heat-transfer factor: a 40 degree layout and Re from 1e5 give 0.
+    const float pr = 0.02f;
+    const float palt40 = static_cast<float>(2 * pr * std::tan(40 * 3.142 / 180));
+    EXPECT_EQ(b->jbundle(5000, Dit, palt40, pr, Sp, 3, 1), 0);
+    const float palt30 = static_cast<float>(2 * pr * std::tan(30 * 3.142 / 180));
+    EXPECT_GT(b->jbundle(5000, Dit, palt30, pr, Sp, 3, 1), 0);
+    EXPECT_EQ(b->jbundle(2e5f, Dit, palt30, pr, Sp, 3, 1), 0);
+    EXPECT_EQ(b->jbundle(2e5f, Dit, 0.03f, pr, Sp, 3, 0), 0);
+}
+
+TEST_F(Correlations, FlowsSurfacesAndCharge)
+{
+    EXPECT_FLOAT_EQ(cc->calc_vf(3600, 1), 1);
+    EXPECT_FLOAT_EQ(cc->calc_massica(3600, 1.2f), 1.2f);
+    EXPECT_FLOAT_EQ(cc->calc_portaria(1.2f, 1.2f), 3600);
+    EXPECT_FLOAT_EQ(cc->calc_portariavf(1, 1), 3600);
+    EXPECT_FLOAT_EQ(cc->calc_umf(0.002f, 2, 0.025f, 0.01f, 0.0001f),
+                    static_cast<float>(0.002 * 0.025 * 2 / (0.015 * 0.0019)));
+    EXPECT_FLOAT_EQ(cc->calc_umf(0, 2, 0.025f, 0.01f, 0.5f), 10.0f / 3);
+    EXPECT_FLOAT_EQ(cc->calc_suptubi(1, 1, 1, 1), 3.142f);
+    EXPECT_FLOAT_EQ(cc->calc_supint(0.01f, 1, 10, 2, 4), static_cast<float>(16 * 0.01 * 3.142));
+    EXPECT_FLOAT_EQ(cc->calc_AcquaCond(1, 1000, 0.010f, 0.008f), 7.2f);
+
+    // Equal qualities: no two-phase part; only the subcooled liquid and vapour.
+    const float volint = 2, den = 1200, dev = 30;
+    EXPECT_NEAR(cc->CaricaCondFunc(0.5f, 0.5f, dev, den, volint, 4, 4, 0),
+                (volint * 0.2 * 4 / 4 / 1000 * dev) * 1000, 1e-3);
+    EXPECT_NEAR(cc->CaricaCondFunc(0.5f, 0.5f, dev, den, volint, 4, 0, 1),
+                (1.0 / 4 * volint / 1000 * den) * 1000, 1e-3);
+    // Evaporator without superheat: the homogeneous two-phase integral,
+    // den b ln((b + xu)/(b + xi)) with b = a/(1 - a), a = dev/den.
+    const double aa = dev / den, bb = aa / (1 - aa);
+    const double T = den * bb * std::log((bb + 1) / (bb + 0.2));
+    EXPECT_NEAR(cc->CaricaEVAFunc(0.2f, 1, dev, den, volint, 4, 4, 0), T * volint, T * volint * 1e-4);
+    EXPECT_THROW(cc->CaricaEVAFunc(0.2f, 1, den, den, volint, 4, 4, 0), vb::RuntimeError);
+}
+
+} // namespace

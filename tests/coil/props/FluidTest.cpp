@@ -1,0 +1,261 @@
+// The working fluid, the engine database and the per-engine state.
+#include "OndrixCoil.h"
+#include "platform/vb/RuntimeError.h"
+#include "support/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace OndrixCoil;
+
+namespace {
+
+struct Row {
+    double t, rho, cp, k, nu;
+};
+
+// A table of data/engine/fit (tab-separated, # comments).
+std::vector<Row> readTable(const std::string &relative)
+{
+    std::ifstream in(testsupport::sourceFile(QString::fromStdString(relative)).toStdString());
+    std::vector<Row> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream s(line);
+        Row r{};
+        s >> r.t >> r.rho >> r.cp >> r.k >> r.nu;
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+struct Props {
+    float dt, condl, Denl, Viscl, cpl;
+};
+
+Props evaluate(Calcoli &engine, const std::string &pos, float t)
+{
+    engine.Refrig()->setPosrefr(pos);
+    engine.Refrig()->Refral(t, engine.Refrig()->Posrefr());
+    return {engine.dt(), engine.condl(), engine.Denl(), engine.Viscl(), engine.cpl()};
+}
+
+TEST(Fluid, PositionCodeGainsItsLeadingZero)
+{
+    clRefrigeranti r;
+    for (auto [in, out] : {std::pair<const char *, const char *>{"5", "05"}, {"05", "05"},
+                           {"15", "15"}, {"-01", "-01"}, {"", ""}}) {
+        r.setPosrefr(in);
+        EXPECT_EQ(r.Posrefr(), out);
+    }
+}
+
+// Independent data: water (NIST Chemistry WebBook, IAPWS formulations), in
+// the engine's units.
+TEST(Fluid, WaterAgainstIapwsTable)
+{
+    auto engine = Calcoli::Create();
+    const auto rows = readTable("data/engine/fit/source/water-nist.tsv");
+    ASSERT_EQ(rows.size(), 11u);
+    for (const Row &r : rows) {
+        const Props p = evaluate(*engine, "01", static_cast<float>(r.t));
+        EXPECT_EQ(p.dt, 0);
+        EXPECT_NEAR(p.Denl, r.rho, r.rho * 0.01) << r.t;
+        EXPECT_NEAR(p.cpl, r.cp * 1000, r.cp * 1000 * 0.01) << r.t;
+        // this table has the dynamic viscosity in mPa s before the conductivity
+        const double mu = r.k, k = r.nu;
+        EXPECT_NEAR(p.condl, k, k * 0.01) << r.t;
+        const double nu = mu * 1e-3 / r.rho;
+        EXPECT_NEAR(p.Viscl, nu, nu * 0.03) << r.t;
+    }
+}
+
+// Every fluid row against the table it was fitted to, over its range.
+TEST(Fluid, GlycolRowsReproduceTheirTables)
+{
+    auto engine = Calcoli::Create();
+    for (const char *code : {"11", "12", "13", "14", "15", "21", "22", "23", "24", "25"}) {
+        const auto rows = readTable(std::string("data/engine/fit/derived/") + code + ".tsv");
+        ASSERT_GT(rows.size(), 10u) << code;
+        for (const Row &r : rows) {
+            const Props p = evaluate(*engine, code, static_cast<float>(r.t));
+            EXPECT_NEAR(p.Denl, r.rho, r.rho * 0.01) << code << " " << r.t;
+            EXPECT_NEAR(p.cpl, r.cp, r.cp * 0.01) << code << " " << r.t;
+            EXPECT_NEAR(p.condl, r.k, r.k * 0.01) << code << " " << r.t;
+            EXPECT_NEAR(p.Viscl, r.nu, r.nu * 0.03) << code << " " << r.t;
+        }
+        EXPECT_EQ(engine->Refrig()->tempmin(), rows.front().t) << code;
+        EXPECT_EQ(engine->Refrig()->tempmax(), rows.back().t) << code;
+        EXPECT_TRUE(engine->Refrig()->glicole()) << code;
+    }
+}
+
+TEST(Fluid, WaterAbove100IsTakenAt100)
+{
+    auto engine = Calcoli::Create();
+    const Props at100 = evaluate(*engine, "01", 100);
+    const Props at120 = evaluate(*engine, "01", 120);
+    EXPECT_EQ(at120.Denl, at100.Denl);
+    EXPECT_EQ(at120.Viscl, at100.Viscl);
+    // Another code is evaluated where it is asked.
+    const Props g100 = evaluate(*engine, "11", 100);
+    const Props g120 = evaluate(*engine, "11", 120);
+    EXPECT_NE(g120.Denl, g100.Denl);
+}
+
+TEST(Fluid, LoadsOnlyWhenThePositionChanges)
+{
+    auto engine = Calcoli::Create();
+    auto refrig = engine->Refrig();
+    // A new fluid object with no position: nothing to load, zeros.
+    refrig->Refral(20, "");
+    EXPECT_EQ(refrig->loadCount(), 0);
+    EXPECT_EQ(engine->Denl(), 0);
+
+    evaluate(*engine, "01", 20);
+    evaluate(*engine, "01", 30);
+    EXPECT_EQ(refrig->loadCount(), 1);
+    evaluate(*engine, "12", 30);
+    EXPECT_EQ(refrig->loadCount(), 2);
+    EXPECT_EQ(refrig->Nome(), "Glicole etilenico 20%");
+    // The calculation clears the loaded position to force a reload.
+    engine->run().posrefrcaricata.clear();
+    evaluate(*engine, "12", 30);
+    EXPECT_EQ(refrig->loadCount(), 3);
+}
+
+TEST(Fluid, CallerDefinedFluidChangesNothing)
+{
+    auto engine = Calcoli::Create();
+    engine->setDenl(1111);
+    engine->setdt(7);
+    auto refrig = engine->Refrig();
+    refrig->setPosrefr("-01");
+    refrig->Refral(20, "-01");
+    EXPECT_EQ(refrig->tiporef(), "<New>");
+    EXPECT_EQ(refrig->loadCount(), 0);
+    EXPECT_EQ(engine->Denl(), 1111);
+    EXPECT_EQ(engine->dt(), 7);
+    // Another position with Refr "-01": the row is loaded, nothing evaluated.
+    refrig->setPosrefr("01");
+    refrig->Refral(20, "-01");
+    EXPECT_EQ(refrig->loadCount(), 1);
+    EXPECT_EQ(engine->Denl(), 1111);
+}
+
+TEST(Fluid, TwoEnginesGiveTheSameProperties)
+{
+    auto a = Calcoli::Create();
+    const Props pa = evaluate(*a, "13", 10);
+    auto b = Calcoli::Create(); // b is now the current engine
+    const Props pb = evaluate(*b, "13", 10);
+    EXPECT_EQ(pa.Denl, pb.Denl);
+    EXPECT_EQ(pa.Viscl, pb.Viscl);
+    EXPECT_EQ(pa.cpl, pb.cpl);
+    EXPECT_EQ(b->Refrig()->loadCount(), 1); // b loaded its own row
+
+    // A fluid object handed to a new engine holds the row of its position:
+    // the new engine does not take another object's row for its own.
+    auto c = Calcoli::Create();
+    auto fresh = std::make_shared<clRefrigeranti>();
+    fresh->setPosrefr("13");
+    c->run().posrefrcaricata = "13";
+    c->setRefrig(fresh);
+    c->Refrig()->Refral(10, "13");
+    EXPECT_EQ(c->Denl(), pa.Denl);
+    EXPECT_EQ(c->cpl(), pa.cpl);
+
+    // The other engine's values are its own.
+    EXPECT_EQ(a->Denl(), pa.Denl);
+    b->setDenl(0);
+    EXPECT_EQ(a->Denl(), pa.Denl);
+}
+
+TEST(Fluid, MissingRowRaises)
+{
+    auto engine = Calcoli::Create();
+    engine->Refrig()->setPosrefr("99");
+    try {
+        engine->Refrig()->Refral(20, "99");
+        FAIL() << "no error";
+    } catch (const vb::RuntimeError &e) {
+        EXPECT_EQ(e.number(), 3021);
+    }
+    EXPECT_EQ(engine->run().posrefrcaricata, "");
+}
+
+TEST(Fluid, SaturationSearchesAreBounded)
+{
+    auto engine = Calcoli::Create();
+    auto cc = engine->CalcComuni();
+    engine->Refrig()->setPosrefr("01");
+    // Water rows carry no saturation pressure: the search ends at its bound.
+    EXPECT_EQ(cc->invtp("01", 1.0f), -500);
+    // No glide: the dew point equals the mean temperature.
+    EXPECT_NEAR(cc->calc_tgasdatmedioglide("01", 37.3f), 37.3f, 0.01);
+    // Outside the range: the temperature asked is returned.
+    EXPECT_EQ(cc->calc_tgasdatmedioglide("01", 150.0f), 150.0f);
+}
+
+TEST(EngineState, CurrentEngineFollowsCreationAndScope)
+{
+    auto a = Calcoli::Create();
+    auto b = Calcoli::Create();
+    EXPECT_EQ(&oCalcoli(), b.get());
+    {
+        Calcoli::Scope scope(*a);
+        EXPECT_EQ(&oCalcoli(), a.get());
+    }
+    EXPECT_EQ(&oCalcoli(), b.get());
+    EXPECT_EQ(a->Batt()->TipoBatt(), "W");
+    EXPECT_EQ(a->Batt(), a->Batt());
+    a->setBatt(nullptr);
+    EXPECT_EQ(a->Batt()->TipoBatt(), "");
+
+    // A thread with no engine of its own has no current engine.
+    int number = 0;
+    std::thread([&] {
+        try {
+            oCalcoli();
+        } catch (const vb::RuntimeError &e) {
+            number = e.number();
+        }
+    }).join();
+    EXPECT_EQ(number, vb::errObjectNotSet);
+
+    auto c = CreateObjectAs<Calcoli>("OndrixCoil.Calcoli");
+    EXPECT_EQ(&oCalcoli(), c.get());
+    EXPECT_TRUE(CreateObjectAs<clbundle>("OndrixCoil.clbundle"));
+    EXPECT_THROW(CreateObject("OndrixCoil.Nothing"), vb::RuntimeError);
+    EXPECT_THROW(CreateObjectAs<clTubi>("OndrixCoil.clbundle"), vb::RuntimeError);
+}
+
+TEST(EngineState, DatabaseOverrideAndMissingDatabase)
+{
+    testsupport::ProgramFolder folder;
+    const QString copy = folder.file(QStringLiteral("data/OndrixCoil.db"));
+    ASSERT_TRUE(QFile::exists(copy));
+    auto previous = currentCalcoli();
+
+    ::setenv(kEngineDbEnv, (folder.path() + QStringLiteral("/missing.db")).toUtf8().constData(), 1);
+    EXPECT_THROW(Calcoli::Create(), vb::RuntimeError);
+    EXPECT_EQ(currentCalcoli(), previous); // no object, current engine unchanged
+
+    ::setenv(kEngineDbEnv, copy.toUtf8().constData(), 1);
+    auto engine = Calcoli::Create();
+    EXPECT_EQ(evaluate(*engine, "01", 20).Denl > 990, true);
+    ::unsetenv(kEngineDbEnv);
+}
+
+} // namespace
