@@ -1,5 +1,6 @@
 // The working fluid, the engine database and the per-engine state.
 #include "OndrixCoil.h"
+#include "platform/db/Database.h"
 #include "platform/vb/RuntimeError.h"
 #include "support/ProgramFolder.h"
 
@@ -255,6 +256,48 @@ TEST(EngineState, DatabaseOverrideAndMissingDatabase)
     ::setenv(kEngineDbEnv, copy.toUtf8().constData(), 1);
     auto engine = Calcoli::Create();
     EXPECT_EQ(evaluate(*engine, "01", 20).Denl > 990, true);
+    ::unsetenv(kEngineDbEnv);
+}
+
+// A refrigerant row used as a single-phase fluid, in a copy of the database.
+TEST(Fluid, RefrigerantRowAsLiquidOrGas)
+{
+    testsupport::ProgramFolder folder;
+    const std::string copy = folder.file(QStringLiteral("data/OndrixCoil.db")).toStdString();
+    {
+        db::Connection cn;
+        cn.Open(copy);
+        cn.Execute("INSERT INTO Refrigeranti (Posizione, tiporef, Nome, gas, tempmin, tempmax, "
+                   "denl0, viscl0, cpl0, condl0, denv0, viscv0, cpv0, condv0, psat0, hv0, dt0) "
+                   "VALUES ('30', 'HFC', 'R1', 'G', -40, 60, 1200, 2000, 1.2, 0.08, 30, 120, 0.9, "
+                   "0.012, 500, 400, 0)");
+    }
+    ::setenv(kEngineDbEnv, copy.c_str(), 1);
+    struct Case {
+        const char *type;
+        uint8_t gol;
+        const char *name;
+        float Denl, Viscl, cpl, psat;
+    } cases[] = {
+        {"W", 1, "R1 LIQUID", 1200, 2000 / (1200 * 1e7f), 1200, -1},
+        {"W", 2, "R1 GAS", 30, 120 / (30 * 1e7f), 900, -1},
+        {"w", 1, "R1 LIQUID", 1200, 2000, 1.2f, -1}, // no conversion, no vapour
+        {"E", 1, "R1 LIQUID", 1200, 2000, 1.2f, 500},
+        {"W", 3, "R1", 1200, 2000 / (1200 * 1e7f), 1200, -1},
+    };
+    for (const Case &c : cases) {
+        auto engine = Calcoli::Create();
+        engine->setpsat(-1);
+        engine->Batt()->setTipoBatt(c.type);
+        engine->Refrig()->setgol(c.gol);
+        engine->Refrig()->setPosrefr("30");
+        engine->Refrig()->Refral(10, "30");
+        EXPECT_EQ(engine->Refrig()->Nome(), c.name) << c.type << int(c.gol);
+        EXPECT_FLOAT_EQ(engine->Denl(), c.Denl) << c.type << int(c.gol);
+        EXPECT_FLOAT_EQ(engine->Viscl(), c.Viscl) << c.type << int(c.gol);
+        EXPECT_FLOAT_EQ(engine->cpl(), c.cpl) << c.type << int(c.gol);
+        EXPECT_FLOAT_EQ(engine->psat(), c.psat) << c.type << int(c.gol);
+    }
     ::unsetenv(kEngineDbEnv);
 }
 
