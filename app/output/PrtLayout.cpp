@@ -1,0 +1,234 @@
+#include "app/output/PrtLayout.h"
+
+#include <QGroupBox>
+#include <QImageReader>
+#include <QPalette>
+
+#include "app/core/Dictionary.h"
+#include "app/core/State.h"
+#include "app/output/PrtFile.h"
+#include "app/selection/Pictures.h"
+#include "platform/print/LayoutPage.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/MsgService.h"
+
+bool gbLogoPrt = false;
+double gflResaPrt = 0;
+
+namespace {
+
+constexpr int kFormHeight = 8415;
+constexpr int kFrameTop = 360;
+constexpr int kScrollMax = 8520;
+constexpr int kScrollWidth = 255;
+
+bool isCaptionLabel(const QWidget *w)
+{
+    const auto *l = qobject_cast<const QLabel *>(w);
+    return l && l->pixmap().isNull() && !l->property("prtImage").toBool();
+}
+
+QLabel *newImage(QWidget *parent, const QString &name)
+{
+    auto *img = new QLabel(parent);
+    img->setObjectName(name);
+    img->setScaledContents(true);
+    img->setProperty("prtImage", true);
+    return img;
+}
+
+} // namespace
+
+PrtLayout::PrtLayout(int widthTw, int frameHeightTw, QWidget *parent) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("PrtLayout"));
+    setWindowTitle(QStringLiteral("Ouput Video"));
+    prt::placeTw(this, 0, 0, widthTw + kScrollWidth, kFormHeight);
+
+    auto *exit = Cmd.add(0, this);
+    exit->setText(QStringLiteral("&Uscita"));
+    prt::placeTw(exit, 60, 30, 1500, 300);
+    auto *print = Cmd.add(1, this);
+    print->setText(QStringLiteral("&Stampa"));
+    prt::placeTw(print, 1680, 30, 1500, 300);
+    Cmd.onClick([this](int i) { vCmdClick(i); });
+
+    fraTop = new QFrame(this);
+    fraTop->setObjectName(QStringLiteral("fraTop"));
+    prt::placeTw(fraTop, 0, kFrameTop, widthTw, frameHeightTw);
+
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    prt::placeTw(VScroll1, widthTw, 0, kScrollWidth, kFormHeight);
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { iScrollVal = iPrtScroll(this, VScroll1, iScrollVal); });
+
+    Logo0 = newImage(fraTop, QStringLiteral("Logo(0)"));
+    prt::placeTw(Logo0, 300, 350 - kFrameTop < 0 ? 0 : 350 - kFrameTop, 2250, 850);
+    Logo1 = newImage(fraTop, QStringLiteral("Logo(1)"));
+    prt::placeTw(Logo1, 8435, 350 - kFrameTop < 0 ? 0 : 350 - kFrameTop, 2000, 855);
+    const QImage l0 = imgProgramPicture("Logo", "Logo0.png");
+    const QImage l1 = imgProgramPicture("Logo", "Logo1.png");
+    if (!l0.isNull())
+        Logo0->setPixmap(QPixmap::fromImage(l0));
+    if (!l1.isNull())
+        Logo1->setPixmap(QPixmap::fromImage(l1));
+}
+
+QLabel *PrtLayout::addLabel(const char *name, int left, int top, int width, int height, double size, bool bold,
+                            bool italic, Qt::Alignment align)
+{
+    auto *l = new QLabel(QString::fromLatin1(name), fraTop);
+    l->setObjectName(QString::fromLatin1(name));
+    QFont f = l->font();
+    f.setPointSizeF(size);
+    f.setBold(bold);
+    f.setItalic(italic);
+    l->setFont(f);
+    l->setAlignment(align | Qt::AlignTop);
+    prt::placeTw(l, left, top, width, height);
+    return l;
+}
+
+void PrtLayout::addLine(int x1, int y1, int x2, int y2) { new prt::LayoutLine(fraTop, x1, y1, x2, y2); }
+
+QLabel *PrtLayout::addTechImg(int left, int top, int width, int height)
+{
+    TechImg = newImage(fraTop, QStringLiteral("TechImg"));
+    prt::placeTw(TechImg, left, top, width, height);
+    return TechImg;
+}
+
+QLabel *PrtLayout::lbl(const std::string &key) const
+{
+    return findChild<QLabel *>(QString::fromStdString(key));
+}
+
+void PrtLayout::setLbl(const std::string &key, const std::string &text) const
+{
+    if (QLabel *l = lbl(key))
+        l->setText(QString::fromStdString(text));
+}
+
+void PrtLayout::Form_Load() { vPrtFormInit(this); }
+
+void PrtLayout::vCmdClick(int index)
+{
+    if (index == 0)
+        unload();
+    else if (index == 1)
+        vPrintPage();
+}
+
+void PrtLayout::vPrintPage()
+{
+    vPrtForm(this);
+    vPrtLogos(Logo0, Logo1);
+    if (TechImg)
+        prt::printPictureControl(TechImg, prt::printer());
+    vPrtEndDoc();
+}
+
+void vPrtClear(PrtLayout *layout)
+{
+    layout->Cmd[0]->setText(QString::fromStdString(szTranslate("&Uscita")));
+    layout->Cmd[1]->setText(QString::fromStdString(szTranslate("&Stampa")));
+    for (QLabel *l : layout->findChildren<QLabel *>())
+        if (isCaptionLabel(l))
+            l->clear();
+}
+
+void vPrtWhiteLabels(QWidget *form)
+{
+    for (QLabel *l : form->findChildren<QLabel *>()) {
+        if (!isCaptionLabel(l))
+            continue;
+        l->setFrameShape(QFrame::NoFrame);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        l->setPalette(pal);
+        l->setAutoFillBackground(true);
+    }
+}
+
+void vPrtFormInit(PrtLayout *layout)
+{
+    prt::placeTw(layout, 0, 0, prt::widthTw(layout), kFormHeight);
+    layout->fraTop->setProperty("twTop", kFrameTop);
+    layout->fraTop->move(layout->fraTop->x(), kFrameTop / prt::kTwipsPerPixel);
+    QPalette pal = layout->fraTop->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    layout->fraTop->setPalette(pal);
+    layout->fraTop->setAutoFillBackground(true);
+    vPrtWhiteLabels(layout);
+    QScrollBar *sb = layout->VScroll1;
+    const QSignalBlocker block(sb);
+    prt::placeTw(sb, prt::leftTw(sb), 0, prt::widthTw(sb), kFormHeight);
+    sb->setMinimum(0);
+    sb->setMaximum(kScrollMax);
+    sb->setSingleStep(10 * prt::kTwipsPerPixel);
+    sb->setPageStep(10 * prt::kTwipsPerPixel);
+    sb->setValue(0);
+    layout->iScrollVal = 0;
+}
+
+int16_t iPrtScroll(QWidget *form, QScrollBar *scroll, int16_t iPrev)
+{
+    const int v = scroll->value();
+    // The frames of the form move; what they hold moves with them.
+    for (QWidget *w : form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const bool frame = (qobject_cast<QFrame *>(w) && !qobject_cast<QLabel *>(w) && !qobject_cast<prt::LayoutLine *>(w)) ||
+                           qobject_cast<QGroupBox *>(w);
+        if (frame)
+            prt::moveTopTw(w, iPrev - v);
+    }
+    return static_cast<int16_t>(v);
+}
+
+void vPrtForm(PrtLayout *layout)
+{
+    layout->VScroll1->setValue(0);
+    prt::Printer &p = prt::printer();
+    for (const std::string &name : prt::installedPrinters()) {
+        if (name == stUsrCfg.szPrnPref) {
+            p.setDeviceName(name);
+            break;
+        }
+    }
+    p.setPdfFolder(szReportDir());
+    prt::printLayout(layout, p);
+}
+
+void vPrtLogos(const QLabel *logo0, const QLabel *logo1)
+{
+    if (!gbLogoPrt)
+        return;
+    prt::Printer &p = prt::printer();
+    if (logo0 && !logo0->pixmap().isNull())
+        p.paintPicture(logo0->pixmap().toImage(), 300, 350, 2250, 850);
+    if (logo1 && !logo1->pixmap().isNull())
+        p.paintPicture(logo1->pixmap().toImage(), 8435, 350, 2000, 855);
+}
+
+bool vPrtEndDoc()
+{
+    const prt::EndDocResult r = prt::printer().endDoc();
+    if (!r.ok) {
+        ui::msgService().show("Varnel", szTranslate("Stampa non riuscita") + ": " + r.error, ui::MsgIcon::Critical,
+                              ui::MsgButtons::Ok);
+        return false;
+    }
+    if (!r.pdfPath.empty())
+        ui::msgService().show("Varnel", szTranslate("Stampa salvata nel file") + "\n" + r.pdfPath,
+                              ui::MsgIcon::Information, ui::MsgButtons::Ok);
+    return true;
+}
+
+QImage imgProgramPicture(const std::string &szSub, const std::string &szName)
+{
+    const std::string folder = sys::programFolder() + "/Img" + (szSub.empty() ? std::string() : "/" + szSub);
+    const std::string path = szFindPicture(folder, szName);
+    if (path.empty())
+        return {};
+    QImageReader reader(QString::fromStdString(path));
+    return reader.read();
+}

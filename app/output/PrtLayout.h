@@ -1,0 +1,78 @@
+#pragma once
+// The layout windows (Prt...): the preview on screen and the template of the
+// printed page. Everything printed sits in the frame fraTop; the scroll bar
+// VScroll1 moves it; Cmd(0) "&Uscita" closes, Cmd(1) "&Stampa" prints.
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cstdint>
+#include <string>
+
+#include "platform/print/Printer.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
+
+// Whether vPrtLogos prints the two logos (set by the print procedures).
+extern bool gbLogoPrt;
+// Capacity of the model being printed (condensers and dry coolers), W.
+extern double gflResaPrt;
+
+class PrtLayout : public ui::Form {
+    Q_OBJECT
+public:
+    // A layout `widthTw` twips wide, with its frame fraTop `frameHeightTw` high.
+    explicit PrtLayout(int widthTw = 11100, int frameHeightTw = 16500, QWidget *parent = nullptr);
+
+    ui::ControlArray<QPushButton> Cmd{QStringLiteral("Cmd")};
+    QFrame *fraTop = nullptr;
+    QScrollBar *VScroll1 = nullptr;
+    // The two logo pictures ("Logo(0)", "Logo(1)"), images in fraTop.
+    QLabel *Logo0 = nullptr;
+    QLabel *Logo1 = nullptr;
+    // The technical picture of the product layouts (nullptr elsewhere).
+    QLabel *TechImg = nullptr;
+    // Last value of the scroll bar (0 after Load).
+    int16_t iScrollVal = 0;
+
+    // Building blocks of a layout, in twips inside fraTop.
+    QLabel *addLabel(const char *name, int left, int top, int width, int height, double size = 8.25,
+                     bool bold = false, bool italic = false, Qt::Alignment align = Qt::AlignLeft);
+    void addLine(int x1, int y1, int x2, int y2);
+    QLabel *addTechImg(int left, int top, int width, int height);
+    // The label with this key, or nullptr.
+    QLabel *lbl(const std::string &key) const;
+    // Writes a label's caption when the label exists.
+    void setLbl(const std::string &key, const std::string &text) const;
+
+    // The "&Stampa" step: the page, the logos, the technical picture, the end
+    // of the document. Layouts with their own print step override it.
+    virtual void vPrintPage();
+
+protected:
+    void Form_Load() override;
+    void vCmdClick(int index);
+};
+
+// Button captions translated, every caption label emptied.
+void vPrtClear(PrtLayout *layout);
+// No border and a white background for every label of the form.
+void vPrtWhiteLabels(QWidget *form);
+// Load-time set-up of the preview: height, frame, labels, scroll bar.
+void vPrtFormInit(PrtLayout *layout);
+// Moves the form's frames by the scroll bar's change; returns the new value.
+int16_t iPrtScroll(QWidget *form, QScrollBar *scroll, int16_t iPrev);
+// Prints the layout's visible labels and lines on the preferred printer (or
+// the current one when the preferred is not installed); the caller adds the
+// pictures and ends the document.
+void vPrtForm(PrtLayout *layout);
+// The two logos, when gbLogoPrt is set.
+void vPrtLogos(const QLabel *logo0, const QLabel *logo1);
+// Ends the document; tells where a PDF was written, or that the print failed.
+// True when the document went out.
+bool vPrtEndDoc();
+
+// A picture of the program folder's "Img" folder (sub-folder `szSub`, e.g.
+// "Logo"), found by name without regard to letter case and only inside that
+// folder; a null image when it is missing or unreadable.
+QImage imgProgramPicture(const std::string &szSub, const std::string &szName);
