@@ -1,0 +1,30 @@
+#pragma once
+// What the catalogue modules share: the dictionary translation, the named
+// databases and the product-kind condition of the catalogue queries.
+#include "platform/db/Database.h"
+
+#include <cstdint>
+#include <string>
+
+// Database names of the program's connections.
+inline constexpr const char *kDbVarnel = "VARNEL";
+inline constexpr const char *kDbRztLcl = "RZTLCL";
+inline constexpr const char *kDbDictio = "DICTIO";
+
+// A text through the dictionary ("" stays "").
+std::string szCatTranslate(const std::string &szTxt);
+
+// Opens a recordset on a named database through the database object (which
+// reports a failure itself); false when it did not open.
+bool bCatOpen(const std::string &szDb, const std::string &szSql, db::Recordset &rs, const db::Params &params = {});
+// Runs an action statement on a named database; false when it failed.
+bool bCatExec(const std::string &szDb, const std::string &szSql, const db::Params &params = {});
+
+// The condition "the integer quotient of the column by the bound value is
+// odd" (a row belongs to a kind, or has one variant bit), with one "?" for
+// the bit value; integer columns divide as whole numbers.
+std::string szBitSql(const std::string &szCol);
+
+// A text made safe as a LIKE prefix: "\" , "%" and "_" escaped with "\"
+// (for "LIKE ? ESCAPE '\'"), followed by "%".
+std::string szLikePrefix(const std::string &szPrefix);

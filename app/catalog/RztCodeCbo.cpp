@@ -1,0 +1,146 @@
+#include "app/catalog/RztCodeCbo.h"
+
+#include "app/catalog/CatalogSupport.h"
+#include "app/catalog/ComboItems.h"
+#include "app/core/Helpers.h"
+#include "app/core/State.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Text.h"
+
+#include <QComboBox>
+
+namespace {
+
+template <typename BuildItem>
+void vFill(QComboBox *cmb, db::Recordset &rs, BuildItem build)
+{
+    std::string szErr;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        try {
+            vCmbAddItem(cmb, build(rs));
+        } catch (const vb::RuntimeError &e) {
+            if (szErr.empty())
+                szErr = e.message();
+        }
+    }
+    rs.Close();
+    if (!szErr.empty())
+        vMsgErrRaw(szErr);
+    if (cmb->count() > 0)
+        vCmbSetIndex(cmb, 0);
+}
+
+// A number rounded to a whole number, a half to the even neighbour.
+int32_t lRound(const vb::Variant &v) { return vb::CLng(flVar2Dbl(v)); }
+
+} // namespace
+
+void vLoadRztMotoCbo(QComboBox *cmb, int16_t iOnLine, const std::string &szFilter)
+{
+    vCmbSetVisible(cmb, false);
+    cmb->clear();
+    db::Params params;
+    gszSql = "SELECT * FROM TbRztMoto";
+    if (iOnLine != 0 || !szFilter.empty())
+        gszSql += " WHERE ";
+    if (iOnLine != 0)
+        gszSql += "bMotOn<>0";
+    if (!szFilter.empty()) {
+        if (iOnLine != 0)
+            gszSql += " AND ";
+        gszSql += "szDesc LIKE ? ESCAPE '\\'";
+        params.emplace_back(szLikePrefix(szFilter));
+    }
+    gszSql += " ORDER BY iNdxVi,szDesc";
+    db::Recordset rs;
+    if (bCatOpen(kDbVarnel, gszSql, rs, params)) {
+        vFill(cmb, rs, [](db::Recordset &r) {
+            return szCmbPadTxt(szVar2Str(r["szDesc"]), 100, -1) + szCmbColLng(lVar2Lng(r["pkMoto"])) +
+                   szCmbColLng(lRound(r["flFreq"])) + szCmbColInt(iVar2Int(r["iNumPo"])) +
+                   szCmbColInt(iVar2Int(r["i_Flag"]));
+        });
+    }
+    vCmbSetVisible(cmb, true);
+}
+
+void vLoadRztVentCbo(QComboBox *cmb, int32_t lKeyMoto, int16_t iPerMoto, const std::string &szFilter,
+                     const std::string &szDiam)
+{
+    vCmbSetVisible(cmb, false);
+    cmb->clear();
+    db::Params params;
+    // The diameter must be a number; any other text matches no fan.
+    bool ok = true;
+    double flDiam = 0;
+    if (!szDiam.empty()) {
+        const vb::Variant vDiam(vb::Trim(szDiam));
+        ok = vb::IsNumeric(vDiam) && !vb::Trim(szDiam).empty();
+        if (ok)
+            flDiam = vb::CDbl(vDiam);
+    }
+    if (iPerMoto != 0) {
+        gszSql = "SELECT TbRztCurv.pkMoto, * FROM TbRztVent "
+                 "INNER JOIN TbRztCurv ON TbRztVent.pkVent = TbRztCurv.pkVent "
+                 "WHERE TbRztCurv.pkMoto = ?  AND TbRztVent.bVenOn<>0";
+        params.emplace_back(static_cast<int64_t>(lKeyMoto));
+        if (!szDiam.empty()) {
+            gszSql += "  AND TbRztVent.flDiam =?";
+            params.emplace_back(flDiam);
+        }
+    } else {
+        gszSql = "SELECT szDesc, pkVent FROM TbRztVent";
+        if (!szFilter.empty()) {
+            gszSql += " WHERE szDesc LIKE ? ESCAPE '\\'";
+            params.emplace_back(szLikePrefix(szFilter));
+        }
+        if (!szDiam.empty()) {
+            gszSql += szFilter.empty() ? " WHERE flDiam =?" : "  AND flDiam =?";
+            params.emplace_back(flDiam);
+        }
+        gszSql += " ORDER BY iNdxVi, szDesc";
+    }
+    db::Recordset rs;
+    if (ok && bCatOpen(kDbVarnel, gszSql, rs, params)) {
+        const bool bJoin = iPerMoto != 0;
+        vFill(cmb, rs, [bJoin](db::Recordset &r) {
+            return szCmbPadTxt(szVar2Str(r["szDesc"]), 100, -1) + szCmbColLng(lVar2Lng(r["pkVent"])) +
+                   szCmbColLng(bJoin ? lRound(r["flDiam"]) : 0);
+        });
+    }
+    cmb->update();
+    vCmbSetVisible(cmb, true);
+}
+
+void vLoadCodCbo(QComboBox *cmb, const std::string &szSql, const db::Params &params)
+{
+    vCmbSetVisible(cmb, false);
+    cmb->clear();
+    db::Recordset rs;
+    if (bCatOpen(kDbVarnel, szSql + " ORDER BY iNdxVisu", rs, params)) {
+        vFill(cmb, rs, [](db::Recordset &r) {
+            return szCmbPadTxt(szVar2Str(r["szDes"]), 100, -1) + szCmbColLng(lVar2Lng(r["pkCod"]));
+        });
+    }
+    cmb->update();
+    vCmbSetVisible(cmb, true);
+}
+
+int32_t lGetCboKey(const std::string &szItem)
+{
+    std::string s = szItem;
+    if (vb::Len(s) < 100)
+        s = szCmbPad(s, 111);
+    return lVar2Lng(vb::Variant(vb::Mid(szCmbPad(s, 110), 102, 9)));
+}
+
+int32_t lGetCboKey2(const std::string &szItem)
+{
+    std::string s = szItem;
+    if (vb::Len(s) < 100)
+        s = szCmbPad(s, 121);
+    return lVar2Lng(vb::Variant(vb::Mid(szCmbPad(s, 120), 112, 9)));
+}
+
+void vLoadStRztMotoCbo(const std::string &szItem, ST_RZT_MOTO &st) { vLoadStRztMoto(lGetCboKey(szItem), st); }
+
+void vLoadStRztVentCbo(const std::string &szItem, ST_RZT_VENT &st) { vLoadStRztVent(lGetCboKey(szItem), st); }

@@ -1,0 +1,84 @@
+#include "app/catalog/CatItem.h"
+#include "app/selection/WorkTables.h"
+#include "../catalog/CatalogFixture.h"
+
+namespace {
+
+using WorkTables = CatalogFixture;
+
+// Every field of a record a distinct value; texts with an apostrophe, a
+// percent sign and blanks around.
+ST_ITEM filled()
+{
+    ST_ITEM st;
+    int n = 1;
+    for (const ItmField &f : vItmWorkFields()) {
+        switch (f.kind) {
+        case ItmField::Int: f.i(st) = static_cast<int16_t>(n % 300 - 20); break;
+        case ItmField::Dbl: f.fl(st) = n * 1.5 - 0.25; break;
+        case ItmField::Txt: f.sz(st) = " L'" + std::string(f.szName) + " 50% "; break;
+        }
+        ++n;
+    }
+    return st;
+}
+
+TEST_F(WorkTables, CandidateRowReadsBackAsKind256)
+{
+    vb::ScopedRegional comma{",", "."}; // numbers are written as numbers whatever the separator
+    vClrH2OAppo();
+    ST_ITEM in = filled();
+    ASSERT_TRUE(vInsItmAppo(in, "H2OAppo", 4.5, -7.25));
+    db::Recordset rs;
+    ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM H2OAppo", rs));
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(rs["flLimTem"].toNumber(), 4.5);
+    EXPECT_DOUBLE_EQ(rs["flTArUsc"].toNumber(), -7.25);
+    ST_ITEM out;
+    out.flTArUsc = 99; // not read from a row
+    vLoadStItm(out, rs, 256);
+    for (const ItmField &f : vItmWorkFields()) {
+        const std::string name = f.szName;
+        if (name.rfind("iVerDim", 0) == 0 || name.rfind("iHorDim", 0) == 0) {
+            // Written, but the loader never fills the dimension fields.
+            EXPECT_EQ(f.i(out), 0) << name;
+            continue;
+        }
+        switch (f.kind) {
+        case ItmField::Int: EXPECT_EQ(f.i(out), f.i(in)) << name; break;
+        case ItmField::Dbl: EXPECT_DOUBLE_EQ(f.fl(out), f.fl(in)) << name; break;
+        case ItmField::Txt: EXPECT_EQ(f.sz(out), vb::Trim(f.sz(in))) << name; break;
+        }
+    }
+    EXPECT_EQ(out.flTArUsc, 99);
+}
+
+TEST_F(WorkTables, SameModelTwiceGivesTwoCountersAndClearEmpties)
+{
+    vClrItmAppo();
+    ST_ITEM st;
+    st.szCod = "CB45-101";
+    ASSERT_TRUE(vInsItmAppo(st, "ItmAppo", 0, 0));
+    ASSERT_TRUE(vInsItmAppo(st, "ItmAppo", 0, 0));
+    db::Recordset rs;
+    ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT DISTINCT lCnt FROM ItmAppo", rs));
+    EXPECT_EQ(rs.RecordCount(), 2);
+    vClrItmAppo();
+    vClrItmAppo();
+    ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM ItmAppo", rs));
+    EXPECT_EQ(rs.RecordCount(), 0);
+    EXPECT_FALSE(vInsItmAppo(st, "TbFam", 0, 0)); // only the candidate tables
+    EXPECT_TRUE(msgs.boxes.empty());
+}
+
+TEST(ItmTable, TableOfEachKind)
+{
+    EXPECT_EQ(szGetItmTable(1), "ColdItem");
+    EXPECT_EQ(szGetItmTable(8), "ColdItem");
+    EXPECT_EQ(szGetItmTable(2), "Hot_Item");
+    EXPECT_EQ(szGetItmTable(4), "Hot_Item");
+    EXPECT_EQ(szGetItmTable(16), "");
+    EXPECT_EQ(szGetItmTable(0), "");
+}
+
+} // namespace
