@@ -1,12 +1,12 @@
-// Varnel32: starts in its program folder.
+// Varnel32: the program's entry point.
+#include "app/core/Startup.h"
+
 #include <QApplication>
-#include <QDir>
 #include <clocale>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    return 0;
+    return Main();
 }

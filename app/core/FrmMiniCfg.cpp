@@ -1,0 +1,122 @@
+#include "app/core/FrmMiniCfg.h"
+
+#include "app/core/CConfig.h"
+#include "app/core/Dictionary.h"
+#include "app/core/FrmMain.h"
+#include "app/core/Helpers.h"
+#include "app/core/SetupCommon.h"
+#include "app/core/State.h"
+#include "app/core/UsrCfg.h"
+#include "platform/ui/KeyFilter.h"
+#include "platform/ui/Twips.h"
+#include "platform/vb/Text.h"
+
+FrmMiniCfg::FrmMiniCfg(QWidget *parent) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("FrmMiniCfg"));
+    setWindowTitle(QStringLiteral("Setup Applicazione"));
+    setWindowFlags(Qt::Dialog | Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ui::setClientSizeTwips(this, 9375, 3105);
+
+    QPushButton *ok = Cmd.add(101, this);
+    ok->setText(QStringLiteral("&Ok"));
+    ui::place(ok, 120, 120, 1215, 375);
+    Cmd.onClick([this](int i) {
+        giRetCmd = static_cast<int16_t>(i);
+        if (i == 101)
+            unload();
+    });
+
+    Frm = new QGroupBox(QStringLiteral("Setup dell'Applicazione"), this);
+    Frm->setObjectName(QStringLiteral("Frm"));
+    ui::place(Frm, 120, 600, 9135, 2385);
+    QFont normal = font();
+    QFont bold = normal;
+    bold.setBold(true);
+    Frm->setFont(bold);
+
+    auto label = [&](int i, const char *caption, int left, int top, int width, bool isBold = false) {
+        QLabel *l = Lbl.add(i, Frm);
+        l->setText(QString::fromUtf8(caption));
+        l->setFont(isBold ? bold : normal);
+        ui::place(l, left, top + 45, width, 285);
+    };
+    label(0, "Societa'", 120, 360, 2400);
+    QLineEdit *t = Txt.add(0, Frm);
+    t->setFont(normal);
+    ui::place(t, 2640, 360, 6300, 315);
+    ui::setMaxLength(t, 100);
+    ui::setTag(t, QStringLiteral("x"));
+    ui::installKeyFilter(t);
+    label(10, "Lingua", 120, 780, 2400);
+    QComboBox *c1 = Cmb.add(1, Frm);
+    c1->setFont(normal);
+    ui::place(c1, 2640, 780, 3000, 315);
+    label(11, "Stampante Preferita", 120, 1200, 2400);
+    QComboBox *c2 = Cmb.add(2, Frm);
+    c2->setFont(normal);
+    ui::place(c2, 2640, 1200, 3000, 315);
+    label(13, "Decimal symbol", 5880, 1200, 1800, true);
+    QComboBox *c3 = Cmb.add(3, Frm);
+    ui::place(c3, 7800, 1200, 1140, 315);
+}
+
+void FrmMiniCfg::Form_Load()
+{
+    vTranslateFrm(this);
+    vInitForm();
+}
+
+void FrmMiniCfg::Form_Activate() { vSetStsBar(FRM_SETUP); }
+
+void FrmMiniCfg::vInitForm()
+{
+    Txt[0]->setText(QString::fromStdString(stUsrCfg.szSocieta));
+    vLoadLngCmb(Cmb[1], stUsrCfg.iLingua);
+    vLoadPrnCmb(Cmb[2]);
+    Cmb[2]->setCurrentIndex(Cmb[2]->count() > 0 ? 0 : -1);
+    Cmb[3]->clear();
+    Cmb[3]->addItem(QStringLiteral(","));
+    Cmb[3]->addItem(QStringLiteral("."));
+    Cmb[3]->setCurrentIndex(-1);
+}
+
+bool FrmMiniCfg::iOn_Check()
+{
+    const std::string societa = vb::Trim(Txt[0]->text().toStdString());
+    const std::string sep = Cmb[3]->currentIndex() >= 0 ? Cmb[3]->currentText().toStdString() : std::string();
+    if (societa.empty()) {
+        vMsgErr("Campo obbligatorio");
+        Txt[0]->setFocus();
+        return false;
+    }
+    if (sep.empty()) {
+        vMsgErr("Campo obbligatorio");
+        Cmb[3]->setFocus();
+        return false;
+    }
+    stUsrCfg.szSocieta = societa;
+    stUsrCfg.iLingua = iLngOfCmb(Cmb[1], stUsrCfg.iLingua);
+    stUsrCfg.szPrnPref = Cmb[2]->currentText().toStdString();
+    stUsrCfg.szSepDec = sep;
+    return true;
+}
+
+void FrmMiniCfg::vStoreCfg()
+{
+    CConfig &cfg = CConfig::instance();
+    cfg.SetCfg("SOCIETA", stUsrCfg.szSocieta);
+    cfg.SetCfg("SEPARATORE DECIMALE", stUsrCfg.szSepDec);
+    cfg.SetCfg("LINGUA", std::to_string(stUsrCfg.iLingua));
+    cfg.SetCfg("DEFAULT PRINTER", stUsrCfg.szPrnPref);
+}
+
+bool FrmMiniCfg::vCheckSave()
+{
+    if (!iOn_Check())
+        return false;
+    vStoreCfg();
+    if (bSaveUsrCfg())
+        vMsgInfo(kMsgRestart);
+    return true;
+}

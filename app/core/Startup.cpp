@@ -1,0 +1,117 @@
+#include "app/core/Startup.h"
+
+#include "app/core/CConfig.h"
+#include "app/core/CDatabase.h"
+#include "app/core/Dictionary.h"
+#include "app/core/FrmMain.h"
+#include "app/core/FrmMiniCfg.h"
+#include "app/core/Helpers.h"
+#include "app/core/State.h"
+#include "app/core/UsrCfg.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/SingleInstance.h"
+#include "platform/ui/KeyFilter.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/vb/DateTime.h"
+#include "platform/vb/Regional.h"
+
+#include <memory>
+
+namespace {
+std::unique_ptr<sys::SingleInstance> gInstance;
+
+QDateTime qNow()
+{
+    const vb::Date d = vb::Now();
+    return QDateTime(QDate(vb::Year(d), vb::Month(d), vb::Day(d)), QTime(vb::Hour(d), vb::Minute(d), vb::Second(d)));
+}
+} // namespace
+
+StartupHooks &startupHooks()
+{
+    static StartupHooks h;
+    return h;
+}
+
+void vReleaseInstance() { gInstance.reset(); }
+
+void vInitDecSep()
+{
+    gszDecSep = stUsrCfg.szSepDec;
+    const std::string regional = szRegGetVal("Control Panel\\International", "sDecimal", HKEY_CURRENT_USER);
+    if (!regional.empty())
+        gszDecSep = regional;
+}
+
+bool vInitApp()
+{
+    sys::setCurrentToProgramFolder();
+    // A second copy ends here, before it reads the configuration or opens a
+    // database.
+    gInstance = std::make_unique<sys::SingleInstance>(sys::programFolder(), sys::programBaseName());
+    if (!gInstance->tryLock()) {
+        gInstance.reset();
+        return false;
+    }
+    if (!CConfig::instance().Init())
+        return false;
+    vSetVersion();
+    vLoadUsrCfg();
+    vInitDecSep();
+    vInitTab();
+    return true;
+}
+
+bool bOpenDatabases()
+{
+    CDatabase &db = CDatabase::instance();
+    return db.OpenConnection("VARNEL", true) && db.OpenConnection("RZTLCL", false) &&
+           db.OpenConnection("DICTIO", false);
+}
+
+void vInitDict()
+{
+    CDictionary &d = CDictionary::instance();
+    d.vLanguageIN(0);
+    d.vLanguageOUT(stUsrCfg.iLingua);
+    d.Initialize();
+    vSetTranslator([](const std::string &s) { return szTranslate(s); });
+    if (startupHooks().loadLanguageRecord)
+        startupHooks().loadLanguageRecord();
+}
+
+void vResetRoomRecords()
+{
+    if (startupHooks().resetRoomRecords)
+        startupHooks().resetRoomRecords();
+}
+
+int Main()
+{
+    ui::setDecimalSeparatorProvider([] { return QString::fromStdString(gszDecSep); });
+    ui::StatusBar::setClock(qNow);
+    if (!vInitApp()) {
+        vReleaseInstance();
+        return 1;
+    }
+    if (!bOpenDatabases()) {
+        vReleaseInstance();
+        return 1;
+    }
+    vInitDict();
+    vInitGrdCap();
+    if (startupHooks().loadCatalogueLists)
+        startupHooks().loadCatalogueLists();
+    if (stUsrCfg.szSepDec.empty()) {
+        FrmMiniCfg f;
+        f.showModal();
+    }
+    if (startupHooks().wireMainTools)
+        startupHooks().wireMainTools();
+    {
+        FrmMain frm;
+        frm.showModal();
+    }
+    vReleaseInstance();
+    return 0;
+}

@@ -1,0 +1,127 @@
+#pragma once
+// Program-wide state: the program identity, the user settings, the tables
+// built at start-up (form titles, product-kind names, room applications,
+// result-grid captions) and the small globals through which windows hand
+// values to each other. Records of the catalogue and of the cold room live
+// with their own modules.
+#include <array>
+#include <cstdint>
+#include <string>
+
+// ---- Program identity ------------------------------------------------------
+struct ST_APP {
+    std::string szPrgName;  // "Varnel32"
+    std::string szVersion;  // "V3R14M2"
+    int16_t iFeatMask = 0;  // build feature mask (2027)
+    int16_t iSpeIsoDef = 0; // default insulation thickness, mm
+};
+extern ST_APP stApp;
+
+// Build feature mask of this build: bits 0, 1, 3, 5..10.
+constexpr int16_t kFeatMask = 2027;
+
+// ---- User settings ---------------------------------------------------------
+struct ST_USR_CFG {
+    int16_t iImperial = 0; // 0 metric (SI), other imperial
+    int16_t iLingua = 0;   // i_Ndx of the language in TbLng
+    int16_t iIsoDef = 0;   // position of the default insulation
+    std::string szSocieta;
+    std::string szIndirizzo;
+    std::string szCap;
+    std::string szCitta;
+    std::string szNazione;
+    std::string szReferente;
+    std::string szEMail;
+    std::string szTelefono;
+    std::string szFax;
+    std::string szReportDir;
+    std::string szPrnPref;
+    std::string szSepDec;
+    double flLmtInfGasEva = 0; // per cent
+    double flLmtSupGasEva = 0;
+    double flLmtInfGasCon = 0;
+    double flLmtSupGasCon = 0;
+    double flLmtInfH2OBri = 0;
+    double flLmtSupH2OBri = 0;
+    double flLmtInfH2ODry = 0;
+    double flLmtSupH2ODry = 0;
+    double flLmtNumGasEva = 0; // numbers of results
+    double flLmtNumGasCon = 0;
+    double flLmtNumH2OBri = 0;
+    double flLmtNumH2ODry = 0;
+};
+extern ST_USR_CFG stUsrCfg;
+// True when the extended setup window was last left with Ok.
+extern bool gbLmtConfirmed;
+
+// ---- Form titles -----------------------------------------------------------
+struct ST_FRM_TITLE {
+    std::string szTitle;
+    std::string szCode;
+};
+constexpr int kFrmTitles = 28;
+extern std::array<ST_FRM_TITLE, kFrmTitles> stFrmTitle;
+
+// Form-title entries of the windows.
+enum FrmTitleNdx : int16_t {
+    FRM_DEF_CELL = 1, FRM_DEF_CELL_CONS = 2, FRM_DEF_CELL_CONG = 3, FRM_DEF_CELL_ABBA = 4,
+    FRM_SEL_AEROE = 5, FRM_SEL_CONDE = 6, FRM_SEL_BRINE = 7, FRM_SEL_DRYCO = 8,
+    FRM_DEF_ISO = 9, FRM_SEL_ISO = 10, FRM_DEF_PRO = 11, FRM_DEF_IMB = 12,
+    FRM_MAIN = 13, FRM_SETUP = 14, FRM_CART = 15, FRM_DEF_CUS = 16, FRM_FILE_NAME = 17,
+    FRM_DEF_REF = 18, FRM_SETUP_EXT = 19, FRM_LMT_DIM = 20, FRM_RESE_AEROE = 21,
+    FRM_RZT_CONFG = 22, FRM_RZT_DEF_MOT = 23, FRM_RZT_DAT_AGG = 24, FRM_RZT_STORY = 25,
+    FRM_RZT_MOT_VE = 26,
+};
+
+// ---- Product kinds ---------------------------------------------------------
+constexpr int kDesTypes = 15;
+extern std::array<std::string, kDesTypes> gszDesType;
+
+// ---- Room applications -----------------------------------------------------
+struct ST_APPLICA {
+    std::string szDes;
+    double flTemMin = 0; // lowest room temperature, in the units shown (°C or °F)
+    double flTemMax = 0; // highest room temperature, in the units shown
+    double flDenCar = 0; // default load density, kg/m3
+    // The same bounds in °C whatever the unit system: compare an SI room
+    // temperature with these, and give these to szLmtMsg (which converts).
+    double flTemMinSI = 0;
+    double flTemMaxSI = 0;
+};
+constexpr int kApplica = 8;
+extern std::array<ST_APPLICA, kApplica> stApplica;
+
+// True when the SI room temperature lies within the bounds of the application.
+bool bApplicaInRange(int iApplica, double flTempSI);
+
+// ---- Result-grid captions --------------------------------------------------
+constexpr int kGrdCaps = 31;
+extern std::array<std::string, kGrdCaps> gszGrdCap;
+
+// ---- Small shared globals --------------------------------------------------
+extern std::string gszDecSep;  // decimal separator in use
+extern std::string gszSql;     // scratch SQL text
+extern int16_t giFrmAct;       // form-title entry activated last
+extern int16_t giRetCmd;       // button that closed the last dialog
+extern int16_t giCtxType;      // context code of the current task
+extern std::string gszCus;     // customer for prints and the cart
+extern std::string gszNo0;     // first note line
+extern std::string gszNo1;     // second note line
+extern std::string gszFilePrt; // output file of a print to file
+extern int16_t gbStereo;       // configurable line: -1 two circuits, 0 one
+
+// Button indexes of the dialogs.
+constexpr int16_t CMD_USCITA = 100;
+constexpr int16_t CMD_OK = 101;
+
+// ---- Start-up tables -------------------------------------------------------
+void vSetVersion();
+// Product kinds, form titles, room applications, units table (and, in
+// imperial mode, the applications' bounds in °F).
+void vInitTab();
+void vApplica2F();
+// Needs the dictionary: the grid captions and the translations of the tables.
+void vInitGrdCap();
+
+// Puts every global of this module back to its state at launch (tests).
+void vResetState();

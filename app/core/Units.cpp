@@ -1,0 +1,275 @@
+#include "app/core/Units.h"
+
+#include "app/core/Dictionary.h"
+#include "app/core/State.h"
+#include "platform/ui/Twips.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Text.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+
+std::array<ST_UM, kUmKinds> stUm;
+
+namespace {
+
+// How an entered imperial value becomes SI.
+enum class Conv { Same, Mul, Div, Fahrenheit };
+
+struct UmDef {
+    const char *siUm;
+    int siInt, siDec;
+    const char *siFmt2;
+    const char *imUm;
+    int imInt, imDec;
+    const char *imFmt2;
+    Conv conv;
+    double factor;
+};
+
+// Kinds 32, 47 and 49: the imperial caption and factor name the same unit
+// (a heat-transfer coefficient in Btu/(ft2*h*°F); air flows in ft3/min).
+const UmDef kUmDefs[kUmKinds] = {
+    {"°C", 3, 1, "###", "F", 3, 1, "###", Conv::Fahrenheit, 0},
+    {"kg", 7, 3, "#######.000", "lb", 4, 3, "####.0", Conv::Mul, 0.45359237},
+    {"m", 3, 3, "###.000", "ft", 3, 3, "###.0", Conv::Mul, 0.3048},
+    {"mm", 5, 0, "#####", "in", 4, 1, "####.0", Conv::Mul, 25.4},
+    {"m", 4, 1, "####.0", "m", 4, 1, "###.0", Conv::Same, 0},
+    {"m", 4, 0, "####", "ft", 4, 0, "####.0", Conv::Mul, 0.3048},
+    {"m/sec", 5, 3, "#####.000", "ft/sec", 4, 3, "####.0", Conv::Mul, 0.3048},
+    {"kcal", 4, 3, "####.000", "Btu/h", 4, 3, "####.0", Conv::Mul, 0.25199576},
+    {"kJ/(kg*°C)", 5, 2, "#####0.0", "Btu/(lb*F)", 3, 2, "###.0", Conv::Mul, 4.1868},
+    {"kJ/kg", 3, 2, "###.00", "Btu/lb", 3, 2, "###.0", Conv::Mul, 2.3260001},
+    {"W/kg*24h", 3, 2, "###.00", "Btu/lb*24h", 3, 2, "###.0", Conv::Mul, 0.6453489},
+    {"W/(m*°C)", 5, 3, "#####.000", "Btu/(ft*h*°F)", 5, 3, "#####.0", Conv::Mul, 1.7307347},
+    {"kg/m3", 4, 2, "##.00", "lb/ft3", 7, 2, "#######.0", Conv::Mul, 16.0184634},
+    {"m2", 4, 2, "####", "ft2", 4, 2, "####", Conv::Mul, 0.09290304},
+    {"m3/h", 4, 2, "####.00", "ft3/min", 4, 2, "####.0", Conv::Mul, 1.6990108},
+    {"m3/h", 4, 0, "####", "ft3/min", 4, 0, "####.0", Conv::Mul, 1.6990108},
+    {"dm3", 4, 2, "####", "in3", 4, 2, "####", Conv::Mul, 0.01638706},
+    {"m3", 4, 3, "####.000", "ft3", 4, 3, "####.0", Conv::Mul, 0.02831685},
+    {"W/m2", 3, 0, "###", "Btu/(ft2*h)", 3, 0, "###.0", Conv::Mul, 3.1545907},
+    {"Watt", 7, 0, "#######", "Btu/h", 7, 0, "#######.0", Conv::Mul, 0.29307107},
+    {"kW", 6, 3, "######.000", "Btu/h", 7, 0, "#######.0", Conv::Mul, 0.29307107 / 1000},
+    {"kg/m3", 4, 2, "####.00", "lb/ft3", 2, 2, "##.0", Conv::Mul, 16.018463},
+    {"%", 2, 0, "##", "%", 2, 0, "##.0", Conv::Same, 0},
+    {"dB(A)", 3, 0, "###", "dB(A)", 3, 0, "###.0", Conv::Same, 0},
+    {"%", 2, 2, "##.0", "%", 2, 2, "##.0", Conv::Same, 0},
+    {"%", 2, 1, "##.0", "%", 2, 1, "##.0", Conv::Same, 0},
+    {"kPa", 3, 1, "###.0", "lbf/in2", 3, 2, "###.0", Conv::Mul, 6.8947573},
+    {"kPa", 3, 0, "###", "lbf/in2", 3, 2, "###.0", Conv::Mul, 6.8947573},
+    {"l/h", 6, 0, "######", "gallUS/h", 6, 0, "######.0", Conv::Mul, 3.7854118},
+    {"h", 2, 2, "##.00", "h", 2, 2, "##.0", Conv::Same, 0},
+    {"mm2/s", 6, 2, "######.00", "in2/h", 12, 3, "############.0", Conv::Mul, 0.179211},
+    {"J/(kg*°C)", 6, 2, "######.00", "Btu/(lb*F)", 6, 2, "######.0", Conv::Mul, 4186.8},
+    {"W/m2°C", 6, 4, "######.0000", "Btu/(ft2*h*°F)", 6, 2, "######.0", Conv::Mul, 5.6782633},
+    {"EUR", 6, 2, "######.00", "EUR", 6, 2, "######.0", Conv::Same, 0},
+    {"°C", 3, 1, "###.0", "F", 3, 1, "###.0", Conv::Div, 1.8},
+    {"mm", 4, 1, "####.0", "mm", 4, 0, "####.0", Conv::Same, 0},
+    {"mm", 4, 1, "####.0", "mm", 4, 1, "####.0", Conv::Same, 0},
+    {"kg/s", 4, 1, "####.0", "lb/s", 4, 1, "####.0", Conv::Div, 2.20462},
+    {"m2*K/kW", 4, 1, "####.0", "ft2*s/Btu", 4, 1, "####.0", Conv::Div, 11.357},
+    {"Volt", 4, 0, "####", "Volt", 4, 0, "####.0", Conv::Same, 0},
+    {"Hz", 4, 0, "####", "Hz", 4, 0, "####.0", Conv::Same, 0},
+    {"°", 3, 0, "###", "°", 3, 0, "###.0", Conv::Same, 0},
+    {"Pa", 6, 0, "######", "Pa", 6, 0, "######.0", Conv::Same, 0},
+    {"m/s", 5, 3, "#####.000", "ft/s", 4, 3, "####.0", Conv::Mul, 0.3048},
+    {"K°", 5, 0, "#####", "K°", 5, 0, "#####.0", Conv::Same, 0},
+    {"W/m2*K", 5, 0, "#####", "Btu/ft2.hK", 5, 0, "#####.0", Conv::Div, 0.17611},
+    {"Bar", 5, 0, "#####", "psi", 5, 0, "#####", Conv::Div, 14.5038},
+    {"m3/h", 6, 2, "######.00", "ft3/min", 7, 2, "#######.0", Conv::Mul, 1.6990108},
+    {"l/m", 5, 1, "#####.0", "gal/min", 5, 1, "#####.0", Conv::Div, 0.264172},
+    {"m3/h", 6, 0, "######", "ft3/min", 7, 0, "#######", Conv::Mul, 1.6990108},
+    {"A", 5, 1, "#####.0", "A", 5, 1, "#####.0", Conv::Same, 0},
+    {"kg", 7, 0, "#######", "lb", 4, 0, "####", Conv::Mul, 0.45359237},
+};
+
+bool validKind(int iUm) { return iUm >= 0 && iUm < kUmKinds; }
+
+double readNumber(const vb::Variant &v)
+{
+    if (v.isNumber())
+        return v.toNumber();
+    if (v.isBool())
+        return v.toBool() ? -1.0 : 0.0;
+    if (v.isText()) {
+        double x = 0;
+        if (vb::parseRegional(v.toText(), x) && std::isfinite(x))
+            return x;
+    }
+    return 0.0;
+}
+
+bool imperial() { return stUsrCfg.iImperial != 0; }
+
+std::string fmtSI(double flVal, int iUm, const std::string &pattern)
+{
+    const double v = imperial() ? flSI2Um(flVal, iUm) : flVal;
+    if (!std::isfinite(v))
+        return "";
+    if (v == 0)
+        return "0";
+    return vb::Format(v, pattern);
+}
+
+const std::string &fmtOf(int iUm)
+{
+    static const std::string none;
+    return validKind(iUm) ? stUm[static_cast<size_t>(iUm)].szFmt : none;
+}
+
+std::string generalText(double x) { return std::isfinite(x) ? vb::Trim(vb::CStr(x)) : std::string(); }
+
+} // namespace
+
+void vSetUm(int iUm, const std::string &szUm, int iInt, int iDec, const std::string &szFmt2)
+{
+    if (!validKind(iUm))
+        return;
+    ST_UM &u = stUm[static_cast<size_t>(iUm)];
+    u.szUm = szUm;
+    u.szFmt2 = szFmt2;
+    const int ints = iInt < 1 ? 1 : iInt;
+    u.szFmt = std::string(static_cast<size_t>(ints - 1), '#') + "0";
+    u.szMask = u.szFmt;
+    if (iDec > 0) {
+        u.szFmt += "." + std::string(static_cast<size_t>(iDec), '0');
+        u.szMask += gszDecSep + std::string(static_cast<size_t>(iDec), '#');
+    }
+    u.iLen = static_cast<int16_t>(vb::Len(u.szFmt));
+}
+
+void vInitUm()
+{
+    const bool im = imperial();
+    for (int k = 0; k < kUmKinds; ++k) {
+        const UmDef &d = kUmDefs[k];
+        if (im)
+            vSetUm(k, d.imUm, d.imInt, d.imDec, d.imFmt2);
+        else
+            vSetUm(k, d.siUm, d.siInt, d.siDec, d.siFmt2);
+    }
+}
+
+vb::Variant varUm2SI(const vb::Variant &vValue, int iUm)
+{
+    const double v = readNumber(vValue);
+    if (!imperial())
+        return v;
+    if (!validKind(iUm))
+        return vb::Variant();
+    const UmDef &d = kUmDefs[iUm];
+    switch (d.conv) {
+    case Conv::Same: return v;
+    case Conv::Mul: return v * d.factor;
+    case Conv::Div: return v / d.factor;
+    case Conv::Fahrenheit: return (v - 32) * 5 / 9;
+    }
+    return v;
+}
+
+double flUm2SI(const vb::Variant &vValue, int iUm)
+{
+    const vb::Variant r = varUm2SI(vValue, iUm);
+    return r.isNumber() ? r.toNumber() : 0.0;
+}
+
+double flSI2Um(double flVal, int iUm)
+{
+    if (!imperial())
+        return flVal;
+    if (!validKind(iUm))
+        return 0;
+    const UmDef &d = kUmDefs[iUm];
+    double r = flVal;
+    switch (d.conv) {
+    case Conv::Same: break;
+    case Conv::Mul: r = flVal / d.factor; break;
+    case Conv::Div: r = flVal * d.factor; break;
+    case Conv::Fahrenheit: r = flVal * 9 / 5 + 32; break;
+    }
+    if (iUm == UM_CONDUCT)
+        r = std::floor(r * 1000000) / 1000000;
+    return r;
+}
+
+std::string szFmtUm(double flVal, int iUm) { return fmtSI(flVal, iUm, fmtOf(iUm)); }
+
+std::string szFmtUm2(double flVal, int iUm)
+{
+    return fmtSI(flVal, iUm, validKind(iUm) ? stUm[static_cast<size_t>(iUm)].szFmt2 : std::string());
+}
+
+std::string szFmtUmFmt(double flVal, int iUm, const std::string &szPattern) { return fmtSI(flVal, iUm, szPattern); }
+
+std::string szFmtUmInt(int16_t iVal, int iUm) { return fmtSI(iVal, iUm, fmtOf(iUm)); }
+
+void vSetLblUm(QLabel *lbl, int iUm)
+{
+    if (!validKind(iUm) || !lbl)
+        return;
+    lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbl->setText(QString::fromStdString("[" + vb::Trim(stUm[static_cast<size_t>(iUm)].szUm) + "]"));
+}
+
+void vSetTxtUm(QLineEdit *txt, int iUm)
+{
+    if (!validKind(iUm) || !txt)
+        return;
+    const ST_UM &u = stUm[static_cast<size_t>(iUm)];
+    ui::setTag(txt, QString::fromStdString(vb::Trim(u.szMask)));
+    ui::setMaxLength(txt, u.iLen);
+}
+
+void vSetLblTxtUm(QLabel *lbl, int iUm, QLineEdit *txt)
+{
+    if (!validKind(iUm))
+        return;
+    vSetLblUm(lbl, iUm);
+    vSetTxtUm(txt, iUm);
+}
+
+std::string szCapUm(const std::string &szText, int iUm)
+{
+    const std::string u = "[ " + vb::Trim(validKind(iUm) ? stUm[static_cast<size_t>(iUm)].szUm : std::string()) + " ]";
+    const long lt = vb::Len(szText);
+    const long lu = vb::Len(u);
+    const long diff = lt > lu ? lt - lu : lu - lt;
+    const std::string pad = vb::Space(static_cast<long>(std::nearbyint(diff / 2.0)));
+    if (lt == lu)
+        return szText + "\r\n" + u;
+    if (lu < lt)
+        return szText + "\r\n" + pad + u;
+    return pad + szText + "\r\n" + u;
+}
+
+std::string szLmtMsg(double flMin, double flMax, const std::string &szName, int iUm, bool bTranslate)
+{
+    const double lo = imperial() ? flSI2Um(flMin, iUm) : flMin;
+    const double hi = imperial() ? flSI2Um(flMax, iUm) : flMax;
+    const std::string name = bTranslate ? szTranslate(szName) : szName;
+    return generalText(lo) + " <= " + name + " <= " + generalText(hi);
+}
+
+std::string szCondMsg(double flVal, const std::string &szName, const std::string &szOp, int iUm, bool bTranslate)
+{
+    const double v = imperial() ? flSI2Um(flVal, iUm) : flVal;
+    const std::string name = bTranslate ? szTranslate(szName) : szName;
+    return generalText(v) + szOp + name;
+}
+
+std::string szHourMin(double flHours)
+{
+    if (!std::isfinite(flHours))
+        return "";
+    const double h = std::floor(flHours);
+    const double m = std::floor((flHours - h) * 60);
+    const std::string hs = std::to_string(static_cast<long long>(h));
+    const std::string ms = "0" + std::to_string(static_cast<long long>(m));
+    // Below 100 hours the hour keeps its two-character field; above, every digit shows.
+    const std::string hours = (h < 100) ? vb::Right(" " + hs, 2) : hs;
+    return hours + "h " + vb::Right(ms, 2);
+}
+
+double flC2F(double flT) { return flT * 9 / 5 + 32; }

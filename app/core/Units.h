@@ -1,0 +1,72 @@
+#pragma once
+// Units of measure: every quantity is held in SI; the user sees and types it
+// in SI or imperial units, chosen by stUsrCfg.iImperial. The units table
+// holds, for the unit system chosen at start-up, each kind's caption, display
+// patterns, input mask and input length.
+#include "platform/vb/Variant.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+
+struct ST_UM {
+    std::string szUm;   // caption
+    std::string szFmt;  // display pattern of szFmtUm
+    std::string szMask; // input mask (the text box's tag)
+    int16_t iLen = 0;   // maximum input length = length of szFmt
+    std::string szFmt2; // display pattern of szFmtUm2
+};
+
+enum UmKind : int16_t {
+    UM_TEMP = 0, UM_MASS, UM_LENGTH, UM_THICK, UM_METRE, UM_DIST, UM_SPEED, UM_KCAL_H, UM_SPEC_HEAT,
+    UM_LAT_HEAT, UM_RESP_HEAT, UM_CONDUCT, UM_DENSITY, UM_AREA, UM_AIR_FLOW, UM_AIR_FLOW_0, UM_VOL_DM3,
+    UM_VOLUME, UM_HEAT_FLUX, UM_POWER_W, UM_POWER_KW, UM_DENSITY_2, UM_PCT, UM_DBA, UM_PCT_2, UM_PCT_1,
+    UM_PRESS_KPA, UM_PRESS_KPA_0, UM_LIQ_FLOW, UM_HOURS, UM_VISCOSITY, UM_SPEC_HEAT_J, UM_HTC, UM_PRICE,
+    UM_TEMP_DIFF, UM_MM, UM_FIN_PITCH, UM_MASS_FLOW, UM_FOULING, UM_VOLT, UM_HERTZ, UM_ANGLE, UM_PASCAL,
+    UM_SPEED_2, UM_KELVIN, UM_HTC_2, UM_BAR, UM_VOL_FLOW_2, UM_LIQ_FLOW_MIN, UM_VOL_FLOW_0, UM_AMPERE,
+    UM_MASS_0,
+};
+constexpr int kUmKinds = 52;
+extern std::array<ST_UM, kUmKinds> stUm;
+
+// Builds one entry: iInt integer digits (at least 2), iDec decimals.
+void vSetUm(int iUm, const std::string &szUm, int iInt, int iDec, const std::string &szFmt2);
+// Builds the whole table for the unit system of stUsrCfg (needs gszDecSep).
+void vInitUm();
+
+// Entered value (a text box's text, or a number) to SI; Empty for an
+// invalid kind in imperial mode. A text that is not a number counts as 0.
+vb::Variant varUm2SI(const vb::Variant &vValue, int iUm);
+// The same as a number (0 for an invalid kind).
+double flUm2SI(const vb::Variant &vValue, int iUm);
+// SI value to the units in use.
+double flSI2Um(double flVal, int iUm);
+
+// Display text of an SI value: "0" for exactly 0, else the value in the
+// units in use formatted with the kind's pattern.
+std::string szFmtUm(double flVal, int iUm);
+std::string szFmtUm2(double flVal, int iUm);
+std::string szFmtUmFmt(double flVal, int iUm, const std::string &szPattern);
+std::string szFmtUmInt(int16_t iVal, int iUm);
+
+// Right-aligned "[unit]" caption on the label.
+void vSetLblUm(QLabel *lbl, int iUm);
+// The label as vSetLblUm, and the text box's mask and length.
+void vSetLblTxtUm(QLabel *lbl, int iUm, QLineEdit *txt);
+void vSetTxtUm(QLineEdit *txt, int iUm);
+
+// Two-line caption: the text and "[ unit ]", the shorter line centred.
+std::string szCapUm(const std::string &szText, int iUm);
+// "min <= name <= max" with the bounds (SI) in the units in use.
+std::string szLmtMsg(double flMin, double flMax, const std::string &szName, int iUm, bool bTranslate);
+// value, operator, name with no blanks added.
+std::string szCondMsg(double flVal, const std::string &szName, const std::string &szOp, int iUm, bool bTranslate);
+
+// (szDbl2Sql, the number text of SQL statements, is in Helpers.h.)
+// Hours and minutes: " 5h 30", "12h 15", "123h 30".
+std::string szHourMin(double flHours);
+// Celsius to Fahrenheit.
+double flC2F(double flT);

@@ -1,0 +1,205 @@
+// Units of measure: conversions both ways, display patterns, masks, captions.
+#include "app/core/State.h"
+#include "app/core/Units.h"
+#include "platform/vb/Regional.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include "platform/ui/Twips.h"
+
+namespace {
+
+class UnitsTest : public ::testing::Test {
+protected:
+    void build(int imperial, const std::string &sep = ".")
+    {
+        stUsrCfg.iImperial = static_cast<int16_t>(imperial);
+        gszDecSep = sep;
+        vInitUm();
+    }
+    void TearDown() override { vResetState(); }
+    vb::ScopedRegional regional{".", ","};
+};
+
+struct ConvCase {
+    int kind;
+    double entered; // imperial value typed
+    double si;      // SI value it stands for
+};
+
+TEST_F(UnitsTest, ImperialConversionsBothWays)
+{
+    build(1);
+    const ConvCase cases[] = {
+        {UM_TEMP, 212, 100},
+        {UM_TEMP, -40, -40},
+        {UM_MASS, 1, 0.45359237},
+        {UM_LENGTH, 10, 3.048},
+        {UM_THICK, 2, 50.8},
+        {UM_METRE, 7, 7},
+        {UM_SPEC_HEAT_J, 1, 4186.8},
+        {UM_POWER_KW, 1000, 0.29307107},
+        {UM_TEMP_DIFF, 18, 10},
+        {UM_FIN_PITCH, 4.5, 4.5},
+        {UM_MASS_FLOW, 2.20462, 1},
+        {UM_FOULING, 11.357, 1},
+        {UM_HTC_2, 0.17611, 1},
+        {UM_BAR, 14.5038, 1},
+        {UM_LIQ_FLOW_MIN, 0.264172, 1},
+        {UM_AIR_FLOW, 100, 169.90108},
+        {UM_VOL_FLOW_2, 100, 169.90108},
+        {UM_VOL_FLOW_0, 100, 169.90108},
+        {UM_HTC, 1, 5.6782633},
+        {UM_MASS_0, 10, 4.5359237},
+    };
+    for (const ConvCase &c : cases) {
+        EXPECT_NEAR(flUm2SI(c.entered, c.kind), c.si, 1e-9 * std::max(1.0, std::abs(c.si))) << "kind " << c.kind;
+        EXPECT_NEAR(flSI2Um(c.si, c.kind), c.entered, 1e-9 * std::max(1.0, std::abs(c.entered))) << "kind " << c.kind;
+    }
+    // Captions agree with the factors.
+    EXPECT_EQ(stUm[UM_VOL_FLOW_2].szUm, "ft3/min");
+    EXPECT_EQ(stUm[UM_VOL_FLOW_0].szUm, "ft3/min");
+    EXPECT_EQ(stUm[UM_HTC].szUm, "Btu/(ft2*h*°F)");
+}
+
+TEST_F(UnitsTest, ImperialConductivityIsCutToSixDecimals)
+{
+    build(1);
+    const double v = flSI2Um(1.0, UM_CONDUCT); // 0.57779...
+    EXPECT_DOUBLE_EQ(v, std::floor(1.0 / 1.7307347 * 1e6) / 1e6);
+    EXPECT_LE(v, 1.0 / 1.7307347);
+}
+
+TEST_F(UnitsTest, MetricModeReturnsValuesUnchanged)
+{
+    vb::ScopedRegional comma(",", ".");
+    build(0, ",");
+    for (int k = 0; k < kUmKinds; ++k) {
+        EXPECT_DOUBLE_EQ(flUm2SI(vb::Variant("12,5"), k), 12.5) << k;
+        EXPECT_EQ(szFmtUm(0, k), "0") << k;
+    }
+    EXPECT_DOUBLE_EQ(flUm2SI(vb::Variant("12abc"), UM_TEMP), 0);
+    EXPECT_DOUBLE_EQ(flSI2Um(3.5, 99), 3.5);
+}
+
+TEST_F(UnitsTest, InvalidKindsInImperialMode)
+{
+    build(1);
+    EXPECT_TRUE(varUm2SI(vb::Variant(5.0), 52).isEmpty());
+    EXPECT_DOUBLE_EQ(flSI2Um(5.0, -1), 0);
+    QLabel l("x");
+    vSetLblUm(&l, 52);
+    EXPECT_EQ(l.text(), "x");
+}
+
+TEST_F(UnitsTest, DisplayTexts)
+{
+    build(1);
+    EXPECT_EQ(szFmtUm(20, UM_TEMP), "68.0");
+    EXPECT_EQ(szFmtUm(0, UM_TEMP), "32.0"); // 0 °C is not a zero in °F
+    EXPECT_EQ(szFmtUm(0, UM_MASS), "0");
+    build(0);
+    EXPECT_EQ(szFmtUm2(0.4, UM_TEMP), "");
+    EXPECT_EQ(szFmtUm2(0, UM_TEMP), "0");
+    EXPECT_EQ(szFmtUm(1234.5678, UM_POWER_KW), "1234.568");
+    EXPECT_EQ(szFmtUmFmt(0.25, UM_METRE, "####.0"), ".3");
+    EXPECT_EQ(szFmtUmInt(100, UM_THICK), "100");
+    {
+        vb::ScopedRegional comma(",", ".");
+        EXPECT_EQ(szFmtUm(-2.25, UM_TEMP), "-2,3");
+    }
+}
+
+struct MaskCase {
+    int kind;
+    int imperial;
+    const char *sep;
+    const char *fmt;
+    const char *mask;
+    int len;
+};
+
+TEST_F(UnitsTest, MaskBuilder)
+{
+    const MaskCase cases[] = {
+        {UM_TEMP, 0, ".", "##0.0", "##0.#", 5},
+        {UM_TEMP, 0, ",", "##0.0", "##0,#", 5},
+        {UM_TEMP, 0, "", "##0.0", "##0#", 5},
+        {UM_THICK, 0, ".", "####0", "####0", 5},
+        {UM_THICK, 1, ".", "###0.0", "###0.#", 6},
+        {UM_VISCOSITY, 1, ",", "###########0.000", "###########0,###", 16},
+        {UM_PCT, 0, ".", "#0", "#0", 2},
+    };
+    for (const MaskCase &c : cases) {
+        build(c.imperial, c.sep);
+        const ST_UM &u = stUm[static_cast<size_t>(c.kind)];
+        EXPECT_EQ(u.szFmt, c.fmt) << c.kind;
+        EXPECT_EQ(u.szMask, c.mask) << c.kind;
+        EXPECT_EQ(u.iLen, c.len) << c.kind;
+    }
+    build(0);
+    QLabel lbl;
+    QLineEdit txt;
+    vSetLblTxtUm(&lbl, UM_TEMP, &txt);
+    EXPECT_EQ(lbl.text(), "[°C]");
+    EXPECT_TRUE(lbl.alignment() & Qt::AlignRight);
+    EXPECT_EQ(ui::tag(&txt), "##0.#");
+    EXPECT_EQ(ui::maxLength(&txt), 5);
+}
+
+TEST_F(UnitsTest, CaptionsAndMessages)
+{
+    build(0);
+    // 11 characters over a 6-character unit line: 2 blanks (half of 5, to even).
+    EXPECT_EQ(szCapUm("Temperatura", UM_TEMP), "Temperatura\r\n  [ °C ]");
+    EXPECT_EQ(szCapUm("T", UM_TEMP), "  T\r\n[ °C ]");
+    EXPECT_EQ(szLmtMsg(-2, 30, "T cella", UM_TEMP, false), "-2 <= T cella <= 30");
+    EXPECT_EQ(szCondMsg(0, "Portata", "<", UM_AIR_FLOW, false), "0<Portata");
+    build(1);
+    EXPECT_EQ(szLmtMsg(0, 100, "T", UM_TEMP, false), "32 <= T <= 212");
+}
+
+TEST_F(UnitsTest, HoursAndMinutes)
+{
+    EXPECT_EQ(szHourMin(5.5), " 5h 30");
+    EXPECT_EQ(szHourMin(12.25), "12h 15");
+    EXPECT_EQ(szHourMin(123.5), "123h 30");
+    EXPECT_EQ(szHourMin(0), " 0h 00");
+}
+
+TEST_F(UnitsTest, RoomApplicationsInImperialMode)
+{
+    stUsrCfg.iImperial = 1;
+    gszDecSep = ".";
+    vInitTab();
+    EXPECT_NEAR(stApplica[0].flTemMin, 28.4, 1e-9);
+    EXPECT_NEAR(stApplica[0].flTemMax, 86, 1e-9);
+    EXPECT_NEAR(stApplica[3].flTemMin, -31, 1e-9);
+    EXPECT_NEAR(stApplica[3].flTemMax, 31.82, 1e-9);
+    EXPECT_DOUBLE_EQ(stApplica[0].flDenCar, 300);
+    EXPECT_DOUBLE_EQ(stApplica[6].flTemMin, 32);
+    // The SI bounds stay in °C, for comparing SI room temperatures.
+    EXPECT_DOUBLE_EQ(stApplica[3].flTemMaxSI, -0.1);
+    EXPECT_TRUE(bApplicaInRange(0, 20));
+    EXPECT_FALSE(bApplicaInRange(0, 50));
+    EXPECT_FALSE(bApplicaInRange(1, 20));
+    EXPECT_EQ(szLmtMsg(stApplica[0].flTemMinSI, stApplica[0].flTemMaxSI, "T", UM_TEMP, false), "28.4 <= T <= 86");
+}
+
+TEST_F(UnitsTest, StartUpTables)
+{
+    vSetVersion();
+    vInitTab();
+    EXPECT_EQ(stApp.iFeatMask, 2027);
+    EXPECT_EQ(stApp.iSpeIsoDef, 100);
+    EXPECT_EQ(stFrmTitle[16].szCode, "CustDef");
+    EXPECT_EQ(stFrmTitle[17].szCode, "NameDef");
+    EXPECT_EQ(stFrmTitle[4].szTitle, "Definizione cella di abbattimento");
+    EXPECT_EQ(stFrmTitle[27].szTitle, "");
+    EXPECT_EQ(gszDesType[2], "Dry cooler");
+    EXPECT_EQ(gszDesType[3], "Brine cooler");
+}
+
+} // namespace
