@@ -1,0 +1,102 @@
+#include "app/output/FrmDefCus.h"
+
+#include "app/core/Dictionary.h"
+#include "app/core/FrmMain.h"
+#include "app/core/Helpers.h"
+#include "app/core/State.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/KeyFilter.h"
+#include "platform/ui/Twips.h"
+
+FrmDefCus::FrmDefCus(QWidget *parent) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("FrmDefCus"));
+    setWindowTitle(QStringLiteral("Definizione Cliente"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ui::setClientSizeTwips(this, 9375, 2190);
+    setFixedSize(size());
+
+    auto *ok = Cmd.add(101, this);
+    ok->setText(QStringLiteral("&Ok"));
+    ui::place(ok, 120, 60, 1500, 300);
+    Cmd.onClick([this](int i) { vCmdClick(i); });
+
+    auto *l11 = Lbl.add(11, this);
+    l11->setText(QStringLiteral("Stampa su"));
+    l11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::place(l11, 3600, 120, 2865, 255);
+
+    Cmb = new QComboBox(this);
+    Cmb->setObjectName(QStringLiteral("Cmb"));
+    Cmb->setEditable(false);
+    ui::place(Cmb, 6600, 60, 2655, 315);
+
+    Frm = new QGroupBox(this);
+    Frm->setObjectName(QStringLiteral("Frm"));
+    ui::place(Frm, 60, 480, 9255, 1635);
+    QFont bold = Frm->font();
+    bold.setBold(true);
+    Frm->setFont(bold);
+
+    auto *l0 = Lbl.add(0, Frm);
+    l0->setText(QStringLiteral("Cliente"));
+    ui::place(l0, 300, 420, 2865, 255);
+    auto *l1 = Lbl.add(1, Frm);
+    l1->setText(QStringLiteral("Note"));
+    ui::place(l1, 300, 840, 2865, 255);
+
+    const int places[3][4] = {{2820, 360, 6195, 315}, {1560, 780, 7455, 315}, {1560, 1200, 7455, 315}};
+    for (int i = 0; i < 3; ++i) {
+        auto *t = Txt.add(i, Frm);
+        ui::place(t, places[i][0], places[i][1], places[i][2], places[i][3]);
+        ui::setTag(t, QStringLiteral("x"));
+        ui::setMaxLength(t, 100);
+        ui::installKeyFilter(t);
+    }
+    Txt[2]->hide(); // the second note is never shown
+}
+
+void FrmDefCus::Form_Load()
+{
+    vTranslateFrm(this);
+    Txt[0]->setText(QString::fromStdString(gszCus));
+    if (giCtxType == 16) {
+        Lbl[1]->hide();
+        Txt[1]->hide();
+        Txt[2]->hide();
+    } else {
+        Txt[1]->setText(QString::fromStdString(gszNo0));
+        Txt[2]->setText(QString::fromStdString(gszNo1));
+    }
+    for (const std::string &name : prt::installedPrinters())
+        Cmb->addItem(QString::fromStdString(name));
+    vSelPrinter();
+}
+
+void FrmDefCus::vSelPrinter()
+{
+    for (int i = 0; i < Cmb->count(); ++i) {
+        Cmb->setCurrentIndex(i);
+        if (Cmb->itemText(i).toStdString() == stUsrCfg.szPrnPref)
+            return;
+    }
+    vMsgErr("Definire la stampante preferita");
+}
+
+void FrmDefCus::Form_Activate() { vSetStsBar(FRM_DEF_CUS); }
+
+void FrmDefCus::vOk()
+{
+    gszCus = szVar2Str(Txt[0]->text().toStdString());
+    gszNo0 = szVar2Str(Txt[1]->text().toStdString());
+    gszNo1 = szVar2Str(Txt[2]->text().toStdString());
+    stUsrCfg.szPrnPref = Cmb->currentText().toStdString();
+}
+
+void FrmDefCus::vCmdClick(int index)
+{
+    giRetCmd = static_cast<int16_t>(index);
+    if (index == CMD_OK)
+        vOk();
+    unload();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// "Definizione Cliente": customer reference, notes and printer of a print.
+// Hands back giRetCmd, gszCus, gszNo0, gszNo1 and stUsrCfg.szPrnPref.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
+
+class FrmDefCus : public ui::Form {
+    Q_OBJECT
+public:
+    explicit FrmDefCus(QWidget *parent = nullptr);
+
+    ui::ControlArray<QPushButton> Cmd{QStringLiteral("Cmd")};
+    ui::ControlArray<QLabel> Lbl{QStringLiteral("Lbl")};
+    ui::ControlArray<QLineEdit> Txt{QStringLiteral("Txt")};
+    QComboBox *Cmb = nullptr;
+    QGroupBox *Frm = nullptr;
+
+    // Stores the boxes and the printer.
+    void vOk();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    void vCmdClick(int index);
+    void vSelPrinter();
+};
