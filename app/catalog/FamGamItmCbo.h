@@ -28,7 +28,8 @@ extern int16_t giGamNdx;
 // Item lengths of the lists.
 inline constexpr int kLenFamItm = 124;
 inline constexpr int kLenGamItm = 184;
-inline constexpr int kLenItmItm = 280;
+// (29 number columns after the code: 274 characters.)
+inline constexpr int kLenItmItm = 274;
 
 void vLoadFamCbo(QComboBox *cmb, int16_t iKind, int16_t bVisible);
 void vParseFamCbo(QComboBox *cmb, int16_t iKind, ST_FAM &st);
