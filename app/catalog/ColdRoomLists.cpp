@@ -145,10 +145,11 @@ void CPro::vLoadProGrd(ui::Grid *grd, ui::XArray &arr)
         if (p.iCodCate == iCat)
             arr.setValue(r++, 0, p.szDesTra);
     grd->setArray(&arr);
-    if (r > 0)
-        grd->setRow(0);
     grd->ReBind();
     grd->Refresh();
+    // Moved once the rebinding is done (a rebind resets the current row).
+    if (r > 0)
+        grd->setRow(0);
 }
 
 // ---- CCat -------------------------------------------------------------------
@@ -236,9 +237,9 @@ void vLoadDesValGrd(const std::vector<CIso::Entry> &items, ui::Grid *grd, ui::XA
         arr.setValue(r, 1, vb::CStr(flSI2Um(items[static_cast<size_t>(r)].flCondut, iUm)));
     }
     grd->setArray(&arr);
-    vMoveGrid(grd, iRow, n);
     grd->ReBind();
     grd->Refresh();
+    vMoveGrid(grd, iRow, n);
 }
 
 } // namespace
