@@ -67,7 +67,7 @@ INSERT INTO TabLimTem (flPassAl, flLimTem) VALUES
   (10, -40),
   (12, -45);
 
--- Collectors: outside diameter (mm) and connection text.
+-- Collectors: outside diameter (mm) and connection text; the diameters are copper header sizes of the engine table MnCollettori.
 INSERT INTO TbCol (iCodColl, flDiaEst, szDiaGas) VALUES
   (1, 16, '16 mm'),
   (2, 22, '22 mm'),
@@ -75,4 +75,4 @@ INSERT INTO TbCol (iCodColl, flDiaEst, szDiaGas) VALUES
   (4, 35, '35 mm'),
   (5, 42, '42 mm'),
   (6, 54, '54 mm'),
-  (7, 76, '76 mm');
+  (7, 76.1, '76.1 mm');
