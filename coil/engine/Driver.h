@@ -1,0 +1,150 @@
+#pragma once
+// The rating of one coil: the calculation driver of Calcoli::Calcolo and the
+// stages it runs. Private to the engine library.
+//
+// Every function works on the engine object it is given, which is also the
+// current engine (oCalcoli()) for the duration of the calculation; shared
+// working values live in that engine's run state (Calcoli::run()).
+//
+// Result codes of a run: 0 success, the codes of the input and geometry
+// checks, and those of the driver:
+//   1024  a run-time error during the calculation (the phase text fase says
+//         where); the error box is shown only when TypeErrorOutput is 1
+//   1027  the nominal capacity cannot be reached (circuit check)
+//   1028  a fluid temperature outside the fluid's range
+//   1036  more rows needed than the fin geometry allows (circuit check)
+//   1043  no operating point of the fan
+//   1049  steam-table air leaving supersaturated
+//   1053  the relative humidity from dry and wet bulb is not valid
+//   1060  the relative humidity from the humidity ratio is not valid
+//   1061  an air-handling unit's given air density is out of 0.4 .. 2 kg/m3
+//   1062  the standard header table has no header depth for the row count
+//         ("Nr > 12"); the calculation is not finished
+//   1063  the calculation did not settle: a repetition of the driver (regime
+//         switches, restarts) or of the partly wet step reached its bound
+#include "OndrixCoil.h"
+
+#include <cstdint>
+#include <string>
+
+namespace OndrixCoil::drv {
+
+inline constexpr int16_t kCodeRuntime = 1024;
+inline constexpr int16_t kCodeNominalTooHigh = 1027;
+inline constexpr int16_t kCodeFluidRange = 1028;
+inline constexpr int16_t kCodeTooManyRows = 1036;
+inline constexpr int16_t kCodeNoFanPoint = 1043;
+inline constexpr int16_t kCodeSupersaturated = 1049;
+inline constexpr int16_t kCodeWetBulb = 1053;
+inline constexpr int16_t kCodeHumidityRatio = 1060;
+inline constexpr int16_t kCodeDensity = 1061;
+inline constexpr int16_t kCodeHeaderRows = 1062;
+inline constexpr int16_t kCodeNoSettle = 1063;
+
+// Bounds of the repetitions that have no limit of their own.
+inline constexpr int kMaxRegimePasses = 60;  // regime switches within one fan pass
+inline constexpr int kMaxFanPasses = 100;    // fan-loop passes of one restart
+inline constexpr int kMaxRestarts = 400;     // restarts of the whole rating
+inline constexpr int kMaxWetOuter = 300;     // partly wet step, outer loop
+inline constexpr int kMaxWetMiddle = 300;    // partly wet step, middle loop
+inline constexpr int kMaxWetInner = 1000;    // partly wet step, inner loop
+// The capacity iterations stop themselves after this many passes, taking
+// the mean of the last two estimates.
+inline constexpr int kMaxCapacityPasses = 150;
+
+// Ends the run with a code (thrown by a stage, caught by the driver).
+struct RunExit {
+    int16_t code;
+};
+
+// Shows the text of a code as an error box when the engine is not silent.
+void reportCode(Calcoli &c, int32_t code);
+
+// ---- The run --------------------------------------------------------------
+// Everything after the checks of Calcoli::Calcolo have passed (start of the
+// run, input checks, options, geometry limits, first fan flows and the
+// air-handling-unit checks): geometry, iterations,
+// restarts, end-of-run results. Returns 0 or a code; a run-time error ends
+// it with 1024. The tray icon is removed on every exit.
+int16_t rateAfterChecks(Calcoli &c);
+
+// ---- Coil geometry -----------------------------------------------------------
+void tubesInHeight(Calcoli &c);        // Ntubi from the finned height
+void standardSizes(Calcoli &c);        // standard tube and fin sizes
+void finOverrideCTA(Calcoli &c);       // air-handling-unit fin
+void lengthsAndSurfaces(Calcoli &c);   // lengths, volumes, surfaces, A0/ai
+
+// ---- One iteration ----------------------------------------------------------
+void inletAir(Calcoli &c);             // "Inizio Loop": humidity, density, flows
+void airProperties(Calcoli &c);        // "Portate": velocities, properties, dew point
+void airSideCoefficient(Calcoli &c);   // "Portaria": j factor and alfaest
+void surfaceState(Calcoli &c);         // "Passo Alette": surface and fin efficiency
+void fluidAndHeaders(Calcoli &c);      // "Passo alette 2": fluid side, headers
+// Dry condition: the fluid enters warmer than the air, or colder on a coil
+// treated as dry.
+bool dryCondition(Calcoli &c);
+// One regime pass of the capacity iteration (converged or forced).
+void capacityIteration(Calcoli &c);
+
+// The regime decision after a capacity iteration.
+enum class Regime { Restart, Accept };
+Regime regimeDecision(Calcoli &c, bool &switchBack);
+
+// The circuit adjustment by fluid pressure drop.
+enum class Restart { None, A, B };
+Restart circuitAdjustment(Calcoli &c);
+
+// End of a successful run: nominal rating, limits check, results, texts.
+int16_t endOfRun(Calcoli &c);
+
+// ---- Partly wet and wet cross-flow steps ------------------------------------
+void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmediasup_hum,
+                float &tmediasup_hum, float &h_air_conf, float &z_90000, float &t_air_conf);
+void gosub90001(Calcoli &c);
+
+// ---- Fluid side and headers -------------------------------------------------
+// Fluid side of the coil: flows, inside coefficient, pressure drop of one
+// circuit (kPa); fuoricampo 1 when a fluid temperature is outside the range.
+// A fault inside it raises (the run ends with 1024).
+float calc_latofluido(Calcoli &c, uint8_t &fuoricampo);
+// Pressure drop of one circuit at nominal conditions, kPa.
+float calc_latofluido10(Calcoli &c);
+// Header sizing and header pressure drop, kPa (rewrites dpr).
+float calc_dpcoll(Calcoli &c, float Nalim, float Palt, float Ntubi, float Dit, float Denl,
+                  float Ul, float Viscl, float Portglo, const std::string &MatColl);
+// The same at nominal conditions (writes Batt.Dpr10).
+float calc_dpcoll10(Calcoli &c, float Nalim, float Palt, float Ntubi, float Dit, float Denl,
+                    float Ul, float Viscl, float Portglo, const std::string &MatColl);
+// calc_dpcoll with the engine's own values, as every caller passes them.
+float headerStep(Calcoli &c);
+float headerStep10(Calcoli &c);
+// Pressure drop of the headers as they stand (kPa); s is the stub term.
+float headerPressureDrop(Calcoli &c, float Nalim, float Palt, float Ntubi, float Dit,
+                         float Denl, float Ul, float Viscl, float Portglo,
+                         const std::string &MatColl, double s);
+// Header look-ups of the engine database.
+void DCollMnDb(Calcoli &c, const std::string &Mn);
+void DCollMnDb_2(Calcoli &c, const std::string &Material, int16_t Diametro1, int16_t Diametro2);
+bool DCollExtdb(Calcoli &c, const std::string &Geometria, float Nalim, float nr,
+                const std::string &MatColl);
+
+// ---- Nominal rating -----------------------------------------------------------
+void calc_nominale(Calcoli &c);
+void calc_nominale_force(Calcoli &c);
+
+// ---- Calls into the engine object ------------------------------------------------
+// The geometry-limits check of the fin geometry: 0 or its code.
+int32_t geometryLimits(Calcoli &c);
+// The output a successful run asks for by typeoutput.
+void writeOutput(Calcoli &c);
+
+// ---- Helpers ------------------------------------------------------------------
+// "Int(|1 - a/b| x 1000) / 10" in the leading-space form followed by "%".
+std::string mediaText(float a, float b);
+// Rounding of a shown figure by its magnitude (0 decimals from 100, 1 from
+// 10, 2 from 1, 3 below), halves away from zero.
+float roundMag(float x);
+// The air-handling unit's row factor of the overall coefficient.
+double rowFactor(Calcoli &c);
+
+} // namespace OndrixCoil::drv

@@ -1,0 +1,571 @@
+// The calculation driver: the restart, fan and regime loops of one rating,
+// the regime decision with the outlet air, the circuit adjustment by fluid
+// pressure drop and the end-of-run results.
+#include "coil/engine/Driver.h"
+
+#include "coil/props/Num.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace OndrixCoil::drv {
+
+using num::div;
+using num::sng;
+
+void reportCode(Calcoli &c, int32_t code)
+{
+    if (c.TypeErrorOutput() != 1)
+        return;
+    clCalcComuni &cc = *c.CalcComuni();
+    cc.MyMsgBox(cc.InsertErrors(code), vbCritical, "Error");
+}
+
+float roundMag(float x)
+{
+    return flRoundMag(x);
+}
+
+// ---- Regime decision and outlet air ---------------------------------------------------
+
+Regime regimeDecision(Calcoli &c, bool &switchBack)
+{
+    clBatteria &b = *c.Batt();
+    clRefrigeranti &r = *c.Refrig();
+    clCalcComuni &cc = *c.CalcComuni();
+    RunState &rs = c.run();
+    const float ta = b.Tariaingr();
+    const float tin = r.tingrfl();
+    const bool cooling = tin < ta;
+    const float patm = b.Patm();
+
+    // 1. No condensation possible.
+    if (cooling && !rs.secca && c.tr() < tin) {
+        rs.secca = true;
+        return Regime::Restart;
+    }
+
+    // 2, 3. Outlet air.
+    if (dryCondition(c)) {
+        const double rise = div(static_cast<double>(c.resa()) * 1000.0, rs.caria);
+        c.settariausc(sng(cooling && rs.secca ? ta - rise : ta + rise));
+        c.settmediasup(sng(div(static_cast<double>(ta) * rs.esse - c.tariausc(), rs.esse - 1.0)));
+        c.setxusc(c.xingr());
+        c.setqqsens(c.resa());
+        c.seturariausc(cc.urx(c.tariausc(), c.xusc(), patm));
+        if (c.urariausc() > 100) {
+            c.seturariausc(100);
+            rs.ursatura = true;
+        } else {
+            rs.ursatura = false;
+        }
+    } else {
+        const float xs = cc.uspec(c.tmediasup(), 100, patm);
+        c.setxusc(sng(xs + div(static_cast<double>(c.entusc()) - rs.entmediasup,
+                               static_cast<double>(c.entingr()) - rs.entmediasup) *
+                               (static_cast<double>(c.xingr()) - xs)));
+        if (cc.Air_superH()) {
+            c.settariausc(cc.calc_daentt2(c.entusc(), c.xusc()));
+            if (cc.urx(c.tariausc(), c.xusc(), patm) > 100 &&
+                cc.pst(ta) < static_cast<double>(patm) * 1000.0) {
+                reportCode(c, kCodeSupersaturated);
+                throw RunExit{kCodeSupersaturated};
+            }
+        } else {
+            c.settariausc(cc.calc_daentt(c.entusc(), c.xusc()));
+        }
+        c.seturariausc(cc.urx(c.tariausc(), c.xusc(), patm));
+        if (c.urariausc() > 100) {
+            c.settariausc(cc.umido(ta, tin, c.entusc(), sng(static_cast<double>(patm) * 1000.0)));
+            c.setxusc(cc.uspec(c.tariausc(), 100, patm));
+            c.seturariausc(cc.urx(c.tariausc(), c.xusc(), patm));
+        }
+        c.setqqsens(sng(std::fabs(static_cast<double>(ta) - c.tariausc()) * b.Massica() *
+                        c.cparia() / 1000.0));
+    }
+
+    // 4. Sensible capacity down to the dew point.
+    rs.qrugiada = sng(std::fabs(static_cast<double>(ta) - c.tr()) * b.Massica() * c.cparia() / 1000.0);
+
+    // 5. No latent capacity.
+    if (cooling && c.resa() <= c.qqsens() && !rs.secca) {
+        rs.secca = true;
+        switchBack = true;
+        return Regime::Restart;
+    }
+
+    // 6. Wall check.
+    const auto wallAt = [&](double t) {
+        const double k = div(static_cast<double>(c.ai()) * c.hil(),
+                             static_cast<double>(rs.effsup) * rs.alfaest * c.A0());
+        return sng(k * (c.tr() - t) + c.tr());
+    };
+    const uint8_t ec = b.ec();
+    if (ec == 0) {
+        rs.tparete2 = wallAt(tin);
+        rs.tparete1 = wallAt(r.tuscfl());
+    } else if (ec == 1) {
+        rs.tparete2 = wallAt(r.tuscfl());
+        rs.tparete1 = wallAt(tin);
+    } else if (ec == 2 || b.nr() == 1) {
+        rs.tparete2 = std::max(wallAt(tin), wallAt(r.tuscfl()));
+        rs.tparete1 = wallAt(r.tuscfl());
+    }
+
+    // 7. Decision.
+    if (!cooling) {
+        rs.secca = true;
+        rs.sub_90000 = false;
+    } else if (!rs.secca) {
+        rs.sub_90000 = false;
+    } else if (rs.tparete2 <= c.tariausc()) {
+        rs.sub_90000 = false;
+    } else {
+        const bool twoZone = (ec == 0 || ec == 1) && b.nr() != 1;
+        const bool crossWet = ec == 2 || b.nr() == 1;
+        if (twoZone || crossWet) {
+            if (rs.tparete1 < ta) {
+                if (twoZone) {
+                    rs.secca = false;
+                    rs.sub_90000 = true;
+                    gosub90000(c, rs.f_hum, rs.entmediasup_hum, rs.xmediasup_hum,
+                               rs.tmediasup_hum, rs.h_air_conf, rs.z_90000, rs.t_air_conf);
+                    if (rs.z_90000 > 1) {
+                        rs.secca = true;
+                        rs.sub_90000 = false;
+                    }
+                } else {
+                    gosub90001(c);
+                }
+            } else if (!switchBack) {
+                rs.secca = false;
+                rs.sub_90000 = false;
+                return Regime::Restart;
+            } else {
+                rs.secca = true;
+                rs.sub_90000 = false;
+            }
+        }
+    }
+
+    // 8. Condensation expected.
+    if (cooling && rs.secca && c.resa() > rs.qrugiada) {
+        rs.secca = false;
+        return Regime::Restart;
+    }
+    return Regime::Accept;
+}
+
+// ---- Circuit adjustment -------------------------------------------------------------------
+
+Restart circuitAdjustment(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clCollettori &coll = *c.Coll();
+    RunState &rs = c.run();
+    if (b.NalimNts() != 2)
+        return Restart::None;
+
+    rs.dptot = c.Applicazione() == 1 ? c.dpr() : sng(static_cast<double>(c.dpr()) + coll.DPcoll());
+    if (b.NrReTus() != 0) {
+        if (b.NrReTus() == 2)
+            b.setResa10(sng(div(std::fabs(static_cast<double>(b.TariaUsc10()) - b.Tariaingr()) *
+                                    b.Massica() * c.cparia() / 1000.0,
+                                rs.rapsens)));
+        if (c.Applicazione() == 1) {
+            b.setDpr10(calc_latofluido10(c));
+            rs.dptot = b.Dpr10();
+        } else {
+            coll.setDpcoll10(headerStep10(c));
+            rs.dptot = sng(static_cast<double>(b.Dpr10()) + coll.Dpcoll10());
+        }
+    }
+    if (!c.vf1()) {
+        if (b.nr() == 8)
+            rs.nts1min = 2;
+        else if (b.nr() == 10 || b.nr() == 12)
+            rs.nts1min = 4;
+    }
+
+    const float maxdpr = b.MaxDPR();
+    const float high = sng(1.15 * maxdpr);
+    const float low = sng(0.35 * maxdpr);
+    const float nts1 = b.nts1();
+    const float tot = b.Ntubitot();
+    if (rs.marca.empty() && rs.dptot < maxdpr && nts1 + 2 <= tot) {
+        b.setnts1(nts1 + 2);
+        return Restart::B;
+    }
+    if (rs.marca != "ok15" && nts1 > rs.nts1min && rs.dptot > high) {
+        b.setnts1(nts1 - 2);
+        rs.marca = "ok1";
+        return Restart::A;
+    }
+    if (rs.marca == "ok1" && nts1 + 1 <= tot && rs.dptot < low) {
+        b.setnts1(nts1 + 1);
+        rs.marca = "ok15";
+        return Restart::A;
+    }
+    if (rs.marca == "ok15" && nts1 >= 2 && rs.dptot > high) {
+        b.setnts1(nts1 - 1);
+        rs.marca = "ok16";
+        return Restart::A;
+    }
+    return Restart::None;
+}
+
+// ---- Nominal rating --------------------------------------------------------------------------
+
+namespace {
+
+bool heatingCoil(Calcoli &c)
+{
+    return c.Refrig()->tingrfl() >= c.Batt()->Tariaingr();
+}
+
+void nominalCapacityBranch(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    RunState &rs = c.run();
+    if (heatingCoil(c)) {
+        b.setTariaUsc10(sng(b.Tariaingr() + div(static_cast<double>(b.Resa10()) * 1000.0, rs.caria)));
+        c.setxusc(c.xingr());
+    } else {
+        rs.entusc10 = sng(c.entingr() - div(b.Resa10(), b.Massica()));
+    }
+}
+
+// The cooling line h = a + b x through the inlet and the saturated surface.
+void coolingLine(Calcoli &c, double &a, double &bl)
+{
+    RunState &rs = c.run();
+    if (rs.sub_90000) {
+        const double q = div(c.xingr(), rs.xmediasup_hum);
+        a = div(rs.h_air_conf - rs.entmediasup_hum * q, 1.0 - q);
+        bl = div(rs.entmediasup_hum - a, rs.xmediasup_hum);
+    } else {
+        const double q = div(c.xingr(), rs.xsup);
+        a = div(c.entingr() - rs.entmediasup * q, 1.0 - q);
+        bl = div(rs.entmediasup - a, rs.xsup);
+    }
+}
+
+void nominalOutletBranch(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    RunState &rs = c.run();
+    if (heatingCoil(c)) {
+        b.setResa10(sng(std::fabs(static_cast<double>(b.Tariaingr()) - b.TariaUsc10()) * rs.caria / 1000.0));
+        c.setxusc(c.xingr());
+    } else if (rs.secca) {
+        b.setResa10(sng((static_cast<double>(b.Tariaingr()) - b.TariaUsc10()) * rs.caria / 1000.0));
+        rs.entusc10 = sng(c.entingr() - div(b.Resa10(), b.Massica()));
+    } else {
+        double a = 0, bl = 0;
+        coolingLine(c, a, bl);
+        const float t10 = b.TariaUsc10();
+        c.setxusc(sng(div(t10 - a, bl - c.CalcComuni()->calc_calcaaa1(t10))));
+        rs.entusc10 = sng(a + bl * c.xusc());
+        b.setResa10(sng((static_cast<double>(c.entingr()) - rs.entusc10) * b.Massica()));
+    }
+}
+
+void nominalRest(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clRefrigeranti &r = *c.Refrig();
+    clCalcComuni &cc = *c.CalcComuni();
+    RunState &rs = c.run();
+    const float patm = b.Patm();
+
+    // 5. Nominal outlet air.
+    if (heatingCoil(c)) {
+        rs.xusc10 = c.xusc();
+        c.seturariausc10(cc.Air_superH() ? 0.0f : cc.urx(b.TariaUsc10(), rs.xusc10, patm));
+        c.setqqsens10(b.Resa10());
+    } else if (rs.secca) {
+        b.setTariaUsc10(sng(b.Tariaingr() - div(static_cast<double>(b.Resa10()) * 1000.0, rs.caria)));
+        c.setxusc(c.xingr());
+        c.setqqsens10(b.Resa10());
+        c.seturariausc10(cc.Air_superH() ? 0.0f : cc.urx(b.TariaUsc10(), c.xusc(), patm));
+    } else {
+        if (rs.sub_90000) {
+            rs.xusc10 = sng(rs.xmediasup_hum + div(static_cast<double>(rs.entusc10) - rs.entmediasup_hum,
+                                                   static_cast<double>(rs.h_air_conf) - rs.entmediasup_hum) *
+                                                   (static_cast<double>(c.xingr()) - rs.xmediasup_hum));
+        } else {
+            rs.xsup = cc.uspec(c.tmediasup(), 100, patm);
+            rs.xusc10 = sng(rs.xsup + div(static_cast<double>(rs.entusc10) - rs.entmediasup,
+                                          static_cast<double>(c.entingr()) - rs.entmediasup) *
+                                          (static_cast<double>(c.xingr()) - rs.xsup));
+        }
+        if (cc.Air_superH()) {
+            b.setTariaUsc10(cc.calc_daentt2(rs.entusc10, rs.xusc10));
+            c.seturariausc10(0);
+        } else {
+            b.setTariaUsc10(cc.calc_daentt(rs.entusc10, rs.xusc10));
+            c.seturariausc10(cc.urx(b.TariaUsc10(), rs.xusc10, patm));
+        }
+        if (c.urariausc10() > 100) {
+            rs.entusc10 = sng(c.entingr() - div(b.Resa10(), b.Massica()));
+            const float t = cc.umido(b.Tariaingr(), r.tingrfl(), rs.entusc10,
+                                     sng(static_cast<double>(patm) * 1000.0));
+            rs.xusc10 = cc.uspec(t, 100, patm);
+            c.seturariausc10(cc.urx(t, rs.xusc10, patm));
+        }
+        c.setqqsens10(sng(std::fabs(static_cast<double>(b.Tariaingr()) - b.TariaUsc10()) *
+                          c.cparia() * b.Massica() / 1000.0));
+    }
+
+    // 6. Nominal fluid pressure drops.
+    if (c.Applicazione() == 1)
+        b.setDpr10(calc_latofluido10(c));
+    else
+        c.Coll()->setDpcoll10(headerStep10(c));
+
+    // 7. Nominal fluid flow or outlet temperature.
+    const double tin = r.tingrfl();
+    const double q = static_cast<double>(b.Resa10()) * 1000.0;
+    const bool warms = b.Tariaingr() > r.tingrfl();
+    switch (c.poscmbbatacqua()) {
+    case 0:
+        c.setvolx(sng(div(q, std::fabs(tin - r.tuscfl()) * c.cpl() * c.Denl()) * 1000.0 * 3600.0));
+        break;
+    case 2: {
+        const double dT = div(q, static_cast<double>(r.Portglo()) * c.cpl());
+        r.settuscflx(sng(warms ? tin + dT : tin - dT));
+        break;
+    }
+    case 1: {
+        const double dT = div(q * 1000.0, static_cast<double>(c.Denl()) * c.cpl() * c.volglo());
+        r.settuscflx(sng(warms ? tin + dT : tin - dT));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool compressedAir(Calcoli &c)
+{
+    return vb::Trim(c.Refrig()->Nome()) == "Aria Compressa";
+}
+
+} // namespace
+
+void calc_nominale(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    if (b.NrReTus() == 0)
+        return;
+    if (compressedAir(c))
+        return;
+    if (b.NrReTus() == 1)
+        nominalCapacityBranch(c);
+    else if (b.NrReTus() == 2)
+        nominalOutletBranch(c);
+    nominalRest(c);
+}
+
+void calc_nominale_force(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    if (b.Resa10() == 0 && b.TariaUsc10() == 0)
+        return;
+    if (compressedAir(c))
+        return;
+    if (b.Resa10() != 0)
+        nominalCapacityBranch(c);
+    if (b.TariaUsc10() != 0)
+        nominalOutletBranch(c);
+    nominalRest(c);
+}
+
+// ---- End of run ----------------------------------------------------------------------------------
+
+int16_t endOfRun(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clAletta &a = *c.Aletta();
+    clTubi &t = *c.Tubi();
+    clCollettori &coll = *c.Coll();
+    clRefrigeranti &r = *c.Refrig();
+    clCalcComuni &cc = *c.CalcComuni();
+    RunState &rs = c.run();
+
+    if (b.NrReTusForce())
+        calc_nominale_force(c);
+    else
+        calc_nominale(c);
+
+    if (!c.vf1()) {
+        rs.ultimocodice = geometryLimits(c);
+        if (rs.ultimocodice != 0)
+            return static_cast<int16_t>(rs.ultimocodice);
+    }
+    rs.disposizione = a.Config() == 1 ? "Sfalsata" : "In linea";
+    switch (t.TipoTubo()) {
+    case 0:
+        t.setTipoTuboS("Liscio");
+        break;
+    case 1:
+        t.setTipoTuboS("Rigato");
+        break;
+    case 2:
+        t.setTipoTuboS("Grooved");
+        break;
+    case 3:
+        t.setTipoTuboS("Liscio con turbolenziatori");
+        break;
+    default:
+        break;
+    }
+    cc.CaricaLogo(0);
+
+    if (c.resa() == c.qqsens()) {
+        c.setAcquaCond(0);
+    } else {
+        const float xout = cc.Air_superH() ? c.xusc() : cc.uspec(c.tariausc(), c.urariausc(), b.Patm());
+        c.setAcquaCond(cc.calc_AcquaCond(b.Massica(), 1000, c.xingr(), xout));
+    }
+    c.setmyvartbuusc(cc.Calc_tbu(c.tariausc(), c.urariausc(), b.Patm()));
+    c.setVolumetrica(roundMag(sng(div(r.Portglo(), c.Denl()) * 3600.0 * 1000.0)));
+    coll.setProfSTD(cc.calc_profSTD(b.Seldiacoll(), a.Ptr(), b.nr(), coll.DcollExt()));
+    coll.setVolintColl(cc.calc_VolintColl(b.Seldiacoll(), a.Palt(), b.Ntubi(), coll.Dcoll()));
+    c.setPesoAppr(cc.calc_PesoAppr(t.Dit(), t.Sptub(), b.Ntubi(), b.nr(), b.Lpacco(), a.Palt(),
+                                   b.pa(), a.Ptr(), a.Spal(), b.TypAll()));
+    writeOutput(c);
+    r.settiporef("");
+    a.setNome("");
+    rs.contavent = 0;
+    return 0;
+}
+
+// ---- The run ----------------------------------------------------------------------------------------
+
+namespace {
+
+// Restart point: fan flows, standard sizes or the air-handling-unit checks,
+// and the air-handling-unit fin.
+void restartPoint(Calcoli &c, bool first)
+{
+    clBatteria &b = *c.Batt();
+    clVentilatori &v = *c.Vent();
+    clCalcComuni &cc = *c.CalcComuni();
+    RunState &rs = c.run();
+    if (!first) {
+        rs.contavent = 0;
+        v.setPort1(cc.calc_port1(v.Mc1(), vb::CInt(v.PercCurva()), vb::CInt(b.NumeroFans())));
+        v.setPort2(cc.calc_port2(v.Mc4(), vb::CInt(v.PercCurva()), vb::CInt(b.NumeroFans())));
+        rs.fase = "Inizio";
+        if (c.CTA()) {
+            rs.ultimocodice = cc.ControlloValoriCTA();
+            if (rs.ultimocodice != 0)
+                throw RunExit{static_cast<int16_t>(rs.ultimocodice)};
+        }
+    }
+    if (!c.CTA())
+        standardSizes(c);
+    finOverrideCTA(c);
+}
+
+int16_t rateLoops(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clRefrigeranti &r = *c.Refrig();
+    clCalcComuni &cc = *c.CalcComuni();
+    RunState &rs = c.run();
+
+    rs.marca.clear();
+    bool first = true;
+    for (int restart = 0;; ++restart) {
+        if (restart >= kMaxRestarts)
+            throw RunExit{kCodeNoSettle};
+        restartPoint(c, first);
+        first = false;
+
+        for (int fanPass = 0;; ++fanPass) {
+            if (fanPass >= kMaxFanPasses)
+                throw RunExit{kCodeNoSettle};
+            rs.secca = true;
+            bool switchBack = false;
+            cc.Verifica2();
+            lengthsAndSurfaces(c);
+
+            for (int pass = 0;; ++pass) {
+                if (pass >= kMaxRegimePasses)
+                    throw RunExit{kCodeNoSettle};
+                capacityIteration(c);
+                if (regimeDecision(c, switchBack) == Regime::Accept)
+                    break;
+            }
+
+            if (r.tingrfl() < b.Tariaingr() && c.qqsens() > c.resa() && c.qqsens() <= rs.qrugiada)
+                c.setresa(c.qqsens());
+            cc.calc_dpv(rs.f_hum, rs.sub_90000, rs.z_90000);
+
+            if (b.Mass() != 3)
+                break;
+            rs.fase = vb::Trim(vb::CStr(static_cast<int>(c.Vent()->gestvent())));
+            if (rs.fase == "1") {
+                reportCode(c, kCodeNoFanPoint);
+                throw RunExit{kCodeNoFanPoint};
+            }
+            if (rs.fase != "2")
+                break;
+        }
+
+        if (circuitAdjustment(c) != Restart::None)
+            continue;
+
+        rs.ultimocodice = cc.CheckNrRetus(rs.sub_90000, rs.z_90000, rs.t_air_conf);
+        if (rs.ultimocodice == 1)
+            continue;
+        if (rs.ultimocodice == 2) {
+            reportCode(c, kCodeTooManyRows);
+            throw RunExit{kCodeTooManyRows};
+        }
+        if (rs.ultimocodice == 3) {
+            reportCode(c, kCodeNominalTooHigh);
+            throw RunExit{kCodeNominalTooHigh};
+        }
+        break;
+    }
+    return endOfRun(c);
+}
+
+} // namespace
+
+int16_t rateAfterChecks(Calcoli &c)
+{
+    clCalcComuni &cc = *c.CalcComuni();
+    int16_t code = 0;
+    try {
+        cc.CaricaLogo(1);
+        code = rateLoops(c);
+    } catch (const RunExit &e) {
+        code = e.code;
+    } catch (const vb::RuntimeError &e) {
+        code = kCodeRuntime;
+        if (c.TypeErrorOutput() == 1)
+            c.messages().MsgBox(std::to_string(e.number()) + " " + e.description() + "\n" +
+                                    c.run().fase,
+                                vbCritical, "Error Calculate");
+    } catch (const std::exception &e) {
+        code = kCodeRuntime;
+        if (c.TypeErrorOutput() == 1)
+            c.messages().MsgBox(std::string("0 ") + e.what() + "\n" + c.run().fase, vbCritical,
+                                "Error Calculate");
+    }
+    if (code != 0) {
+        try {
+            cc.CaricaLogo(0);
+        } catch (const std::exception &) {
+        }
+    }
+    return code;
+}
+
+} // namespace OndrixCoil::drv

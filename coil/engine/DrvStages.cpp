@@ -1,0 +1,514 @@
+// The stages of one rating: coil geometry set-up, and per iteration the
+// inlet air and flows, the air-side coefficient, the surface state with the
+// fin efficiency, the fluid side and the capacity by effectiveness.
+#include "coil/engine/Driver.h"
+
+#include "coil/props/Num.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Text.h"
+
+#include <cmath>
+
+namespace OndrixCoil::drv {
+
+using num::div;
+using num::exp;
+using num::pow;
+using num::sng;
+using num::sq;
+
+namespace {
+constexpr double kPi = 3.142;
+}
+
+// ---- Coil geometry ------------------------------------------------------------------
+
+void tubesInHeight(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    if (b.Flag1() == 0)
+        b.setNtubi(sng(vb::Round(div(b.Alt1Pacco(), c.Aletta()->Palt()))));
+}
+
+void standardSizes(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clAletta &a = *c.Aletta();
+    clTubi &t = *c.Tubi();
+    clCalcComuni &cc = *c.CalcComuni();
+    const std::string mat = vb::UCase(t.Mattub());
+    if (a.Geometria().empty() || a.Matale() == "I" || (mat != "C" && mat != "A"))
+        return;
+    t.setdia(cc.Tab19(a.Geometria()));
+    if (!b.sptubSTD().empty()) {
+        double wall = 0;
+        if (!vb::parseRegional(b.sptubSTD(), wall))
+            vb::raise(vb::errTypeMismatch);
+        t.setSptub(sng(wall));
+    } else {
+        std::string mattub = t.Mattub();
+        t.setSptub(sng(static_cast<double>(cc.TabS05(t.dia(), b.Ntubi(),
+                                                      vb::CStr(static_cast<int>(t.TipoTubo())),
+                                                      mattub)) /
+                       1000.0));
+    }
+    t.setDit(cc.Aggdit(t.dia(), t.Sptub(), b.pa()));
+    if (b.spalSTD().empty())
+        a.setSpal(cc.TabS06(a.Matale(), sng(vb::Round(static_cast<double>(b.pa()) * 10000.0)),
+                            a.Geometria(), b.nr(), b.Ntubi()));
+}
+
+void finOverrideCTA(Calcoli &c)
+{
+    if (c.d28() == 1) {
+        c.Aletta()->setSpal(0.0001f);
+        c.Aletta()->setcondal(200);
+    }
+}
+
+void lengthsAndSurfaces(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clAletta &a = *c.Aletta();
+    clTubi &t = *c.Tubi();
+    clCalcComuni &cc = *c.CalcComuni();
+    RunState &rs = c.run();
+
+    const std::string &geo = a.Geometria();
+    const double k = geo == "1332" ? 0.23 : geo == "1643" ? 0.35 : 0.3;
+    c.setleq(sng(static_cast<double>(b.nts()) * b.Lpacco() + k * (b.nts() - 1.0)));
+    c.setleq(sng(static_cast<double>(c.leq()) + b.Lungeqagg()));
+    b.setVolint(cc.calc_volint(t.Dit(), b.Lpacco(), b.Ntubiutilizzati(), a.Palt(), b.Nalim()));
+    b.setAltPacco(sng(static_cast<double>(b.Ntubi()) * a.Palt()));
+
+    rs.passolong = a.Ptr();
+    if (geo == "1022" && c.d28() == 1 && b.nr() == 1) {
+        const float split = b.TypAll() == 2 ? 36.0f : 40.0f;
+        rs.passolong = b.Ntubi() <= split ? 0.025f : 0.0433f;
+    }
+
+    c.setaf(cc.calc_supfront(b.AltPacco(), b.Lpacco()));
+    c.setai(cc.calc_supint(t.Dit(), b.Lpacco(), b.Ntubi(), b.nr(), b.ntsalt()));
+    c.setdtc(t.calc_dtc(b.pa(), t.Dit(), t.Sptub(), a.Spal()));
+    c.setA0(cc.calc_supscambioalette(b.Lpacco(), b.pa(), b.Ntubi(), b.nr(), rs.passolong,
+                                     a.Palt(), c.dtc(), a.Spal(), b.ntsalt()));
+    if (b.pa() != 0) {
+        rs.supalette = cc.calc_supalette(b.Lpacco(), b.pa(), b.Ntubi(), b.nr(), a.Ptr(), a.Palt(),
+                                         c.dtc());
+        rs.suptubi = cc.calc_suptubi(b.Ntubi(), b.nr(), b.Lpacco(), c.dtc());
+        c.setDh(cc.calc_diametroidraulico(b.pa(), a.Spal(), a.Palt(), c.dtc(), a.Ptr()));
+        c.seta1aletta(cc.calc_superficiealetta(b.Ntubi(), a.Palt(), b.nr(), a.Ptr()));
+        c.setdeq(cc.calc_diametroequivalente(c.a1aletta(), b.Ntubiutilizzati()));
+        c.setraala0(sng(div(rs.supalette, c.A0())));
+        c.setraa0at(sng(div(c.A0(), rs.suptubi)));
+    } else {
+        c.setA0(sng((static_cast<double>(b.nr()) * b.Ntubi() - b.ntsalt()) * kPi * c.dtc() *
+                    b.Lpacco()));
+    }
+    rs.fase = "Calcoli Iniziali";
+    rs.rapportoaree = sng(div(c.A0(), c.ai()));
+}
+
+// ---- Inlet air and flows ----------------------------------------------------------------
+
+void inletAir(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clCalcComuni &cc = *c.CalcComuni();
+    const float patm = b.Patm();
+
+    if (b.UrBu() == 1) {
+        b.setUrariaingr(static_cast<float>(cc.Det_UR(b.Tariaingr(), b.TbUmido(), patm)));
+        c.setxingr(cc.uspec(b.Tariaingr(), b.Urariaingr(), patm));
+        if (b.Urariaingr() == -100 || b.Urariaingr() == 110) {
+            reportCode(c, kCodeWetBulb);
+            throw RunExit{kCodeWetBulb};
+        }
+    } else if (b.UrBu() >= 2) {
+        b.setUrariaingr(cc.urx(b.Tariaingr(), c.xingr(), patm));
+        if (b.Urariaingr() == -100 || b.Urariaingr() == 110) {
+            reportCode(c, kCodeHumidityRatio);
+            throw RunExit{kCodeHumidityRatio};
+        }
+    } else if (!cc.Air_superH()) {
+        c.setxingr(cc.uspec(b.Tariaingr(), b.Urariaingr(), patm));
+    }
+
+    c.settbuing(b.UrBu() == 1 ? b.TbUmido() : cc.Calc_tbu(b.Tariaingr(), b.Urariaingr(), patm));
+
+    if (!c.CTA() || c.DenariaCTA() == 0) {
+        c.setdenaria(cc.denariaumus(b.Tariaingr(), c.xingr(), patm));
+    } else if (c.DenariaCTA() == 1) {
+        c.setdenaria(1.2f);
+    } else if (c.denaria() < 0.4f || c.denaria() > 2.0f) {
+        reportCode(c, kCodeDensity);
+        throw RunExit{kCodeDensity};
+    }
+
+    switch (b.Mass()) {
+    case 0:
+        b.setMassica(cc.calc_massica(b.Portaria(), c.denaria()));
+        b.setVf(cc.calc_vf(b.Portaria(), c.af()));
+        break;
+    case 1:
+        b.setPortaria(cc.calc_portaria(b.Massica(), c.denaria()));
+        b.setVf(cc.calc_vf(b.Portaria(), c.af()));
+        break;
+    case 2:
+    case 3:
+        if (b.Mass() == 2)
+            b.setPortaria(sng(static_cast<double>(b.Vf()) * c.af() * 3600.0));
+        else
+            b.setPortaria(
+                sng((static_cast<double>(c.Vent()->Port1()) + c.Vent()->Port2()) / 2.0));
+        b.setMassica(cc.calc_massica(b.Portaria(), c.denaria()));
+        b.setVf(cc.calc_vf(b.Portaria(), c.af()));
+        break;
+    default:
+        break;
+    }
+}
+
+void airProperties(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clAletta &a = *c.Aletta();
+    clCalcComuni &cc = *c.CalcComuni();
+    c.run().fase = "Portate";
+
+    c.setumf(cc.calc_umf(b.pa(), b.Vf(), a.Palt(), c.dtc(), a.Spal()));
+    c.setcparia(cc.cparial(c.xingr()));
+    // The estimate's outlet air: below the inlet on a cooling coil, above it
+    // on a heating coil.
+    const double rise =
+        div(static_cast<double>(c.resa()) * 1000.0, static_cast<double>(c.cparia()) * b.Massica());
+    const bool cooling = c.Refrig()->tingrfl() < b.Tariaingr();
+    c.settuscresa(sng(cooling ? b.Tariaingr() - rise : b.Tariaingr() + rise));
+    c.settmediaass(sng((static_cast<double>(b.Tariaingr()) + c.tuscresa()) / 2.0));
+    c.setviscaria(cc.calc_viscdinaria(c.tmediaass()));
+    c.setcondaria(cc.calc_condarial(c.tmediaass()));
+    c.setpraria(sng(div(static_cast<double>(c.cparia()) * c.viscaria(), c.condaria())));
+    if (cc.Air_superH())
+        c.settr(cc.rugi(b.Tariaingr(), c.xingr(), sng(static_cast<double>(b.Patm()) * 1000.0)));
+    else
+        c.settr(cc.calc_trug(b.Tariaingr(), b.Urariaingr(), b.Patm()));
+    c.setcpa(a.calc_cpa_fpaal(b.pa(), a.TipoAletta()));
+    c.setnpa(a.calc_npa_fpaal(b.pa(), a.TipoAletta()));
+}
+
+// ---- Air-side coefficient ------------------------------------------------------------------
+
+void airSideCoefficient(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clAletta &a = *c.Aletta();
+    clTubi &t = *c.Tubi();
+    clCalcComuni &cc = *c.CalcComuni();
+    RunState &rs = c.run();
+    rs.fase = "Portaria";
+
+    const float Re = sng(div(static_cast<double>(c.denaria()) * c.umf() * c.dtc(), c.viscaria()));
+    const float pa = b.pa();
+    const float nr = b.nr();
+
+    if (pa == 0) {
+        if (!c.vf1())
+            return; // no correlation for bare tubes outside the free geometry
+        c.setrearia(Re);
+        rs.jcolburn = c.bundle()->jbundle(c.rearia(), t.Dit(), a.Palt(), a.Ptr(), t.Sptub(),
+                                          vb::CLng(nr), a.Config());
+    } else {
+        const float cfg = a.Config();
+        const int16_t d29 = c.d29();
+        float fd = 1;
+        if (cfg == 1 && d29 == 1)
+            fd = 0.83f;
+        if (d29 == 1 && (cfg == 0.75f || cfg == 0.8f))
+            fd = sng(0.9 / cfg);
+        if (cfg == 1 && nr == 1 && d29 == 1)
+            fd = 0.8f;
+        if (nr == 1 && d29 == 1 && (cfg == 0.8f || cfg == 0.75f))
+            fd = sng(0.8 / cfg);
+        if (cfg == 1 && d29 != 1 && nr == 1)
+            fd = 0.75f;
+        rs.fdispo = fd;
+
+        const std::string &tip = a.TipoAletta();
+        const std::string &geo = a.Geometria();
+        const auto is = [&](const char *code) { return tip == code || geo == code; };
+        const double cf = static_cast<double>(cfg) * fd;
+        const auto general = [&] {
+            return pow(c.raa0at(), a.B()) *
+                       (cf * a.Cgrande() * pow(Re, static_cast<double>(c.npa()) * a.N())) *
+                       c.cpa() +
+                   a.A();
+        };
+        double j = 0;
+        if (is("0713sp")) {
+            j = cf * cc.j0713sp(pa, Re, c.dtc(), nr);
+            c.setrearia(Re);
+        } else if (is("1535qda")) {
+            float rows = nr;
+            j = cf * cc.j1535qda(pa, Re, c.dtc(), rows);
+            c.setrearia(Re);
+        } else if (is("0722intake")) {
+            float p = pa;
+            j = cf * cc.j0722intake(p, Re, c.dtc(), nr, c.Dh());
+            c.setrearia(Re);
+        } else if (is("1026")) {
+            a.setA(cc.calc_A(geo, pa));
+            a.setCgrande(cc.calc_Cgrande(geo, pa));
+            j = general();
+        } else if (is("1226")) {
+            cc.j1226(pa);
+            j = general();
+        } else if (is("1643")) {
+            const double ratio = div(pa, c.dtc());
+            j = 0.050820196455 * pow(Re, -0.20656) * pow(ratio, -0.502637) +
+                0.0046248045 * num::log(ratio);
+            c.setrearia(Re);
+        } else if (geo == "1032") {
+            j = cf * cc.j1032(pa, Re, c.dtc(), nr);
+            c.setrearia(Re);
+        } else {
+            j = general();
+        }
+        rs.jcolburn = sng(j);
+    }
+    rs.alfaest = sng(pow(c.praria(), -2.0 / 3.0) * c.denaria() * c.cparia() * c.umf() *
+                     rs.jcolburn * b.FKCorr() * a.fkalfa());
+}
+
+// ---- Surface state and fin efficiency --------------------------------------------------------
+
+bool dryCondition(Calcoli &c)
+{
+    const float tin = c.Refrig()->tingrfl();
+    const float ta = c.Batt()->Tariaingr();
+    return tin > ta || (tin < ta && c.run().secca);
+}
+
+namespace {
+
+// Efficiency of the annular fin: 1 - raala0 (1 - eta), with ub and ue.
+double finLoss(Calcoli &c, double ub, double ue, double *factor = nullptr)
+{
+    clAletta &a = *c.Aletta();
+    const float fub = sng(ub), fue = sng(ue);
+    const double cfac = div(2.0, (1.0 - sq(div(ue, ub))) * ub);
+    if (factor)
+        *factor = cfac;
+    const double k1ue = a.bk1(fue);
+    const double i1ue = a.bi1(fue);
+    const double eta = (a.bi1(fub) - div(a.bk1(fub) * i1ue, k1ue)) * cfac /
+                       (div(a.bk0(fub) * i1ue, k1ue) + a.bi0(fub));
+    return eta;
+}
+
+} // namespace
+
+void surfaceState(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clAletta &a = *c.Aletta();
+    clCalcComuni &cc = *c.CalcComuni();
+    RunState &rs = c.run();
+    rs.fase = "Passo Alette";
+
+    if (cc.Air_superH())
+        c.setentingr(cc.calc_ent2(b.Tariaingr(), c.xingr()));
+    else
+        c.setentingr(cc.calc_ent(b.Tariaingr(), b.Urariaingr(), b.Patm()));
+    c.setentusc(sng(c.entingr() - div(c.resa(), b.Massica())));
+    const std::string &tip = a.TipoAletta();
+    rs.fcondensa = ((tip == "1332c" || tip == "1226") && !rs.secca && c.d28() == 1) ? 0.9f : 1.0f;
+    rs.esse = sng(exp(-div(static_cast<double>(c.A0()) * rs.alfaest * rs.fcondensa,
+                           static_cast<double>(c.cparia()) * b.Massica())));
+    rs.entmediasup = sng(div(static_cast<double>(c.entingr()) * rs.esse - c.entusc(), rs.esse - 1.0));
+    c.settmediasup(cc.Air_superH() ? cc.entinv_2(rs.entmediasup, b.Patm())
+                                   : cc.entinv(rs.entmediasup, b.Patm()));
+
+    if (b.pa() == 0) {
+        rs.effsup = 1;
+        return;
+    }
+    double m = 0;
+    if (dryCondition(c)) {
+        m = num::sqrt(div(2.0 * rs.alfaest, static_cast<double>(a.condal()) * a.Spal()));
+    } else {
+        const float ts = c.tmediasup();
+        const double bb = (static_cast<double>(cc.calc_ent(ts + 1, 100, b.Patm())) -
+                           cc.calc_ent(ts - 1, 100, b.Patm())) /
+                          2.0 * 1000.0;
+        const float xs = cc.uspec(ts, 100, b.Patm());
+        const float cps = cc.cparial(xs);
+        m = num::sqrt(div(2.0 * rs.alfaest * bb, static_cast<double>(a.condal()) * cps * a.Spal()));
+    }
+    const double span = (static_cast<double>(c.deq()) - c.dtc()) / 2.0;
+    const double rel = div(static_cast<double>(c.deq()) - c.dtc(), c.dtc());
+    c.setub(sng(div(m * span, rel)));
+    c.setue(sng(static_cast<double>(c.ub()) * div(c.deq(), c.dtc())));
+    const double eta = finLoss(c, c.ub(), c.ue());
+    rs.effsup = sng(1.0 - static_cast<double>(c.raala0()) * (1.0 - eta));
+}
+
+// ---- Fluid side within the iteration --------------------------------------------------------
+
+void fluidAndHeaders(Calcoli &c)
+{
+    RunState &rs = c.run();
+    rs.fase = "Passo alette 2";
+    c.setdpr(calc_latofluido(c, rs.fuoricampo));
+    if (rs.fuoricampo == 1) {
+        reportCode(c, kCodeFluidRange);
+        throw RunExit{kCodeFluidRange};
+    }
+    if (c.Applicazione() != 1) {
+        c.Coll()->setDPcoll(headerStep(c));
+        if (rs.fase == "Nr > 12") {
+            c.messages().MsgBox("Nr > 12", vbCritical, "Error");
+            throw RunExit{kCodeHeaderRows};
+        }
+    }
+}
+
+// ---- Capacity iteration --------------------------------------------------------------------------
+
+double rowFactor(Calcoli &c)
+{
+    const float nr = c.Batt()->nr();
+    double f = pow(nr, 0.13033) * 0.9532 * 0.96;
+    if (c.Aletta()->Geometria() == "1332")
+        f *= 0.98;
+    if (f < 1)
+        f = 1;
+    if (nr == 1)
+        f = 1;
+    if (nr > 8)
+        f = 1.16;
+    return f;
+}
+
+std::string mediaText(float a, float b)
+{
+    const double v = vb::Int(std::fabs(1.0 - div(a, b)) * 1000.0) / 10.0;
+    std::string text = vb::numberText(v);
+    if (text.rfind(".", 0) == 0)
+        text = "0" + text;
+    else if (text.rfind("-.", 0) == 0)
+        text = "-0" + text.substr(1);
+    return (v >= 0 ? " " : "") + text + "%";
+}
+
+void capacityIteration(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clRefrigeranti &r = *c.Refrig();
+    clTubi &t = *c.Tubi();
+    clCalcComuni &cc = *c.CalcComuni();
+    RunState &rs = c.run();
+
+    rs.contagiri = 0;
+    rs.contaloop = 0;
+    c.setresa(sng(static_cast<double>(c.firstloopresa()) * b.Nalim()));
+    rs.resanuova = c.resa();
+    c.setstp(100);
+
+    const auto hs = [&](double temp) {
+        return static_cast<double>(cc.calc_ent(sng(temp), 100, b.Patm()));
+    };
+    const auto xs = [&](double temp) {
+        return static_cast<double>(cc.uspec(sng(temp), 100, b.Patm()));
+    };
+
+    while (c.stp() > 0.0001f) {
+        if (rs.contaloop == 32767)
+            vb::raise(vb::errOverflow);
+        ++rs.contaloop;
+        rs.fase = "Inizio Loop";
+        c.setresa(rs.resanuova);
+
+        inletAir(c);
+        airProperties(c);
+        airSideCoefficient(c);
+        surfaceState(c);
+        fluidAndHeaders(c);
+
+        const bool dry = dryCondition(c);
+        if (dry) {
+            rs.caria = sng(static_cast<double>(b.Massica()) * c.cparia());
+            rs.cfluido = sng(static_cast<double>(r.Portglo()) * c.cpl());
+        } else {
+            rs.bsat = sng((hs(rs.tmediafl + 1.0) - hs(rs.tmediafl - 1.0)) / 2.0 * 1000.0);
+            rs.caria = b.Massica();
+            rs.cfluido = sng(div(static_cast<double>(r.Portglo()) * c.cpl(), rs.bsat));
+        }
+        if (rs.caria >= rs.cfluido) {
+            rs.cmin = rs.cfluido;
+            rs.cmax = rs.caria;
+        } else {
+            rs.cmin = rs.caria;
+            rs.cmax = rs.cfluido;
+        }
+        rs.unomenocr = sng(1.0 - div(rs.cmin, rs.cmax));
+        rs.fase = "Refrigeranti";
+
+        const double R = rs.rapportoaree;
+        const double Rfi = b.fouling_internal();
+        const double Rfe = b.fouling_external();
+        const double wall = div(R * t.Sptub(), t.condtubi());
+        const double eta = rs.effsup;
+        const double alfa = rs.alfaest;
+        const double over = 1.0 + b.SurfaceOverDim() / 100.0;
+        if (dry) {
+            rs.ktot = sng(div(div(1.0, div(R, c.hil()) + R * Rfi + div(Rfe, eta) + wall +
+                                           div(1.0, alfa * eta)),
+                              over));
+        } else {
+            rs.fumido = sng(1.0 - div((xs(rs.tmediafl + 1.0) - xs(rs.tmediafl - 1.0)) * 2501.0,
+                                      hs(rs.tmediafl + 1.0) - hs(rs.tmediafl - 1.0)));
+            const double fu = rs.fumido;
+            double k = div(1.0, div(R, static_cast<double>(c.hil()) * fu) + div(R * Rfi, fu) +
+                                    div(Rfe, fu * eta) + wall + div(1.0, eta * alfa));
+            k = div(div(k, c.cparia()), over);
+            rs.frangh = 1;
+            if (c.d28() == 1)
+                rs.frangh = sng(rowFactor(c));
+            rs.ktot = sng(k * rs.frangh);
+        }
+
+        rs.ntu = sng(div(static_cast<double>(c.A0()) * rs.ktot, rs.cmin));
+        const double cr = div(rs.cmin, rs.cmax);
+        const double ntu = rs.ntu;
+        double eps = 0;
+        if (b.ec() != 0)
+            eps = (1.0 - exp(-ntu * (1.0 + cr))) / (1.0 + cr);
+        else if (rs.cmin != rs.cmax) {
+            const double e = exp(-ntu * rs.unomenocr);
+            eps = div(1.0 - e, 1.0 - cr * e);
+        } else
+            eps = ntu / (ntu + 1.0);
+        if (b.ec() == 2 || b.nr() == 1)
+            eps = div(1.0 - exp(-cr * (1.0 - exp(-ntu))), cr);
+        rs.eps = sng(eps);
+
+        if (dry)
+            c.setdeltat(sng(std::fabs(static_cast<double>(r.tingrfl()) - b.Tariaingr())));
+        else
+            c.setdeltat(sng(std::fabs(c.entingr() - hs(r.tingrfl())) * 1000.0));
+
+        rs.resanuova = sng(static_cast<double>(rs.eps) * rs.cmin * c.deltat() / 1000.0);
+        c.setstp(sng(std::fabs(static_cast<double>(rs.resanuova) - c.resa())));
+        ++rs.contagiri;
+        c.setMedia(mediaText(c.resa(), rs.resanuova));
+        if (rs.contagiri > kMaxCapacityPasses) {
+            c.setstp(1e-07f);
+            rs.contagiri = 0;
+            c.setresa(sng((static_cast<double>(c.resa()) + rs.resanuova) / 2.0));
+            c.setMedia(mediaText(c.resa(), rs.resanuova));
+        }
+        rs.fase = "Fine Loop";
+    }
+}
+
+} // namespace OndrixCoil::drv

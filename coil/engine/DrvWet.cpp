@@ -1,0 +1,466 @@
+// The partly wet coil step (a dry zone at the air inlet, a wet zone behind
+// it) and the wet cross-flow coil step (the whole surface wet).
+#include "coil/engine/Driver.h"
+
+#include "coil/props/Num.h"
+#include "platform/vb/Numbers.h"
+
+#include <cmath>
+
+namespace OndrixCoil::drv {
+
+using num::div;
+using num::exp;
+using num::pow;
+using num::sng;
+using num::sq;
+
+namespace {
+
+// Inside coefficient of the wet steps from the present fluid flow.
+void insideCoefficient(Calcoli &c)
+{
+    const float Dit = c.Tubi()->Dit();
+    c.setportpercirc(sng(div(c.Refrig()->Portglo(), c.Batt()->Nalim())));
+    c.setUl(sng(div(c.portpercirc(), static_cast<double>(c.Denl()) * c.run().sezionetubo)));
+    c.setprl(sng(div(static_cast<double>(c.cpl()) * c.Denl() * c.Viscl(), c.condl())));
+    c.setrel(sng(div(static_cast<double>(Dit) * c.Ul(), c.Viscl())));
+    c.setnul(sng(0.025 * pow(c.rel(), 0.8) * pow(c.prl(), 0.33)));
+    c.sethil(sng(div(static_cast<double>(c.condl()) * c.nul(), Dit)));
+}
+
+// Effectiveness by the arrangement: counter-flow, parallel flow, and the
+// cross-flow form for cross-flow or single-row coils.
+double effectiveness(uint8_t ec, float nr, double ntu, double cmin, double cmax)
+{
+    const double cr = div(cmin, cmax);
+    double eps = 0;
+    if (ec == 0) {
+        if (cmin == cmax)
+            eps = ntu / (1.0 + ntu);
+        else {
+            const double e = exp(-ntu * (1.0 - cr));
+            eps = div(1.0 - e, 1.0 - cr * e);
+        }
+    } else if (ec == 1 || ec == 2) {
+        eps = (1.0 - exp(-ntu * (1.0 + cr))) / (1.0 + cr);
+    }
+    if (nr == 1 || ec == 2)
+        eps = div(1.0 - exp(-cr * (1.0 - exp(-ntu))), cr);
+    return eps;
+}
+
+// Fluid flow or outlet temperature from a capacity (kW).
+void fluidFromCapacity(Calcoli &c, float q, bool dryExit)
+{
+    clRefrigeranti &r = *c.Refrig();
+    const double tfi = r.tingrfl();
+    switch (c.poscmbbatacqua()) {
+    case 0:
+        r.setPortglo(sng(div(static_cast<double>(q) * 1000.0,
+                             std::fabs(tfi - r.tuscfl()) * c.cpl())));
+        break;
+    case 1:
+        r.settuscfl(sng(div(div(static_cast<double>(q) * 1000.0, c.cpl()), r.Portglo()) + tfi));
+        break;
+    case 2:
+        if (dryExit)
+            r.settuscfl(sng(div(static_cast<double>(q) * 1000.0,
+                                static_cast<double>(c.cpl()) * r.Portglo()) +
+                            tfi));
+        break;
+    default:
+        break;
+    }
+}
+
+void headerAfterStep(Calcoli &c)
+{
+    c.Coll()->setDPcoll(c.Applicazione() == 1 ? 0.0f : headerStep(c));
+}
+
+void fluidSide(Calcoli &c)
+{
+    c.setdpr(calc_latofluido(c, c.run().fuoricampo));
+}
+
+} // namespace
+
+void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmediasup_hum,
+                float &tmediasup_hum, float &h_air_conf, float &z_90000, float &t_air_conf)
+{
+    clBatteria &b = *c.Batt();
+    clRefrigeranti &r = *c.Refrig();
+    clAletta &a = *c.Aletta();
+    clTubi &t = *c.Tubi();
+    clCalcComuni &cc = *c.CalcComuni();
+    RunState &rs = c.run();
+
+    const auto hs = [&](double temp) {
+        return static_cast<double>(cc.calc_ent(sng(temp), 100, b.Patm()));
+    };
+    const auto xs = [&](double temp) {
+        return static_cast<double>(cc.uspec(sng(temp), 100, b.Patm()));
+    };
+    const uint8_t ec = b.ec();
+    const bool crossForm = b.nr() == 1 || ec == 2;
+
+    float tfo = r.tuscfl();
+    float tfb = c.tr();
+    rs.resanuova = c.qqsens();
+    float Qd = 0, Qw = 0, ho = 0, xo = 0;
+    double err1 = 100;
+    int outer = 0;
+    while (err1 > 0.005) {
+        if (++outer > kMaxWetOuter)
+            throw RunExit{kCodeNoSettle};
+        const float tfi = r.tingrfl();
+        if (c.poscmbbatacqua() == 0 || c.poscmbbatacqua() == 1)
+            fluidFromCapacity(c, rs.resanuova, false);
+
+        double err2 = 100;
+        if (ec == 0)
+            f_hum = sng(div(static_cast<double>(tfb) - tfi, static_cast<double>(tfo) - tfi));
+        else if (ec == 1 || ec == 2)
+            f_hum = sng(div(static_cast<double>(tfb) - r.tuscfl(), static_cast<double>(tfo) - tfi));
+        if (crossForm)
+            f_hum = sng(div(static_cast<double>(tfb) - tfi, static_cast<double>(tfo) - tfi));
+        if (f_hum > 1)
+            f_hum = 0.25f;
+
+        int middle = 0;
+        while (err2 > 0.02) {
+            if (++middle > kMaxWetMiddle)
+                throw RunExit{kCodeNoSettle};
+            double err3 = 100;
+            int inner = 0;
+            while (err3 > 0.001) {
+                if (++inner > kMaxWetInner)
+                    throw RunExit{kCodeNoSettle};
+                const double Ma = b.Massica();
+                const double Mf = r.Portglo();
+                const double Ta = b.Tariaingr();
+                insideCoefficient(c);
+
+                const double R = rs.rapportoaree;
+                const double wall = div(static_cast<double>(t.Sptub()) * R, t.condtubi());
+                const double over = 1.0 + b.SurfaceOverDim() / 100.0;
+                rs.ktot = sng(div(div(1.0, div(R, c.hil()) + b.fouling_internal() * R +
+                                               div(b.fouling_external(), rs.effsup) + wall +
+                                               div(1.0, static_cast<double>(rs.effsup) * rs.alfaest)),
+                                  over));
+                if (c.d28() == 1) {
+                    rs.frangh = sng(rowFactor(c));
+                    rs.ktot = sng(static_cast<double>(rs.ktot) * rs.frangh);
+                } else {
+                    rs.frangh = 1;
+                }
+
+                // Dry zone.
+                const double Ca = static_cast<double>(c.cparia()) * Ma;
+                const double Cf = static_cast<double>(c.cpl()) * Mf;
+                const double Cmin = Ca < Cf ? Ca : Cf;
+                const double Cmax = Ca < Cf ? Cf : Ca;
+                const double NTU = div(static_cast<double>(c.A0()) * rs.ktot * (1.0 - f_hum), Cmin);
+                const double epsd = effectiveness(ec, b.nr(), NTU, Cmin, Cmax);
+                if (ec == 0 && !crossForm)
+                    Qd = sng(std::fabs(Ta - tfb) * Cmin * epsd / 1000.0);
+                else
+                    Qd = sng(std::fabs(Ta - tfi) * Cmin * epsd / 1000.0);
+                if (crossForm || ec == 2)
+                    t_air_conf = sng(Ta);
+                else
+                    t_air_conf = sng(Ta - div(div(Qd, Ma), c.cparia() / 1000.0));
+                if (crossForm || ec == 1)
+                    tfo = sng(tfb + div(div(static_cast<double>(rs.resanuova) - Qd, c.cpl() / 1000.0), Mf));
+                else if (ec == 0)
+                    tfo = sng(tfb + div(div(Qd, c.cpl() / 1000.0), Mf));
+
+                // Wet zone.
+                const double tw = ec == 0 ? (static_cast<double>(tfi) + tfb) / 2.0
+                                          : (static_cast<double>(tfo) + tfb) / 2.0;
+                const double bw = (hs(tw + 1.0) - hs(tw - 1.0)) / 2.0 * 1000.0;
+                const double cfw = div(static_cast<double>(c.cpl()) * Mf, bw);
+                const double Cminw = Ma <= cfw ? Ma : cfw;
+                const double Cmaxw = Ma <= cfw ? cfw : Ma;
+                const float phi = cc.urx(t_air_conf, c.xingr(), b.Patm());
+                h_air_conf = cc.calc_ent(t_air_conf, phi, b.Patm());
+                const double hsi = hs(tfi);
+                if (ec == 2)
+                    ho = sng(f_hum * (h_air_conf - div(static_cast<double>(rs.resanuova) - Qd, f_hum * Ma)) +
+                             (1.0 - f_hum) * (h_air_conf - div(Qd, (1.0 - f_hum) * Ma)));
+                else
+                    ho = sng(h_air_conf - div(static_cast<double>(rs.resanuova) - Qd, Ma));
+                const double fw = (a.TipoAletta() == "1332c" && c.d28() == 1) ? 0.9 : 1.0;
+                const double s =
+                    exp(-div(static_cast<double>(c.A0()) * f_hum * rs.alfaest * fw, c.cparia() * Ma));
+                entmediasup_hum = sng(div(s * h_air_conf - ho, s - 1.0));
+                tmediasup_hum = cc.entinv(entmediasup_hum, b.Patm());
+                xmediasup_hum = cc.uspec(tmediasup_hum, 100, b.Patm());
+
+                // Wet fin efficiency.
+                const double cps = cc.cparial(0);
+                const double mL = num::sqrt(div(2.0 * rs.alfaest * bw,
+                                                static_cast<double>(a.condal()) * cps * a.Spal())) *
+                                  (static_cast<double>(c.deq()) - c.dtc()) / 2.0;
+                rs.raggiorel = sng(div(static_cast<double>(c.deq()) - c.dtc(), c.dtc()));
+                const float ub = sng(div(mL, rs.raggiorel));
+                const float ue = sng(div(static_cast<double>(c.deq()) * ub, c.dtc()));
+                rs.fattaletta = sng(div(2.0, (1.0 - sq(div(ue, ub))) * ub));
+                const double k1ue = a.bk1(ue);
+                const double i1ue = a.bi1(ue);
+                const double loss =
+                    1.0 - rs.fattaletta * (a.bi1(ub) - div(a.bk1(ub) * i1ue, k1ue)) /
+                              (a.bi0(ub) + div(a.bk0(ub) * i1ue, k1ue));
+                const double etaw = 1.0 - static_cast<double>(c.raala0()) * loss;
+
+                // Wet overall coefficient.
+                const double hsb = hs(tfb);
+                const double fu = 1.0 - div(2501.0 * (xs(tw + 1.0) - xs(tw - 1.0)),
+                                            hs(tw + 1.0) - hs(tw - 1.0));
+                double Kw = div(1.0, div(R, c.hil() * fu) + div(b.fouling_internal() * R, fu) +
+                                         div(b.fouling_external(), rs.effsup * fu) + wall +
+                                         div(1.0, rs.alfaest * etaw));
+                Kw = div(div(Kw, c.cparia()), over);
+                if (c.d28() == 1)
+                    Kw *= rowFactor(c);
+                const double NTUw = div(static_cast<double>(c.A0()) * Kw * f_hum, Cminw);
+                const double epsw = effectiveness(ec, b.nr(), NTUw, Cminw, Cmaxw);
+                if (crossForm)
+                    Qw = sng(std::fabs(c.entingr() - hsb) * Cminw * epsw);
+                else if (ec == 0)
+                    Qw = sng(std::fabs(hsi - h_air_conf) * Cminw * epsw);
+                else
+                    Qw = sng(std::fabs(hsb - h_air_conf) * Cminw * epsw);
+
+                float tfbNew = 0;
+                if (ec == 0 && !crossForm)
+                    tfbNew = sng(tfi + div(div(Qw, Mf), c.cpl() / 1000.0));
+                else
+                    tfbNew = sng(tfi + div(div(static_cast<double>(rs.resanuova) - Qw, Mf), c.cpl() / 1000.0));
+
+                if (ec == 2)
+                    ho = sng((1.0 - f_hum) *
+                                 (c.entingr() - div(static_cast<double>(rs.resanuova) - Qw, (1.0 - f_hum) * Ma)) +
+                             f_hum * (c.entingr() - div(Qw, f_hum * Ma)));
+                else
+                    ho = sng(h_air_conf - div(Qw, Ma));
+                xo = sng(xmediasup_hum + div(static_cast<double>(ho) - entmediasup_hum,
+                                             static_cast<double>(h_air_conf) - entmediasup_hum) *
+                                             (static_cast<double>(c.xingr()) - xmediasup_hum));
+
+                if (!cc.Air_superH()) {
+                    c.settariausc(cc.calc_daentt(ho, xo));
+                    c.seturariausc(cc.urx(c.tariausc(), xo, b.Patm()));
+                } else {
+                    c.settariausc(cc.calc_daentt2(ho, xo));
+                    c.seturariausc(0);
+                    if (sng(static_cast<double>(b.Patm()) * 1000.0) > cc.pst(b.Tariaingr()) &&
+                        cc.urx(c.tariausc(), c.xusc(), b.Patm()) > 100)
+                        reportCode(c, kCodeSupersaturated);
+                }
+                err3 = std::fabs(div(tfb, tfbNew) - 1.0);
+                tfb = sng((static_cast<double>(tfbNew) + tfb) / 2.0);
+            }
+
+            const double ts =
+                tfb + div(static_cast<double>(t_air_conf) - tfb,
+                          div(static_cast<double>(c.ai()) * c.hil(),
+                              static_cast<double>(rs.effsup) * rs.alfaest * c.A0()) +
+                              1.0);
+            err2 = std::fabs(div(ts, c.tr()) - 1.0);
+            f_hum = sng(c.tr() > ts ? f_hum * 1.1 : f_hum * 0.9);
+            if (f_hum > 1)
+                f_hum = 1;
+            if (f_hum < 0)
+                f_hum = 0;
+            if (f_hum == 1)
+                err2 = 1e-10;
+
+            if (f_hum < 0.0001f) {
+                rs.sub_90000 = false;
+                z_90000 = 1;
+                fluidSide(c);
+                headerAfterStep(c);
+                return;
+            }
+        }
+
+        c.setresa(sng(static_cast<double>(Qd) + Qw));
+        err1 = std::fabs(div(c.resa(), rs.resanuova) - 1.0);
+        rs.resanuova = sng((static_cast<double>(c.resa()) + rs.resanuova) / 2.0);
+
+        const double Ma = b.Massica();
+        const double Ta = b.Tariaingr();
+        double Qs = 0;
+        if (ec == 2)
+            Qs = Ma * f_hum * c.cparia() * (Ta - c.tariausc()) / 1000.0;
+        else
+            Qs = (static_cast<double>(t_air_conf) - c.tariausc()) * c.cparia() * Ma / 1000.0;
+        z_90000 = sng(div(Qs, Qw));
+
+        if (z_90000 > 1) {
+            z_90000 = 1;
+            c.setresa(c.qqsens());
+            rs.secca = true;
+            rs.sub_90000 = false;
+            c.setxusc(c.xingr());
+            c.settariausc(sng(Ta - div(div(c.resa(), Ma), c.cparia() / 1000.0)));
+            c.seturariausc(cc.urx(c.tariausc(), c.xusc(), b.Patm()));
+            f_hum = 0;
+            fluidFromCapacity(c, c.resa(), true);
+            return;
+        }
+    }
+
+    c.setresa(rs.resanuova);
+    c.setqqsens(sng((static_cast<double>(b.Tariaingr()) - c.tariausc()) * c.cparia() *
+                    b.Massica() / 1000.0));
+    c.setentusc(sng(c.entingr() - div(c.resa(), b.Massica())));
+    fluidSide(c);
+    c.setxusc(xo);
+    c.Coll()->setDPcoll(headerStep(c));
+    headerAfterStep(c);
+}
+
+void gosub90001(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clRefrigeranti &r = *c.Refrig();
+    clAletta &a = *c.Aletta();
+    clTubi &t = *c.Tubi();
+    clCalcComuni &cc = *c.CalcComuni();
+    RunState &rs = c.run();
+
+    const auto hs = [&](double temp) {
+        return static_cast<double>(cc.calc_ent(sng(temp), 100, b.Patm()));
+    };
+    const auto xs = [&](double temp) {
+        return static_cast<double>(cc.uspec(sng(temp), 100, b.Patm()));
+    };
+
+    const float R0 = c.resa();
+    rs.contagiri = 0;
+    rs.contaloop = 0;
+    float Qp = sng(static_cast<double>(b.Nalim()) * 0.1);
+    float Q = Qp;
+    c.setstp(100);
+
+    while (c.stp() > 0.0001f) {
+        if (rs.contaloop == 32767)
+            vb::raise(vb::errOverflow);
+        ++rs.contaloop;
+        rs.fase = "Inizio Loop";
+        Qp = Q;
+        const double Ma = b.Massica();
+        const float Ta = b.Tariaingr();
+        if (!cc.Air_superH())
+            c.setentingr(cc.calc_ent(Ta, b.Urariaingr(), b.Patm()));
+        else
+            c.setentingr(cc.calc_ent2(Ta, c.xingr()));
+        c.setentusc(sng(c.entingr() - div(Qp, Ma)));
+
+        const std::string &tip = a.TipoAletta();
+        rs.fcondensa = ((tip == "1226" || tip == "1332c") && !rs.secca && c.d28() == 1) ? 0.9f : 1.0f;
+        rs.esse = sng(exp(-div(static_cast<double>(c.A0()) * rs.alfaest, c.cparia() * Ma) * rs.fcondensa));
+        rs.entmediasup = sng(div(static_cast<double>(c.entingr()) * rs.esse - c.entusc(), rs.esse - 1.0));
+        c.settmediasup(cc.entinv(rs.entmediasup, b.Patm()));
+
+        if (b.pa() == 0) {
+            rs.effsup = 1;
+        } else {
+            rs.bsup = sng((hs(c.tmediasup() + 1.0) - hs(c.tmediasup() - 1.0)) / 2.0 * 1000.0);
+            rs.xsup = sng(xs(c.tmediasup()));
+            rs.cpsup = cc.cparial(rs.xsup);
+            rs.mlaletta = sng(num::sqrt(div(2.0 * rs.alfaest * rs.bsup,
+                                            static_cast<double>(a.condal()) * rs.cpsup * a.Spal())) *
+                              (static_cast<double>(c.deq()) - c.dtc()) / 2.0);
+            rs.raggiorel = sng(div(static_cast<double>(c.deq()) - c.dtc(), c.dtc()));
+            c.setub(sng(div(rs.mlaletta, rs.raggiorel)));
+            c.setue(sng(div(static_cast<double>(c.deq()) * c.ub(), c.dtc())));
+            rs.fattaletta = sng(div(2.0, (1.0 - sq(div(c.ue(), c.ub()))) * c.ub()));
+            const double k1ue = a.bk1(c.ue());
+            const double i1ue = a.bi1(c.ue());
+            rs.perdaletta = sng(1.0 - rs.fattaletta * (a.bi1(c.ub()) - div(a.bk1(c.ub()) * i1ue, k1ue)) /
+                                          (a.bi0(c.ub()) + div(a.bk0(c.ub()) * i1ue, k1ue)));
+            rs.effsup = sng(1.0 - static_cast<double>(c.raala0()) * rs.perdaletta);
+        }
+
+        fluidSide(c);
+        if (c.poscmbbatacqua() == 0 || c.poscmbbatacqua() == 1)
+            fluidFromCapacity(c, Qp, false);
+        insideCoefficient(c);
+        if (c.Applicazione() != 1)
+            c.Coll()->setDPcoll(headerStep(c));
+
+        const double Mf = r.Portglo();
+        rs.bsat = sng((hs(rs.tmediafl + 1.0) - hs(rs.tmediafl - 1.0)) / 2.0 * 1000.0);
+        const double Cf = div(static_cast<double>(c.cpl()) * Mf, rs.bsat);
+        const double Cmin = Ma < Cf ? Ma : Cf;
+        const double Cmax = Ma < Cf ? Cf : Ma;
+        const double Cr = div(Cmin, Cmax);
+        rs.fase = "Refrigeranti";
+        rs.fumido = sng(1.0 - div(2501.0 * (xs(rs.tmediafl + 1.0) - xs(rs.tmediafl - 1.0)),
+                                  hs(rs.tmediafl + 1.0) - hs(rs.tmediafl - 1.0)));
+        const double R = rs.rapportoaree;
+        double k = div(1.0, div(R, static_cast<double>(c.hil()) * rs.fumido) +
+                                div(static_cast<double>(t.Sptub()) * R, t.condtubi()) +
+                                div(1.0, static_cast<double>(rs.effsup) * rs.alfaest));
+        k = div(k, c.cparia());
+        if (c.d28() == 1) {
+            rs.frangh = sng(rowFactor(c));
+            k *= rs.frangh;
+        } else {
+            rs.frangh = 1;
+        }
+        rs.ktot = sng(k);
+        const double ntu = div(static_cast<double>(c.A0()) * rs.ktot, Cmin);
+        const double eps = div(1.0 - exp(-Cr * (1.0 - exp(-ntu))), Cr);
+        c.setdeltat(sng(std::fabs(c.entingr() - hs(r.tingrfl())) * 1000.0));
+        Q = sng(eps * Cmin * c.deltat() / 1000.0);
+
+        c.setstp(sng(std::fabs(static_cast<double>(Q) - Qp)));
+        ++rs.contagiri;
+        c.setMedia(mediaText(Qp, Q));
+        if (rs.contagiri > kMaxCapacityPasses) {
+            c.setstp(1e-07f);
+            rs.contagiri = 0;
+            Qp = sng((static_cast<double>(Q) + Qp) / 2.0);
+            c.setMedia(mediaText(Qp, Q));
+        }
+        rs.fase = "Fine Loop";
+    }
+
+    if (R0 > Qp) {
+        c.setresa(R0);
+        fluidFromCapacity(c, c.resa(), true);
+        rs.sub_90000 = false;
+        rs.secca = true;
+        return;
+    }
+    c.setresa(Qp);
+    c.setentusc(sng(c.entingr() - div(c.resa(), b.Massica())));
+    c.setxusc(sng(rs.xsup + div(static_cast<double>(c.entusc()) - rs.entmediasup,
+                                static_cast<double>(c.entingr()) - rs.entmediasup) *
+                                (static_cast<double>(c.xingr()) - rs.xsup)));
+    if (!cc.Air_superH()) {
+        c.settariausc(cc.calc_daentt(c.entusc(), c.xusc()));
+        c.seturariausc(cc.urx(c.tariausc(), c.xusc(), b.Patm()));
+    } else {
+        c.settariausc(cc.calc_daentt2(c.entusc(), c.xusc()));
+        c.seturariausc(0);
+        if (sng(static_cast<double>(b.Patm()) * 1000.0) > cc.pst(b.Tariaingr()) &&
+            cc.urx(c.tariausc(), c.xusc(), b.Patm()) > 100) {
+            reportCode(c, kCodeSupersaturated);
+            cc.CaricaLogo(0);
+        }
+    }
+    c.setqqsens(sng((static_cast<double>(b.Tariaingr()) - c.tariausc()) * c.cparia() *
+                    b.Massica() / 1000.0));
+    fluidSide(c);
+    headerAfterStep(c);
+    rs.secca = false;
+    rs.sub_90000 = false;
+}
+
+} // namespace OndrixCoil::drv

@@ -1,0 +1,71 @@
+// The tray icon shown while a calculation runs (clCalcComuni::CaricaLogo).
+// It stands in the notification area where the desktop has one and the
+// engine runs in a program with windows, on the program's window thread;
+// elsewhere nothing is shown. Showing it does not wait: a selection that
+// rates many coils in a row is not slowed down.
+#include "OndrixCoil/clCalcComuni.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QThread>
+
+#include <memory>
+
+namespace OndrixCoil {
+
+namespace {
+
+// The icon of the calculations of this process (one at a time).
+std::unique_ptr<QSystemTrayIcon> &trayIcon()
+{
+    static std::unique_ptr<QSystemTrayIcon> icon;
+    return icon;
+}
+
+bool trayUsable()
+{
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (app == nullptr || QThread::currentThread() != app->thread())
+        return false;
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void addIcon()
+{
+    if (!trayUsable())
+        return;
+    auto &icon = trayIcon();
+    if (!icon) {
+        icon = std::make_unique<QSystemTrayIcon>();
+        icon->setIcon(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
+        icon->setToolTip(QStringLiteral("BREVANT dll calculate program"));
+    }
+    icon->show();
+}
+
+void removeIcon()
+{
+    auto &icon = trayIcon();
+    if (icon && trayUsable())
+        icon->hide();
+}
+
+} // namespace
+
+void clCalcComuni::CaricaLogo(uint8_t Cippo)
+{
+    if (Cippo > 1)
+        return;
+    const auto engine = currentCalcoli();
+    if (engine && engine->Lambri() == 1)
+        return;
+    if (Cippo == 1)
+        addIcon();
+    else
+        removeIcon();
+}
+
+} // namespace OndrixCoil
