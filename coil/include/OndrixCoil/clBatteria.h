@@ -16,6 +16,7 @@ public:
     // ---- Properties, in the order of the interface.
     bool Dual() const { return m_Dual; }
     void setDual(bool v) { m_Dual = v; }
+    // Fouling resistances fluid side / air side, m2 K/W; surface oversizing, %.
     float fouling_internal() const { return m_fouling_internal; }
     void setfouling_internal(float v) { m_fouling_internal = v; }
     float fouling_external() const { return m_fouling_external; }
@@ -50,35 +51,49 @@ public:
     void setCampo2(const std::string &v) { m_Campo2 = v; }
     const std::string &Campo1() const { return m_Campo1; }
     void setCampo1(const std::string &v) { m_Campo1 = v; }
+    // Forced nominal rating whatever NrReTus says.
     bool NrReTusForce() const { return m_NrReTusForce; }
     void setNrReTusForce(bool v) { m_NrReTusForce = v; }
+    // 0: the Altitudine Let also sets Patm.
     uint8_t PatmoAlt() const { return m_PatmoAlt; }
     void setPatmoAlt(uint8_t v) { m_PatmoAlt = v; }
+    // Header mode: 0 no headers, 1 given by the caller, 2 chosen by the engine.
     uint8_t Seldiacoll() const { return m_Seldiacoll; }
     void setSeldiacoll(uint8_t v) { m_Seldiacoll = v; }
     // Unused-tube mode; 0 or 2 also clears ntsalt.
     uint8_t TubiNoUtil() const { return m_TubiNoUtil; }
     void setTubiNoUtil(uint8_t v);
+    // Fin material code: 1 "A" 200 W/m K, 2 "C" 300, 3 "P" 170, 4 "H" 200, 5 "T" 250, 6 "I" 58.
     uint8_t TypAll() const { return m_TypAll; }
     void setTypAll(uint8_t v) { m_TypAll = v; }
+    // Air flow given as: 0 Portaria, 1 Massica, 2 Vf, 3 from the fan curve.
     uint8_t Mass() const { return m_Mass; }
     void setMass(uint8_t v) { m_Mass = v; }
+    // 0: Ntubi = Alt1Pacco / Palt rounded; other: Ntubi as given.
     uint8_t Flag1() const { return m_Flag1; }
     void setFlag1(uint8_t v) { m_Flag1 = v; }
+    // Circuiting: 0 feeds Nalim given, 1 tubes per circuit nts, 2 largest
+    // fluid pressure drop MaxDPR (kPa), 3 left to the circuit-count check.
     uint8_t NalimNts() const { return m_NalimNts; }
     void setNalimNts(uint8_t v) { m_NalimNts = v; }
+    // Rows: 0 nr given, 1 from Resa10 (kW), 2 from TariaUsc10 (degC).
     uint8_t NrReTus() const { return m_NrReTus; }
     void setNrReTus(uint8_t v) { m_NrReTus = v; }
+    // Fixed air density, kg/m3 (0: from the air state).
     float Normal() const { return m_Normal; }
     void setNormal(float v) { m_Normal = v; }
+    // Internal volume of the tubes, l.
     float Volint() const { return m_Volint; }
     void setVolint(float v) { m_Volint = v; }
+    // Feed side: 0 inlet and outlet on one side (even tubes per circuit), else opposite.
     uint8_t LatoAlim() const { return m_LatoAlim; }
     void setLatoAlim(uint8_t v) { m_LatoAlim = v; }
+    // Fin thickness / tube wall given by the caller (text); empty: standard.
     const std::string &spalSTD() const { return m_spalSTD; }
     void setspalSTD(const std::string &v) { m_spalSTD = v; }
     const std::string &sptubSTD() const { return m_sptubSTD; }
     void setsptubSTD(const std::string &v) { m_sptubSTD = v; }
+    // Tube counts: skipped, in use, total, per row (in the height).
     float ntsalt() const { return m_ntsalt; }
     void setntsalt(float v) { m_ntsalt = v; }
     // Flow arrangement 0 to 2; a value above 2 is refused with a message box
@@ -99,6 +114,7 @@ public:
     void setNtubitot(float v) { m_Ntubitot = v; }
     float Ntubi() const { return m_Ntubi; }
     void setNtubi(float v) { m_Ntubi = v; }
+    // Number of fans; atmospheric pressure Patm in kPa.
     float NumeroFans() const { return m_NumeroFans; }
     void setNumeroFans(float v) { m_NumeroFans = v; }
     float Patm() const { return m_Patm; }
@@ -110,6 +126,7 @@ public:
     void setConfigEquicorrente(float v);
     float ConfigControCorrente() const { return m_ConfigControCorrente; }
     void setConfigControCorrente(float v);
+    // Extra equivalent length of a circuit, m; FKCorr air-side correction (-).
     float Lungeqagg() const { return m_Lungeqagg; }
     void setLungeqagg(float v) { m_Lungeqagg = v; }
     float FKCorr() const { return m_FKCorr; }
@@ -117,6 +134,8 @@ public:
     // Altitude, m; with PatmoAlt 0 the Let also sets Patm = pressatm(v).
     float Altitudine() const { return m_Altitudine; }
     void setAltitudine(float v);
+    // Air: face velocity Vf m/s, mass flow Massica kg/s, volume flow Portaria
+    // m3/h, inlet relative humidity %, wet bulb and dry bulb degC.
     float Vf() const { return m_Vf; }
     void setVf(float v) { m_Vf = v; }
     float Massica() const { return m_Massica; }
@@ -129,6 +148,7 @@ public:
     void setTbUmido(float v) { m_TbUmido = v; }
     float Tariaingr() const { return m_Tariaingr; }
     void setTariaingr(float v) { m_Tariaingr = v; }
+    // Largest fluid pressure drop, kPa; tubes per circuit; feeds (circuits).
     float MaxDPR() const { return m_MaxDPR; }
     void setMaxDPR(float v) { m_MaxDPR = v; }
     float nts() const { return m_nts; }
@@ -139,6 +159,7 @@ public:
     void setFluidoInterno(const std::string &v) { m_FluidoInterno = v; }
     int16_t TubiSaltati() const { return m_TubiSaltati; }
     void setTubiSaltati(int16_t v) { m_TubiSaltati = v; }
+    // Nominal conditions: outlet air degC, capacity reserve %, capacity kW; rows.
     float TariaUsc10() const { return m_TariaUsc10; }
     void setTariaUsc10(float v) { m_TariaUsc10 = v; }
     float RiservaDiResa() const { return m_RiservaDiResa; }
@@ -147,6 +168,7 @@ public:
     void setResa10(float v) { m_Resa10 = v; }
     float nr() const { return m_nr; }
     void setnr(float v) { m_nr = v; }
+    // Differentiated fin-pitch zones (designation code only): tubes and pitches.
     float PassoNumTubiAlt3() const { return m_PassoNumTubiAlt3; }
     void setPassoNumTubiAlt3(float v) { m_PassoNumTubiAlt3 = v; }
     float PassoNumTubiAlt2() const { return m_PassoNumTubiAlt2; }
@@ -169,23 +191,29 @@ public:
     void setPaCost(uint8_t v) { m_PaCost = v; }
     const std::string &Nome() const { return m_Nome; }
     void setNome(const std::string &v) { m_Nome = v; }
+    // Fin pitch, m (0: bare tubes).
     float pa() const { return m_pa; }
     // Takes millimetres, stores metres.
     void setpa(float v) { m_pa = static_cast<float>(static_cast<double>(v) / 1000.0); }
+    // Coil type: "W" liquid, "E" evaporator, "C" condenser.
     const std::string &TipoBatt() const { return m_TipoBatt; }
     void setTipoBatt(const std::string &v) { m_TipoBatt = v; }
+    // Finned pack length, m.
     float Lpacco() const { return m_Lpacco; }
     // Takes millimetres, stores metres.
     void setLpacco(float v) { m_Lpacco = static_cast<float>(static_cast<double>(v) / 1000.0); }
+    // Pack height Ntubi x Palt, m (written by the calculation); finned height Alt1Pacco, m.
     float AltPacco() const { return m_AltPacco; }
     void setAltPacco(float v) { m_AltPacco = v; }
     float Alt1Pacco() const { return m_Alt1Pacco; }
     // Takes millimetres, stores metres.
     void setAlt1Pacco(float v) { m_Alt1Pacco = static_cast<float>(static_cast<double>(v) / 1000.0); }
+    // Fluid pressure drop at nominal conditions, kPa; tubes per circuit of the water-coil circuiting.
     float Dpr10() const { return m_Dpr10; }
     void setDpr10(float v) { m_Dpr10 = v; }
     float nts1() const { return m_nts1; }
     void setnts1(float v) { m_nts1 = v; }
+    // Inlet humidity given as: 0 relative humidity, 1 wet bulb, other humidity ratio.
     uint8_t UrBu() const { return m_UrBu; }
     void setUrBu(uint8_t v) { m_UrBu = v; }
 
