@@ -2,11 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QApplication>
 #include <QSaveFile>
 
 #include "app/core/Dictionary.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
+#include "app/output/FrmFileName.h"
+#include "app/catalog/CatalogSupport.h"
+#include "platform/sys/ProgramFolder.h"
 #include "platform/vb/Text.h"
 
 std::string szPrtAlignL(const std::string &szTxt, int16_t n)
@@ -137,8 +141,10 @@ bool bPrtFileNameOk(const std::string &szName, std::string &szWhy)
 
 std::string szReportDir()
 {
-    const std::string dir = vb::Trim(stUsrCfg.szReportDir);
-    return dir.empty() ? std::string(".") : dir;
+    // A relative folder lies in the program folder.
+    const QString dir = QString::fromStdString(vb::Trim(stUsrCfg.szReportDir));
+    const QDir program(QString::fromStdString(sys::programFolder()));
+    return QDir::cleanPath(dir.isEmpty() ? program.path() : program.absoluteFilePath(dir)).toStdString();
 }
 
 std::string szPrtFileTarget(const std::string &szName)
@@ -161,4 +167,75 @@ std::string szPrtFileTarget(const std::string &szName)
     if (bFileExist(path.toStdString()) && iMsgQuestion("Il file esiste gia'. Sostituirlo?") != 6)
         return {};
     return path.toStdString();
+}
+
+const std::vector<PrtCell> kPrtRowAero = {{'R', 7}, {'L', 15}, {'R', 7}, {'R', 7}, {'R', 11}, {'R', 5}, {'R', 6}, {'R', 8}, {'R', 8}, {'R', 7}};
+const std::vector<PrtCell> kPrtRowCond = {{'R', 7}, {'L', 15}, {'R', 8}, {'R', 7}, {'R', 7}, {'R', 8}, {'R', 5}, {'R', 7}, {'R', 7}};
+const std::vector<PrtCell> kPrtRowBrin = {{'R', 7}, {'L', 15}, {'R', 7}, {'R', 7}, {'R', 11}, {'R', 6}, {'R', 8}, {'R', 8}, {'R', 8}, {'R', 7}};
+const std::vector<PrtCell> kPrtRowDryC = {{'R', 7}, {'L', 18}, {'R', 7}, {'R', 11}, {'R', 6}, {'R', 8}, {'R', 8}, {'R', 6}, {'R', 9}, {'R', 5}, {'R', 5}};
+const std::vector<PrtCell> kPrtRowRese = {{'L', 15}, {'L', 15}, {'R', 7}, {'R', 7}, {'R', 11}, {'R', 5}, {'R', 6}, {'R', 8}, {'R', 8}, {'R', 7}};
+
+std::string szPrtTitleRow(const ST_PRT &stPrt, int r, const std::vector<PrtCell> &cells)
+{
+    std::vector<std::string> texts;
+    for (size_t c = 0; c < cells.size(); ++c) {
+        const size_t f = 131 + 11 * static_cast<size_t>(r) + c;
+        texts.push_back(f < stPrt.size() ? stPrt[f] : std::string());
+    }
+    return szPrtRow(cells, texts);
+}
+
+void vPrtFileTbPrt0(PrtFile &file, const std::vector<PrtCell> &cells)
+{
+    static const char *const cols[] = {"sz0", "sz1", "sz2", "sz3", "sz4", "sz5", "sz6", "sz7", "sz8", "sz9", "szA"};
+    db::Recordset rs;
+    if (!bCatOpen("VARNEL", "Select * from TbPrt0", rs))
+        return;
+    while (!rs.Eof()) {
+        std::vector<std::string> texts;
+        for (size_t c = 0; c < cells.size() && c < 11; ++c)
+            texts.push_back(szVar2Str(rs[cols[c]]));
+        file.printLine(szPrtRow(cells, texts));
+        rs.MoveNext();
+    }
+    rs.Close();
+}
+
+void vPrtFileFooter(PrtFile &file, const ST_PRT &stPrt, const std::vector<PrtCell> &cells)
+{
+    file.printLine(szPrtAlignL(stPrt[435], 180));
+    vPrtEmptyLines(file, 2);
+    file.printLine(szPrtAlignL(stPrt[307], 180));
+    std::vector<std::string> texts;
+    for (size_t c = 0; c < cells.size(); ++c)
+        texts.push_back(315 + c < stPrt.size() ? stPrt[315 + c] : std::string());
+    file.printLine(szPrtRow(cells, texts));
+}
+
+bool bPrtFileBegin(PrtFile &file)
+{
+    {
+        FrmFileName frm;
+        frm.showModal();
+    }
+    if (giRetCmd != CMD_OK)
+        return false;
+    const std::string path = szPrtFileTarget(gszFilePrt);
+    if (path.empty())
+        return false;
+    if (!file.open(path)) {
+        vMsgErrRaw(szTranslate("Impossibile scrivere il file") + " " + path + ": " + file.error());
+        return false;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    return true;
+}
+
+bool bPrtFileEnd(PrtFile &file)
+{
+    const bool ok = file.close();
+    QApplication::restoreOverrideCursor();
+    if (!ok)
+        vMsgErrRaw(szTranslate("Impossibile scrivere il file") + " " + file.path() + ": " + file.error());
+    return ok;
 }

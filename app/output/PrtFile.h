@@ -67,6 +67,30 @@ void vPrtFileCustomer(PrtFile &file, const std::string &szCus, const std::string
 // (7 + 6r) right 15; with bEmptyUnit the unit cell is 15 blanks.
 std::string szPrtHeaderRow(const ST_PRT &stPrt, int r, bool bEmptyUnit = false);
 
+// Result-row layouts of the writers.
+extern const std::vector<PrtCell> kPrtRowAero; // unit coolers
+extern const std::vector<PrtCell> kPrtRowCond; // condensers
+extern const std::vector<PrtCell> kPrtRowBrin; // brine coolers
+extern const std::vector<PrtCell> kPrtRowDryC; // dry coolers (11 cells: szA too)
+extern const std::vector<PrtCell> kPrtRowRese; // capacity tables
+// Column-title row r (0 or 1) of the result table: fields 131 + 11r + c.
+std::string szPrtTitleRow(const ST_PRT &stPrt, int r, const std::vector<PrtCell> &cells);
+// One line per row of the print work table TbPrt0 (sz0 to sz9, then szA),
+// each text trimmed, in the row layout.
+void vPrtFileTbPrt0(PrtFile &file, const std::vector<PrtCell> &cells);
+// Footer of the product selections: field 435 left in 180, two empty lines,
+// field 307 left in 180, and the row of fields 315, 316, ... in the layout.
+void vPrtFileFooter(PrtFile &file, const ST_PRT &stPrt, const std::vector<PrtCell> &cells);
+
+// The start of a writer: asks for the file name (FrmFileName), places it in
+// the report folder (asking before an existing file is replaced) and opens
+// it, with the hourglass on. False when the user stopped or the file cannot
+// be created (the user is told).
+bool bPrtFileBegin(PrtFile &file);
+// The end of a writer: puts the file in place, restores the pointer, and
+// tells the user when the file could not be written. True when written.
+bool bPrtFileEnd(PrtFile &file);
+
 // ---- Where the file goes -----------------------------------------------------
 // True when the text is a plain file name: not empty, no folder separator,
 // not "." or "..", no control character. Otherwise false with the reason.
@@ -76,5 +100,6 @@ bool bPrtFileNameOk(const std::string &szName, std::string &szWhy);
 // plain file name, a folder that cannot be made, or an existing file the user
 // does not want to replace.
 std::string szPrtFileTarget(const std::string &szName);
-// The report folder of the settings (the program folder when it is not set).
+// The report folder of the settings, a relative one inside the program
+// folder (the program folder itself when it is not set).
 std::string szReportDir();
