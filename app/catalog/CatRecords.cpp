@@ -122,8 +122,16 @@ void vLoadStLng()
 
 std::string szGetOpzFlgSql(const std::string &szName, int16_t bit)
 {
-    if (bit <= 0)
+    // Only the five option words name a mask column.
+    if (bit <= 0 || bit > 30 ||
+        (szName != "Scam" && szName != "Carr" && szName != "Alim" && szName != "Moto" && szName != "Sbri"))
         return std::string();
     const long value = 1L << bit;
     return " AND ((CAST(iFlg" + szName + " AS INTEGER)/" + std::to_string(value) + ")%2=1)";
+}
+
+std::string szFreCboSql(bool bNoFlagged)
+{
+    return std::string("SELECT szDes FROM TbFre") + (bNoFlagged ? " WHERE COALESCE(bFlag,0)=0" : "") +
+           " ORDER BY iNdxV";
 }

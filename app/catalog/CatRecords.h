@@ -63,3 +63,7 @@ void vLoadStLng();
 // the condition that the option mask column iFlg<name> has bit `bit` set.
 // The name is one of "Scam", "Carr", "Alim", "Moto", "Sbri".
 std::string szGetOpzFlgSql(const std::string &szName, int16_t bit);
+
+// The query of a refrigerant list in display order: with bNoFlagged every
+// refrigerant whose bFlag is set (any value but 0) is left out.
+std::string szFreCboSql(bool bNoFlagged);

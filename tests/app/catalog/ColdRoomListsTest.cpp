@@ -156,3 +156,31 @@ TEST_F(ColdRoomLists, GridsShowTheLists)
 }
 
 } // namespace
+
+#include "app/catalog/CatRecords.h"
+#include "app/catalog/CatalogHooks.h"
+#include "app/catalog/ColdRoomRecords.h"
+#include "app/core/Startup.h"
+
+namespace {
+
+TEST_F(ColdRoomLists, StartupHooksLoadTheListsAndResetTheRoom)
+{
+    startupHooks() = {};
+    vInstallCatalogHooks();
+    ASSERT_TRUE(startupHooks().loadCatalogueLists);
+    startupHooks().loadCatalogueLists();
+    EXPECT_EQ(CPro::instance().count(), 13);
+    EXPECT_EQ(CIso::instance().count(), 6);
+    stCellaUlt.bUltCalc = -1;
+    stCellaUlt.flCarTot = 3;
+    vResetRoomRecords();
+    EXPECT_EQ(stCellaUlt.bUltCalc, 0);
+    EXPECT_EQ(stCellaUlt.flCarTot, 0);
+    EXPECT_EQ(stCella.szIsolan[0], "0");
+    startupHooks().loadLanguageRecord();
+    EXPECT_FALSE(stLng.szCong.empty());
+    startupHooks() = {};
+}
+
+} // namespace

@@ -5,6 +5,8 @@
 #include "app/catalog/ColdRoomRecords.h"
 #include "app/catalog/SelRecords.h"
 
+#include <algorithm>
+
 namespace {
 
 using Records = CatalogFixture;
@@ -230,6 +232,27 @@ TEST_F(Records, LanguageRecordDefaultsWhenTheLanguageHasNoRow)
     EXPECT_EQ(stLng.szCong, "SorryNotImg.Jpg");
     EXPECT_EQ(stLng.szAero, "SorryNotImg.Jpg");
     stUsrCfg.iLingua = 0;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Records, RefrigerantListLeavesOutEveryFlaggedRow)
+{
+    exec(kDbVarnel, {"INSERT INTO TbFre (szDes, iNdxV, bFlag) VALUES ('RX1', 50, -1), ('RX2', 51, NULL)"});
+    db::Recordset rs;
+    ASSERT_TRUE(bCatOpen(kDbVarnel, szFreCboSql(true), rs));
+    std::vector<std::string> names;
+    for (; !rs.Eof(); rs.MoveNext())
+        names.push_back(rs.Fields(0).toText());
+    EXPECT_EQ(names.front(), "R404A");
+    EXPECT_EQ(names.back(), "RX2");
+    EXPECT_EQ(std::count(names.begin(), names.end(), "R22"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "RX1"), 0);
+    ASSERT_TRUE(bCatOpen(kDbVarnel, szFreCboSql(false), rs));
+    EXPECT_EQ(rs.RecordCount(), static_cast<long>(names.size()) + 2);
+    EXPECT_EQ(szGetOpzFlgSql("Alim); DROP TABLE TbFam; --", 2), "");
 }
 
 } // namespace
