@@ -1,12 +1,23 @@
 // Varnel32: the program's entry point.
+#include "app/core/FrmMain.h"
 #include "app/core/Startup.h"
 
 #include <QApplication>
 #include <clocale>
 
+namespace {
+
+// Each tool wires its button of the main window here, e.g.
+//   vSetMainTool(1, [] { FrmSelAeroe f; f.showModal(); });
+// A button without a tool stays disabled.
+void vWireMainTools() {}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    startupHooks().wireMainTools = vWireMainTools;
     return Main();
 }

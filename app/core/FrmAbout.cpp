@@ -28,38 +28,40 @@ FrmAbout::FrmAbout(QWidget *parent) : ui::Form(parent)
         const char *text;
         int left, top, width;
     } labels[] = {
-        {1, "", 1050, 240, 3000},
-        {0, "Version:", 1050, 600, 1000},        {3, "", 2100, 600, 2400},
-        {8, "Release:", 1050, 900, 1000},        {4, "2017, March 16", 2100, 900, 2400},
-        {9, "Author:", 1050, 1200, 1000},        {2, "OXU Group - Ufficio Tecnico", 2100, 1200, 2500},
-        {10, "Software: sviluppo applicazioni", 2100, 1470, 2500},
-        {11, "Calcolo: dipartimento R&D", 2100, 1740, 2500},
-        {12, "Catalogo: ufficio prodotto", 2100, 2010, 2500},
-        {13, "", 2100, 2280, 2500},
-        {14, "", 2100, 2550, 2500},
-        {5, "Running on:", 240, 2880, 1000},     {6, "?????????", 1260, 2880, 3300},
-        {7, "", 240, 3150, 2000},
+        {1, "", 1050, 240, 2250},
+        {0, "Version:", 1050, 540, 900},         {3, "", 1950, 540, 1350},
+        {8, "Release:", 1050, 780, 900},         {4, "2017, March 16", 1950, 780, 1350},
+        {9, "Author:", 240, 1140, 900},          {2, "OXU Group - Ufficio Tecnico", 1140, 1140, 3450},
+        {10, "Software: sviluppo applicazioni", 1140, 1380, 3450},
+        {11, "Calcolo: dipartimento R&D", 1140, 1620, 3450},
+        {12, "Catalogo: ufficio prodotto", 1140, 1860, 3450},
+        {13, "", 1140, 2100, 3450},
+        {14, "", 1140, 2340, 3450},
+        {5, "Running on:", 240, 2760, 1500},
+        {6, "?????????", 240, 3000, 4350},
+        {7, "", 240, 3270, 4350},
     };
     for (const auto &l : labels) {
         QLabel *c = Lbl.add(l.index, this);
         c->setText(QString::fromUtf8(l.text));
         c->setTextFormat(Qt::PlainText);
-        ui::place(c, l.left, l.top, l.width, 255);
+        ui::place(c, l.left, l.top, l.width, 240);
     }
+    // The etched separator: a dark and a light line.
     for (int i = 0; i < 2; ++i) {
         auto *line = new QFrame(this);
         line->setObjectName(QStringLiteral("Line(%1)").arg(i));
         line->setFrameShape(QFrame::HLine);
-        line->setFrameShadow(QFrame::Sunken);
-        ui::place(line, 120, 2820 - i * 2040, 4470, 30);
+        line->setFrameShadow(i == 0 ? QFrame::Sunken : QFrame::Plain);
+        ui::place(line, 120, 2640 + i * 15, 4470, 30);
     }
     QPushButton *ok = Cmd.add(0, this);
     ok->setText(QStringLiteral("&OK"));
-    ui::place(ok, 3360, 3150, 1215, 345);
+    ui::place(ok, 3360, 240, 1215, 345);
     ok->setDefault(true);
     QPushButton *si = Cmd.add(1, this);
     si->setText(QStringLiteral("&SysInfo"));
-    ui::place(si, 2040, 3150, 1215, 345);
+    ui::place(si, 3360, 660, 1215, 345);
     Cmd.onClick([this](int i) {
         if (i == 0)
             accept();
@@ -75,6 +77,7 @@ void FrmAbout::Form_Load()
     Lbl[1]->setText(QStringLiteral("Varnel32"));
     Lbl[3]->setText(QStringLiteral("3.14.2"));
     Lbl[6]->setText(QString::fromStdString(szGetWinVer()));
+    Lbl[6]->setToolTip(Lbl[6]->text());
     vSetStsBarTxt(szTranslate("Informazioni"), "");
 }
 

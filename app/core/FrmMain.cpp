@@ -48,6 +48,42 @@ void vSetMainTool(int iCmd, MainTool tool)
         gMain->vEnableTools();
 }
 
+void vSetRoomTools(RoomTools t)
+{
+    if (!t.defCell) {
+        vSetMainTool(0, {});
+        return;
+    }
+    vSetMainTool(0, [t] {
+        t.defCell();
+        if (giRetCmd != CMD_OK)
+            return;
+        const int16_t app = t.iApplica ? t.iApplica() : 0;
+        if (app == 3) {
+            giCtxType = 3;
+            if (t.hlp)
+                t.hlp();
+            QCoreApplication::processEvents();
+            if (t.defCellCong)
+                t.defCellCong();
+        } else if (app == 4) {
+            giCtxType = 4;
+            if (t.defCellCong)
+                t.defCellCong();
+        } else {
+            QCoreApplication::processEvents();
+            if (t.defCellCons)
+                t.defCellCons();
+        }
+    });
+}
+
+void vAppendMainCaption(const std::string &szTitle)
+{
+    if (FrmMain *m = pFrmMain())
+        m->setWindowTitle(m->windowTitle() + QStringLiteral(" - ") + QString::fromStdString(szTitle));
+}
+
 bool bMainToolWired(int iCmd) { return tools().count(iCmd) != 0; }
 
 void vClearMainTools() { tools().clear(); }
@@ -101,9 +137,12 @@ FrmMain::FrmMain(QWidget *parent) : QMainWindow(parent)
     mnuSrv[0]->setEnabled(false);
     mnuSrv[1] = mSrv->addAction(QStringLiteral("&Setup"));
     mnuSrv[1]->setObjectName(QStringLiteral("mnuSrv(1)"));
-    connect(mnuSrv[1], &QAction::triggered, this, [] {
-        FrmSetup f;
-        f.showModal();
+    connect(mnuSrv[1], &QAction::triggered, this, [this] {
+        {
+            FrmSetup f;
+            f.showModal();
+        }
+        Form_Activate();
     });
     QMenu *mCalc = mb->addMenu(QStringLiteral("&Calcolo"));
     mCalc->setObjectName(QStringLiteral("mnuCalcolo"));

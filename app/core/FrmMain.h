@@ -26,6 +26,24 @@ void vSetMainTool(int iCmd, MainTool tool);
 bool bMainToolWired(int iCmd);
 void vClearMainTools();
 
+// The cold-room button: the room definition, then by the room's application
+// (read after the definition returned with "&Ok", giRetCmd 101) the help
+// picture and the freezing-room step (3), the freezing-room step alone (4),
+// or the storage-room step (any other). Wires Cmd(0) and its menu item.
+struct RoomTools {
+    std::function<void()> defCell;         // FrmDefCell
+    std::function<int16_t()> iApplica;     // stCella.iApplica after it
+    std::function<void()> hlp;             // FrmHlp (giCtxType set to 3 first)
+    std::function<void()> defCellCong;     // FrmDefCellCong
+    std::function<void()> defCellCons;     // FrmDefCellCons
+};
+void vSetRoomTools(RoomTools tools);
+
+// Appends a window's title to the main window's caption (windows opened from
+// the main window call it when they load; the main window restores its own
+// caption when it is active again).
+void vAppendMainCaption(const std::string &szTitle);
+
 // Addresses of the maker's web page and contact mail (Cmd(6), Cmd(7)).
 extern const char *const kOxuWebUrl;
 extern const char *const kOxuMailUrl;

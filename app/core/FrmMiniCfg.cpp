@@ -31,6 +31,7 @@ FrmMiniCfg::FrmMiniCfg(QWidget *parent) : ui::Form(parent)
     Frm->setObjectName(QStringLiteral("Frm"));
     ui::place(Frm, 120, 600, 9135, 2385);
     QFont normal = font();
+    normal.setBold(false); // explicit, so the frame's bold does not reach its children
     QFont bold = normal;
     bold.setBold(true);
     Frm->setFont(bold);

@@ -53,6 +53,7 @@ FrmSetup::FrmSetup(QWidget *parent) : ui::Form(parent)
     };
     int top = 360;
     QFont normal = font();
+    normal.setBold(false); // explicit, so the frame's bold does not reach its children
     for (const auto &r : rows) {
         QLabel *l = Lbl.add(r.lbl, Frm);
         l->setText(QString::fromUtf8(r.caption));

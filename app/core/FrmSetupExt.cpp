@@ -47,6 +47,7 @@ FrmSetupExt::FrmSetupExt(QWidget *parent) : ui::Form(parent)
     Frm->setObjectName(QStringLiteral("Frm"));
     ui::place(Frm, 120, 600, 5130, 2715);
     QFont normal = font();
+    normal.setBold(false); // explicit, so the frame's bold does not reach its children
     QFont bold = normal;
     bold.setBold(true);
     Frm->setFont(bold);

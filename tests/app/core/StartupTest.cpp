@@ -2,6 +2,7 @@
 // failures: missing configuration, missing database, second instance.
 #include "CoreFixture.h"
 
+#include "app/core/KeyPress.h"
 #include "app/core/UsrCfg.h"
 #include "platform/sys/Links.h"
 #include "platform/sys/SingleInstance.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using testsupport::ModalHelper;
@@ -120,6 +122,55 @@ TEST_F(StartupTest, WiredToolRunsAndLinksOpen)
     ASSERT_EQ(links.size(), 2u);
     EXPECT_EQ(links[0], kOxuWebUrl);
     EXPECT_EQ(links[1].rfind("mailto:", 0), 0u);
+}
+
+TEST_F(StartupTest, RoomButtonFollowsTheApplication)
+{
+    ASSERT_TRUE(Start());
+    struct Case {
+        int16_t ret, app;
+        const char *steps;
+    } cases[] = {
+        {CMD_USCITA, 3, "def"},
+        {CMD_OK, 3, "def,hlp,cong"},
+        {CMD_OK, 4, "def,cong"},
+        {CMD_OK, 0, "def,cons"},
+        {CMD_OK, 5, "def,cons"},
+    };
+    for (const Case &c : cases) {
+        QStringList steps;
+        RoomTools t;
+        t.defCell = [&] {
+            steps << "def";
+            giRetCmd = c.ret;
+        };
+        t.iApplica = [&] { return c.app; };
+        t.hlp = [&] {
+            steps << "hlp";
+            EXPECT_EQ(giCtxType, 3);
+        };
+        t.defCellCong = [&] { steps << "cong"; };
+        t.defCellCons = [&] { steps << "cons"; };
+        vSetRoomTools(t);
+        FrmMain m;
+        m.Form_Load();
+        EXPECT_TRUE(m.Cmd[0]->isEnabled());
+        m.mnuCalc[0]->trigger();
+        EXPECT_EQ(steps.join(","), c.steps);
+    }
+}
+
+TEST_F(StartupTest, KeyPressUsesTheSeparatorInUse)
+{
+    gszDecSep = ",";
+    QLineEdit t;
+    ui::setTag(&t, "##0,#");
+    ui::setMaxLength(&t, 5);
+    t.setText("12");
+    t.setCursorPosition(2);
+    EXPECT_EQ(vChkKeyPress(&t, ','), ',');
+    EXPECT_EQ(vChkKeyPress(&t, '.'), 0);
+    EXPECT_EQ(vChkKeyPress(&t, '\''), 0xB4);
 }
 
 TEST_F(StartupTest, AboutBox)
