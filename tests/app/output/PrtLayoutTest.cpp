@@ -11,6 +11,7 @@
 #include "platform/ui/MsgService.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Regional.h"
+#include "support/ModalHelper.h"
 #include "support/ProgramFolder.h"
 
 namespace {
@@ -207,4 +208,22 @@ TEST_F(PrtLayoutTest, PrintToPdfWritesTheTextsIntoTheReportFolder)
     const QString pdf = QString::fromUtf8(pdftotext.readAllStandardOutput());
     for (const char *t : {"Temperatura aria", "-18,0", "Prezzi IVA esclusa", "Selezione Brine cooler", "Frigo Nord Srl"})
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << t << "\n" << pdf.toStdString();
+}
+
+TEST_F(PrtLayoutTest, PreviewIsModalPrintsAndCloses)
+{
+    prt::Recorder rec;
+    prt::printer().setRecorder(&rec);
+    SmallPrt lay;
+    lay.load();
+    fill(lay);
+    testsupport::ModalHelper helper(QStringLiteral("PrtLayout"), [](QWidget *w) {
+        testsupport::clickButton(w, QStringLiteral("Cmd(1)"));
+        testsupport::clickButton(w, QStringLiteral("Cmd(0)"));
+    });
+    lay.showModal();
+    EXPECT_TRUE(helper.appeared());
+    EXPECT_FALSE(lay.isVisible());
+    ASSERT_EQ(rec.documents.size(), 1u);
+    EXPECT_NE(rec.findText("Temperatura aria"), nullptr);
 }
