@@ -1,21 +1,313 @@
-// Coils rated end to end through the engine's public interface.
+// Coils rated end to end through the engine's public interface: heat
+// balances, outlet states, regimes, monotonic responses and refusals.
 #include "DriverFixture.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace OndrixCoil;
 using drvtest::Coil;
 using drvtest::DriverTest;
 
-TEST_F(DriverTest, SmokeWaterHeating)
+namespace {
+
+// Enthalpy of moist air, kJ/kg dry air.
+double enthalpy(double t, double x)
 {
-    Coil k;
-    const int16_t rc = rate(k);
-    for (auto &b : sink->boxes)
-        std::cerr << "box: " << b.title << ": " << b.text << "\n";
-    std::cerr << "fase " << engine->run().fase << " resa " << engine->resa() << " qqsens "
-              << engine->qqsens() << " tout " << engine->tariausc() << " dpr " << engine->dpr()
-              << " dpcoll " << engine->Coll()->DPcoll() << " Portglo "
-              << engine->Refrig()->Portglo() << " dpv " << engine->dpv() << "\n";
-    EXPECT_EQ(rc, 0);
+    return t + x * (2501.0 + 1.805 * t);
+}
+
+Coil waterHeating()
+{
+    Coil k; // hot water 70/60 heating air at 20 degC
+    return k;
+}
+
+Coil glycolCooler()
+{
+    Coil k; // dry cooler: 30 % ethylene glycol 45 degC, 2 kg/s, air at 30 degC
+    k.position = "08";
+    k.heightMm = 1110;
+    k.lengthMm = 2000;
+    k.rows = 4;
+    k.circuits = 30;
+    k.airIn = 30;
+    k.rhIn = 40;
+    k.airFlow = 15000;
+    k.fluid = "13";
+    k.fluidIn = 45;
+    k.fluidOut = 0;
+    k.flowMode = 2;
+    k.fluidFlow = 2;
+    return k;
+}
+
+Coil chilledWater()
+{
+    Coil k; // chilled water 7/12 cooling and drying air at 27 degC, 50 %
+    k.position = "05";
+    k.heightMm = 900;
+    k.lengthMm = 1500;
+    k.rows = 6;
+    k.circuits = 15;
+    k.airIn = 27;
+    k.rhIn = 50;
+    k.airFlow = 6000;
+    k.fluidIn = 7;
+    k.fluidOut = 12;
+    return k;
+}
+
+Coil partlyWet()
+{
+    Coil k = chilledWater(); // dry air: the first rows stay above the dew point
+    k.rows = 4;
+    k.rhIn = 40;
+    return k;
+}
+
+Coil crossFlowWet()
+{
+    Coil k = chilledWater();
+    k.rows = 4;
+    k.arrangement = 2;
+    return k;
+}
+
+struct Case {
+    const char *name;
+    Coil coil;
+    bool wet;
+};
+
+std::vector<Case> coils()
+{
+    return {{"water heating", waterHeating(), false},
+            {"glycol dry cooler", glycolCooler(), false},
+            {"chilled water, wet", chilledWater(), true},
+            {"chilled water, partly wet", partlyWet(), true},
+            {"chilled water, cross-flow, wet", crossFlowWet(), true}};
+}
+
+} // namespace
+
+TEST_F(DriverTest, CoilsAreRatedWithBalancedHeat)
+{
+    for (const Case &tc : coils()) {
+        SCOPED_TRACE(tc.name);
+        sink->boxes.clear();
+        ASSERT_EQ(rate(tc.coil), 0);
+        EXPECT_TRUE(sink->boxes.empty());
+
+        auto b = engine->Batt();
+        auto r = engine->Refrig();
+        const double q = engine->resa();
+        ASSERT_GT(q, 0);
+        // Air side: mass flow times the enthalpy change.
+        const double hin = enthalpy(tc.coil.airIn, engine->xingr());
+        const double hout = enthalpy(engine->tariausc(), engine->xusc());
+        const double qAir = b->Massica() * std::fabs(hin - hout);
+        EXPECT_NEAR(qAir / q, 1.0, 0.02) << "air " << qAir << " kW, capacity " << q << " kW";
+        // Fluid side: flow times specific heat times temperature change.
+        const double qFluid =
+            r->Portglo() * engine->cpl() * std::fabs(r->tingrfl() - r->tuscfl()) / 1000.0;
+        EXPECT_NEAR(qFluid / q, 1.0, 0.02) << "fluid " << qFluid << " kW, capacity " << q << " kW";
+
+        // Outlet temperatures between the inlets.
+        const double lo = std::min(tc.coil.airIn, r->tingrfl());
+        const double hi = std::max(tc.coil.airIn, r->tingrfl());
+        EXPECT_GT(engine->tariausc(), lo);
+        EXPECT_LT(engine->tariausc(), hi);
+        EXPECT_GT(r->tuscfl(), lo);
+        EXPECT_LT(r->tuscfl(), hi);
+
+        if (tc.wet) {
+            EXPECT_LT(engine->xusc(), engine->xingr());
+            EXPECT_LT(engine->qqsens(), q);
+            EXPECT_GT(engine->AcquaCond(), 0);
+        } else {
+            EXPECT_FLOAT_EQ(engine->xusc(), engine->xingr());
+            EXPECT_FLOAT_EQ(engine->qqsens(), static_cast<float>(q));
+            EXPECT_EQ(engine->AcquaCond(), 0);
+        }
+        EXPECT_GT(engine->dpv(), 0);
+        EXPECT_GT(engine->dpr(), 0);
+        EXPECT_GT(engine->Volumetrica(), 0);
+        EXPECT_GT(engine->PesoAppr(), 0);
+        EXPECT_EQ(r->tiporef(), "");
+        EXPECT_EQ(engine->Aletta()->Nome(), "");
+        EXPECT_EQ(engine->Calcol(), "STD");
+    }
+}
+
+TEST_F(DriverTest, APartlyWetCoilHasADryAndAWetZone)
+{
+    ASSERT_EQ(rate(partlyWet()), 0);
+    const RunState &rs = engine->run();
+    EXPECT_TRUE(rs.sub_90000);
+    EXPECT_GT(rs.f_hum, 0);
+    EXPECT_LT(rs.f_hum, 1);
+    EXPECT_GT(rs.z_90000, 0);
+    EXPECT_LT(rs.z_90000, 1);
+    EXPECT_LT(rs.t_air_conf, 27);
+    // Drier air on the same coil stays dry.
+    Coil dry = partlyWet();
+    dry.rhIn = 20;
+    ASSERT_EQ(rate(dry), 0);
+    EXPECT_FALSE(engine->run().sub_90000);
+    EXPECT_FLOAT_EQ(engine->xusc(), engine->xingr());
+}
+
+TEST_F(DriverTest, ASecondRunOnTheSameObjectGivesTheSameRating)
+{
+    const Coil k = chilledWater();
+    ASSERT_EQ(rate(k), 0);
+    const float first = engine->resa();
+    ASSERT_EQ(rate(k), 0);
+    EXPECT_NEAR(engine->resa(), first, first * 1e-4);
+}
+
+namespace {
+
+struct Sweep {
+    const char *name;
+    Coil base;
+    std::function<void(Coil &, int)> step;
+    std::function<float(Calcoli &)> drop;
+};
+
+} // namespace
+
+TEST_F(DriverTest, MoreAirOrMoreFluidGivesMoreCapacityAndMoreDrop)
+{
+    const std::vector<Sweep> sweeps = {
+        {"air flow, heating", waterHeating(), [](Coil &k, int i) { k.airFlow = 2000 + 1000 * i; },
+         [](Calcoli &e) { return e.dpv(); }},
+        {"air flow, wet cooling", chilledWater(),
+         [](Coil &k, int i) { k.airFlow = 3000 + 1000 * i; }, [](Calcoli &e) { return e.dpv(); }},
+        {"fluid flow, dry cooler", glycolCooler(),
+         [](Coil &k, int i) { k.fluidFlow = 0.5f + 0.5f * i; },
+         [](Calcoli &e) { return e.dpr(); }},
+        {"fluid flow, chilled water", [] {
+             Coil k = chilledWater();
+             k.flowMode = 1;
+             return k;
+         }(),
+         [](Coil &k, int i) { k.fluidFlow = 2000.0f + 1500.0f * i; },
+         [](Calcoli &e) { return e.dpr(); }},
+    };
+    for (const Sweep &s : sweeps) {
+        SCOPED_TRACE(s.name);
+        float lastQ = 0, lastDrop = 0;
+        for (int i = 0; i < 6; ++i) {
+            Coil k = s.base;
+            s.step(k, i);
+            ASSERT_EQ(rate(k), 0) << "step " << i;
+            const float q = engine->resa();
+            const float drop = s.drop(*engine);
+            EXPECT_GT(q, lastQ) << "step " << i;
+            EXPECT_GT(drop, lastDrop) << "step " << i;
+            lastQ = q;
+            lastDrop = drop;
+        }
+    }
+}
+
+TEST_F(DriverTest, RefusedInputsReturnTheirCodes)
+{
+    struct Refusal {
+        const char *name;
+        std::function<void(Coil &)> change;
+        std::function<void(Calcoli &)> after;
+        int16_t code;
+    };
+    const std::vector<Refusal> cases = {
+        {"no rows", [](Coil &k) { k.rows = 0; }, nullptr, 1001},
+        {"no circuits", [](Coil &k) { k.circuits = 0; }, nullptr, 1004},
+        {"no pack length", [](Coil &k) { k.lengthMm = 0; }, nullptr, 1007},
+        {"no air flow", [](Coil &k) { k.airFlow = 0; }, nullptr, 1009},
+        {"no fin material", [](Coil &k) { k.finMaterial = 0; }, nullptr, 1017},
+        {"no fluid", [](Coil &k) { k.fluid = ""; }, nullptr, 1018},
+        {"fluid at the air temperature", [](Coil &k) { k.fluidIn = 20; }, nullptr, 1019},
+        {"unknown fin geometry", [](Coil &k) { k.position = "77"; }, nullptr, 1016},
+        {"water above its range", [](Coil &k) { k.fluidIn = 120; k.fluidOut = 110; }, nullptr,
+         1028},
+        {"wet bulb above the dry bulb",
+         [](Coil &) {},
+         [](Calcoli &e) {
+             e.Batt()->setUrBu(1);
+             e.Batt()->setTbUmido(25);
+         },
+         1053},
+    };
+    for (const Refusal &tc : cases) {
+        SCOPED_TRACE(tc.name);
+        engine = Calcoli::Create(); // no fin geometry loaded yet
+        engine->setMessageSink(sink);
+        Coil k = waterHeating();
+        tc.change(k);
+        set(k);
+        if (tc.after)
+            tc.after(*engine);
+        EXPECT_EQ(engine->Calcolo(), tc.code);
+    }
+}
+
+TEST_F(DriverTest, ARunTimeErrorEndsTheRunWith1024AndItsPhase)
+{
+    // Equal fluid temperatures with the temperatures given: the fluid flow
+    // cannot be worked out.
+    Coil k = waterHeating();
+    k.fluidOut = k.fluidIn;
+    EXPECT_EQ(rate(k), 1024);
+    EXPECT_TRUE(sink->boxes.empty()) << "a silent engine shows no box";
+
+    engine->setTypeErrorOutput(1);
+    set(k);
+    EXPECT_EQ(engine->Calcolo(), 1024);
+    ASSERT_EQ(sink->boxes.size(), 1u);
+    EXPECT_EQ(sink->boxes[0].title, "Error Calculate");
+    EXPECT_NE(sink->boxes[0].text.find("11 Division by zero"), std::string::npos);
+    EXPECT_NE(sink->boxes[0].text.find("\nPasso alette 2"), std::string::npos);
+}
+
+TEST_F(DriverTest, NoInputSweepGivesANonFiniteResult)
+{
+    int rated = 0;
+    for (float airIn : {-20.0f, 5.0f, 27.0f, 45.0f})
+        for (float fluidIn : {-10.0f, 7.0f, 60.0f, 95.0f})
+            for (float airFlow : {300.0f, 5000.0f, 60000.0f})
+                for (std::string fluid : {"01", "13", "25"}) {
+                    Coil k = chilledWater();
+                    k.airIn = airIn;
+                    k.fluidIn = fluidIn;
+                    k.fluidOut = fluidIn + (fluidIn < airIn ? 4.0f : -4.0f);
+                    k.airFlow = airFlow;
+                    k.fluid = fluid;
+                    k.rhIn = 70;
+                    const int16_t rc = rate(k);
+                    SCOPED_TRACE(testing::Message() << "air " << airIn << " fluid " << fluidIn
+                                                    << " flow " << airFlow << " " << fluid
+                                                    << " code " << rc);
+                    for (float v : {engine->resa(), engine->qqsens(), engine->tariausc(),
+                                    engine->xusc(), engine->urariausc(), engine->dpr(),
+                                    engine->dpv(), engine->Coll()->DPcoll(),
+                                    engine->Refrig()->tuscfl(), engine->Refrig()->Portglo(),
+                                    engine->AcquaCond(), engine->Volumetrica()})
+                        EXPECT_TRUE(std::isfinite(v));
+                    if (rc == 0)
+                        ++rated;
+                }
+    EXPECT_GT(rated, 20);
+}
+
+TEST_F(DriverTest, TheTrayIconSettingLeavesTheRatingAlone)
+{
+    const Coil k = waterHeating();
+    ASSERT_EQ(rate(k), 0);
+    const float withoutIcon = engine->resa();
+    set(k);
+    engine->setLambri(0);
+    ASSERT_EQ(engine->Calcolo(), 0);
+    EXPECT_FLOAT_EQ(engine->resa(), withoutIcon);
 }

@@ -1,1 +1,216 @@
+// Steps of the rating on their own: the fluid side and header worked
+// examples, the circuit adjustment thresholds, the header look-ups, the
+// capacity-change text and the effectiveness limits.
 #include "DriverFixture.h"
+
+#include "coil/engine/Driver.h"
+#include "platform/vb/RuntimeError.h"
+
+#include <cmath>
+
+using namespace OndrixCoil;
+using drvtest::DriverTest;
+
+namespace {
+
+// A fluid the client defines, with the worked example's properties.
+void exampleFluid(Calcoli &e)
+{
+    auto r = e.Refrig();
+    r->setPosrefr("-01");
+    r->settempmin(-20);
+    r->settempmax(100);
+    r->settingrfl(10);
+    r->settuscfl(15);
+    r->setPortglo(0.5f);
+    e.setposcmbbatacqua(3); // flow left as set
+    e.setcpl(4186);
+    e.setDenl(1000);
+    e.setViscl(1e-6f);
+    e.setcondl(0.6f);
+    e.Tubi()->setDit(0.0095f);
+    e.Batt()->setNalim(10);
+    e.setleq(10);
+}
+
+} // namespace
+
+TEST_F(DriverTest, FluidSideWorkedExample)
+{
+    exampleFluid(*engine);
+    uint8_t flag = 7;
+    engine->run().espattrito = -0.24f;
+    const float dp = drv::calc_latofluido(*engine, flag);
+    EXPECT_EQ(flag, 0);
+    EXPECT_NEAR(engine->run().sezionetubo, 7.089e-5, 1e-8);
+    EXPECT_NEAR(engine->portpercirc(), 0.05, 1e-6);
+    EXPECT_NEAR(engine->Ul(), 0.7053, 1e-4);
+    EXPECT_NEAR(engine->prl(), 6.977, 1e-3);
+    EXPECT_NEAR(engine->rel(), 6700, 1);
+    EXPECT_NEAR(engine->nul(), 54.60, 0.01);
+    EXPECT_NEAR(engine->hil(), 3449, 1);
+    EXPECT_NEAR(engine->run().fattattrito, 0.01207, 1e-5);
+    EXPECT_NEAR(engine->run().dpmetro, 1264, 1);
+    EXPECT_NEAR(dp, 12.64, 0.01);
+
+    engine->run().espattrito = -0.2f;
+    EXPECT_NEAR(drv::calc_latofluido(*engine, flag), 17.98, 0.01);
+}
+
+TEST_F(DriverTest, FluidSideRangeFlagAndFlowModes)
+{
+    exampleFluid(*engine);
+    engine->run().espattrito = -0.24f;
+    uint8_t flag = 0;
+    auto r = engine->Refrig();
+    r->settempmin(10); // the inlet exactly at the bound raises no flag
+    drv::calc_latofluido(*engine, flag);
+    EXPECT_EQ(flag, 0);
+    r->settingrfl(9.99f);
+    const float dp = drv::calc_latofluido(*engine, flag);
+    EXPECT_EQ(flag, 1);
+    EXPECT_GT(dp, 0) << "the drop is still worked out";
+
+    // Volume flow: 3600 l/h of a 1000 kg/m3 fluid is 1 kg/s, and the outlet
+    // follows from the capacity (the air warms the fluid).
+    r->settempmin(-20);
+    r->settingrfl(10);
+    engine->setposcmbbatacqua(1);
+    r->setPortVolFlu(3600);
+    engine->setresa(20.93f);
+    engine->Batt()->setTariaingr(25);
+    drv::calc_latofluido(*engine, flag);
+    EXPECT_FLOAT_EQ(engine->volglo(), 1);
+    EXPECT_FLOAT_EQ(r->Portglo(), 1);
+    EXPECT_NEAR(r->tuscfl(), 15, 1e-4);
+
+    // Temperatures given: equal temperatures cannot give a flow; the fault
+    // is raised, never a drop of 0.
+    engine->setposcmbbatacqua(0);
+    r->settuscfl(10);
+    EXPECT_THROW(drv::calc_latofluido(*engine, flag), vb::RuntimeError);
+}
+
+TEST_F(DriverTest, HeaderTubeDropWorkedExample)
+{
+    engine->setrel(6700);
+    engine->setleq(10);
+    engine->Batt()->setSeldiacoll(0);
+    const float h = drv::calc_dpcoll(*engine, 10, 0.025f, 20, 0.0095f, 1000, 0.7053f, 1e-6f, 0.5f,
+                                     "CU");
+    EXPECT_EQ(h, 0);
+    EXPECT_NEAR(engine->run().fattattrito, 0.007898, 1e-6);
+    EXPECT_NEAR(engine->run().dpmetro, 827.2, 0.2);
+    EXPECT_NEAR(engine->dpr(), 9.51, 0.01);
+    EXPECT_FLOAT_EQ(engine->run().espattrito, -0.2f);
+    EXPECT_EQ(engine->Coll()->ProfSTD(), 0);
+}
+
+TEST_F(DriverTest, HeaderSearchAndStandardHeaders)
+{
+    engine->setrel(6700);
+    engine->setleq(10);
+    auto b = engine->Batt();
+    auto coll = engine->Coll();
+    b->setSeldiacoll(2);
+    coll->setMatColl("CU");
+    // 10 circuits of 9.5 mm need 1000 x 0.0095 x sqrt(6) = 23.3 mm: one header.
+    const float h = drv::calc_dpcoll(*engine, 10, 0.025f, 20, 0.0095f, 1000, 0.7053f, 1e-6f, 0.5f,
+                                     "CU");
+    EXPECT_EQ(engine->Ncoll(), 1);
+    EXPECT_FALSE(coll->Mn().empty());
+    EXPECT_GT(coll->Dcoll(), 0.0233);
+    EXPECT_GT(h, 0);
+    EXPECT_TRUE(std::isfinite(h));
+
+    // Standard header depth by rows; a row count without a depth column.
+    EXPECT_TRUE(drv::DCollExtdb(*engine, "1026", 4, 4, "CU"));
+    EXPECT_GT(coll->ProfSTD(), 0);
+    engine->run().fase = "Fine Loop";
+    EXPECT_FALSE(drv::DCollExtdb(*engine, "1026", 4, 13, "CU"));
+    EXPECT_EQ(engine->run().fase, "Nr > 12");
+    // Outside input reaches the query as a value, never as SQL text.
+    engine->run().fase = "";
+    EXPECT_FALSE(drv::DCollExtdb(*engine, "x' OR '1'='1", 4, 4, "CU"));
+    EXPECT_EQ(engine->run().fase, "");
+}
+
+TEST_F(DriverTest, CircuitAdjustmentThresholds)
+{
+    auto b = engine->Batt();
+    RunState &rs = engine->run();
+    engine->setApplicazione(1); // the drop compared is the tubes' alone
+    b->setNalimNts(2);
+    b->setNrReTus(0);
+    b->setMaxDPR(50);
+    b->setNtubitot(40);
+    b->setnr(4);
+    rs.nts1min = 2;
+
+    struct Step {
+        const char *marca;
+        float dpr, nts1;
+        drv::Restart expected;
+        float nts1After;
+        const char *marcaAfter;
+    };
+    const Step steps[] = {
+        {"", 20, 4, drv::Restart::B, 6, ""},          // lengthen by two
+        {"", 50, 38, drv::Restart::None, 38, ""},     // at the limit: kept
+        {"", 39, 39, drv::Restart::None, 39, ""},     // no two tubes left
+        {"", 60, 8, drv::Restart::A, 6, "ok1"},       // 60 > 57.5: shorten by two
+        {"", 57.5f, 8, drv::Restart::None, 8, ""},    // 57.5 is not above 57.5
+        {"ok1", 15, 6, drv::Restart::A, 7, "ok15"},   // 15 < 17.5: lengthen by one
+        {"ok1", 17.5f, 6, drv::Restart::None, 6, "ok1"},
+        {"ok15", 60, 7, drv::Restart::A, 6, "ok16"},  // shorten by one
+        {"ok16", 60, 6, drv::Restart::A, 4, "ok1"},   // shorten by two again
+        {"ok1", 60, 2, drv::Restart::None, 2, "ok1"}, // at the lower bound
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(testing::Message() << "marca '" << s.marca << "' dpr " << s.dpr);
+        rs.marca = s.marca;
+        engine->setdpr(s.dpr);
+        b->setnts1(s.nts1);
+        EXPECT_EQ(drv::circuitAdjustment(*engine), s.expected);
+        EXPECT_EQ(b->nts1(), s.nts1After);
+        EXPECT_EQ(rs.marca, s.marcaAfter);
+    }
+
+    // Another circuit input: nothing changes.
+    b->setNalimNts(0);
+    rs.marca = "";
+    b->setnts1(4);
+    EXPECT_EQ(drv::circuitAdjustment(*engine), drv::Restart::None);
+    EXPECT_EQ(b->nts1(), 4);
+}
+
+TEST_F(DriverTest, CapacityChangeText)
+{
+    EXPECT_EQ(drv::mediaText(0.9963f, 1.0f), " 0.3%");
+    EXPECT_EQ(drv::mediaText(1.0f, 1.0f), " 0%");
+    EXPECT_EQ(drv::mediaText(0.5f, 1.0f), " 50%");
+}
+
+TEST_F(DriverTest, GeometrySetUpWorkedExamples)
+{
+    auto b = engine->Batt();
+    auto a = engine->Aletta();
+    a->setPalt(0.025f);
+    b->setFlag1(0);
+    b->setAlt1Pacco(500);
+    drv::tubesInHeight(*engine);
+    EXPECT_EQ(b->Ntubi(), 20);
+    b->setAlt1Pacco(510);
+    drv::tubesInHeight(*engine);
+    EXPECT_EQ(b->Ntubi(), 20);
+    b->setFlag1(1);
+    b->setNtubi(17);
+    drv::tubesInHeight(*engine);
+    EXPECT_EQ(b->Ntubi(), 17);
+
+    // Air-handling unit: thin fin of high conductivity.
+    engine->setApplicazione(2);
+    drv::finOverrideCTA(*engine);
+    EXPECT_FLOAT_EQ(a->Spal(), 0.0001f);
+    EXPECT_FLOAT_EQ(a->condal(), 200);
+}
