@@ -2,6 +2,7 @@
 #include "OndrixCoil.h"
 
 #include "coil/engine/EngineDb.h"
+#include "coil/engine/cDizioDLL.h"
 #include "platform/vb/RuntimeError.h"
 
 #include <algorithm>
@@ -14,6 +15,9 @@ namespace {
 // The current engine of this thread: the one created last, or the one whose
 // public method is running (Calcoli::Scope).
 thread_local std::shared_ptr<Calcoli> t_current;
+
+// The sink of engine objects that have none of their own.
+std::shared_ptr<MessageSink> g_defaultSink;
 
 class SilentSink : public MessageSink {
 public:
@@ -52,6 +56,16 @@ std::shared_ptr<Calcoli> currentCalcoli()
     return t_current;
 }
 
+void setDefaultMessageSink(std::shared_ptr<MessageSink> sink)
+{
+    g_defaultSink = std::move(sink);
+}
+
+std::shared_ptr<MessageSink> defaultMessageSink()
+{
+    return g_defaultSink;
+}
+
 Calcoli::Calcoli(Token) {}
 
 Calcoli::~Calcoli()
@@ -71,7 +85,13 @@ std::shared_ptr<Calcoli> Calcoli::Create()
 {
     auto engine = std::make_shared<Calcoli>(Token{});
     auto cn = std::make_unique<EngineDb>();
-    cn->open(EngineDb::location()); // a failure ends the creation here
+    try {
+        cn->open(EngineDb::location()); // a failure ends the creation here
+    } catch (const vb::RuntimeError &e) {
+        // The database's own error number, with a text that says what failed.
+        throw vb::RuntimeError(e.number(), "The engine database cannot be opened: " +
+                                               e.description());
+    }
     engine->db_ = std::move(cn);
     engine->Batt()->setTipoBatt("W");
     t_current = engine;
@@ -97,9 +117,19 @@ EngineDb &Calcoli::cnCoil()
 
 MessageSink &Calcoli::messages()
 {
-    if (!sink_)
-        sink_ = std::make_shared<SilentSink>();
-    return *sink_;
+    if (sink_)
+        return *sink_;
+    if (g_defaultSink)
+        return *g_defaultSink;
+    static SilentSink silent;
+    return silent;
+}
+
+cDizioDLL &Calcoli::oDizio()
+{
+    if (!dizio_)
+        dizio_ = std::make_unique<cDizioDLL>(*this);
+    return *dizio_;
 }
 
 void Calcoli::setMessageSink(std::shared_ptr<MessageSink> sink)

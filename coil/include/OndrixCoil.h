@@ -2,10 +2,12 @@
 // OndrixCoil: the coil engine library. This is the one header its callers
 // include; it brings in the nine public classes.
 //
-//   auto engine = OndrixCoil::Calcoli::Create();   // or CreateObject
+//   OndrixCoil::setDefaultMessageSink(OndrixCoil::CreateWindowMessageSink());
+//   auto engine = OndrixCoil::CreateObjectAs<OndrixCoil::Calcoli>("OndrixCoil.Calcoli");
 //   engine->Batt()->setLpacco(1200);               // mm in, m stored
 //   ...
-//   int16_t rc = engine->Calcolo();
+//   int16_t rc = engine->Calcolo();                // 0, or an error code
+//   std::string code = engine->siglaal();          // designation code
 #include "OndrixCoil/Calcoli.h"
 #include "OndrixCoil/clAletta.h"
 #include "OndrixCoil/clBatteria.h"

@@ -34,8 +34,12 @@
 //        RunState &rs = oCalcoli().run(); rs.rapsens = ...; rs.marca = "ok";
 //  * The engine database is oCalcoli().cnCoil() (coil/engine/EngineDb.h):
 //    opened when the engine is created, owned by it.
-//  * Message boxes of the engine go to oCalcoli().messages(), a sink owned
-//    by the engine object (nothing is shown until the client sets one).
+//  * Message boxes of the engine go to oCalcoli().messages(): the engine
+//    object's own sink, else the library's default sink (the program sets
+//    CreateWindowMessageSink() at start-up), else nothing is shown.
+//  * Texts are translated by the engine object's own dictionary,
+//    oCalcoli().oDizio(), which follows the language of its coil
+//    (Batt()->setLanguage calls vSetLanguage on the current engine).
 // Sub-objects hold no reference back to their engine.
 #include <cstdint>
 #include <memory>
@@ -52,6 +56,12 @@ class clAletta;
 class clCalcComuni;
 class clbundle;
 class EngineDb;
+class cDizioDLL;
+class Calcoli;
+namespace drv {
+// The rating stages of the calculation (coil/engine/Driver.h).
+int32_t geometryLimits(Calcoli &c);
+}
 
 // Base of the library's public classes (for creation by class name).
 class Object {
@@ -143,6 +153,21 @@ struct RunState {
 // other text is kept as it is.
 std::string padPosition(const std::string &code);
 
+// The sink that engine objects without a sink of their own use (none: the
+// boxes are not shown). The program sets CreateWindowMessageSink() once at
+// start-up; tests set a recorder on each engine object.
+void setDefaultMessageSink(std::shared_ptr<MessageSink> sink);
+std::shared_ptr<MessageSink> defaultMessageSink();
+// A sink that shows each box as a modal window (needs a QApplication).
+std::shared_ptr<MessageSink> CreateWindowMessageSink();
+
+// Rounding of shown figures by magnitude: no decimals from 100 upwards, one
+// from 10, two from 1, three below 1 (|Int(x)| decides; a half rounds away
+// from zero). flRoundMag10 keeps one decimal from 10 upwards. Raises 6
+// (Overflow) when |Int(x)| does not fit a 32-bit integer.
+float flRoundMag(float x);
+float flRoundMag10(float x);
+
 class Calcoli : public Object, public std::enable_shared_from_this<Calcoli> {
     struct Token {};
 
@@ -191,8 +216,29 @@ public:
     RunState &run() { return run_; }
     const RunState &run() const { return run_; }
     EngineDb &cnCoil();
+    // The engine's sink: its own, else the default sink, else a silent one.
     MessageSink &messages();
     void setMessageSink(std::shared_ptr<MessageSink> sink);
+    // The engine's dictionary (created on first use; coil/engine/cDizioDLL.h).
+    cDizioDLL &oDizio();
+
+    // ---- Methods.
+    // Rates the coil on the inputs set; 0 on success, else an error code
+    // (1001 to 1061 refused inputs and limits, 1024 a run-time failure).
+    // A refused input leaves the results cleared, never a half-set rating.
+    int16_t Calcolo();
+    // Designation code of the coil (tube and row-pitch codes, fin material,
+    // tubes, rows, length, fin pitch, coil type, "XX", circuiting).
+    std::string siglaal();
+    // Standard header look-ups of the header sizing.
+    void DCollMnDb(const std::string &Mn);
+    void DCollMnDb_2(const std::string &Material, int16_t Diametro1, int16_t Diametro2);
+    bool DCollExtdb(const std::string &Geometria, float Nalim, float nr,
+                    const std::string &MatColl);
+    // Partly wet and wet cross-flow steps of the calculation.
+    void gosub90000(float &f_hum, float &entmediasup_hum, float &xmediasup_hum,
+                    float &tmediasup_hum, float &h_air_conf, float &z_90000, float &t_air_conf);
+    void gosub90001();
 
     // ---- Properties, in the order of the interface.
     float myvartbuusc() const { return m_myvartbuusc; }
@@ -425,8 +471,18 @@ public:
     uint8_t Ncoll() const { return m_Ncoll; }
     void setNcoll(uint8_t v) { m_Ncoll = v; }
   private:
+    // Geometry limits of the fin geometry: 0, or the code 1030 to 1040 of
+    // the first limit broken (reported as the input checks report).
+    int32_t ControlloLimiti();
+    friend int32_t drv::geometryLimits(Calcoli &c);
+    // Checks of the calculation, in the driver's order; 0 when all pass.
+    int16_t runChecks();
+    // Clears the results a rating writes (after a refusal or a failure).
+    void clearResults();
+
     RunState run_;
     std::unique_ptr<EngineDb> db_;
+    std::unique_ptr<cDizioDLL> dizio_;
     std::shared_ptr<MessageSink> sink_;
     std::shared_ptr<clAletta> Aletta_;
     std::shared_ptr<clBatteria> Batt_;
