@@ -259,14 +259,18 @@ void vLoadPasAleCbo(QComboBox *cmb, int16_t iFami, int16_t iGamm, int16_t iBit, 
     if (ok) {
         // The pitches go into the work tables as numbers, whatever the
         // regional decimal separator.
+        // Each work table is refilled whole or left as it was.
+        CDbTrans trans(CDatabase::instance(), kDbVarnel);
         bCatExec(kDbVarnel, "DELETE FROM TbPasAp");
         for (; !rs.Eof(); rs.MoveNext())
             bCatExec(kDbVarnel, "INSERT INTO TbPasAp (szPasAle, flPasAle) values (?,?)",
                      {szVar2Str(rs["szPasAle"]), flVar2Dbl(rs["flPasAle"])});
         rs.Close();
+        trans.bCommit();
         ok = bCatOpen(kDbVarnel, "SELECT * FROM TbPasAp ORDER BY szPasAle", rs);
     }
     if (ok) {
+        CDbTrans trans(CDatabase::instance(), kDbVarnel);
         bCatExec(kDbVarnel, "DELETE FROM TbPasApp");
         std::string szPrev = "A";
         for (; !rs.Eof(); rs.MoveNext()) {
@@ -277,6 +281,7 @@ void vLoadPasAleCbo(QComboBox *cmb, int16_t iFami, int16_t iGamm, int16_t iBit, 
             szPrev = szPas;
         }
         rs.Close();
+        trans.bCommit();
         ok = bCatOpen(kDbVarnel, "SELECT szPasAle FROM TbPasApp ORDER BY flPasAle", rs);
     }
     if (ok) {
