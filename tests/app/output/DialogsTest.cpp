@@ -194,3 +194,19 @@ TEST_F(HelpTest, NamesOutsideTheHelpFolderAndOtherContextsShowNothing)
     EXPECT_EQ(other.Lbl->text(), "");
     EXPECT_EQ(other.windowTitle(), "Visualizzazione Scheda Tecnica");
 }
+
+TEST_F(HelpTest, ComingBackDoesNotSizeOrMoveTheWindowAgain)
+{
+    giCtxType = 1;
+    FrmHlp frm;
+    frm.show();
+    EXPECT_EQ(prt::widthTw(&frm), 10040);
+    EXPECT_EQ(prt::widthTw(frm.Img), 10020);
+    EXPECT_FALSE(frm.Img->isHidden());
+    frm.move(5, 5);
+    frm.hide();
+    frm.show(); // activated again
+    EXPECT_EQ(frm.pos(), QPoint(5, 5));
+    EXPECT_EQ(prt::widthTw(&frm), 10040);
+    frm.close();
+}
