@@ -354,3 +354,36 @@ TEST_F(Lists, FinPitchListOrderedByTheNumberUnderADecimalComma)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Lists, RowWithANumberTooWideForItsColumnIsLeftOutAndReported)
+{
+    exec(kDbVarnel, {"INSERT INTO TbFam (iFami, iType, szDes, iFlag, iFlgT, iNdxV) VALUES (21, 1, 'Larga', -12345, 0, 0)",
+                     "INSERT INTO ColdItem (iFami, iGamm, szCod, iItmType, iNdxVisu, iCircui0) VALUES "
+                     "(1, 1, 'CB45-\\1', 1, 99, -20000)"});
+    vLoadFamCbo(&cmb, 1, -1);
+    EXPECT_EQ(cmb.count(), 4); // "Tutti" and the three good families
+    ASSERT_EQ(msgs.boxes.size(), 1u);
+    EXPECT_EQ(msgs.last().text, "6 Overflow");
+    for (const auto &s : items(cmb))
+        EXPECT_TRUE(s == "Tutti" || len(s) == kLenFamItm);
+    msgs.clear();
+    vLoadItmCbo(&cmb, 1, 1, 1, 3, "CB45-", -1);
+    EXPECT_EQ(cmb.count(), 10);
+    EXPECT_EQ(msgs.boxes.size(), 1u);
+    // Every item the program built parses without error.
+    for (int i = 0; i < cmb.count(); ++i) {
+        vCmbSetIndex(&cmb, i);
+        ST_ITEM st;
+        EXPECT_NO_THROW(vParseItmCbo(&cmb, st));
+        EXPECT_EQ(st.iFami, 1);
+    }
+    // A backslash in the prefix is a plain character too.
+    msgs.clear();
+    vLoadItmCbo(&cmb, 1, 1, 1, 3, "CB45-\\", -1);
+    EXPECT_EQ(cmb.count(), 0);
+    EXPECT_EQ(msgs.boxes.size(), 1u); // the row is found, and refused
+}
+
+} // namespace
