@@ -474,7 +474,7 @@ CREATE TABLE TbCat (
   PRIMARY KEY (iCodCate)
 );
 
--- Products: freezing point °C, specific heats kJ/(kg·°C) above and below freezing, latent heat kJ/kg, respiration heat W/kg per 24 h, water %, density kg/m³, frozen conductivity W/(m·°C); iFlag0 1 = water load applies, iFlag1 1 = may be frozen. szDesTra is rewritten at every start.
+-- Products: freezing point °C, specific heats kJ/(kg·°C) above and below freezing, latent heat kJ/kg, respiration heat Wh/kg per 24 h, water %, density kg/m³, frozen conductivity W/(m·°C); iFlag0 1 = water load applies, iFlag1 1 = may be frozen. szDesTra is rewritten at every start.
 CREATE TABLE TbPro (
   iPri_Key INTEGER,
   iCodCate INTEGER,
