@@ -1,4 +1,5 @@
 // Varnel32: the program's entry point.
+#include "app/catalog/CatalogHooks.h"
 #include "app/core/FrmMain.h"
 #include "app/core/Startup.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    vInstallCatalogHooks();
     startupHooks().wireMainTools = vWireMainTools;
     return Main();
 }
