@@ -1,0 +1,319 @@
+// Input checks of a calculation (Controlli, ControlloValoriCTA) and the
+// engine's error texts (InsertErrors, MyMsgBox).
+#include "OndrixCoil.h"
+#include "coil/engine/EngineDb.h"
+#include "coil/engine/EngineText.h"
+#include "coil/engine/cDizioDLL.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Text.h"
+
+namespace OndrixCoil {
+
+namespace {
+
+constexpr int kStyleError = vbCritical; // 16: error icon, one OK button
+
+// Rows of InsertErrors that say which check refused when one code serves
+// two checks: 1055 and 1056 of the air-handling-unit checks keep their own
+// rows; the outlet-air refusals of condenser and evaporator coils, which
+// return the same codes, take their texts from these rows.
+constexpr int32_t kRowCondenserOutletAir = 1155;
+constexpr int32_t kRowEvaporatorOutletAir = 1156;
+
+// Column of InsertErrors for a language index; any other index shows the
+// box whatever TypeErrorOutput says and gives "".
+std::string szLanguageColumn(int32_t index)
+{
+    static const char *const columns[] = {"szItalian", "szEnglish", "szFrench", "szGerman",
+                                          "szSpanish"};
+    if (index >= 0 && index <= 4)
+        return columns[index];
+    Calcoli &engine = oCalcoli();
+    engine.messages().MsgBox(engine.oDizio().Translate("Lingua specificata sconosciuta"),
+                             kStyleError, "Error");
+    return {};
+}
+
+std::string minValueSuffix(const std::string &value)
+{
+    return " Min Value is " + value + " C\xC2\xB0";
+}
+
+} // namespace
+
+std::string clCalcComuni::InsertErrors(int32_t nrError)
+{
+    Calcoli &engine = oCalcoli();
+    const std::string column = szLanguageColumn(engine.Batt()->Language());
+    if (column.empty())
+        throw vb::RuntimeError(vb::errInvalidCall,
+                               "No column of InsertErrors for language " +
+                                   std::to_string(engine.Batt()->Language()));
+    // The column name comes from the fixed list above; the number is bound.
+    db::Recordset rs = engine.cnCoil().query(
+        "SELECT " + column + " AS Description FROM InsertErrors WHERE id=?", {nrError});
+    std::string text;
+    if (rs.Eof()) {
+        text = engine.oDizio().Translate("Non esiste descrizione per l'errore ") +
+               leadingSpace(static_cast<double>(nrError));
+    } else {
+        const vb::Variant v = rs.Fields("Description");
+        text = v.isText() ? v.toText() : fieldText(v);
+    }
+    rs.Close();
+    return text;
+}
+
+void clCalcComuni::MyMsgBox(const std::string &TextErrore, int32_t TypeError,
+                            const std::string &TitleError)
+{
+    Calcoli &engine = oCalcoli();
+    if (engine.TypeErrorOutput() == 1)
+        engine.messages().MsgBox(TextErrore, TypeError, TitleError);
+}
+
+int32_t clCalcComuni::Controlli()
+{
+    Calcoli &engine = oCalcoli();
+    const auto batt = engine.Batt();
+    const auto tubi = engine.Tubi();
+    const auto aletta = engine.Aletta();
+    const auto refrig = engine.Refrig();
+
+    // Fetches the text of the code (row 1000 for 1001), joins the suffix,
+    // shows it when the client asked for boxes and returns the code.
+    auto refuse = [&](int32_t code, const std::string &suffix = {}) {
+        MyMsgBox(InsertErrors(code == 1001 ? 1000 : code) + suffix, kStyleError, "Error");
+        return code;
+    };
+    // The same, with the box shown whatever TypeErrorOutput says.
+    auto refuseAlways = [&](int32_t code, int32_t row) {
+        engine.messages().MsgBox(InsertErrors(row), kStyleError, "Error");
+        return code;
+    };
+
+    // 1. Rows.
+    if (!batt->NrReTusForce()) {
+        if (!engine.vf1())
+            tubi->setMattub("C");
+        switch (batt->NrReTus()) {
+        case 0:
+            if (batt->nr() <= 0)
+                return refuse(1001);
+            batt->setTariaUsc10(0);
+            batt->setResa10(0);
+            break;
+        case 1:
+            if (batt->Resa10() <= 0)
+                return refuse(1003);
+            batt->setnr(0);
+            batt->setTariaUsc10(0);
+            break;
+        case 2:
+            batt->setnr(0);
+            batt->setResa10(0);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // 2. Circuits.
+    switch (batt->NalimNts()) {
+    case 0:
+        if (batt->Nalim() == 0)
+            return refuse(1004);
+        batt->setnts(0);
+        batt->setMaxDPR(0);
+        break;
+    case 1:
+        if (batt->nts() <= 0)
+            return refuse(1005);
+        batt->setMaxDPR(0);
+        batt->setNalim(0);
+        break;
+    case 2:
+        if (batt->MaxDPR() <= 0)
+            return refuse(1006);
+        batt->setNalim(0);
+        batt->setnts(0);
+        break;
+    default:
+        break;
+    }
+
+    // 3, 4. Pack length and humidity.
+    if (batt->Lpacco() <= 0)
+        return refuse(1007);
+    if (batt->Urariaingr() < 0)
+        return refuse(1008);
+
+    // 5. Air flow.
+    switch (batt->Mass()) {
+    case 0:
+        if (batt->Portaria() == 0)
+            return refuse(1009);
+        batt->setMassica(0);
+        batt->setVf(0);
+        break;
+    case 1:
+        if (batt->Massica() == 0)
+            return refuse(1010);
+        batt->setPortaria(0);
+        batt->setVf(0);
+        break;
+    case 2:
+        if (batt->Vf() == 0)
+            return refuse(1011);
+        batt->setMassica(0);
+        batt->setPortaria(0);
+        break;
+    default:
+        break;
+    }
+
+    // 6. Fluid quantity.
+    switch (engine.poscmbbatacqua()) {
+    case 0:
+        refrig->setPortglo(0);
+        refrig->setPortVolFlu(0);
+        break;
+    case 1:
+        if (refrig->PortVolFlu() == 0)
+            return refuse(1014);
+        refrig->setPortglo(0);
+        refrig->settuscfl(0);
+        break;
+    case 2:
+        if (refrig->Portglo() == 0)
+            return refuse(1015);
+        refrig->setPortVolFlu(0);
+        refrig->settuscfl(0);
+        break;
+    default:
+        break;
+    }
+
+    // 7. Fin geometry.
+    if (vb::Trim(aletta->Nome()).empty() && !engine.vf1()) {
+        if (aletta->CaricaGeometria(engine.Ottim(), batt->TipoBatt()) != 0)
+            return refuse(1016);
+    }
+
+    // 8. Fin material.
+    switch (batt->TypAll()) {
+    case 0: return refuse(1017);
+    case 1: aletta->setMatale("A"); aletta->setcondal(200); break;
+    case 2: aletta->setMatale("C"); aletta->setcondal(300); break;
+    case 3: aletta->setMatale("P"); aletta->setcondal(170); break;
+    case 4: aletta->setMatale("H"); aletta->setcondal(200); break;
+    case 5: aletta->setMatale("T"); aletta->setcondal(250); break;
+    case 6: aletta->setMatale("I"); aletta->setcondal(58); break;
+    default: break;
+    }
+
+    // 9, 10. Fluid and air-side factor.
+    if (refrig->Posrefr().empty())
+        return refuse(1018);
+    if (batt->FKCorr() <= 0)
+        batt->setFKCorr(1);
+
+    // 11. Operating temperatures by coil type (the letter's case counts).
+    const std::string &tipo = batt->TipoBatt();
+    const double ta = batt->Tariaingr();
+    const double tin = refrig->tingrfl();
+    const double tout = refrig->tuscfl();
+    const double tcond = refrig->tcond();
+    const double sott = refrig->sott();
+    const double teva = refrig->teva();
+    const double dt = engine.dt();
+    if (tipo == "W") {
+        if (tubi->TipoTubo() != 0)
+            return refuse(1046);
+        if (tin == ta)
+            return refuse(1019);
+        if (ta < tin && engine.poscmbbatacqua() == 0 && tin < tout)
+            return refuse(1020);
+        if (ta > tin && engine.poscmbbatacqua() == 0 && tin > tout)
+            return refuse(1021);
+        if (ta > tin && vb::Trim(refrig->Nome()) == "Aria Compressa")
+            return refuse(1022);
+    } else if (tipo == "E") {
+        if (tcond - sott <= teva && engine.device() == 0) {
+            const float minValue = vb::CSng(vb::Int(teva * 100) / 100 + sott + 5);
+            return refuse(1042, minValueSuffix(leadingSpace(minValue)));
+        }
+        if (teva + refrig->surr() >= ta) {
+            const double minValue = vb::Int((dt + teva) * 100 + 0.5) / 100 + 1;
+            return refuse(1044, minValueSuffix(leadingSpace(minValue)));
+        }
+    } else if (tipo == "C") {
+        if (tcond - sott - dt <= ta) {
+            const double minValue = vb::Int((tcond - sott - dt) * 100 + 0.5) / 100 - 1;
+            return refuse(1041, minValueSuffix(leadingSpace(minValue)));
+        }
+    }
+
+    // 12. Target outlet air temperature.
+    if (batt->NrReTus() == 2) {
+        const double tu = batt->TariaUsc10();
+        if (tipo == "W") {
+            if (ta > tin && tu > ta)
+                return refuse(1047);
+            if (ta < tin && tu < ta)
+                return refuse(1048);
+        } else if (tipo == "C") {
+            if (ta < tcond && tu < ta)
+                return refuseAlways(1055, kRowCondenserOutletAir);
+        } else if (tipo == "E") {
+            if (ta > teva && tu > ta)
+                return refuseAlways(1056, kRowEvaporatorOutletAir);
+        }
+    }
+
+    // 13. Reload of the fin geometry (its result does not matter here).
+    if (!ChangeAletta())
+        aletta->CaricaGeometria(engine.Ottim(), batt->TipoBatt());
+
+    // 14, 15. Humidity and the inlet air state at the pressure.
+    if (batt->Urariaingr() > 100)
+        return refuse(1045);
+    if (static_cast<double>(batt->Patm()) * 1000 < pst(batt->Tariaingr()) &&
+        batt->Urariaingr() != 0)
+        return refuse(1029);
+    return 0;
+}
+
+int32_t clCalcComuni::ControlloValoriCTA()
+{
+    Calcoli &engine = oCalcoli();
+    const auto tubi = engine.Tubi();
+    const auto aletta = engine.Aletta();
+    const auto batt = engine.Batt();
+    auto refuse = [&](int32_t code) {
+        MyMsgBox(InsertErrors(code), kStyleError, "Error");
+        return code;
+    };
+    // Bounds in mm taken in metres at single precision; a bound passes.
+    auto outside = [](float value, double minMm, double maxMm) {
+        return value < vb::CSng(minMm / 1000) || value > vb::CSng(maxMm / 1000);
+    };
+    // The tube object holds its outside diameter in mm (as the fin-geometry
+    // table gives it): compared in mm, so that 9.52 mm passes.
+    const float dia = tubi->dia();
+    if (dia < vb::CSng(9.52) || dia > vb::CSng(16.0))
+        return refuse(1054);
+    if (outside(tubi->Sptub(), 0.27, 1))
+        return refuse(1055);
+    if (outside(tubi->Dit(), 7, 15.5))
+        return refuse(1056);
+    if (tubi->Mattub() != "C")
+        return refuse(1057);
+    if (outside(aletta->Spal(), 0.09, 1))
+        return refuse(1058);
+    if (batt->TypAll() < 1 || batt->TypAll() > 6)
+        return refuse(1059);
+    return 0;
+}
+
+} // namespace OndrixCoil
