@@ -250,3 +250,20 @@ TEST_F(TecDataTest, StandardSupplyCircuitsAndHeaderSize)
     st.iCollett = 99;
     EXPECT_EQ(szGetDesColl(st), "");
 }
+
+TEST_F(TecDataTest, DrawingOfTheModelFoundWithoutRegardToCase)
+{
+    exec({"INSERT INTO ColdItem (iFami, iGamm, szCod, iItmType, szImgFrT) VALUES (1, 1, 'CB-DRW', 1, ' cb45_t ')",
+          "INSERT INTO ColdItem (iFami, iGamm, szCod, iItmType, szImgFrT) VALUES (1, 1, 'CB-OUT', 1, '../TecDef')"});
+    TecPrt lay;
+    ST_ITEM st = item(1, 1, "CB-DRW");
+    std::string alim;
+    vPrtTecData(&lay, st, 1, 0, "", "", 0, alim);
+    EXPECT_EQ(lay.TechImg->pixmap().size(), QSize(900, 600)); // Img/TecS/CB45_T.gif
+
+    // A name that leaves the drawings' folder is not followed: the default.
+    TecPrt out;
+    ST_ITEM o = item(1, 1, "CB-OUT");
+    vPrtTecData(&out, o, 1, 0, "", "", 0, alim);
+    EXPECT_EQ(out.TechImg->pixmap().size(), QSize(1200, 800)); // Img/TecDef.Jpg
+}

@@ -1,11 +1,14 @@
 // Draws the program's own pictures into data/Img: the two logos of the
-// printed sheets, the default technical drawing and the help pictures of
-// every product line in Italian and English.
+// printed sheets, the default technical drawing, the technical drawings of
+// the catalogue's ranges (GIF, in Img/TecS) and the help pictures of every
+// product line in Italian and English.
 //
 //   cmake --build <build> --target make_varnel_pictures
 //   <build>/tests/app/output/make_varnel_pictures <source>/data/Img
 #include <QDir>
+#include <QFile>
 #include <QFont>
+#include <QHash>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -132,6 +135,163 @@ QImage techDefault()
     p.setFont(font(38, false, true));
     p.drawText(QRectF(0, 640, 1200, 60), Qt::AlignCenter, QStringLiteral("Disegno tecnico non disponibile"));
     p.drawText(QRectF(0, 700, 1200, 60), Qt::AlignCenter, QStringLiteral("Technical drawing not available"));
+    return img;
+}
+
+// A GIF89a file of an 8-bit picture. Every pixel is written as its own LZW
+// code of 9 bits, with a clear code often enough that the code width never
+// grows: larger than a compressing writer, and valid for every reader.
+QByteArray gif(const QImage &rgb)
+{
+    QVector<QRgb> palette;
+    for (int i = 0; i < 256; ++i) {
+        const int v = i < 216 ? 0 : 0; // filled below
+        palette.push_back(qRgb(v, v, v));
+    }
+    for (int r = 0, i = 0; r < 6; ++r)
+        for (int g = 0; g < 6; ++g)
+            for (int b = 0; b < 6; ++b, ++i)
+                palette[i] = qRgb(r * 51, g * 51, b * 51);
+    for (int i = 216; i < 256; ++i) {
+        const int v = (i - 216) * 255 / 39;
+        palette[i] = qRgb(v, v, v);
+    }
+    const QImage img = rgb.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
+    QByteArray out("GIF89a");
+    auto u16 = [&out](int v) {
+        out.append(static_cast<char>(v & 0xff));
+        out.append(static_cast<char>((v >> 8) & 0xff));
+    };
+    u16(img.width());
+    u16(img.height());
+    out.append(static_cast<char>(0xF7)); // global colour table of 256
+    out.append('\0');
+    out.append('\0');
+    for (int i = 0; i < 256; ++i) {
+        const QRgb c = i < img.colorCount() ? img.color(i) : qRgb(0, 0, 0);
+        out.append(static_cast<char>(qRed(c)));
+        out.append(static_cast<char>(qGreen(c)));
+        out.append(static_cast<char>(qBlue(c)));
+    }
+    out.append(',');
+    u16(0);
+    u16(0);
+    u16(img.width());
+    u16(img.height());
+    out.append('\0');
+    out.append(static_cast<char>(8)); // minimum code size
+    // LZW: codes from 9 to 12 bits, the table cleared when it is full.
+    QByteArray data;
+    quint32 acc = 0;
+    int bits = 0;
+    int width = 9;
+    auto code = [&](int c) {
+        acc |= static_cast<quint32>(c) << bits;
+        bits += width;
+        while (bits >= 8) {
+            data.append(static_cast<char>(acc & 0xff));
+            acc >>= 8;
+            bits -= 8;
+        }
+    };
+    const int clear = 256, end = 257;
+    QHash<quint32, int> table; // (prefix code << 8 | byte) -> code
+    int next = 258;
+    code(clear);
+    int prefix = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        const uchar *line = img.constScanLine(y);
+        for (int x = 0; x < img.width(); ++x) {
+            const uchar k = line[x];
+            if (prefix < 0) {
+                prefix = k;
+                continue;
+            }
+            const quint32 key = (static_cast<quint32>(prefix) << 8) | k;
+            const auto it = table.constFind(key);
+            if (it != table.constEnd()) {
+                prefix = it.value();
+                continue;
+            }
+            code(prefix);
+            if (next < 4096) {
+                table.insert(key, next);
+                // The reader widens its codes once the table reaches the width.
+                if (next == (1 << width) && width < 12)
+                    ++width;
+                ++next;
+            } else {
+                code(clear);
+                table.clear();
+                next = 258;
+                width = 9;
+            }
+            prefix = k;
+        }
+    }
+    if (prefix >= 0)
+        code(prefix);
+    code(end);
+    if (bits > 0)
+        data.append(static_cast<char>(acc & 0xff));
+    for (int i = 0; i < data.size(); i += 255) {
+        const int n = std::min<int>(255, data.size() - i);
+        out.append(static_cast<char>(n));
+        out.append(data.mid(i, n));
+    }
+    out.append('\0');
+    out.append(';');
+    return out;
+}
+
+bool saveGif(const QImage &img, const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(gif(img)) < 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// The technical drawing of a range: front view with its fans and the
+// dimension letters, and the side view; V drawings show the air upwards.
+QImage techDrawing(const QString &title, int fans, bool vertical)
+{
+    QImage img(900, 600, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QRectF front(60, 150, 560, 220);
+    unitSketch(p, front, fans, true);
+    // Side view with the connections.
+    p.setPen(QPen(Qt::black, 3));
+    p.setBrush(kIce);
+    const QRectF side(730, 150, 110, 220);
+    p.drawRect(side);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(QPointF(side.right(), side.top() + 40), QPointF(side.right() + 30, side.top() + 40));
+    p.drawLine(QPointF(side.right(), side.bottom() - 40), QPointF(side.right() + 30, side.bottom() - 40));
+    p.setPen(QPen(kGrey, 2, Qt::DashLine));
+    p.drawLine(QPointF(side.left(), side.bottom() + 40), QPointF(side.right(), side.bottom() + 40));
+    p.setPen(Qt::black);
+    p.setFont(font(40, true));
+    p.drawText(QRectF(side.center().x() - 40, side.bottom() + 45, 80, 50), Qt::AlignCenter, QStringLiteral("C"));
+    // Air flow.
+    p.setPen(QPen(kBlue, 5));
+    if (vertical) {
+        p.drawLine(QPointF(340, 130), QPointF(340, 40));
+        p.drawLine(QPointF(340, 40), QPointF(325, 60));
+        p.drawLine(QPointF(340, 40), QPointF(355, 60));
+    } else {
+        p.drawLine(QPointF(850, 110), QPointF(740, 110));
+        p.drawLine(QPointF(740, 110), QPointF(760, 95));
+        p.drawLine(QPointF(740, 110), QPointF(760, 125));
+    }
+    p.setPen(Qt::black);
+    p.setFont(font(34, true));
+    p.drawText(QRectF(0, 520, 900, 60), Qt::AlignCenter, title);
     return img;
 }
 
@@ -289,6 +449,22 @@ int main(int argc, char **argv)
           "for freezing also the freezing time.",
           "The result becomes the proposed duty of the product selections."}},
     };
+    img.mkpath(QStringLiteral("TecS"));
+    const struct {
+        const char *stem;
+        const char *title;
+        int fans;
+        bool vertical;
+    } drawings[] = {
+        {"CB45_T", "CB 4.5", 3, false}, {"CB70_T", "CB 7", 3, false},   {"IN60_T", "IN 6", 4, false},
+        {"IN10_T", "IN 10", 4, false},  {"DF40_T", "DF 4", 3, false},   {"DF60_T", "DF 6", 3, false},
+        {"CA4_H", "CA 4 - H", 4, false}, {"CA4_V", "CA 4 - V", 4, true}, {"CA6_H", "CA 6 - H", 4, false},
+        {"CA6_V", "CA 6 - V", 4, true}, {"CR_H", "CR - H", 3, false},   {"CR_V", "CR - V", 3, true},
+    };
+    for (const auto &d : drawings)
+        ok = saveGif(techDrawing(QString::fromLatin1(d.title), d.fans, d.vertical),
+                     img.filePath(QStringLiteral("TecS/") + QString::fromLatin1(d.stem) + QStringLiteral(".gif"))) && ok;
+
     for (const Help &h : helps)
         ok = save(helpPicture(h), img.filePath(QStringLiteral("Help/") + QString::fromLatin1(h.file)), "JPG") && ok;
     return ok ? 0 : 1;
