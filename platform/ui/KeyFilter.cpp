@@ -148,8 +148,16 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
         pasteFiltered(box, QApplication::clipboard()->text());
         return true;
     }
-    if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)
+    // Keys that move the focus, edit or cancel, rather than type a character.
+    switch (ke->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+    case Qt::Key_Escape:
         return false;
+    default:
+        break;
+    }
     const QList<uint> ucs = ke->text().toUcs4();
     if (ucs.isEmpty())
         return false; // keys that type nothing: arrows, Delete, Home, ...

@@ -89,6 +89,9 @@ TEST(KeyFilter, BackspaceStillDeletes)
     QTest::keyClicks(&box, "12");
     QTest::keyClick(&box, Qt::Key_Backspace);
     EXPECT_EQ(box.text(), "1");
+    QTest::keyClick(&box, Qt::Key_Home);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    EXPECT_EQ(box.text(), "");
 }
 
 TEST(KeyFilter, EnterMovesToTheNextFieldAndInsertsNothing)

@@ -104,6 +104,8 @@ TEST(FormTranslate, CaptionsTrimmedTextBoxesAndListsUntouched)
     QMenuBar mb(&w);
     QMenu *m = mb.addMenu("S&ervizio");
     QAction *a = m->addAction("&Setup");
+    ui::Grid g(&w);
+    g.setColumns({" Modello ", "1"});
     ui::translateForm(&w, [](const QString &s) { return s == "Modello" ? QString("Model") : "[" + s + "]"; });
     EXPECT_EQ(w.windowTitle(), "[ Titolo ]");
     EXPECT_EQ(l.text(), "Model");
@@ -112,6 +114,7 @@ TEST(FormTranslate, CaptionsTrimmedTextBoxesAndListsUntouched)
     EXPECT_EQ(c.itemText(0), "Modello");
     EXPECT_EQ(m->title(), "[S&ervizio]");
     EXPECT_EQ(a->text(), "[&Setup]");
+    EXPECT_EQ(g.model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Model");
 }
 
 namespace {
