@@ -137,6 +137,15 @@ TEST_F(DriverTest, CoilsAreRatedWithBalancedHeat)
         EXPECT_EQ(r->tiporef(), "");
         EXPECT_EQ(engine->Aletta()->Nome(), "");
         EXPECT_EQ(engine->Calcol(), "STD");
+        EXPECT_EQ(engine->run().fase, "Fine Loop");
+        // The air temperature the last estimate implies lies on the outlet
+        // side: below the inlet on a cooling coil, above it on a heating one.
+        if (r->tingrfl() < tc.coil.airIn)
+            EXPECT_LT(engine->tuscresa(), tc.coil.airIn);
+        else
+            EXPECT_GT(engine->tuscresa(), tc.coil.airIn);
+        if (!tc.wet)
+            EXPECT_NEAR(engine->tuscresa(), engine->tariausc(), 0.05);
     }
 }
 
@@ -299,6 +308,21 @@ TEST_F(DriverTest, NoInputSweepGivesANonFiniteResult)
                         ++rated;
                 }
     EXPECT_GT(rated, 20);
+}
+
+TEST_F(DriverTest, ARegimeThatKeepsSwitchingEndsWithItsCode)
+{
+    // A cross-flow coil whose wet rating stays below its dry one while its
+    // dry rating exceeds the capacity down to the dew point: the regime
+    // would switch between dry and wet for ever.
+    Coil k = chilledWater();
+    k.arrangement = 2;
+    k.airIn = 15;
+    k.fluidIn = 2;
+    k.fluidOut = 6;
+    k.airFlow = 2000;
+    EXPECT_EQ(rate(k), 1063);
+    EXPECT_EQ(engine->resa(), 0) << "a run that does not settle leaves no rating";
 }
 
 TEST_F(DriverTest, TheTrayIconSettingLeavesTheRatingAlone)

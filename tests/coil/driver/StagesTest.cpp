@@ -214,3 +214,35 @@ TEST_F(DriverTest, GeometrySetUpWorkedExamples)
     EXPECT_FLOAT_EQ(a->Spal(), 0.0001f);
     EXPECT_FLOAT_EQ(a->condal(), 200);
 }
+
+TEST_F(DriverTest, ARowCountWithoutStandardHeaderDepthStopsTheRunWithItsCode)
+{
+    exampleFluid(*engine);
+    engine->run().espattrito = -0.24f;
+    engine->setOttim("05");
+    engine->setApplicazione(0);
+    engine->Aletta()->setGeometria("1026");
+    engine->Aletta()->setPalt(0.03f);
+    engine->Coll()->setMatColl("CU");
+    auto b = engine->Batt();
+    b->setSeldiacoll(3);
+    b->setNtubi(20);
+    b->setnr(13);
+    try {
+        drv::fluidAndHeaders(*engine);
+        FAIL() << "the run goes on";
+    } catch (const drv::RunExit &e) {
+        EXPECT_EQ(e.code, drv::kCodeHeaderRows);
+    }
+    ASSERT_EQ(sink->boxes.size(), 1u);
+    EXPECT_EQ(sink->boxes[0].text, "Nr > 12");
+    EXPECT_EQ(sink->boxes[0].title, "Error");
+
+    // With a depth for the rows the step goes on.
+    sink->boxes.clear();
+    b->setnr(4);
+    engine->run().fase = "";
+    drv::fluidAndHeaders(*engine);
+    EXPECT_TRUE(sink->boxes.empty());
+    EXPECT_GT(engine->Coll()->DPcoll(), 0);
+}
