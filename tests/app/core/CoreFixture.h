@@ -16,6 +16,7 @@
 #include "platform/vb/Regional.h"
 #include "support/ProgramFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
@@ -24,6 +25,7 @@ class CoreFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        savedCwd = QDir::currentPath();
         folder = std::make_unique<testsupport::ProgramFolder>();
         folder->setCfg("SOCIETA", "ACME Freddo");
         folder->setCfg("SEPARATORE DECIMALE", ".");
@@ -45,6 +47,7 @@ protected:
         vResetState();
         vClearMainTools();
         startupHooks() = {};
+        QDir::setCurrent(savedCwd); // start-up moved into the program folder
     }
 
     static void closeAll()
@@ -77,4 +80,5 @@ protected:
     vb::ScopedRegional regional{".", ","};
     ui::ScopedRecordingMsgService msgs;
     std::unique_ptr<testsupport::ProgramFolder> folder;
+    QString savedCwd;
 };
