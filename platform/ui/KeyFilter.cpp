@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -139,6 +140,15 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
         }
         menu->exec(ce->globalPos());
         delete menu;
+        return true;
+    }
+    if (event->type() == QEvent::InputMethod) {
+        // Text composed by an input method (dead keys, compose) goes through
+        // the same rules as typed text.
+        auto *ime = static_cast<QInputMethodEvent *>(event);
+        if (ime->commitString().isEmpty() || !ime->preeditString().isEmpty())
+            return false;
+        pasteFiltered(box, ime->commitString());
         return true;
     }
     if (event->type() != QEvent::KeyPress)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -132,6 +133,19 @@ TEST(KeyFilter, PastedTextIsFilteredByTheMask)
     QApplication::clipboard()->setText("l'aria");
     QTest::keyClick(&upper, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(upper.text(), "L" + kAcute + "ARIA");
+}
+
+TEST(KeyFilter, ComposedTextIsFilteredToo)
+{
+    SepGuard sep(".");
+    QLineEdit box;
+    ui::setTag(&box, "##0");
+    ui::setMaxLength(&box, 3);
+    ui::installKeyFilter(&box);
+    QInputMethodEvent ime;
+    ime.setCommitString(QString::fromUtf8("1è2"));
+    QApplication::sendEvent(&box, &ime);
+    EXPECT_EQ(box.text(), "12");
 }
 
 TEST(KeyFilter, ControlKeysAreDiscardedInNumericFieldsOnly)
