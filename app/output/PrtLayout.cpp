@@ -213,8 +213,9 @@ bool vPrtEndDoc()
 {
     const prt::EndDocResult r = prt::printer().endDoc();
     if (!r.ok) {
-        ui::msgService().show("Varnel", szTranslate("Stampa non riuscita") + ": " + r.error, ui::MsgIcon::Critical,
-                              ui::MsgButtons::Ok);
+        ui::msgService().show("Varnel", szTranslate("Stampa non riuscita") + ": " + szTranslate(r.error) + " (" +
+                                            prt::printer().deviceName() + ")",
+                              ui::MsgIcon::Critical, ui::MsgButtons::Ok);
         return false;
     }
     if (!r.pdfPath.empty())

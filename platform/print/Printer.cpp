@@ -87,11 +87,11 @@ public:
     bool finish(std::string &error) override
     {
         if (!ok_) {
-            error = "the device cannot be opened";
+            error = "Impossibile aprire la stampante";
             return false;
         }
         if (!painter_.end()) {
-            error = "the device refused the document";
+            error = "La stampante ha rifiutato il documento";
             return false;
         }
         return true;
@@ -163,6 +163,26 @@ private:
     size_t index_ = 0;
 };
 
+// A document that cannot be made: draws nothing and fails at its end.
+class FailedSurface : public PageSurface {
+public:
+    explicit FailedSurface(std::string why) : why_(std::move(why)) {}
+    double pageWidth() const override { return 11906; }
+    double pageHeight() const override { return 16838; }
+    void text(double, double, const std::string &, const TextFont &) override {}
+    void line(double, double, double, double) override {}
+    void picture(const QImage &, const QRectF &) override {}
+    void newPage() override {}
+    bool finish(std::string &error) override
+    {
+        error = why_;
+        return false;
+    }
+
+private:
+    std::string why_;
+};
+
 std::function<std::vector<std::string>()> &listProvider()
 {
     static std::function<std::vector<std::string>()> provider;
@@ -217,7 +237,11 @@ PageSurface &Printer::surface()
         surface_ = std::make_unique<RecordingSurface>(*recorder_, device_);
     } else if (device_ == kPdfDevice) {
         pdfPath_ = newPdfPath(pdfFolder_);
-        auto pdf = std::make_unique<QPdfWriter>(qs(pdfPath_.empty() ? std::string("/nonexistent/x.pdf") : pdfPath_));
+        if (pdfPath_.empty()) {
+            surface_ = std::make_unique<FailedSurface>("Impossibile creare la cartella dei report");
+            return *surface_;
+        }
+        auto pdf = std::make_unique<QPdfWriter>(qs(pdfPath_));
         setA4Portrait(*pdf, true);
         pdf->setResolution(1200);
         pdf->setCreator(QStringLiteral("Varnel32"));
@@ -269,10 +293,7 @@ EndDocResult Printer::endDoc()
     const bool pdf = !recorder_ && device_ == kPdfDevice;
     surface_.reset();
     if (pdf) {
-        if (pdfPath_.empty()) {
-            r.ok = false;
-            r.error = "the report folder cannot be created";
-        } else if (r.ok) {
+        if (r.ok) {
             r.pdfPath = pdfPath_;
         } else {
             QFile::remove(qs(pdfPath_));

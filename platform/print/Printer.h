@@ -73,7 +73,7 @@ struct EndDocResult {
     bool ok = true;
     bool printed = false;  // something was drawn
     std::string pdfPath;   // the file written, for the "PDF" device
-    std::string error;     // why the device refused the document
+    std::string error;     // why the device refused the document (an Italian text for the dictionary)
 };
 
 class Printer {

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -226,4 +227,19 @@ TEST_F(PrtLayoutTest, PreviewIsModalPrintsAndCloses)
     EXPECT_FALSE(lay.isVisible());
     ASSERT_EQ(rec.documents.size(), 1u);
     EXPECT_NE(rec.findText("Temperatura aria"), nullptr);
+}
+
+TEST_F(PrtLayoutTest, PdfThatCannotBeWrittenIsReported)
+{
+    SmallPrt lay;
+    lay.load();
+    fill(lay);
+    // A file where the report folder should be: the folder cannot be made.
+    QFile blocker(folder.file("Report"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    lay.Cmd[1]->click();
+    ASSERT_EQ(msg.boxes.size(), 1u);
+    EXPECT_EQ(msg.last().icon, ui::MsgIcon::Critical);
+    EXPECT_EQ(msg.last().text, "Stampa non riuscita: Impossibile creare la cartella dei report (PDF)");
 }
