@@ -310,6 +310,52 @@ TEST_F(DriverTest, NoInputSweepGivesANonFiniteResult)
     EXPECT_GT(rated, 20);
 }
 
+TEST_F(DriverTest, TheAirFlowFromTheFanCurveMeetsTheCoilDrop)
+{
+    Coil k = waterHeating();
+    set(k);
+    auto b = engine->Batt();
+    auto v = engine->Vent();
+    b->setMass(3);
+    b->setNumeroFans(2);
+    engine->setTipoVent(0);
+    // Flow per fan (m3/h) and pressure (Pa) of four points of the curve.
+    v->setMc1(1500);
+    v->setPa1(120);
+    v->setMc2(2500);
+    v->setPa2(100);
+    v->setMc3(3500);
+    v->setPa3(70);
+    v->setMc4(4500);
+    v->setPa4(20);
+    ASSERT_EQ(engine->Calcolo(), 0);
+    EXPECT_GT(b->Portaria(), 3000);
+    EXPECT_LT(b->Portaria(), 9000);
+    EXPECT_NEAR(engine->run().pressvent / engine->dpv(), 1.0, 0.06);
+    EXPECT_GT(engine->resa(), 0);
+}
+
+TEST_F(DriverTest, TheEngineChoosesTheCircuitsForTheLargestFluidDrop)
+{
+    for (float maxDrop : {20.0f, 50.0f, 120.0f}) {
+        SCOPED_TRACE(maxDrop);
+        Coil k = waterHeating();
+        set(k);
+        auto b = engine->Batt();
+        b->setNalimNts(2);
+        b->setMaxDPR(maxDrop);
+        ASSERT_EQ(engine->Calcolo(), 0);
+        const RunState &rs = engine->run();
+        EXPECT_FLOAT_EQ(rs.dptot, engine->dpr() + engine->Coll()->DPcoll());
+        // Within the band the search allows, unless the circuits are as
+        // short as allowed.
+        if (b->nts1() > rs.nts1min)
+            EXPECT_LE(rs.dptot, 1.15f * maxDrop);
+        EXPECT_GE(b->nts1(), rs.nts1min);
+        EXPECT_EQ(b->Nalim(), std::floor(b->Ntubitot() / b->nts1()));
+    }
+}
+
 TEST_F(DriverTest, ARegimeThatKeepsSwitchingEndsWithItsCode)
 {
     // A cross-flow coil whose wet rating stays below its dry one while its
