@@ -67,7 +67,7 @@ void execWindow(QWidget *w)
         QEventLoop *loop;
         bool eventFilter(QObject *, QEvent *e) override
         {
-            if (e->type() == QEvent::Hide || e->type() == QEvent::Close)
+            if (e->type() == QEvent::Hide)
                 QMetaObject::invokeMethod(loop, "quit", Qt::QueuedConnection);
             return false;
         }
