@@ -356,6 +356,34 @@ TEST_F(DriverTest, TheEngineChoosesTheCircuitsForTheLargestFluidDrop)
     }
 }
 
+TEST_F(DriverTest, NominalDutyOfAHeatingCoil)
+{
+    // Nominal capacity given: the rows are found, the outlet air follows.
+    Coil k = waterHeating();
+    set(k);
+    auto b = engine->Batt();
+    b->setNrReTus(1);
+    b->setResa10(40);
+    ASSERT_EQ(engine->Calcolo(), 0);
+    const float caria = engine->run().caria;
+    EXPECT_GE(engine->resa(), 40);
+    EXPECT_NEAR(b->TariaUsc10(), 20 + 40 * 1000 / caria, 1e-3);
+    EXPECT_FLOAT_EQ(engine->qqsens10(), 40);
+    EXPECT_NEAR(engine->volx(), 40.0 * 1000 / (10 * engine->cpl() * engine->Denl()) * 1000 * 3600,
+                0.5);
+    EXPECT_GT(b->Dpr10(), 0);
+    EXPECT_GT(engine->Coll()->Dpcoll10(), 0);
+
+    // Nominal outlet air given: the capacity follows, the outlet stays.
+    set(k);
+    b->setNrReTus(2);
+    b->setTariaUsc10(45);
+    ASSERT_EQ(engine->Calcolo(), 0);
+    EXPECT_NEAR(b->Resa10(), 25 * engine->run().caria / 1000, 1e-3);
+    EXPECT_FLOAT_EQ(b->TariaUsc10(), 45);
+    EXPECT_GE(engine->resa(), b->Resa10());
+}
+
 TEST_F(DriverTest, ARegimeThatKeepsSwitchingEndsWithItsCode)
 {
     // A cross-flow coil whose wet rating stays below its dry one while its
