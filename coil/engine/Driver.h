@@ -63,9 +63,10 @@ void reportCode(Calcoli &c, int32_t code);
 // ---- The run --------------------------------------------------------------
 // Everything after the checks of Calcoli::Calcolo have passed (start of the
 // run, input checks, options, geometry limits, first fan flows and the
-// air-handling-unit checks): geometry, iterations,
-// restarts, end-of-run results. Returns 0 or a code; a run-time error ends
-// it with 1024. The tray icon is removed on every exit.
+// air-handling-unit checks): geometry, iterations, restarts, end-of-run
+// results. Returns 0 or a code; a run-time error ends it with 1024 (its box,
+// number, description and phase, only when TypeErrorOutput is 1). The tray
+// icon is shown while it runs and removed on every exit.
 int16_t rateAfterChecks(Calcoli &c);
 
 // ---- Coil geometry -----------------------------------------------------------
