@@ -59,6 +59,8 @@ struct RunExit {
 
 // Shows the text of a code as an error box when the engine is not silent.
 void reportCode(Calcoli &c, int32_t code);
+// reportCode, then ends the run with the code.
+[[noreturn]] void stopRun(Calcoli &c, int16_t code);
 
 // ---- The run --------------------------------------------------------------
 // Everything after the checks of Calcoli::Calcolo have passed (start of the

@@ -23,6 +23,12 @@ void reportCode(Calcoli &c, int32_t code)
     cc.MyMsgBox(cc.InsertErrors(code), vbCritical, "Error");
 }
 
+void stopRun(Calcoli &c, int16_t code)
+{
+    reportCode(c, code);
+    throw RunExit{code};
+}
+
 float roundMag(float x)
 {
     return flRoundMag(x);
@@ -70,8 +76,7 @@ Regime regimeDecision(Calcoli &c, bool &switchBack)
             c.settariausc(cc.calc_daentt2(c.entusc(), c.xusc()));
             if (cc.urx(c.tariausc(), c.xusc(), patm) > 100 &&
                 cc.pst(ta) < static_cast<double>(patm) * 1000.0) {
-                reportCode(c, kCodeSupersaturated);
-                throw RunExit{kCodeSupersaturated};
+                stopRun(c, kCodeSupersaturated);
             }
         } else {
             c.settariausc(cc.calc_daentt(c.entusc(), c.xusc()));
@@ -482,13 +487,13 @@ int16_t rateLoops(Calcoli &c)
     bool first = true;
     for (int restart = 0;; ++restart) {
         if (restart >= kMaxRestarts)
-            throw RunExit{kCodeNoSettle};
+            stopRun(c, kCodeNoSettle);
         restartPoint(c, first);
         first = false;
 
         for (int fanPass = 0;; ++fanPass) {
             if (fanPass >= kMaxFanPasses)
-                throw RunExit{kCodeNoSettle};
+                stopRun(c, kCodeNoSettle);
             rs.secca = true;
             bool switchBack = false;
             cc.Verifica2();
@@ -496,7 +501,7 @@ int16_t rateLoops(Calcoli &c)
 
             for (int pass = 0;; ++pass) {
                 if (pass >= kMaxRegimePasses)
-                    throw RunExit{kCodeNoSettle};
+                    stopRun(c, kCodeNoSettle);
                 capacityIteration(c);
                 if (regimeDecision(c, switchBack) == Regime::Accept)
                     break;
@@ -510,8 +515,7 @@ int16_t rateLoops(Calcoli &c)
                 break;
             rs.fase = vb::Trim(vb::CStr(static_cast<int>(c.Vent()->gestvent())));
             if (rs.fase == "1") {
-                reportCode(c, kCodeNoFanPoint);
-                throw RunExit{kCodeNoFanPoint};
+                stopRun(c, kCodeNoFanPoint);
             }
             if (rs.fase != "2")
                 break;
@@ -524,12 +528,10 @@ int16_t rateLoops(Calcoli &c)
         if (rs.ultimocodice == 1)
             continue;
         if (rs.ultimocodice == 2) {
-            reportCode(c, kCodeTooManyRows);
-            throw RunExit{kCodeTooManyRows};
+            stopRun(c, kCodeTooManyRows);
         }
         if (rs.ultimocodice == 3) {
-            reportCode(c, kCodeNominalTooHigh);
-            throw RunExit{kCodeNominalTooHigh};
+            stopRun(c, kCodeNominalTooHigh);
         }
         break;
     }

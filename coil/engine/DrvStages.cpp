@@ -121,14 +121,12 @@ void inletAir(Calcoli &c)
         b.setUrariaingr(static_cast<float>(cc.Det_UR(b.Tariaingr(), b.TbUmido(), patm)));
         c.setxingr(cc.uspec(b.Tariaingr(), b.Urariaingr(), patm));
         if (b.Urariaingr() == -100 || b.Urariaingr() == 110) {
-            reportCode(c, kCodeWetBulb);
-            throw RunExit{kCodeWetBulb};
+            stopRun(c, kCodeWetBulb);
         }
     } else if (b.UrBu() >= 2) {
         b.setUrariaingr(cc.urx(b.Tariaingr(), c.xingr(), patm));
         if (b.Urariaingr() == -100 || b.Urariaingr() == 110) {
-            reportCode(c, kCodeHumidityRatio);
-            throw RunExit{kCodeHumidityRatio};
+            stopRun(c, kCodeHumidityRatio);
         }
     } else if (!cc.Air_superH()) {
         c.setxingr(cc.uspec(b.Tariaingr(), b.Urariaingr(), patm));
@@ -141,8 +139,7 @@ void inletAir(Calcoli &c)
     } else if (c.DenariaCTA() == 1) {
         c.setdenaria(1.2f);
     } else if (c.denaria() < 0.4f || c.denaria() > 2.0f) {
-        reportCode(c, kCodeDensity);
-        throw RunExit{kCodeDensity};
+        stopRun(c, kCodeDensity);
     }
 
     switch (b.Mass()) {
@@ -360,8 +357,7 @@ void fluidAndHeaders(Calcoli &c)
     rs.fase = "Passo alette 2";
     c.setdpr(calc_latofluido(c, rs.fuoricampo));
     if (rs.fuoricampo == 1) {
-        reportCode(c, kCodeFluidRange);
-        throw RunExit{kCodeFluidRange};
+        stopRun(c, kCodeFluidRange);
     }
     if (c.Applicazione() != 1) {
         c.Coll()->setDPcoll(headerStep(c));

@@ -113,7 +113,7 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
     int outer = 0;
     while (err1 > 0.005) {
         if (++outer > kMaxWetOuter)
-            throw RunExit{kCodeNoSettle};
+            stopRun(c, kCodeNoSettle);
         const float tfi = r.tingrfl();
         if (c.poscmbbatacqua() == 0 || c.poscmbbatacqua() == 1)
             fluidFromCapacity(c, rs.resanuova, false);
@@ -131,12 +131,12 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
         int middle = 0;
         while (err2 > 0.02) {
             if (++middle > kMaxWetMiddle)
-                throw RunExit{kCodeNoSettle};
+                stopRun(c, kCodeNoSettle);
             double err3 = 100;
             int inner = 0;
             while (err3 > 0.001) {
                 if (++inner > kMaxWetInner)
-                    throw RunExit{kCodeNoSettle};
+                    stopRun(c, kCodeNoSettle);
                 const double Ma = b.Massica();
                 const double Mf = r.Portglo();
                 const double Ta = b.Tariaingr();
