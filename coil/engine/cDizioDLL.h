@@ -38,6 +38,11 @@ public:
     int16_t LanguageOUT() const { return static_cast<int16_t>(languageOut_); }
     void setLanguageOUT(int16_t iLang);
 
+    // True while every text passes through unchanged (indexes equal). A
+    // window translates its captions (ui::translateForm with Translate) only
+    // when this is false.
+    bool isPassThrough() const { return languageIn_ == languageOut_; }
+
     int32_t Count() const { return count_; }
     double LoadingTime() const { return loadingTime_; }
 

@@ -78,6 +78,69 @@ enum MsgBoxStyle : int {
 };
 enum MsgBoxResult : int { vbOK = 1 };
 
+// Results of Calcoli::Calcolo: 0, or the code of the refusal or failure. The
+// text of a code is row `code` of table InsertErrors (row 1000 for 1001).
+enum CalcErrorCodes : int16_t {
+    CalcOk = 0,
+    // Input checks.
+    ErrRowsNotPositive = 1001,
+    ErrNominalCapacityNotPositive = 1003,
+    ErrFeedsMissing = 1004,
+    ErrTubesPerCircuitNotPositive = 1005,
+    ErrMaxFluidDropNotPositive = 1006,
+    ErrPackLengthNotPositive = 1007,
+    ErrHumidityNegative = 1008,
+    ErrAirVolumeFlowMissing = 1009,
+    ErrAirMassFlowMissing = 1010,
+    ErrFaceVelocityMissing = 1011,
+    ErrFluidVolumeFlowMissing = 1014,
+    ErrFluidMassFlowMissing = 1015,
+    ErrFinGeometryNotFound = 1016,
+    ErrFinMaterialMissing = 1017,
+    ErrFluidMissing = 1018,
+    ErrInletTemperaturesEqual = 1019,
+    ErrHeatingFluidOutlet = 1020,
+    ErrCoolingFluidOutlet = 1021,
+    ErrFluidCannotCool = 1022,
+    ErrRuntime = 1024,
+    ErrNominalCapacityUnreachable = 1027,
+    ErrFluidOutOfRange = 1028,
+    ErrInletAirImpossible = 1029,
+    // Geometry limits of the fin geometry (the limit follows the text).
+    ErrTubesAboveMax = 1030,
+    ErrTubesBelowMin = 1031,
+    ErrHeightAboveMax = 1032,
+    ErrHeightBelowMin = 1033,
+    ErrLengthAboveMax = 1034,
+    ErrLengthBelowMin = 1035,
+    ErrRowsAboveMax = 1036,
+    ErrRowsBelowMin = 1037,
+    ErrNoFinPitchLimits = 1038,
+    ErrFinPitchAboveMax = 1039,
+    ErrFinPitchBelowMin = 1040,
+    // Refrigerant-side temperatures ("Min Value is" follows the text).
+    ErrCondensingBelowAir = 1041,
+    ErrCondensingBelowEvaporating = 1042,
+    ErrNoFanOperatingPoint = 1043,
+    ErrAirInletTooCold = 1044,
+    ErrHumidityAbove100 = 1045,
+    ErrTubeTypeNotAllowed = 1046,
+    ErrCoolingAirOutlet = 1047,
+    ErrHeatingAirOutlet = 1048,
+    ErrOutletSupersaturated = 1049,
+    ErrWetBulb = 1053,
+    // Air-handling-unit checks; 1055 and 1056 also refuse the target outlet
+    // air of condenser and evaporator coils (texts of rows 1155 and 1156).
+    ErrTubeDiameter = 1054,
+    ErrTubeWall = 1055,
+    ErrTubeInsideDiameter = 1056,
+    ErrTubeMaterial = 1057,
+    ErrFinThickness = 1058,
+    ErrFinMaterialNotAllowed = 1059,
+    ErrHumidityRatio = 1060,
+    ErrAirDensity = 1061,
+};
+
 // Where the engine's message boxes go: a window in the program, a recorder
 // in tests. The default sink shows nothing and answers OK.
 class MessageSink {
