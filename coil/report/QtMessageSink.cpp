@@ -17,6 +17,7 @@ int QtMessageSink::MsgBox(const std::string &text, int buttons, const std::strin
     }
     QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::Ok, QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("OndrixCoilMsgBox"));
     box.exec();
     return vbOK;
 }
