@@ -140,12 +140,14 @@ TEST_F(DriverTest, CoilsAreRatedWithBalancedHeat)
         EXPECT_EQ(engine->run().fase, "Fine Loop");
         // The air temperature the last estimate implies lies on the outlet
         // side: below the inlet on a cooling coil, above it on a heating one.
-        if (r->tingrfl() < tc.coil.airIn)
+        if (r->tingrfl() < tc.coil.airIn) {
             EXPECT_LT(engine->tuscresa(), tc.coil.airIn);
-        else
+        } else {
             EXPECT_GT(engine->tuscresa(), tc.coil.airIn);
-        if (!tc.wet)
+        }
+        if (!tc.wet) {
             EXPECT_NEAR(engine->tuscresa(), engine->tariausc(), 0.05);
+        }
     }
 }
 
@@ -349,8 +351,9 @@ TEST_F(DriverTest, TheEngineChoosesTheCircuitsForTheLargestFluidDrop)
         EXPECT_FLOAT_EQ(rs.dptot, engine->dpr() + engine->Coll()->DPcoll());
         // Within the band the search allows, unless the circuits are as
         // short as allowed.
-        if (b->nts1() > rs.nts1min)
+        if (b->nts1() > rs.nts1min) {
             EXPECT_LE(rs.dptot, 1.15f * maxDrop);
+        }
         EXPECT_GE(b->nts1(), rs.nts1min);
         EXPECT_EQ(b->Nalim(), std::floor(b->Ntubitot() / b->nts1()));
     }
