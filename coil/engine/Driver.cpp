@@ -106,7 +106,8 @@ void Calcoli::clearResults()
     m_AcquaCond = 0;
     m_PesoAppr = 0;
     m_tbuing = 0;
-    m_myvartbuusc = 0;
+    // myvartbuusc (tbuusc) is left: a client may set it, and it keeps that
+    // value until a successful run replaces it.
     m_Volumetrica = 0;
     m_volx = 0;
     m_qqsens10 = 0;

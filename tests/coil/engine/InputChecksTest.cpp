@@ -308,6 +308,7 @@ TEST_F(CheckRun, ARefusalLeavesNoResultOfAnEarlierRating)
                   e.settariausc(18);
                   e.setdpr(20);
                   e.setVolumetrica(900);
+                  e.setmyvartbuusc(5);
                   e.Batt()->setLpacco(0);
               }),
               1007);
@@ -315,6 +316,7 @@ TEST_F(CheckRun, ARefusalLeavesNoResultOfAnEarlierRating)
     EXPECT_EQ(engine->tariausc(), 0);
     EXPECT_EQ(engine->dpr(), 0);
     EXPECT_EQ(engine->Volumetrica(), 0);
+    EXPECT_EQ(engine->tbuusc(), 5); // the client's value stays until a successful run
     // The clears the checks made before the refusal stay.
     EXPECT_EQ(engine->Batt()->nts(), 0);
     EXPECT_EQ(engine->Tubi()->Mattub(), "C");
