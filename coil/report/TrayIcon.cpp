@@ -7,21 +7,20 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
+#include <QPointer>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QThread>
-
-#include <memory>
 
 namespace OndrixCoil {
 
 namespace {
 
-// The icon of the calculations of this process (one at a time).
-std::unique_ptr<QSystemTrayIcon> &trayIcon()
+// The icon of the calculations of this process (one at a time); it belongs
+// to the application object and goes with it.
+QPointer<QSystemTrayIcon> &trayIcon()
 {
-    static std::unique_ptr<QSystemTrayIcon> icon;
+    static QPointer<QSystemTrayIcon> icon;
     return icon;
 }
 
@@ -39,7 +38,7 @@ void addIcon()
         return;
     auto &icon = trayIcon();
     if (!icon) {
-        icon = std::make_unique<QSystemTrayIcon>();
+        icon = new QSystemTrayIcon(QCoreApplication::instance());
         icon->setIcon(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
         icon->setToolTip(QStringLiteral("BREVANT dll calculate program"));
     }
