@@ -402,6 +402,48 @@ TEST_F(DriverTest, ARegimeThatKeepsSwitchingEndsWithItsCode)
     EXPECT_EQ(engine->resa(), 0) << "a run that does not settle leaves no rating";
 }
 
+TEST_F(DriverTest, EveryFinGeometryApplicationAndHeaderModeRates)
+{
+    int rated = 0;
+    for (std::string pos : {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "31"})
+        for (uint8_t app : {0, 1, 2})
+            for (uint8_t headers : {0, 2, 3})
+                for (bool wet : {false, true}) {
+                    Coil k = wet ? chilledWater() : waterHeating();
+                    k.position = pos;
+                    k.headers = headers;
+                    k.rows = 4;
+                    k.heightMm = 800;
+                    k.circuits = 8;
+                    k.finPitchMm = pos == "10" || pos == "31" ? 4.5f : 2.5f;
+                    set(k);
+                    engine->setApplicazione(app);
+                    engine->setCTA(app == 2);
+                    const int16_t rc = engine->Calcolo();
+                    SCOPED_TRACE(testing::Message() << pos << " application " << int(app)
+                                                    << " headers " << int(headers) << " wet "
+                                                    << wet << " code " << rc);
+                    // Air-handling units take tubes of 9.52 to 16 mm outside and
+                    // 7 to 15.5 mm inside only.
+                    const bool small = pos == "01" || pos == "02" || pos == "03";
+                    const bool large = pos == "10" || pos == "31";
+                    if (app == 2 && (small || large)) {
+                        EXPECT_EQ(rc, small ? 1054 : 1056);
+                        continue;
+                    }
+                    EXPECT_EQ(rc, 0);
+                    if (rc != 0)
+                        continue;
+                    ++rated;
+                    EXPECT_GT(engine->resa(), 0);
+                    EXPECT_GT(engine->dpv(), 0);
+                    EXPECT_GT(engine->dpr(), 0);
+                    EXPECT_EQ(engine->Coll()->DPcoll() > 0, headers != 0 && app != 1);
+                    EXPECT_EQ(engine->xusc() < engine->xingr(), wet);
+                }
+    EXPECT_EQ(rated, 11 * 3 * 3 * 2 - 5 * 3 * 2);
+}
+
 TEST_F(DriverTest, TheTrayIconSettingLeavesTheRatingAlone)
 {
     const Coil k = waterHeating();
