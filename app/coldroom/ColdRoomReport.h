@@ -1,0 +1,36 @@
+#pragma once
+// Rows shared by the two cold-room reports: the room, its surfaces and the
+// product, the header labels, and the customer reference.
+#include "app/output/PrtRecord.h"
+
+#include <string>
+
+class PrtLayout;
+
+namespace coldroom {
+
+// Writes a text into the field of a label key ("H000", "B052", "F103").
+void put(ST_PRT &stPrt, const std::string &key, const std::string &text);
+// The unit caption of a kind, trimmed.
+std::string unitOf(int iUm);
+// The text through the dictionary.
+std::string szTr(const std::string &text);
+
+// Room (H000-H025) and surfaces (H031-H104, ceiling before floor).
+void vPrtRoomRows(ST_PRT &stPrt);
+// Category, product name and the six product rows (H110-H172).
+void vPrtProductRows(ST_PRT &stPrt, const std::string &productName);
+// Period text of a load row: the hours in the format of UM_HOURS, " h".
+std::string hoursText(double hours);
+// A load term in kW (term / 1000 in the format of UM_POWER_KW).
+std::string kwText(double wh);
+
+// Asks the customer reference when the room has none (context 16, the
+// customer dialog without note lines); a cancelled dialog leaves it empty.
+void vDefCusCella();
+
+// Header labels (Ver with the database version, Ute, Usr, PRT, Dat, Cli only
+// with a customer, Cus) and every H, B and F label from the record.
+void vFillLayout(PrtLayout *layout, const ST_PRT &stPrt);
+
+} // namespace coldroom

@@ -1,0 +1,172 @@
+#include "app/coldroom/FrmSelIso.h"
+
+#include "app/coldroom/ColdRoomTypes.h"
+#include "app/coldroom/ColdRoomUi.h"
+#include "app/coldroom/FrmDefImb.h"
+#include "app/core/Dictionary.h"
+#include "app/core/FrmMain.h"
+#include "app/core/Helpers.h"
+#include "app/core/State.h"
+#include "app/core/Units.h"
+#include "platform/ui/Twips.h"
+#include "platform/vb/Text.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+using namespace coldroom;
+
+// ---- FrmSelIso --------------------------------------------------------------
+
+FrmSelIso::FrmSelIso(QWidget *parent) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("FrmSelIso"));
+    setWindowTitle(QStringLiteral("Selezione Isolanti"));
+    ui::setClientSizeTwips(this, 6360, 4320);
+    TG = new ui::Grid(this);
+    TG->setObjectName(QStringLiteral("TG"));
+    ui::place(TG, 120, 120, 6120, 3480);
+    TG->setColumns({QStringLiteral("Descrizione"), QString()});
+    addButton(Cmd, 100, this, "&Uscita", 120, 3780, 1500);
+    addButton(Cmd, 102, this, "&Nuovo", 2430, 3780, 1500);
+    addButton(Cmd, 101, this, "&Ok", 4740, 3780, 1500);
+    Cmd.onClick([this](int i) { Cmd_Click(i); });
+    connect(TG, &QAbstractItemView::doubleClicked, this, [this] { Cmd_Click(CMD_OK); });
+}
+
+void FrmSelIso::Form_Load()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    vTranslateFrm(this);
+    CIso::instance().vLoadIsoGrd(TG, arr_, stUsrCfg.iIsoDef);
+    TG->model()->setCaption(1, QString::fromStdString(vb::Trim(stUm[UM_CONDUCT].szUm)));
+    QApplication::restoreOverrideCursor();
+}
+
+void FrmSelIso::Form_Activate() { vSetStsBar(FRM_SEL_ISO); }
+
+void FrmSelIso::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && TG->hasFocus()) {
+        Cmd_Click(CMD_OK);
+        return;
+    }
+    ui::Form::keyPressEvent(e);
+}
+
+void FrmSelIso::vAddNewIso()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    giRetCmd = CMD_USCITA;
+    FrmDefIso dlg(this);
+    QApplication::restoreOverrideCursor();
+    dlg.showModal();
+    if (giRetCmd == CMD_OK)
+        CIso::instance().vLoadIsoGrd(TG, arr_, 1);
+}
+
+void FrmSelIso::Cmd_Click(int index)
+{
+    switch (index) {
+    case CMD_USCITA:
+        giRetCmd = CMD_USCITA;
+        unload();
+        break;
+    case CMD_OK:
+        // With an empty list there is nothing to choose: nothing is chosen.
+        if (TG->row() < 0 || TG->row() >= arr_.rowCount()) {
+            giRetCmd = CMD_USCITA;
+            unload();
+            break;
+        }
+        giRetCmd = CMD_OK;
+        CIso::instance().iSetPtr(static_cast<int16_t>(TG->row()));
+        unload();
+        break;
+    case 102:
+        giRetCmd = 102;
+        vAddNewIso();
+        break;
+    default: break;
+    }
+}
+
+// ---- FrmDefMaterial ---------------------------------------------------------
+
+FrmDefMaterial::FrmDefMaterial(const char *name, const char *caption, const char *valueCaption, int16_t iUm,
+                               int16_t iFrmTitle, QWidget *parent)
+    : ui::Form(parent), iUm_(iUm), iFrmTitle_(iFrmTitle)
+{
+    setObjectName(QString::fromUtf8(name));
+    setWindowTitle(QString::fromUtf8(caption));
+    ui::setClientSizeTwips(this, 6360, 1800);
+    addLabel(Lbl, 1, this, "Descrizione", 120, 180, 1800);
+    QLineEdit *desc = addText(Txt, 0, this, 1980, 165, 4260);
+    desc->setAlignment(Qt::AlignLeft);
+    ui::setTag(desc, QStringLiteral("X"));
+    ui::setMaxLength(desc, 50);
+    addLabel(Lbl, 0, this, valueCaption, 120, 600, 1800);
+    addText(Txt, 1, this, 1980, 585, 1200);
+    addLabel(Lbl, 2, this, "", 3240, 600, 2000);
+    addButton(Cmd, 100, this, "&Uscita", 120, 1260, 1500);
+    addButton(Cmd, 101, this, "&Ok", 4740, 1260, 1500);
+    Cmd.onClick([this](int i) {
+        if (i == CMD_OK) {
+            vOk();
+        } else {
+            giRetCmd = CMD_USCITA;
+            unload();
+        }
+    });
+}
+
+void FrmDefMaterial::Form_Load()
+{
+    vTranslateFrm(this);
+    vSetLblUm(Lbl[2], iUm_);
+    Lbl[2]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    vSetTxtUm(Txt[1], iUm_);
+}
+
+void FrmDefMaterial::Form_Activate() { vSetStsBar(iFrmTitle_); }
+
+int16_t FrmDefMaterial::iOn_Check()
+{
+    std::string name = vb::Trim(txt(Txt[0]));
+    if (name.empty()) {
+        vMsgErr("Campo obbligatorio");
+        Txt[0]->setFocus();
+        return 0;
+    }
+    const std::string msg = szChk(name);
+    if (!msg.empty()) {
+        vMsgErr(msg);
+        Txt[0]->setFocus();
+        return 0;
+    }
+    if (bMissingFld(txt(Txt[1]))) {
+        Txt[1]->setFocus();
+        return 0;
+    }
+    return -1;
+}
+
+void FrmDefMaterial::vOk()
+{
+    giRetCmd = CMD_OK;
+    if (iOn_Check() != -1)
+        return;
+    vAdd(vb::Trim(txt(Txt[0])), flUm2SI(txt(Txt[1]), iUm_));
+    unload();
+}
+
+FrmDefIso::FrmDefIso(QWidget *parent)
+    : FrmDefMaterial("FrmDefIso", "Definizione di un nuovo Isolante", "Conduttivita'", UM_CONDUCT, FRM_DEF_ISO,
+                     parent)
+{
+}
+
+std::string FrmDefIso::szChk(std::string &name) { return CIso::instance().szChkIso(name); }
+
+void FrmDefIso::vAdd(const std::string &name, double value) { CIso::instance().vAddIso(name, value); }
+

@@ -1,0 +1,138 @@
+#include "app/coldroom/PrtCelCons.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr double kFont = 9.75;
+constexpr int kRow = 240;
+
+std::string key(char block, int row, int col)
+{
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%c%02d%d", block, row, col);
+    return buf;
+}
+
+void header(PrtLayout *l)
+{
+    l->addLabel("Ver", 2760, 480, 2000, 255, kFont);
+    l->addLabel("Ute", 120, 960, 1500, 255, kFont);
+    l->addLabel("Usr", 1920, 960, 3195, 255, kFont, true);
+    l->addLabel("PRT", 5100, 960, 3375, 255, kFont, true);
+    l->addLabel("Cli", 120, 1200, 1635, 255, kFont);
+    l->addLabel("Cus", 1920, 1200, 6555, 255, kFont, true);
+    l->addLabel("Dat", 8520, 1200, 1635, 255, kFont, false, false, Qt::AlignRight);
+}
+
+// A row of caption, value and unit in the left (half 0) or right (half 1)
+// half of the room block: keys H rr c (caption), H rr c+1 (unit),
+// H rr c+2 (value).
+void roomCell(PrtLayout *l, int row, int col, int half, int y)
+{
+    const int x = half == 0 ? 120 : 5280;
+    l->addLabel(key('H', row, col).c_str(), x, y, 3195, 255, kFont);
+    l->addLabel(key('H', row, col + 2).c_str(), x + 3240, y, 1035, 255, kFont, false, false, Qt::AlignRight);
+    l->addLabel(key('H', row, col + 1).c_str(), x + 4320, y, 700, 255, kFont, false, false, Qt::AlignCenter);
+}
+
+void roomAndProduct(PrtLayout *l, bool freezing)
+{
+    // Room: length / volume, width / position, height / traffic.
+    int y = 1680;
+    for (int r = 0; r < 3; ++r, y += kRow) {
+        roomCell(l, r, 0, 0, y);
+        if (r == 0)
+            roomCell(l, r, 3, 1, y);
+        else {
+            l->addLabel(key('H', r, 3).c_str(), 5280, y, 3195, 255, kFont);
+            l->addLabel(key('H', r, 5).c_str(), 8520, y, 1815, 255, kFont, false, false, Qt::AlignRight);
+        }
+    }
+    // Surfaces: heads, units, six rows.
+    y = 2700;
+    const int cx[5] = {120, 1680, 5280, 6960, 8640};
+    const int cw[5] = {1500, 3540, 1620, 1620, 1695};
+    for (int c = 1; c <= 4; ++c)
+        l->addLabel(key('H', 3, c).c_str(), cx[c], y, cw[c], 255, kFont, true, false,
+                    c == 1 ? Qt::AlignLeft : Qt::AlignRight);
+    y += kRow;
+    for (int c = 2; c <= 4; ++c)
+        l->addLabel(key('H', 4, c).c_str(), cx[c], y, cw[c], 255, kFont, false, false, Qt::AlignRight);
+    y += kRow;
+    for (int r = 5; r <= 10; ++r, y += kRow)
+        for (int c = 0; c <= 4; ++c)
+            l->addLabel(key('H', r, c).c_str(), cx[c], y, cw[c], 255, kFont, c == 0, false,
+                        c <= 1 ? Qt::AlignLeft : Qt::AlignRight);
+    // Product.
+    y = 5160;
+    l->addLabel("H110", 120, y, 3195, 255, kFont, true);
+    l->addLabel("H111", 3360, y, 6975, 255, kFont, true);
+    y += kRow;
+    const int lastRow = freezing ? 20 : 17;
+    for (int r = 12; r <= lastRow; ++r, y += kRow) {
+        l->addLabel(key('H', r, 0).c_str(), 120, y, 5000, 255, kFont);
+        l->addLabel(key('H', r, 2).c_str(), 5280, y, 2500, 255, kFont, false, false, Qt::AlignRight);
+        l->addLabel(key('H', r, 1).c_str(), 7920, y, 2400, 255, kFont, false, false, Qt::AlignCenter);
+    }
+}
+
+void conditions(PrtLayout *l, int y, int rows)
+{
+    for (int r = 0; r < rows; ++r, y += kRow) {
+        l->addLabel(key('B', r, 0).c_str(), 120, y, 6195, 255, kFont);
+        l->addLabel(key('B', r, 1).c_str(), 6360, y, 2355, 255, kFont, false, false, Qt::AlignCenter);
+        l->addLabel(key('B', r, 2).c_str(), 8760, y, 1575, 255, kFont, false, false, Qt::AlignRight);
+    }
+}
+
+void loadRow(PrtLayout *l, int r, int y, bool bold)
+{
+    l->addLabel(key('F', r, 0).c_str(), 120, y, 6195, 255, kFont, bold);
+    l->addLabel(key('F', r, 1).c_str(), 6360, y, 1035, 255, kFont, false, false, Qt::AlignCenter);
+    l->addLabel(key('F', r, 2).c_str(), 7440, y, 1275, 255, kFont, false, false, Qt::AlignCenter);
+    l->addLabel(key('F', r, 3).c_str(), 8760, y, 1335, 255, kFont, bold, false, Qt::AlignRight);
+}
+
+void printColdRoomPage(PrtLayout *l)
+{
+    vPrtForm(l);
+    gbLogoPrt = true;
+    vPrtLogos(l->Logo0, l->Logo1);
+    vPrtEndDoc();
+}
+
+} // namespace
+
+PrtCelCons::PrtCelCons(QWidget *parent) : PrtLayout(11100, 16500, parent)
+{
+    setObjectName(QStringLiteral("PrtCelCons"));
+    header(this);
+    roomAndProduct(this, false);
+    conditions(this, 7320, 13);
+    for (int r = 0; r <= 10; ++r)
+        loadRow(this, r, 11280 + r * 285, r == 10);
+    loadRow(this, 11, 14640, false);
+    loadRow(this, 12, 15120, true);
+    for (int y : {1500, 2595, 5040, 7200, 11160, 14520, 15000, 15480})
+        addLine(120, y, 10335, y);
+}
+
+void PrtCelCons::vPrintPage() { printColdRoomPage(this); }
+
+PrtCelProc::PrtCelProc(QWidget *parent) : PrtLayout(11100, 16500, parent)
+{
+    setObjectName(QStringLiteral("PrtCelProc"));
+    header(this);
+    roomAndProduct(this, true);
+    conditions(this, 8280, 9);
+    for (int r = 0; r <= 9; ++r)
+        loadRow(this, r, 11160 + r * 300, r == 9);
+    loadRow(this, 10, 14400, false);
+    loadRow(this, 11, 14880, true);
+    for (int y : {1500, 2595, 5040, 8100, 11040, 14280, 14760, 15480})
+        addLine(120, y, 10335, y);
+}
+
+void PrtCelProc::vPrintPage() { printColdRoomPage(this); }

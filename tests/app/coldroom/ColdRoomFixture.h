@@ -1,0 +1,107 @@
+#pragma once
+// A fresh program folder per test, started up to the main window: settings,
+// databases, dictionary, units, the cold-room lists and room records. Message
+// boxes are recorded, the printers are "PDF" alone, "." is the separator.
+#include "app/coldroom/ColdRoomRoad.h"
+#include "app/coldroom/ColdRoomTypes.h"
+#include "app/core/CDatabase.h"
+#include "app/core/Dictionary.h"
+#include "app/core/FrmMain.h"
+#include "app/core/Helpers.h"
+#include "app/core/Startup.h"
+#include "app/core/State.h"
+#include "app/core/Units.h"
+#include "platform/print/Printer.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/MsgService.h"
+#include "platform/vb/Regional.h"
+#include "support/ModalHelper.h"
+#include "support/ProgramFolder.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace coldroomtest {
+
+inline void typeIn(QWidget *w, const QString &name, const QString &text)
+{
+    testsupport::childAs<QLineEdit>(w, name)->setText(text);
+}
+inline QString textOf(QWidget *w, const QString &name)
+{
+    return testsupport::childAs<QLineEdit>(w, name)->text();
+}
+inline void chooseOpt(QWidget *w, const QString &name)
+{
+    testsupport::childAs<QRadioButton>(w, name)->setChecked(true);
+}
+
+} // namespace coldroomtest
+
+class ColdRoomFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::make_unique<testsupport::ProgramFolder>();
+        folder->setCfg("SOCIETA", "ACME Freddo");
+        folder->setCfg("SEPARATORE DECIMALE", ".");
+        folder->setCfg("DEFAULT PRINTER", "PDF");
+        sys::setProgramFolder(folder->path().toStdString());
+        sys::setProgramBaseName("Varnel32");
+        prt::setPrinterListProvider([] { return std::vector<std::string>{"PDF"}; });
+        vResetState();
+        vClearMainTools();
+    }
+
+    void TearDown() override
+    {
+        testsupport::closeModalWindows();
+        CDatabase &db = CDatabase::instance();
+        db.CloseConnection("DICTIO");
+        db.CloseConnection("RZTLCL");
+        db.CloseConnection("VARNEL");
+        vReleaseInstance();
+        vSetTranslator({});
+        prt::setPrinterListProvider({});
+        sys::setProgramFolder("");
+        sys::setProgramBaseName("");
+        vResetState();
+        vClearMainTools();
+        startupHooks() = {};
+        stUsrCfg.iImperial = 0;
+    }
+
+    // Start-up up to the main window; the cold-room lists and records.
+    void Start()
+    {
+        ASSERT_TRUE(vInitApp());
+        ASSERT_TRUE(bOpenDatabases());
+        vInitDict();
+        vInitGrdCap();
+        CIso::instance().vClear();
+        CImb::instance().vClear();
+        CCat::instance().vClear();
+        CPro::instance().vClear();
+        CIso::instance().vLoadIso();
+        CImb::instance().vLoadImb();
+        CCat::instance().vLoadCat();
+        CPro::instance().vLoadPro();
+        coldroom::vResetCellaRecords();
+    }
+
+    // The texts of the error boxes shown so far.
+    std::vector<std::string> errors() const
+    {
+        std::vector<std::string> out;
+        for (const auto &b : msgs.boxes)
+            if (b.icon == ui::MsgIcon::Critical)
+                out.push_back(b.text);
+        return out;
+    }
+
+    vb::ScopedRegional regional{".", ","};
+    ui::ScopedRecordingMsgService msgs;
+    std::unique_ptr<testsupport::ProgramFolder> folder;
+};

@@ -1,0 +1,289 @@
+// The second-step windows and the room definition on their own: field
+// checks, refused inputs that would have no result, and the safe forms.
+#include "ColdRoomFixture.h"
+#include "ReferenceRoom.h"
+
+#include "app/coldroom/FreezeTime.h"
+#include "app/coldroom/FrmDefCell.h"
+#include "app/coldroom/FrmDefCellCong.h"
+#include "app/coldroom/FrmDefCellCons.h"
+
+#include <QApplication>
+#include <QTimer>
+
+using testsupport::childAs;
+using testsupport::clickButton;
+using namespace coldroomtest;
+
+namespace {
+
+// Closes, and names, every modal window other than `allowed` that opens
+// while it lives: a window that should not open cannot hang the test.
+class UnexpectedModals {
+public:
+    explicit UnexpectedModals(QStringList allowed = {}) : allowed_(std::move(allowed))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (m && !allowed_.contains(m->objectName())) {
+                seen << m->objectName();
+                if (auto *d = qobject_cast<QDialog *>(m))
+                    d->QDialog::done(QDialog::Rejected);
+                m->hide();
+            }
+        });
+        timer_.start(20);
+    }
+    QStringList seen;
+
+private:
+    QStringList allowed_;
+    QTimer timer_;
+};
+
+} // namespace
+
+class ColdRoomChecks : public ColdRoomFixture {
+protected:
+    void storageSetUp(int iApplica = 0)
+    {
+        Start();
+        fillRoom(stCella);
+        stCella.iApplica = static_cast<int16_t>(iApplica);
+        stPro = storageProduct();
+    }
+    void freezingSetUp(int iApplica = 3)
+    {
+        Start();
+        fillRoom(stCella);
+        stCella.iApplica = static_cast<int16_t>(iApplica);
+        stPro = freezingProduct();
+    }
+    static void typeFreezing(FrmDefCellCong &w, const char *shift)
+    {
+        typeIn(&w, "Txt(0)", "-30");
+        typeIn(&w, "Txt(1)", "10");
+        typeIn(&w, "Txt(2)", "-18");
+        typeIn(&w, "Txt(3)", "2000");
+        typeIn(&w, "Txt(4)", "200");
+        typeIn(&w, "Txt(5)", QString::fromLatin1(shift));
+    }
+    static void typeEstimate(FrmDefCellCong &w)
+    {
+        clickButton(&w, "Cmd(1)");
+        typeIn(&w, "Txt(6)", "50");
+        typeIn(&w, "Txt(7)", "400");
+        typeIn(&w, "Txt(8)", "300");
+        typeIn(&w, "Txt(9)", "3");
+        typeIn(&w, "Txt(10)", "1.5");
+        typeIn(&w, "Txt(11)", "1000");
+    }
+};
+
+TEST_F(ColdRoomChecks, ShiftOfZeroHoursIsRefused)
+{
+    freezingSetUp();
+    FrmDefCellCong w;
+    w.load();
+    typeFreezing(w, "0");
+    UnexpectedModals guard;
+    clickButton(&w, "Cmd(101)");
+    ASSERT_FALSE(errors().empty());
+    EXPECT_EQ("0 < Durata del turno", errors().back());
+    EXPECT_EQ("", textOf(&w, "Txt(5)").toStdString());
+    EXPECT_EQ(0, stCella.bCalcOk);
+    EXPECT_TRUE(guard.seen.isEmpty());
+}
+
+TEST_F(ColdRoomChecks, FinalTemperatureAtRoomTemperatureHasNoEstimate)
+{
+    freezingSetUp();
+    FrmDefCellCong w;
+    w.load();
+    typeFreezing(w, "8");
+    typeIn(&w, "Txt(2)", "-30"); // accepted by the field check
+    typeEstimate(w);
+    UnexpectedModals guard;
+    clickButton(&w, "Cmd(0)");
+    EXPECT_TRUE(guard.seen.isEmpty()) << guard.seen.join(',').toStdString();
+    ASSERT_FALSE(errors().empty());
+    EXPECT_EQ("T Cella < T Finale < T Congelamento", errors().back());
+    EXPECT_EQ("8", textOf(&w, "Txt(5)").toStdString());
+}
+
+TEST_F(ColdRoomChecks, NegativeFreezingTimeIsReportedNotShown)
+{
+    freezingSetUp();
+    FrmDefCellCong w;
+    w.load();
+    typeFreezing(w, "8");
+    typeEstimate(w);
+    // A flat brick in multi-directional air: the fitted shape factor turns
+    // negative (b2 = 20).
+    chooseOpt(&w, "Opt(4)");
+    typeIn(&w, "Txt(7)", "1000");
+    typeIn(&w, "Txt(8)", "50");
+    UnexpectedModals guard;
+    clickButton(&w, "Cmd(0)");
+    EXPECT_TRUE(guard.seen.isEmpty()) << guard.seen.join(',').toStdString();
+    ASSERT_FALSE(errors().empty());
+    EXPECT_EQ("Stima del turno non possibile con questi dati", errors().back());
+    EXPECT_EQ("8", textOf(&w, "Txt(5)").toStdString());
+}
+
+TEST_F(ColdRoomChecks, ShiftWindowUscitaKeepsTheShift)
+{
+    freezingSetUp();
+    FrmDefCellCong w;
+    w.load();
+    typeFreezing(w, "8");
+    typeEstimate(w);
+    testsupport::ModalHelper trn("FrmDefTrn", [](QWidget *t) { clickButton(t, "Cmd(100)"); });
+    clickButton(&w, "Cmd(0)");
+    EXPECT_EQ(0.0, gflTMin);
+    EXPECT_EQ("8", textOf(&w, "Txt(5)").toStdString());
+}
+
+TEST_F(ColdRoomChecks, FreezingRoomTemperatureBounds)
+{
+    freezingSetUp();
+    stPro.flTConge = -1.5;
+    FrmDefCellCong w;
+    w.load();
+    struct Case {
+        const char *text;
+        bool ok;
+    } cases[] = {{"-35", true}, {"-35.1", false}, {"-1.5", false}, {"-1.6", true}};
+    for (const Case &c : cases) {
+        msgs.clear();
+        typeIn(&w, "Txt(0)", c.text);
+        EXPECT_EQ(c.ok ? 0 : -1, w.iChkFld(0)) << c.text;
+        if (!c.ok)
+            EXPECT_EQ("-35 <= Temperatura cella <= -1.5", errors().back());
+    }
+}
+
+TEST_F(ColdRoomChecks, StorageFieldLimits)
+{
+    storageSetUp();
+    stPro.flTConge = -5.0;
+    FrmDefCellCons w;
+    w.load();
+    struct Case {
+        int16_t index;
+        const char *text;
+        bool ok;
+    } cases[] = {
+        {0, "-2.04", true}, {0, "-2.06", false}, {0, "30", true},   {0, "30.1", false},
+        {1, "66", false},   {1, "99", true},     {3, "24", true},   {3, "0", false},
+        {3, "24.5", false}, {4, "600", false},   {4, "599.99", true}, {10, "0", true},
+        {10, "24", true},   {13, "99", true},    {16, "0", false},
+        {16, "24", true},   {9, "138", true},    {9, "40000", false}, {9, "-1", false},
+    };
+    for (const Case &c : cases) {
+        msgs.clear();
+        typeIn(&w, QStringLiteral("Txt(%1)").arg(c.index), QString::fromLatin1(c.text));
+        EXPECT_EQ(c.ok ? 0 : -1, w.iChkFld(c.index)) << c.index << " " << c.text;
+        EXPECT_EQ(c.ok, errors().empty()) << c.index << " " << c.text;
+    }
+    // Messages as the user reads them.
+    typeIn(&w, "Txt(1)", "66");
+    w.iChkFld(1);
+    EXPECT_EQ("66 <= Umidita' relativa cella < 99", errors().back());
+    typeIn(&w, "Txt(9)", "40000");
+    w.iChkFld(9);
+    EXPECT_EQ("0 <= Numero persone in cella <= 32767", errors().back());
+    // Fresh storage at the product's freezing point.
+    stPro.flTConge = -1.5;
+    typeIn(&w, "Txt(0)", "-1.5");
+    EXPECT_EQ(-1, w.iChkFld(0));
+    EXPECT_EQ("T Cella > T Congelamento", errors().back());
+    typeIn(&w, "Txt(0)", "-1.4");
+    EXPECT_EQ(0, w.iChkFld(0));
+}
+
+TEST_F(ColdRoomChecks, ManyPersonsAreCalculated)
+{
+    storageSetUp();
+    FrmDefCellCons w;
+    w.load();
+    const char *fields[][2] = {{"Txt(0)", "2"},  {"Txt(1)", "90"}, {"Txt(2)", "20"},  {"Txt(3)", "12"},
+                               {"Txt(7)", "100"}, {"Txt(8)", "15"}, {"Txt(9)", "200"}, {"Txt(10)", "4"},
+                               {"Txt(12)", "100"}, {"Txt(16)", "16"}};
+    for (auto &f : fields)
+        typeIn(&w, QString::fromLatin1(f[0]), QString::fromLatin1(f[1]));
+    testsupport::ModalHelper cus("FrmDefCus", [](QWidget *d) { d->close(); });
+    testsupport::ModalHelper prt("PrtCelCons", [](QWidget *p) { clickButton(p, "Cmd(0)"); });
+    clickButton(&w, "Cmd(101)");
+    EXPECT_TRUE(errors().empty());
+    EXPECT_EQ(200, stCella.iNumPers);
+    // 200 persons: a hundred times the reference's two.
+    EXPECT_NEAR(StorageExpected{}.pers * 100.0, stCella.flCarPers, 1e-6);
+    EXPECT_EQ(-1, stCella.bCalcOk);
+}
+
+TEST_F(ColdRoomChecks, ImperialRoomTemperatureComparesLikeWithLike)
+{
+    folder->setCfg("SISTEMA METRICO", "1");
+    storageSetUp();
+    ASSERT_NE(0, stUsrCfg.iImperial);
+    FrmDefCellCons w;
+    w.load();
+    typeIn(&w, "Txt(0)", "35.6"); // 2 °C
+    EXPECT_EQ(0, w.iChkFld(0));
+    EXPECT_NEAR(2.0, stCella.flTemCell, 1e-9);
+    typeIn(&w, "Txt(0)", "27"); // −2.8 °C, below fresh storage's −2 °C
+    EXPECT_EQ(-1, w.iChkFld(0));
+    ASSERT_FALSE(errors().empty());
+    EXPECT_EQ("28.4 <= Temperatura cella <= 86", errors().back());
+    typeIn(&w, "Txt(0)", "86"); // 30 °C, the upper bound itself
+    EXPECT_EQ(0, w.iChkFld(0));
+}
+
+TEST_F(ColdRoomChecks, OkWithoutAProductSaysSo)
+{
+    Start();
+    CPro::instance().vClear(); // no category has a product
+    FrmDefCell w;
+    w.load();
+    giRetCmd = 0;
+    clickButton(&w, "Cmd(101)");
+    ASSERT_FALSE(errors().empty());
+    EXPECT_EQ("Nessun prodotto selezionato", errors().back());
+}
+
+TEST_F(ColdRoomChecks, StaleReturnCodeNeverOpensTheSecondStep)
+{
+    Start();
+    giRetCmd = CMD_OK; // left by an earlier dialog
+    FrmMain main;
+    coldroom::vWireColdRoom();
+    UnexpectedModals guard({QStringLiteral("FrmDefCell")});
+    testsupport::ModalHelper def("FrmDefCell", [](QWidget *w) { w->close(); });
+    clickButton(&main, "Cmd(0)");
+    EXPECT_TRUE(guard.seen.isEmpty()) << guard.seen.join(',').toStdString();
+    EXPECT_EQ(CMD_USCITA, giRetCmd);
+    EXPECT_EQ(0, stCella.bCalcOk);
+}
+
+TEST_F(ColdRoomChecks, RoomDefinitionRefusals)
+{
+    Start();
+    FrmDefCell w;
+    w.load();
+    typeIn(&w, "Txt(0)", "6");
+    typeIn(&w, "Txt(1)", "0");
+    typeIn(&w, "Txt(2)", "3");
+    typeIn(&w, "Txt(3)", "32");
+    typeIn(&w, "Txt(4)", "50");
+    clickButton(&w, "Cmd(101)");
+    ASSERT_FALSE(errors().empty());
+    EXPECT_EQ("0<Larghezza", errors().back());
+    typeIn(&w, "Txt(1)", "4");
+    typeIn(&w, "Txt(3)", "61");
+    clickButton(&w, "Cmd(101)");
+    EXPECT_EQ("-40 <= Temperatura aria esterna <= 60", errors().back());
+    typeIn(&w, "Txt(3)", "60");
+    clickButton(&w, "Cmd(101)");
+    EXPECT_EQ("E' necessario definire un isolante", errors().back());
+}
