@@ -21,7 +21,8 @@
 //   1062  the standard header table has no header depth for the row count
 //         ("Nr > 12"); the calculation is not finished
 //   1063  the calculation did not settle: a repetition of the driver (regime
-//         switches, restarts) or of the partly wet step reached its bound
+//         switches, fan passes, restarts, capacity iterations in all) or of
+//         the partly wet step reached its bound (below)
 #include "OndrixCoil.h"
 
 #include <cstdint>
@@ -45,9 +46,11 @@ inline constexpr int16_t kCodeNoSettle = 1063;
 inline constexpr int kMaxRegimePasses = 60;  // regime switches within one fan pass
 inline constexpr int kMaxFanPasses = 100;    // fan-loop passes of one restart
 inline constexpr int kMaxRestarts = 400;     // restarts of the whole rating
-inline constexpr int kMaxWetOuter = 300;     // partly wet step, outer loop
-inline constexpr int kMaxWetMiddle = 300;    // partly wet step, middle loop
-inline constexpr int kMaxWetInner = 1000;    // partly wet step, inner loop
+inline constexpr int kMaxIterations = 50000; // capacity iterations of one run in all
+inline constexpr int kMaxWetOuter = 100;     // partly wet step, outer loop
+inline constexpr int kMaxWetMiddle = 100;    // partly wet step, middle loop
+inline constexpr int kMaxWetInner = 200;     // partly wet step, inner loop
+inline constexpr int kMaxWetTotal = 20000;   // partly wet step, inner passes in all
 // The capacity iterations stop themselves after this many passes, taking
 // the mean of the last two estimates.
 inline constexpr int kMaxCapacityPasses = 150;
@@ -86,8 +89,9 @@ void fluidAndHeaders(Calcoli &c);      // "Passo alette 2": fluid side, headers
 // Dry condition: the fluid enters warmer than the air, or colder on a coil
 // treated as dry.
 bool dryCondition(Calcoli &c);
-// One regime pass of the capacity iteration (converged or forced).
-void capacityIteration(Calcoli &c);
+// One regime pass of the capacity iteration (converged or forced); returns
+// the number of iterations it ran.
+int capacityIteration(Calcoli &c);
 
 // The regime decision after a capacity iteration.
 enum class Regime { Restart, Accept };

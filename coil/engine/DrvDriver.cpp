@@ -485,6 +485,7 @@ int16_t rateLoops(Calcoli &c)
 
     rs.marca.clear();
     bool first = true;
+    int iterations = 0;
     for (int restart = 0;; ++restart) {
         if (restart >= kMaxRestarts)
             stopRun(c, kCodeNoSettle);
@@ -502,7 +503,9 @@ int16_t rateLoops(Calcoli &c)
             for (int pass = 0;; ++pass) {
                 if (pass >= kMaxRegimePasses)
                     stopRun(c, kCodeNoSettle);
-                capacityIteration(c);
+                iterations += capacityIteration(c);
+                if (iterations > kMaxIterations)
+                    stopRun(c, kCodeNoSettle);
                 if (regimeDecision(c, switchBack) == Regime::Accept)
                     break;
             }

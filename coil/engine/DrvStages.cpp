@@ -396,7 +396,7 @@ std::string mediaText(float a, float b)
     return (v >= 0 ? " " : "") + text + "%";
 }
 
-void capacityIteration(Calcoli &c)
+int capacityIteration(Calcoli &c)
 {
     clBatteria &b = *c.Batt();
     clRefrigeranti &r = *c.Refrig();
@@ -417,10 +417,12 @@ void capacityIteration(Calcoli &c)
         return static_cast<double>(cc.uspec(sng(temp), 100, b.Patm()));
     };
 
+    int iterations = 0;
     while (c.stp() > 0.0001f) {
         if (rs.contaloop == 32767)
             vb::raise(vb::errOverflow);
         ++rs.contaloop;
+        ++iterations;
         rs.fase = "Inizio Loop";
         c.setresa(rs.resanuova);
 
@@ -505,6 +507,7 @@ void capacityIteration(Calcoli &c)
         }
         rs.fase = "Fine Loop";
     }
+    return iterations;
 }
 
 } // namespace OndrixCoil::drv

@@ -111,6 +111,7 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
     float Qd = 0, Qw = 0, ho = 0, xo = 0;
     double err1 = 100;
     int outer = 0;
+    int innerTotal = 0;
     while (err1 > 0.005) {
         if (++outer > kMaxWetOuter)
             stopRun(c, kCodeNoSettle);
@@ -135,7 +136,7 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
             double err3 = 100;
             int inner = 0;
             while (err3 > 0.001) {
-                if (++inner > kMaxWetInner)
+                if (++inner > kMaxWetInner || ++innerTotal > kMaxWetTotal)
                     stopRun(c, kCodeNoSettle);
                 const double Ma = b.Massica();
                 const double Mf = r.Portglo();
