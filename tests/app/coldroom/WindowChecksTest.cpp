@@ -287,3 +287,16 @@ TEST_F(ColdRoomChecks, RoomDefinitionRefusals)
     clickButton(&w, "Cmd(101)");
     EXPECT_EQ("E' necessario definire un isolante", errors().back());
 }
+
+TEST_F(ColdRoomChecks, WindowsSpeakTheUsersLanguage)
+{
+    folder->setCfg("LINGUA", "1");
+    storageSetUp();
+    FrmDefCellCons w;
+    w.load();
+    EXPECT_EQ("Room temperature", childAs<QLabel>(&w, "Lbl(0)")->text().toStdString());
+    EXPECT_EQ("Compressor running hours", childAs<QLabel>(&w, "Lbl(16)")->text().toStdString());
+    FrmDefCell d;
+    d.load();
+    EXPECT_EQ("Wall &A", childAs<QPushButton>(&d, "Cmd(0)")->text().toStdString());
+}
