@@ -476,6 +476,9 @@ void restartPoint(Calcoli &c, bool first)
     finOverrideCTA(c);
 }
 
+// The restart loop (circuit adjustment, circuit check), the fan loop (air
+// flow from the fan curve) and the regime loop (dry, wet, partly wet), each
+// bounded; then the end-of-run results.
 int16_t rateLoops(Calcoli &c)
 {
     clBatteria &b = *c.Batt();
@@ -517,9 +520,8 @@ int16_t rateLoops(Calcoli &c)
             if (b.Mass() != 3)
                 break;
             rs.fase = vb::Trim(vb::CStr(static_cast<int>(c.Vent()->gestvent())));
-            if (rs.fase == "1") {
+            if (rs.fase == "1")
                 stopRun(c, kCodeNoFanPoint);
-            }
             if (rs.fase != "2")
                 break;
         }
@@ -530,12 +532,10 @@ int16_t rateLoops(Calcoli &c)
         rs.ultimocodice = cc.CheckNrRetus(rs.sub_90000, rs.z_90000, rs.t_air_conf);
         if (rs.ultimocodice == 1)
             continue;
-        if (rs.ultimocodice == 2) {
+        if (rs.ultimocodice == 2)
             stopRun(c, kCodeTooManyRows);
-        }
-        if (rs.ultimocodice == 3) {
+        if (rs.ultimocodice == 3)
             stopRun(c, kCodeNominalTooHigh);
-        }
         break;
     }
     return endOfRun(c);
