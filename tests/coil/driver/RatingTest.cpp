@@ -440,6 +440,17 @@ TEST_F(DriverTest, EveryFinGeometryApplicationAndHeaderModeRates)
                     EXPECT_GT(engine->dpr(), 0);
                     EXPECT_EQ(engine->Coll()->DPcoll() > 0, headers != 0 && app != 1);
                     EXPECT_EQ(engine->xusc() < engine->xingr(), wet);
+                    // Capacity = air side = fluid side.
+                    const double q = engine->resa();
+                    const double qAir =
+                        engine->Batt()->Massica() *
+                        std::fabs(enthalpy(k.airIn, engine->xingr()) -
+                                  enthalpy(engine->tariausc(), engine->xusc()));
+                    auto r = engine->Refrig();
+                    const double qFluid = r->Portglo() * engine->cpl() *
+                                          std::fabs(r->tingrfl() - r->tuscfl()) / 1000.0;
+                    EXPECT_NEAR(qAir / q, 1.0, 0.02);
+                    EXPECT_NEAR(qFluid / q, 1.0, 0.02);
                 }
     EXPECT_EQ(rated, 11 * 3 * 3 * 2 - 5 * 3 * 2);
 }
