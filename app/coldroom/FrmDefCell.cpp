@@ -217,8 +217,8 @@ void FrmDefCell::vLoadLast()
             Cmb->setCurrentIndex(stCella.iNdxCat);
     }
     doEvents();
+    TG->Refresh(); // (a refresh forgets the current row: it comes first)
     TG->setRow(static_cast<int>(stCella.lRowPro));
-    TG->Refresh();
     const ST_CELLA &c = stCella;
     setTxt(Txt[1], szFmtUm(c.flLarCell, UM_LENGTH));
     setTxt(Txt[2], szFmtUm(c.flAltCell, UM_LENGTH));

@@ -234,8 +234,8 @@ void FrmDefCellCons::vShowImb()
 
 void FrmDefCellCons::vLoadUlt()
 {
+    TG->Refresh(); // (a refresh forgets the current row: it comes first)
     TG->setRow(static_cast<int>(stCella.lRowImb));
-    TG->Refresh();
     doEvents();
     setTxt(Txt[0], szFmtUm(stCella.flTemCell, UM_TEMP));
     setTxt(Txt[1], szFmtUm(stCella.flUmiCell, UM_PCT));
