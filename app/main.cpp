@@ -1,5 +1,6 @@
 // Varnel32: the program's entry point.
 #include "app/catalog/CatalogHooks.h"
+#include "app/coldroom/ColdRoomRoad.h"
 #include "app/core/FrmMain.h"
 #include "app/core/Startup.h"
 
@@ -11,7 +12,10 @@ namespace {
 // Each tool wires its button of the main window here, e.g.
 //   vSetMainTool(1, [] { FrmSelAeroe f; f.showModal(); });
 // A button without a tool stays disabled.
-void vWireMainTools() {}
+void vWireMainTools()
+{
+    coldroom::vWireColdRoom();
+}
 
 } // namespace
 
