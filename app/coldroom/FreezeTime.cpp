@@ -1,9 +1,8 @@
 #include "app/coldroom/FreezeTime.h"
 
+#include "app/core/Helpers.h"
 #include "platform/vb/Numbers.h"
 
-#include <algorithm>
-#include <cmath>
 
 double gflTRaff = 0.0;
 double gflTCong = 0.0;
@@ -92,7 +91,7 @@ double vCalcTSott(const ST_CELLA &c, const ST_PRO &pro, double H)
     const double tClamped = tc > -6.0 ? -6.0 : (tc < -20.0 ? -20.0 : tc);
     const double a = vFitTemp(tClamped);
     const double ratio = vb::div(tf - ta, tc - ta);
-    const double x = 1866.0 * a * b * (vb::log(ratio) / std::log(10.0) - 0.0913);
+    const double x = 1866.0 * a * b * (flLog10(ratio) - 0.0913);
     const double t = x * (vb::div(d * d, 8.0 * kp) + vb::div(d, 2.0 * h));
     return vb::finite(t);
 }

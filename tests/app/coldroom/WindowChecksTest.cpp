@@ -8,6 +8,8 @@
 #include "app/coldroom/FrmDefCellCong.h"
 #include "app/coldroom/FrmDefCellCons.h"
 
+#include "platform/vb/Text.h"
+
 #include <QApplication>
 #include <QTimer>
 
@@ -129,6 +131,30 @@ TEST_F(ColdRoomChecks, NegativeFreezingTimeIsReportedNotShown)
     ASSERT_FALSE(errors().empty());
     EXPECT_EQ("Stima del turno non possibile con questi dati", errors().back());
     EXPECT_EQ("8", textOf(&w, "Txt(5)").toStdString());
+}
+
+TEST_F(ColdRoomChecks, NegativeSubCoolingIsShownWithItsSign)
+{
+    // A final temperature close to the freezing point: the fitted method
+    // gives a sub-cooling below zero, which shortens the minimum time.
+    freezingSetUp();
+    FrmDefCellCong w;
+    w.load();
+    typeFreezing(w, "8");
+    typeIn(&w, "Txt(2)", "-5");
+    typeEstimate(w);
+    QStringList shown;
+    testsupport::ModalHelper trn("FrmDefTrn", [&](QWidget *t) {
+        for (int i = 0; i < 4; ++i)
+            shown << textOf(t, QStringLiteral("Txt(%1)").arg(i));
+        clickButton(t, "Cmd(101)");
+    });
+    clickButton(&w, "Cmd(0)");
+    ASSERT_EQ(4, shown.size());
+    ASSERT_LT(gflTSott, 0.0);
+    EXPECT_EQ("-" + vb::Trim(szHourMin(-gflTSott)), shown[2].toStdString());
+    EXPECT_EQ(szHourMin(gflTMin), shown[3].toStdString());
+    EXPECT_NEAR(gflTRaff + gflTCong + gflTSott, gflTMin, 1e-12);
 }
 
 TEST_F(ColdRoomChecks, ShiftWindowUscitaKeepsTheShift)
