@@ -15,7 +15,8 @@
 
 // Whether vPrtLogos prints the two logos (set by the print procedures).
 extern bool gbLogoPrt;
-// Capacity of the model being printed (condensers and dry coolers), W.
+// Capacity of the model being printed (condensers and dry coolers), kW: the
+// efficiency class of the technical block is gflResaPrt / (fan power / 1000).
 extern double gflResaPrt;
 
 class PrtLayout : public ui::Form {

@@ -57,14 +57,40 @@ const char *const kWaterRows[] = {
     "VALUES (91, 1, 'BRI-1', 8, 4, 3, 16, 250, 'G 1 1/4', 4, 6, 1, 44.5, 5)",
 };
 
+// A unit cooler and a condenser of known values (the seeded catalogue may
+// change its numbers; these rows do not).
+const char *const kProductRows[] = {
+    "INSERT INTO ColdItem (iFami, iGamm, szCod, iItmType, szImgFrT, szAtBaIn, szAtBaOu, szAtSbOu, szPasAle, "
+    "fl__Peso, flSupUni, flVolInt, flFattC0, flAsSbWt, iNumMoto, flDiaVen, flPorAri, flFrecci, flGirMin, flAssAmp, "
+    "flAsWatt, flPreSon, flDbaMet, iStdAlim, szQuotaA, szQuotaB, szQuotaC) VALUES "
+    "(1, 1, 'TST-AE', 1, 'NESSUN_DISEGNO', '12 mm', '16 mm', 'G 1', '4.5', 37, 20.8, 2.3, 1.49, 670, 1, 300, "
+    "1750, 13, 1350.4, 0.41, 75, 50, 3, 1, '800', '450', '500')",
+    "INSERT INTO Hot_Item (iFami, iGamm, szCod, iItmType, iDelStar, iNumPoli, flAsWatt, flFattC1, flLivSon, iStdAlim) "
+    "VALUES (10, 1, 'TST-CO', 2, 1, 4, 550, 560, 70, 2)",
+};
+
 } // namespace
 
 using TecDataTest = OutputFixture;
 
-TEST_F(TecDataTest, UnitCoolerFromTheCatalogue)
+TEST_F(TecDataTest, SeededModelIsReloadedFromTheCatalogue)
 {
     TecPrt lay;
     ST_ITEM st = item(1, 1, "CB45-101");
+    std::string alim;
+    vPrtTecData(&lay, st, 1, 0, "", "", 0, alim);
+    ASSERT_GT(st.fl__Peso, 0); // the catalogue's row
+    EXPECT_EQ(lay.t("T000"), "Peso");
+    EXPECT_EQ(lay.t("T002"), szFmtUm(st.fl__Peso, UM_MASS));
+    EXPECT_EQ(lay.t("T025"), st.szAtBaIn);
+    EXPECT_FALSE(lay.TechImg->pixmap().isNull());
+}
+
+TEST_F(TecDataTest, UnitCoolerRows)
+{
+    exec({kProductRows[0]});
+    TecPrt lay;
+    ST_ITEM st = item(1, 1, "TST-AE");
     std::string alim;
     vPrtTecData(&lay, st, 1, 0, "Elettrico", "ed", 0, alim);
 
@@ -95,15 +121,16 @@ TEST_F(TecDataTest, UnitCoolerFromTheCatalogue)
 
 TEST_F(TecDataTest, CondenserRowsAndEfficiencyClass)
 {
+    exec({kProductRows[1]});
     TecPrt lay;
-    ST_ITEM st = item(10, 1, "CA4-101");
+    ST_ITEM st = item(10, 1, "TST-CO");
     std::string alim = "230V speciale";
     gflResaPrt = 100; // kW: 100 / 0.55 kW = 182 gives A+
     vPrtTecData(&lay, st, 2, 1, "", "ED", 0, alim);
     const std::pair<const char *, std::string> expected[] = {
         {"T003", "Flusso aria"}, {"T005", "V"}, {"T100", "Collegamento"}, {"T102", "Delta"},
         {"T113", "Numero di poli"}, {"T115", "4"}, {"T112", "230V speciale"},
-        {"T160", "Potenza nominale"}, {"T162", szFmtUm(550, UM_POWER_W)}, {"T123", "Potenza assorbita"},
+        {"T160", "Potenza nominale"}, {"T162", szFmtUm(560, UM_POWER_W)}, {"T123", "Potenza assorbita"},
         {"T130", "Potenza sonora"}, {"T132", szFmtUm(70, UM_DBA)},
         {"T150", "Classe di efficienza"}, {"T152", "A+"},
         {"T043", ""}, {"T060", ""}, {"T093", ""}, {"T153", ""}, {"T140", ""},
@@ -128,10 +155,10 @@ TEST_F(TecDataTest, CondenserRowsAndEfficiencyClass)
 
 TEST_F(TecDataTest, EcMotorsTakeTheCandidatesElectricalData)
 {
-    exec({"INSERT INTO ItmAppo (szCod, flAssAmp, flAsWatt, flGirMin, szQuotaX, szQuotaY, szQuotaZ) "
-          "VALUES ('CA4-101', 1.2, 480, 1180, '2.5', '700', ' 400V EC ')"});
+    exec({kProductRows[1], "INSERT INTO ItmAppo (szCod, flAssAmp, flAsWatt, flGirMin, szQuotaX, szQuotaY, szQuotaZ) "
+                           "VALUES ('TST-CO', 1.2, 480, 1180, '2.5', '700', ' 400V EC ')"});
     TecPrt lay;
-    ST_ITEM st = item(10, 1, "CA4-101");
+    ST_ITEM st = item(10, 1, "TST-CO");
     std::string alim;
     gbMotoEC = true;
     gflResaPrt = 100;
