@@ -11,6 +11,7 @@
 #include "platform/vb/Text.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QTimer>
 
 using testsupport::childAs;
@@ -226,6 +227,31 @@ TEST_F(ColdRoomChecks, StorageFieldLimits)
     EXPECT_EQ("T Cella > T Congelamento", errors().back());
     typeIn(&w, "Txt(0)", "-1.4");
     EXPECT_EQ(0, w.iChkFld(0));
+}
+
+TEST_F(ColdRoomChecks, DensityAndPackagingShareRecomputeTheirBoxes)
+{
+    storageSetUp();
+    FrmDefCellCons w;
+    w.load();
+    auto leave = [&w](const char *name) {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(childAs<QWidget>(&w, QString::fromLatin1(name)), &out);
+    };
+    typeIn(&w, "Txt(6)", "999");
+    typeIn(&w, "Txt(4)", "400");
+    leave("Txt(4)");
+    EXPECT_EQ("20160.000", textOf(&w, "Txt(5)").toStdString()); // 400 × 72 m³ × 0.7
+    EXPECT_EQ("2016.000", textOf(&w, "Txt(6)").toStdString());  // replaces what was typed
+    typeIn(&w, "Txt(13)", "25");
+    leave("Txt(13)");
+    EXPECT_EQ("504.000", textOf(&w, "Txt(15)").toStdString());
+    EXPECT_EQ("1512.000", textOf(&w, "Txt(14)").toStdString());
+    // A refused density leaves the capacity as it was.
+    typeIn(&w, "Txt(4)", "600");
+    leave("Txt(4)");
+    EXPECT_EQ("20160.000", textOf(&w, "Txt(5)").toStdString());
+    EXPECT_EQ("", textOf(&w, "Txt(4)").toStdString());
 }
 
 TEST_F(ColdRoomChecks, ManyPersonsAreCalculated)
