@@ -292,6 +292,21 @@ TEST_F(ColdRoomChecks, ImperialRoomTemperatureComparesLikeWithLike)
     EXPECT_EQ(0, w.iChkFld(0));
 }
 
+TEST_F(ColdRoomChecks, ImperialFreezingRoomTemperature)
+{
+    folder->setCfg("SISTEMA METRICO", "1");
+    freezingSetUp();
+    FrmDefCellCong w;
+    w.load();
+    typeIn(&w, "Txt(0)", "-31"); // −35 °C, the lowest of freezing
+    EXPECT_EQ(0, w.iChkFld(0));
+    EXPECT_NEAR(-35.0, stCella.flTemCell, 1e-9);
+    typeIn(&w, "Txt(0)", "-31.5");
+    EXPECT_EQ(-1, w.iChkFld(0));
+    ASSERT_FALSE(errors().empty());
+    EXPECT_EQ("-31 <= Temperatura cella <= 28.4", errors().back()); // up to the freezing point, −2 °C
+}
+
 TEST_F(ColdRoomChecks, OkWithoutAProductSaysSo)
 {
     Start();
