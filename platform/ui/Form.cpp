@@ -75,6 +75,9 @@ void execWindow(QWidget *w)
     watcher.loop = &loop;
     w->installEventFilter(&watcher);
     QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
+    // Modal like the dialogs it opens, so it is the program's modal window.
+    if (w->windowModality() == Qt::NonModal)
+        w->setWindowModality(Qt::ApplicationModal);
     w->show();
     if (guard && w->isVisible())
         loop.exec(QEventLoop::DialogExec);

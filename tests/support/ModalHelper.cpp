@@ -9,11 +9,69 @@ namespace testsupport {
 
 namespace {
 constexpr int kTick = 10;
+constexpr int kStuckMs = 20000;
+
+void closeWindow(QWidget *w)
+{
+    if (auto *d = qobject_cast<QDialog *>(w)) {
+        // Bypass windows that refuse to close: end their modal run outright.
+        d->QDialog::done(QDialog::Rejected);
+        if (d->isVisible())
+            d->hide();
+    } else {
+        w->hide();
+    }
 }
+
+// Watches the topmost modal window for the rest of the run: one that stays
+// on top for kStuckMs with nobody closing it (no helper for it, a message
+// box nobody answers) fails the test and is closed, so no test can hang.
+class Janitor : public QObject {
+public:
+    Janitor()
+    {
+        timer_.setInterval(100);
+        connect(&timer_, &QTimer::timeout, this, &Janitor::tick);
+        timer_.start();
+    }
+
+private:
+    void tick()
+    {
+        QWidget *top = QApplication::activeModalWidget();
+        if (top != current_) {
+            current_ = top;
+            elapsed_ = 0;
+            return;
+        }
+        if (!top || !top->isVisible())
+            return;
+        elapsed_ += timer_.interval();
+        if (elapsed_ < kStuckMs)
+            return;
+        ADD_FAILURE() << "modal window " << top->objectName().toStdString() << " ("
+                      << top->metaObject()->className() << ") stayed open " << kStuckMs / 1000
+                      << " s with nobody closing it";
+        elapsed_ = 0;
+        closeWindow(top);
+    }
+
+    QTimer timer_;
+    QPointer<QWidget> current_;
+    int elapsed_ = 0;
+};
+
+void startJanitor()
+{
+    static Janitor *janitor = new Janitor;
+    (void)janitor;
+}
+} // namespace
 
 ModalHelper::ModalHelper(QString name, Action act, int timeoutMs)
     : name_(std::move(name)), act_(std::move(act)), timeoutMs_(timeoutMs)
 {
+    startJanitor();
     timer_.setInterval(kTick);
     connect(&timer_, &QTimer::timeout, this, &ModalHelper::poll);
     timer_.start();
@@ -67,17 +125,12 @@ void ModalHelper::poll()
 void closeModalWindows()
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible())
-            continue;
-        if (auto *d = qobject_cast<QDialog *>(w)) {
-            // Bypass windows that refuse to close: hide them outright.
-            d->QDialog::done(QDialog::Rejected);
-            if (d->isVisible())
-                d->hide();
-        } else {
-            w->hide();
-        }
+        if (w->isVisible() && (w->isModal() || qobject_cast<QDialog *>(w)))
+            closeWindow(w);
     }
+    // The main window run by the program's start, if a helper was waiting in it.
+    if (QWidget *top = QApplication::activeModalWidget())
+        closeWindow(top);
 }
 
 QWidget *child(QWidget *w, const QString &name)

@@ -44,8 +44,8 @@ private:
     QTimer timer_;
 };
 
-// Closes every visible top-level window that runs modally (and the
-// main window when `alsoMain`).
+// Closes every visible modal window. (A modal window that stays on top for
+// 20 s with nobody closing it fails the test and is closed as well.)
 void closeModalWindows();
 
 // Finds a child of `w` by objectName; fails the test when it is missing.

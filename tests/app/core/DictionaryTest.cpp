@@ -39,7 +39,9 @@ TEST_F(DictionaryTest, NewWordGetsTheNextIdOnce)
     folder->setCfg("LINGUA", "1");
     ASSERT_TRUE(Start());
     // Make a gap in the IDs: the next one must be above the largest.
-    CDatabase::instance().Execute("DICTIO", "INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES (5000, 'Raro', 'Rare')");
+    const long gapId = maxId() + 1000;
+    CDatabase::instance().Execute("DICTIO", "INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES (?, 'Raro', 'Rare')",
+                                  {vb::Variant(static_cast<int64_t>(gapId))});
     closeAll();
     vReleaseInstance();
     ASSERT_TRUE(Start());
@@ -48,8 +50,8 @@ TEST_F(DictionaryTest, NewWordGetsTheNextIdOnce)
     // Asked again in any letter case: the word as first added, no second row.
     EXPECT_EQ(szTranslate("PAROLA NUOVA DELL'ARIA"), "Parola nuova dell'aria");
     EXPECT_EQ(rows(), before + 1);
-    EXPECT_EQ(maxId(), 5001);
-    EXPECT_EQ(rows(" WHERE szItalian='Parola nuova dell\u00B4aria' AND ID=5001"), 1);
+    EXPECT_EQ(maxId(), gapId + 1);
+    EXPECT_EQ(rows(" WHERE szItalian='Parola nuova dell\u00B4aria' AND ID=" + std::to_string(gapId + 1)), 1);
 }
 
 TEST_F(DictionaryTest, ItalianUserNeitherLoadsNorAdds)
