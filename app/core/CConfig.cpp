@@ -235,10 +235,12 @@ bool CConfig::bRewriteCfg(const std::vector<CfgValue> &values, bool bAppendUnsee
         if (!rewritten)
             out += line + "\r\n";
     }
-    if (bAppendUnseenLimits)
-        for (size_t i = 0; i < values.size(); ++i)
-            if (values[i].bLimit && !seen[i])
-                out += values[i].szKey + "=" + vb::Trim(values[i].szValue) + "\r\n";
+    // A setting without a line gets one (a file without "SEPARATORE DECIMALE"
+    // would otherwise show the first-run window at every start); a limit
+    // only once the user has confirmed the limits.
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!seen[i] && (!values[i].bLimit || bAppendUnseenLimits))
+            out += values[i].szKey + "=" + vb::Trim(values[i].szValue) + "\r\n";
 
     // The backup first: it holds the file as it was before this save. Both
     // writes replace their file only once complete, so a failure at any step
@@ -248,7 +250,9 @@ bool CConfig::bRewriteCfg(const std::vector<CfgValue> &values, bool bAppendUnsee
     return writeFileAtomic(cfgPath, out);
 }
 
-void CConfig::vSaveUsrCfg()
+void CConfig::vSaveUsrCfg() { bSaveUsrCfg(); }
+
+bool CConfig::bSaveUsrCfg()
 {
     const ST_USR_CFG &u = stUsrCfg;
     const auto lmt = [](const char *key, double value) { return CfgValue{key, vb::CStr(value), true}; };
@@ -282,7 +286,8 @@ void CConfig::vSaveUsrCfg()
     };
     // The save shows nothing; a failure leaves the file as it was.
     try {
-        bRewriteCfg(values, gbLmtConfirmed);
+        return bRewriteCfg(values, gbLmtConfirmed);
     } catch (const vb::RuntimeError &) {
+        return false;
     }
 }

@@ -42,6 +42,9 @@ public:
     // Rewrites the file from the user settings (stUsrCfg) through a backup
     // copy ".BCK".
     void vSaveUsrCfg();
+    // The same save; false when the file could not be rewritten (it is then
+    // left as it was). Shows nothing.
+    bool bSaveUsrCfg();
 
     // One setting the save writes: its key as written (capitals) and its value.
     struct CfgValue {
@@ -51,8 +54,8 @@ public:
     };
     // The save's rewrite of the file: every line whose key (trimmed, in
     // capitals) is one of `values` becomes "KEY=value"; every other line is
-    // copied unchanged; when bAppendUnseenLimits, the limit keys without a
-    // line are appended. Lines are written with CR LF. The old file becomes
+    // copied unchanged; a setting without a line is appended, a limit
+    // without a line only when bAppendUnseenLimits. Lines are written with CR LF. The old file becomes
     // the ".BCK" backup. The file is replaced only once the new text has
     // been written in full, so a failure loses nothing; false then.
     bool bRewriteCfg(const std::vector<CfgValue> &values, bool bAppendUnseenLimits);

@@ -57,43 +57,7 @@ void vLoadUsrCfg()
 
 bool bSaveUsrCfg()
 {
-    const ST_USR_CFG &u = stUsrCfg;
-    const auto num = [](double v) { return vb::CStr(v); };
-    // Every value is marked for appending, so a key without a line gets one.
-    const std::vector<CConfig::CfgValue> values{
-        {"SOCIETA", u.szSocieta, true},
-        {"INDIRIZZO", u.szIndirizzo, true},
-        {"CAP", u.szCap, true},
-        {"CITTA", u.szCitta, true},
-        {"NAZIONE", u.szNazione, true},
-        {"REFERENTE", u.szReferente, true},
-        {"E-MAIL", u.szEMail, true},
-        {"TELEFONO", u.szTelefono, true},
-        {"FAX", u.szFax, true},
-        {"LINGUA", std::to_string(u.iLingua), true},
-        {"SISTEMA METRICO", std::to_string(u.iImperial), true},
-        {"REPORTDIR", u.szReportDir, true},
-        {"DEFAULT PRINTER", u.szPrnPref, true},
-        {"SEPARATORE DECIMALE", u.szSepDec, true},
-        {"LMTINFGASEVA", num(u.flLmtInfGasEva), true},
-        {"LMTSUPGASEVA", num(u.flLmtSupGasEva), true},
-        {"LMTINFGASCON", num(u.flLmtInfGasCon), true},
-        {"LMTSUPGASCON", num(u.flLmtSupGasCon), true},
-        {"LMTINFH2OBRI", num(u.flLmtInfH2OBri), true},
-        {"LMTSUPH2OBRI", num(u.flLmtSupH2OBri), true},
-        {"LMTINFH2ODRY", num(u.flLmtInfH2ODry), true},
-        {"LMTSUPH2ODRY", num(u.flLmtSupH2ODry), true},
-        {"LMTNUMGASEVA", num(u.flLmtNumGasEva), true},
-        {"LMTNUMGASCON", num(u.flLmtNumGasCon), true},
-        {"LMTNUMH2OBRI", num(u.flLmtNumH2OBri), true},
-        {"LMTNUMH2ODRY", num(u.flLmtNumH2ODry), true},
-    };
-    bool ok = false;
-    try {
-        ok = CConfig::instance().bRewriteCfg(values, true);
-    } catch (const vb::RuntimeError &) {
-        ok = false;
-    }
+    const bool ok = CConfig::instance().bSaveUsrCfg();
     if (!ok)
         vMsgErr("Impossibile salvare la configurazione: il file precedente è rimasto invariato");
     return ok;

@@ -201,28 +201,41 @@ TEST_F(ConfigSave, RewritesKnownKeysAndKeepsEveryOtherLine)
                                                     "VARNELDataBase=Varnel.db\r\n"
                                                     "free text line\r\n"
                                                     "LMTINFGASEVA=12,5\r\n"
-                                                    "SISTEMA METRICO=7\r\n");
+                                                    "SISTEMA METRICO=7\r\n"
+                                                    // settings the file lacked, in the save's order
+                                                    "INDIRIZZO=\r\nCAP=\r\nCITTA=\r\nNAZIONE=\r\n"
+                                                    "REFERENTE=\r\nE-MAIL=\r\nTELEFONO=\r\nFAX=\r\n"
+                                                    "LINGUA=0\r\nREPORTDIR=\r\nDEFAULT PRINTER=\r\n"
+                                                    "SEPARATORE DECIMALE=\r\n");
     EXPECT_EQ(readAll(folder.file("Varnel32.BCK")), kOld);
     EXPECT_EQ(cfg.GetCfg("SOCIETA"), "Old name"); // the table is not reloaded
     EXPECT_TRUE(msgs.boxes.empty());
 }
 
-TEST_F(ConfigSave, AppendsMissingLimitsOnlyWhenConfirmed)
+TEST_F(ConfigSave, AppendsMissingSettingsAndLimitsOnlyWhenConfirmed)
 {
     writeAll(folder.file("Varnel32.CFG"), "SOCIETA=A\r\n");
     ASSERT_TRUE(cfg.LoadCFG("Varnel32"));
     stUsrCfg.szSocieta = "A";
+    stUsrCfg.szSepDec = ",";
     stUsrCfg.flLmtNumH2ODry = 20;
     cfg.vSaveUsrCfg();
     const std::string first = readAll(folder.file("Varnel32.CFG"));
-    EXPECT_EQ(first, "SOCIETA=A\r\n");
+    EXPECT_EQ(first.rfind("SOCIETA=A\r\n", 0), 0u);
+    // A setting without a line gets one, so the next start finds it.
+    EXPECT_NE(first.find("SEPARATORE DECIMALE=,\r\n"), std::string::npos);
+    EXPECT_NE(first.find("DEFAULT PRINTER="), std::string::npos);
+    EXPECT_EQ(first.find("LMT"), std::string::npos);
 
     gbLmtConfirmed = true;
     stUsrCfg.szSocieta = "B";
     cfg.vSaveUsrCfg();
     const std::string second = readAll(folder.file("Varnel32.CFG"));
-    EXPECT_EQ(second.rfind("SOCIETA=B\r\nLMTINFGASEVA=0\r\n", 0), 0u);
+    EXPECT_EQ(second.rfind("SOCIETA=B\r\n", 0), 0u);
+    EXPECT_NE(second.find("LMTINFGASEVA=0\r\n"), std::string::npos);
     EXPECT_NE(second.find("LMTNUMH2ODRY=20\r\n"), std::string::npos);
+    // Each key stands once.
+    EXPECT_EQ(second.find("SEPARATORE DECIMALE="), second.rfind("SEPARATORE DECIMALE="));
     // After two saves the backup holds what the first save wrote.
     EXPECT_EQ(readAll(folder.file("Varnel32.BCK")), first);
 }
