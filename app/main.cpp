@@ -3,6 +3,7 @@
 #include "app/coldroom/ColdRoomRoad.h"
 #include "app/core/FrmMain.h"
 #include "app/core/Startup.h"
+#include "OndrixCoil.h"
 
 #include <QApplication>
 #include <clocale>
@@ -23,6 +24,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    // The coil engine's message boxes show as windows of the program.
+    OndrixCoil::setDefaultMessageSink(OndrixCoil::CreateWindowMessageSink());
     vInstallCatalogHooks();
     startupHooks().wireMainTools = vWireMainTools;
     return Main();
