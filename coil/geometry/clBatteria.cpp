@@ -1,7 +1,7 @@
 // The coil object: the Lets that do more than store, and pressatm.
 #include "OndrixCoil/clBatteria.h"
 
-#include "coil/geometry/EngineHooks.h"
+#include "coil/engine/EngineText.h"
 #include "platform/vb/Numbers.h"
 
 #include <cmath>
@@ -11,7 +11,7 @@ namespace OndrixCoil {
 void clBatteria::setLanguage(uint8_t v)
 {
     m_Language = v;
-    geometry::switchLanguage(v);
+    vSetLanguage(v);
 }
 
 void clBatteria::setTubiNoUtil(uint8_t v)

@@ -5,7 +5,7 @@
 #include "OndrixCoil/clBatteria.h"
 #include "OndrixCoil/clCalcComuni.h"
 #include "coil/engine/EngineDb.h"
-#include "coil/geometry/EngineHooks.h"
+#include "coil/engine/EngineText.h"
 #include "platform/vb/Numbers.h"
 
 namespace OndrixCoil {
@@ -30,7 +30,7 @@ void clCollettori::setDcollExt(float v)
         m_SpColl = engine.CalcComuni()->FindThickness(v);
         if (m_SpColl == 0)
             engine.messages().MsgBox(
-                geometry::translate("Il diametro del collettore inserito non è disponibile"),
+                engineTranslate("Il diametro del collettore inserito non è disponibile"),
                 vbOKOnly | vbExclamation, "Error");
     }
     if (m_DcollExt != 0 && m_SpColl != 0 && sel == 1)
