@@ -74,12 +74,16 @@ int16_t Calcoli::Calcolo()
         if (code == 0)
             code = drv::rateAfterChecks(*this);
     } catch (const vb::RuntimeError &e) {
-        messages().MsgBox(std::to_string(e.number()) + " " + e.description() + "\n" + run_.fase,
-                          vbCritical, "Error Calculate");
+        // A silent engine (a selection rating many candidates) shows no box:
+        // the code tells the caller.
+        if (TypeErrorOutput() == 1)
+            messages().MsgBox(std::to_string(e.number()) + " " + e.description() + "\n" + run_.fase,
+                              vbCritical, "Error Calculate");
         code = 1024;
     } catch (const std::exception &e) {
-        messages().MsgBox(std::string("0 ") + e.what() + "\n" + run_.fase, vbCritical,
-                          "Error Calculate");
+        if (TypeErrorOutput() == 1)
+            messages().MsgBox(std::string("0 ") + e.what() + "\n" + run_.fase, vbCritical,
+                              "Error Calculate");
         code = 1024;
     }
     if (code != 0)

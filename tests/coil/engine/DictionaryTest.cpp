@@ -97,6 +97,14 @@ TEST_F(DictionaryTest, UnknownLanguageShowsItsBoxAndFailsTheCalculation)
     setValidCoil(*engine);
     engine->Batt()->setLpacco(0); // a refusal needs its text
     EXPECT_EQ(engine->Calcolo(), 1024);
+    // A silent engine shows the language box (shown whatever the setting) but
+    // not the calculation's error box: the code tells the caller.
+    ASSERT_EQ(sink->boxes.size(), 1u);
+    EXPECT_EQ(sink->boxes[0].text, "Lingua specificata sconosciuta");
+
+    sink->boxes.clear();
+    engine->setTypeErrorOutput(1);
+    EXPECT_EQ(engine->Calcolo(), 1024);
     ASSERT_EQ(sink->boxes.size(), 2u);
     EXPECT_EQ(sink->boxes[0].text, "Lingua specificata sconosciuta");
     EXPECT_EQ(sink->boxes[1].title, "Error Calculate");
