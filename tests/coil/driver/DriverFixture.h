@@ -2,7 +2,7 @@
 // An engine object on a copy of the built engine database, with a message
 // sink that records the boxes, and the inputs of a few typical coils.
 #include "OndrixCoil.h"
-#include "support/ProgramFolder.h"
+#include "support/EngineSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +13,8 @@
 
 namespace drvtest {
 
-struct Box {
-    std::string text;
-    int buttons;
-    std::string title;
-};
-
-class RecordingSink : public OndrixCoil::MessageSink {
-public:
-    int MsgBox(const std::string &text, int buttons, const std::string &title) override
-    {
-        boxes.push_back({text, buttons, title});
-        return OndrixCoil::vbOK;
-    }
-    std::vector<Box> boxes;
-};
+using Box = testsupport::EngineBox;
+using RecordingSink = testsupport::RecordingEngineSink;
 
 // The inputs of one coil as a client sets them.
 struct Coil {
@@ -51,7 +38,7 @@ class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ::setenv("ONDRIXCOIL_DB", folder.file("data/OndrixCoil.db").toStdString().c_str(), 1);
+        testsupport::useEngineDbOf(folder);
         engine = OndrixCoil::Calcoli::Create();
         sink = std::make_shared<RecordingSink>();
         engine->setMessageSink(sink);

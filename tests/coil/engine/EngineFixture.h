@@ -3,7 +3,7 @@
 // sink that records the boxes it shows, and a coil that passes every check.
 #include "OndrixCoil.h"
 #include "platform/vb/RuntimeError.h"
-#include "support/ProgramFolder.h"
+#include "support/EngineSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,33 +14,9 @@
 
 namespace enginetest {
 
-struct Box {
-    std::string text;
-    int buttons;
-    std::string title;
-};
-
-class RecordingSink : public OndrixCoil::MessageSink {
-public:
-    int MsgBox(const std::string &text, int buttons, const std::string &title) override
-    {
-        boxes.push_back({text, buttons, title});
-        return OndrixCoil::vbOK;
-    }
-    std::vector<Box> boxes;
-};
-
-// The run-time error number a call raises, 0 when it raises none.
-template <class F>
-int errorOf(F &&f)
-{
-    try {
-        f();
-    } catch (const vb::RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
+using Box = testsupport::EngineBox;
+using RecordingSink = testsupport::RecordingEngineSink;
+using testsupport::errorOf;
 
 // True when no input check, limit or air-handling-unit check refused the
 // run: the code is 0 or one of the rating stages.

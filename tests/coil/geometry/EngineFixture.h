@@ -3,7 +3,7 @@
 // message sink that records the boxes the engine shows.
 #include "OndrixCoil.h"
 #include "platform/vb/RuntimeError.h"
-#include "support/ProgramFolder.h"
+#include "support/EngineSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,27 +14,15 @@
 
 namespace geomtest {
 
-struct Box {
-    std::string text;
-    int buttons;
-    std::string title;
-};
-
-class RecordingSink : public OndrixCoil::MessageSink {
-public:
-    int MsgBox(const std::string &text, int buttons, const std::string &title) override
-    {
-        boxes.push_back({text, buttons, title});
-        return OndrixCoil::vbOK;
-    }
-    std::vector<Box> boxes;
-};
+using Box = testsupport::EngineBox;
+using RecordingSink = testsupport::RecordingEngineSink;
+using testsupport::errorOf;
 
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ::setenv("ONDRIXCOIL_DB", folder.file("data/OndrixCoil.db").toStdString().c_str(), 1);
+        testsupport::useEngineDbOf(folder);
         engine = OndrixCoil::Calcoli::Create();
         sink = std::make_shared<RecordingSink>();
         engine->setMessageSink(sink);
@@ -56,17 +44,5 @@ protected:
     std::shared_ptr<OndrixCoil::clVentilatori> vent;
     std::shared_ptr<OndrixCoil::clCalcComuni> cc;
 };
-
-// The run-time error number a call raises, 0 when it raises none.
-template <class F>
-int errorOf(F &&f)
-{
-    try {
-        f();
-    } catch (const vb::RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 } // namespace geomtest
