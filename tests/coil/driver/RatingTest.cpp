@@ -400,6 +400,13 @@ TEST_F(DriverTest, ARegimeThatKeepsSwitchingEndsWithItsCode)
     k.airFlow = 2000;
     EXPECT_EQ(rate(k), 1063);
     EXPECT_EQ(engine->resa(), 0) << "a run that does not settle leaves no rating";
+
+    // An engine that shows its errors says why, in its own words.
+    engine->setTypeErrorOutput(1);
+    sink->boxes.clear();
+    EXPECT_EQ(rate(k), 1063);
+    ASSERT_FALSE(sink->boxes.empty());
+    EXPECT_EQ(sink->boxes.back().text.rfind("Il calcolo non converge", 0), 0u) << sink->boxes.back().text;
 }
 
 TEST_F(DriverTest, EveryFinGeometryApplicationAndHeaderModeRates)
