@@ -98,8 +98,22 @@ void StatusBar::refreshClock()
 
 void StatusBar::layoutPanels()
 {
-    for (Panel &p : panels_) {
-        p.label->setFixedWidth(twipsToPx(p.width));
+    // Every panel but the first has its width. The first takes the room left,
+    // up to its own width, and gives way when there is less: were it fixed,
+    // the panels' sum plus the bar's margins would become the window's
+    // minimum width, and a first panel sized from the window's width would
+    // widen the window at every resize.
+    for (size_t i = 0; i < panels_.size(); ++i) {
+        Panel &p = panels_[i];
+        if (i == 0) {
+            QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            policy.setHorizontalStretch(1);
+            p.label->setSizePolicy(policy);
+            p.label->setMinimumWidth(0);
+            p.label->setMaximumWidth(twipsToPx(p.width));
+        } else {
+            p.label->setFixedWidth(twipsToPx(p.width));
+        }
         p.label->setHidden(!p.visible);
     }
 }

@@ -7,13 +7,16 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/XArray.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMainWindow>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QMainWindow>
 #include <gtest/gtest.h>
 
 TEST(Twips, PlaceConvertsFifteenTwipsToAPixel)
@@ -85,11 +88,34 @@ TEST(StatusBar, PanelsTextWidthAndClock)
     s.setPanelStyle(5, ui::StatusBar::Style::Time);
     EXPECT_EQ(s.panelText(2), "Main");
     EXPECT_EQ(s.panelText(5), "23:05");
-    EXPECT_EQ(s.panelLabel(2)->width(), 200);
+    EXPECT_EQ(s.panelWidth(2), 3000);
     s.setPanelVisible(3, false);
     EXPECT_TRUE(s.panelLabel(3)->isHidden());
     EXPECT_THROW(s.setPanelText(6, "x"), std::out_of_range);
     ui::StatusBar::setClock({});
+}
+
+TEST(StatusBar, PanelsTakeTheirWidthAndNeverWidenTheWindow)
+{
+    // As the main window sizes them: the first panel takes what the other
+    // four leave of the window. The bar's own margins must not make the
+    // window grow, resize after resize.
+    QMainWindow w;
+    auto *s = new ui::StatusBar(5, &w);
+    w.setStatusBar(s);
+    w.resize(793, 300);
+    const int others[] = {3000, 1500, 1200, 1200};
+    for (int i = 0; i < 4; ++i)
+        s->setPanelWidth(i + 2, others[i]);
+    w.show();
+    for (int round = 0; round < 3; ++round) {
+        s->setPanelWidth(1, ui::widthTwips(&w) - 6900);
+        w.resize(w.size() + QSize(1, 0));
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(w.width(), 796);
+    EXPECT_GE(s->panelLabel(2)->width(), 190);
+    EXPECT_LE(s->panelLabel(2)->width(), 200);
 }
 
 TEST(FormTranslate, CaptionsTrimmedTextBoxesAndListsUntouched)
