@@ -39,8 +39,8 @@ inline constexpr int16_t kCodeSupersaturated = 1049;
 inline constexpr int16_t kCodeWetBulb = 1053;
 inline constexpr int16_t kCodeHumidityRatio = 1060;
 inline constexpr int16_t kCodeDensity = 1061;
-inline constexpr int16_t kCodeHeaderRows = 1062;
-inline constexpr int16_t kCodeNoSettle = 1063;
+inline constexpr int16_t kCodeHeaderRows = ErrNoHeaderDepthForRows;
+inline constexpr int16_t kCodeNoSettle = ErrNotSettled;
 
 // Bounds of the repetitions that have no limit of their own.
 inline constexpr int kMaxRegimePasses = 60;  // regime switches within one fan pass

@@ -139,6 +139,9 @@ enum CalcErrorCodes : int16_t {
     ErrFinMaterialNotAllowed = 1059,
     ErrHumidityRatio = 1060,
     ErrAirDensity = 1061,
+    // Stops of the rating itself.
+    ErrNoHeaderDepthForRows = 1062, // no standard header depth for the rows ("Nr > 12")
+    ErrNotSettled = 1063,           // a repetition reached its bound without settling
 };
 
 // Where the engine's message boxes go: a window in the program, a recorder
