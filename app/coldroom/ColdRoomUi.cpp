@@ -2,6 +2,7 @@
 
 #include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
+#include "app/core/Units.h"
 #include "platform/ui/KeyFilter.h"
 #include "platform/ui/Twips.h"
 
@@ -104,6 +105,51 @@ void setPaleCyan(QWidget *w)
     p.setColor(QPalette::Base, QColor(180, 255, 255));
     w->setAutoFillBackground(true);
     w->setPalette(p);
+}
+
+namespace {
+
+struct ProductValue {
+    const char *caption;
+    int16_t iUm;
+};
+
+const ProductValue kProduct[6] = {{"Punto di congelamento", UM_TEMP},
+                                  {"Contenuto acqua in %", UM_PCT},
+                                  {"Calore di respirazione", UM_RESP_HEAT},
+                                  {"Calore specifico prima del congelamento", UM_SPEC_HEAT},
+                                  {"Calore specifico dopo il congelamento", UM_SPEC_HEAT},
+                                  {"Calore latente di congelamento", UM_LAT_HEAT}};
+
+} // namespace
+
+QGroupBox *addProductFrame(ui::ControlArray<QGroupBox> &frm, ui::ControlArray<QLabel> &lbl, QWidget *parent)
+{
+    QGroupBox *pro = addFrame(frm, 0, parent, "Prodotto: ", 120, 60, 10320, 1260);
+    for (int k = 0; k < 6; ++k) {
+        const int col = k / 3, row = k % 3;
+        const int x = 120 + col * 5160, y = 240 + row * kRowH;
+        addLabel(lbl, 20 + k, pro, kProduct[k].caption, x, y, 3000);
+        QLabel *v = addLabel(lbl, 100 + k, pro, "", x + 3060, y, 900);
+        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setPaleCyan(v);
+        addLabel(lbl, 80 + k, pro, "", x + 4000, y, 1000);
+    }
+    return pro;
+}
+
+void vSetProductUnits(ui::ControlArray<QLabel> &lbl)
+{
+    for (int k = 0; k < 6; ++k)
+        vSetLblUm(lbl[80 + k], kProduct[k].iUm);
+}
+
+void addFieldRow(ui::ControlArray<QLabel> &lbl, ui::ControlArray<QLineEdit> &txt, QWidget *frame, int index,
+                 const char *caption, int y)
+{
+    addLabel(lbl, index, frame, caption, 120, y, 2880);
+    addText(txt, index, frame, 3060, y - 15, 900);
+    addLabel(lbl, 60 + index, frame, "", 4000, y, 960);
 }
 
 } // namespace coldroom

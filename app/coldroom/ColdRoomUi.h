@@ -45,4 +45,19 @@ void doEvents();
 // Pale cyan background of the read-only value boxes (RGB 180, 255, 255).
 void setPaleCyan(QWidget *w);
 
+// Height of a row of captioned boxes, in twips.
+inline constexpr int kRowH = 315;
+
+// The "Prodotto: " frame Frm(0) of the storage and freezing windows: the six
+// values of the product, each with its caption Lbl(20+k), its read-only value
+// Lbl(100+k) and its unit Lbl(80+k).
+QGroupBox *addProductFrame(ui::ControlArray<QGroupBox> &frm, ui::ControlArray<QLabel> &lbl, QWidget *parent);
+// Sets the unit captions Lbl(80+k) of the product frame.
+void vSetProductUnits(ui::ControlArray<QLabel> &lbl);
+
+// One input row of a frame: caption Lbl(index), box Txt(index) and unit
+// Lbl(60+index), at the height y (twips).
+void addFieldRow(ui::ControlArray<QLabel> &lbl, ui::ControlArray<QLineEdit> &txt, QWidget *frame, int index,
+                 const char *caption, int y);
+
 } // namespace coldroom

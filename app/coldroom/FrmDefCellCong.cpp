@@ -18,20 +18,6 @@
 
 using namespace coldroom;
 
-namespace {
-
-constexpr int kRowH = 315;
-
-const char *const kProCaps[6] = {"Punto di congelamento",
-                                 "Contenuto acqua in %",
-                                 "Calore di respirazione",
-                                 "Calore specifico prima del congelamento",
-                                 "Calore specifico dopo il congelamento",
-                                 "Calore latente di congelamento"};
-const int16_t kProUm[6] = {UM_TEMP, UM_PCT, UM_RESP_HEAT, UM_SPEC_HEAT, UM_SPEC_HEAT, UM_LAT_HEAT};
-
-} // namespace
-
 FrmDefCellCong::FrmDefCellCong(QWidget *parent) : ui::Form(parent)
 {
     setObjectName(QStringLiteral("FrmDefCellCong"));
@@ -45,21 +31,9 @@ void FrmDefCellCong::buildControls()
 {
     ui::setClientSizeTwips(this, 10560, 7560);
 
-    QGroupBox *pro = addFrame(Frm, 0, this, "Prodotto: ", 120, 60, 10320, 1260);
-    for (int k = 0; k < 6; ++k) {
-        const int col = k / 3, row = k % 3;
-        const int x = 120 + col * 5160, y = 240 + row * kRowH;
-        addLabel(Lbl, 20 + k, pro, kProCaps[k], x, y, 3000);
-        QLabel *v = addLabel(Lbl, 100 + k, pro, "", x + 3060, y, 900);
-        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        setPaleCyan(v);
-        addLabel(Lbl, 80 + k, pro, "", x + 4000, y, 1000);
-    }
-
+    addProductFrame(Frm, Lbl, this);
     auto row = [this](QWidget *frame, int index, const char *caption, int y) {
-        addLabel(Lbl, index, frame, caption, 120, y, 2880);
-        addText(Txt, index, frame, 3060, y - 15, 900);
-        addLabel(Lbl, 60 + index, frame, "", 4000, y, 960);
+        addFieldRow(Lbl, Txt, frame, index, caption, y);
     };
 
     QGroupBox *cella = addFrame(Frm, 1, this, "Cella", 120, 1380, 5100, 1860);
@@ -127,8 +101,7 @@ void FrmDefCellCong::vSetFldUm(int index, int16_t iUm) { vSetLblTxtUm(Lbl[60 + i
 
 void FrmDefCellCong::vSetUmAll()
 {
-    for (int k = 0; k < 6; ++k)
-        vSetLblUm(Lbl[80 + k], kProUm[k]);
+    vSetProductUnits(Lbl);
     vSetFldUm(0, UM_TEMP);
     vSetFldUm(1, UM_TEMP);
     vSetFldUm(2, UM_TEMP);

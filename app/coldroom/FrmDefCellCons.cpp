@@ -46,15 +46,7 @@ const FieldDef kImballo[] = {{13, "Incidenza imballo in percentuale"},
                              {14, "Prodotto immesso giornalmente"},
                              {15, "Imballo immesso giornalmente"}};
 
-// Product values: caption, unit kind.
-const FieldDef kProCaps[] = {{0, "Punto di congelamento"},
-                             {22, "Contenuto acqua in %"},
-                             {10, "Calore di respirazione"},
-                             {8, "Calore specifico prima del congelamento"},
-                             {8, "Calore specifico dopo il congelamento"},
-                             {9, "Calore latente di congelamento"}};
 
-constexpr int kRowH = 315;
 
 bool hasBit0(int16_t flags) { return (flags & 1) != 0; }
 
@@ -73,22 +65,8 @@ void FrmDefCellCons::buildControls()
 {
     ui::setClientSizeTwips(this, 10560, 7200);
 
-    QGroupBox *pro = addFrame(Frm, 0, this, "Prodotto: ", 120, 60, 10320, 1260);
-    for (int k = 0; k < 6; ++k) {
-        const int col = k / 3, row = k % 3;
-        const int x = 120 + col * 5160, y = 240 + row * kRowH;
-        addLabel(Lbl, 20 + k, pro, kProCaps[k].caption, x, y, 3000);
-        QLabel *v = addLabel(Lbl, 100 + k, pro, "", x + 3060, y, 900);
-        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        setPaleCyan(v);
-        addLabel(Lbl, 80 + k, pro, "", x + 4000, y, 1000);
-    }
-
-    auto row = [this](QWidget *frame, const FieldDef &f, int y) {
-        addLabel(Lbl, f.index, frame, f.caption, 120, y, 2880);
-        addText(Txt, f.index, frame, 3060, y - 15, 900);
-        addLabel(Lbl, 60 + f.index, frame, "", 4000, y, 960);
-    };
+    addProductFrame(Frm, Lbl, this);
+    auto row = [this](QWidget *frame, const FieldDef &f, int y) { addFieldRow(Lbl, Txt, frame, f.index, f.caption, y); };
 
     QGroupBox *cella = addFrame(Frm, 1, this, "Cella", 120, 1380, 5100, 1500);
     for (int k = 0; k < 4; ++k)
@@ -177,8 +155,7 @@ bool FrmDefCellCons::fldShown(int index) const { return !Txt[index]->isHidden();
 
 void FrmDefCellCons::vSetUmAll()
 {
-    for (int k = 0; k < 6; ++k)
-        vSetLblUm(Lbl[80 + k], static_cast<int16_t>(kProCaps[k].index));
+    vSetProductUnits(Lbl);
     Img->setHidden(true);
     Img->setPixmap(QPixmap(QString::fromStdString(sys::programFolder() + "/Img/Cella/UmiDt.png")));
     vSetFldUm(0, UM_TEMP);
