@@ -2,8 +2,8 @@
 
 #include "app/coldroom/ColdRoomTypes.h"
 #include "app/coldroom/ColdRoomUi.h"
-#include "app/coldroom/FreezeTime.h"
-#include "app/coldroom/HeatLoad.h"
+#include "app/coldroom/calc/FreezeTime.h"
+#include "app/coldroom/calc/HeatLoad.h"
 #include "app/core/Dictionary.h"
 #include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"

@@ -3,7 +3,7 @@
 #include "app/coldroom/ColdRoomTypes.h"
 #include "app/coldroom/ColdRoomUi.h"
 #include "app/coldroom/FrmDefImb.h"
-#include "app/coldroom/HeatLoad.h"
+#include "app/coldroom/calc/HeatLoad.h"
 #include "app/coldroom/PrtCelCons.h"
 #include "app/core/Dictionary.h"
 #include "app/core/FrmMain.h"

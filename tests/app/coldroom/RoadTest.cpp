@@ -3,7 +3,7 @@
 #include "ColdRoomFixture.h"
 #include "ReferenceRoom.h"
 
-#include "app/coldroom/FreezeTime.h"
+#include "app/coldroom/calc/FreezeTime.h"
 #include "app/output/PrtLayout.h"
 #include "platform/ui/Grid.h"
 

@@ -3,7 +3,7 @@
 #include "ColdRoomFixture.h"
 #include "ReferenceRoom.h"
 
-#include "app/coldroom/FreezeTime.h"
+#include "app/coldroom/calc/FreezeTime.h"
 #include "app/coldroom/FrmDefCell.h"
 #include "app/coldroom/FrmDefCellCong.h"
 #include "app/coldroom/FrmDefCellCons.h"
@@ -185,8 +185,9 @@ TEST_F(ColdRoomChecks, FreezingRoomTemperatureBounds)
         msgs.clear();
         typeIn(&w, "Txt(0)", c.text);
         EXPECT_EQ(c.ok ? 0 : -1, w.iChkFld(0)) << c.text;
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_EQ("-35 <= Temperatura cella <= -1.5", errors().back());
+        }
     }
 }
 

@@ -1,8 +1,6 @@
-#include "app/coldroom/FreezeTime.h"
+#include "app/coldroom/calc/FreezeTime.h"
 
-#include "app/core/Helpers.h"
 #include "platform/vb/Numbers.h"
-
 
 double gflTRaff = 0.0;
 double gflTCong = 0.0;
@@ -15,6 +13,10 @@ namespace {
 
 // Air-side coefficient (W/(m²·°C)) at air velocity v (m/s).
 double airCoefficient(double v) { return 7.5 * vb::pow(v, 0.8); }
+
+// Common logarithm as the program's helper takes it (natural logarithms, 5
+// for a number not above 0).
+double log10(double x) { return vb::log(x) / vb::log(10.0); }
 
 } // namespace
 
@@ -91,7 +93,7 @@ double vCalcTSott(const ST_CELLA &c, const ST_PRO &pro, double H)
     const double tClamped = tc > -6.0 ? -6.0 : (tc < -20.0 ? -20.0 : tc);
     const double a = vFitTemp(tClamped);
     const double ratio = vb::div(tf - ta, tc - ta);
-    const double x = 1866.0 * a * b * (flLog10(ratio) - 0.0913);
+    const double x = 1866.0 * a * b * (log10(ratio) - 0.0913);
     const double t = x * (vb::div(d * d, 8.0 * kp) + vb::div(d, 2.0 * h));
     return vb::finite(t);
 }

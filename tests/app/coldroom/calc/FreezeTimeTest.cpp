@@ -1,5 +1,5 @@
 // Freezing-time estimate: the worked case and the rules of the factors.
-#include "app/coldroom/FreezeTime.h"
+#include "app/coldroom/calc/FreezeTime.h"
 #include "ReferenceRoom.h"
 
 #include "platform/vb/Regional.h"

@@ -1,9 +1,8 @@
 // Heat-load formulas of the cold room against the reference rooms worked out
 // by hand, and their edge cases.
-#include "app/coldroom/HeatLoad.h"
+#include "app/coldroom/calc/HeatLoad.h"
 #include "ReferenceRoom.h"
 
-#include "app/core/State.h"
 #include "platform/vb/RuntimeError.h"
 
 #include <gtest/gtest.h>
@@ -159,11 +158,9 @@ TEST(HeatLoad, ImperialWallsAreThePointThirteenPerCentHigher)
     ST_CELLA metric = storageRoom();
     ST_CELLA imperial = storageRoom();
     vCalcStorage(metric, storageProduct(), 1.67, false);
-    // The grid shows the packaging's specific heat in Btu/(lb·F); the unit
-    // layer converts it back.
-    stUsrCfg.iImperial = 1;
+    // The grid shows the packaging's specific heat in Btu/(lb·F); the
+    // formula converts it back.
     vCalcStorage(imperial, storageProduct(), 1.67 / 4.1868, true);
-    stUsrCfg.iImperial = 0;
     EXPECT_NEAR(metric.flCarPare * 1.013, imperial.flCarPare, 1e-9);
     EXPECT_NEAR(metric.flCarImba, imperial.flCarImba, 1e-9);
     EXPECT_NEAR(metric.flCarProd, imperial.flCarProd, 1e-9);

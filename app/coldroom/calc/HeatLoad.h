@@ -42,9 +42,9 @@ void vCalcIllum(ST_CELLA &c);
 void vCalcPersone(ST_CELLA &c);
 // Product cooling, freezing and sub-cooling by application.
 void vCalcProdotto(ST_CELLA &c, const ST_PRO &pro);
-// Packaging with specific heat cp (kJ/(kg·°C); in imperial mode cp is given
-// in the display unit and converted in place through the unit layer, as the
-// storage window passes the grid's value).
+// Packaging with specific heat cp (kJ/(kg·°C); when imperial is set, cp is
+// given in the display unit, Btu/(lb·°F), and converted in place with the
+// unit layer's factor, as the storage window passes the grid's value).
 void vCalcImballi(ST_CELLA &c, double &cp, bool imperial);
 // Respiration (already per 24 h).
 void vCalcRespir(ST_CELLA &c, const ST_PRO &pro);

@@ -1,6 +1,5 @@
-#include "app/coldroom/HeatLoad.h"
+#include "app/coldroom/calc/HeatLoad.h"
 
-#include "app/core/Units.h"
 #include "platform/vb/Numbers.h"
 
 #include <cstdint>
@@ -33,6 +32,10 @@ bool isShiftApplication(int iApplica) { return iApplica == 3 || iApplica == 4; }
 
 // kJ/h to W.
 double kjhToW(double x) { return x / 0.86 / 4.1868; }
+
+// Specific heat shown in imperial mode, Btu/(lb·°F), to kJ/(kg·°C): the
+// factor of the unit layer's specific-heat kind.
+constexpr double kBtuPerLbFToKjPerKgC = 4.1868;
 
 } // namespace
 
@@ -180,7 +183,7 @@ void vCalcProdotto(ST_CELLA &c, const ST_PRO &pro)
 void vCalcImballi(ST_CELLA &c, double &cp, bool imperial)
 {
     if (imperial)
-        cp = flUm2SI(cp, UM_SPEC_HEAT); // display unit to kJ/(kg·°C)
+        cp = cp * kBtuPerLbFToKjPerKgC; // display unit to kJ/(kg·°C)
     c.flCarImba = vb::finite(vb::div((c.flTemCari - c.flTemCell) * cp / 0.86 / 4.1868 * c.flImbGior, c.flOreRaff) * c.flOrePer);
 }
 
