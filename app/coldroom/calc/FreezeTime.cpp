@@ -18,6 +18,20 @@ double airCoefficient(double v) { return 7.5 * vb::pow(v, 0.8); }
 // for a number not above 0).
 double log10(double x) { return vb::log(x) / vb::log(10.0); }
 
+// A fitted brick factor held between the sphere's and the infinite slab's
+// (lo, hi): a brick never freezes faster than the sphere nor slower than the
+// slab of its thickness. The denominators of the fit fall to 0 and below once
+// the longer side is some 13 times the shorter (b2 = 12.9 for R, 13.55 for
+// P); there the fit has left its range on the side of a long bar, and the
+// slab's factor, the longer time, is taken.
+double brickFactor(double num, double den, double lo, double hi)
+{
+    if (!(den > 0.0))
+        return hi;
+    const double f = num / den;
+    return f < lo ? lo : (f > hi ? hi : f);
+}
+
 } // namespace
 
 double vFitP1(double x)
@@ -50,7 +64,7 @@ double vCalcTCong(const ST_CELLA &c, const ST_PRO &pro)
 {
     const double d = c.flProdAlt / 1000.0;
     const double h = airCoefficient(c.flVelAria);
-    const double kp = c.flConProd / 0.86;
+    const double kp = c.flConProd; // W/(m·°C), as h is in W/(m²·°C)
     const double latent = pro.flCalLat / 4.1868 / 0.86;
 
     double p = 0.0, r = 0.0;
@@ -62,8 +76,8 @@ double vCalcTCong(const ST_CELLA &c, const ST_PRO &pro)
         const double small = lp >= dp ? dp : lp;
         const double b1 = vb::div(big, c.flProdAlt);
         const double b2 = vb::div(big, small);
-        p = vb::div(vFitP1(b1), vFitP2(b2));
-        r = vb::div(vFitR1(b1), vFitR2(b2));
+        p = brickFactor(vFitP1(b1), vFitP2(b2), 1.0 / 6.0, 1.0 / 2.0);
+        r = brickFactor(vFitR1(b1), vFitR2(b2), 1.0 / 24.0, 1.0 / 8.0);
     } else if (c.iForma == 2) {
         p = 1.0 / 6.0;
         r = 1.0 / 24.0;
@@ -83,7 +97,7 @@ double vCalcTSott(const ST_CELLA &c, const ST_PRO &pro, double H)
 {
     const double d = H / 1000.0;
     const double h = airCoefficient(c.flVelAria);
-    const double kp = c.flConProd / 0.86;
+    const double kp = c.flConProd;
     const double ta = c.flTemCell;
     const double tc = c.flTemFina;
     const double tf = pro.flTConge;

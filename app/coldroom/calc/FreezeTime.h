@@ -14,8 +14,9 @@ extern double gflTMin;  // minimum shift time
 
 namespace coldroom {
 
-// Fitted shape factors of a brick (P and R, numerator and denominator), and
-// the temperature and Biot factors of the sub-cooling time.
+// Fitted shape factors of a brick (P and R, numerator and denominator; the
+// estimate holds their quotients between the sphere's and the slab's
+// factors), and the temperature and Biot factors of the sub-cooling time.
 double vFitP1(double x);
 double vFitP2(double x);
 double vFitR1(double x);
@@ -40,8 +41,7 @@ struct FreezeTimes {
 };
 
 // The whole estimate. Raises vb::RuntimeError where the arithmetic has no
-// result (a zero denominator of the fitted brick factors, a logarithm of a
-// number not above 0).
+// result (a logarithm of a number not above 0, a result too large to hold).
 FreezeTimes vCalcTimes(const ST_CELLA &c, const ST_PRO &pro);
 
 // Text of the shift field after "&Ok" of FrmDefTrn: "##.00" (5.29, .50).

@@ -56,28 +56,39 @@ void vCalcOrePer(ST_CELLA &c)
 
 void vCalcVolCel(ST_CELLA &c)
 {
-    c.flVolCell = c.flAltCell * c.flLarCell * c.flLunCell;
-    c.flCapien = c.flDenCari * c.flVolCell * 0.7;
+    const double vol = vb::finite(c.flAltCell * c.flLarCell * c.flLunCell);
+    const double cap = vb::finite(c.flDenCari * vol * 0.7);
+    c.flVolCell = vol;
+    c.flCapien = cap;
 }
 
 void vCalcDispPar(ST_CELLA &c, bool imperial)
 {
     const double alphaOut = c.iUbicaz != 0 ? 20.0 : 14.0;
+    // Every slot is worked out before any is stored: a surface that has no
+    // finite result leaves the whole record as it was.
+    double dt[6] = {};
+    double load[6] = {};
     double sum = 0.0;
     for (int i = 0; i <= 5; ++i) {
         const Surface s = surfaceOf(c, i);
         const double thick = c.flSpeIso[i] / 1000.0; // m
         const double area = s.a * s.b + thick * (2.0 * s.a + 2.0 * s.b);
-        c.flDtPar[i] = c.flTemEstP[i] - c.flTemCell;
+        dt[i] = vb::finite(c.flTemEstP[i] - c.flTemCell);
         const double resistance = (thick == 0.0 ? 0.0 : vb::div(thick, c.flCondIso[i])) + 1.0 / s.alphaIn + 1.0 / alphaOut;
         const double u = vb::div(1.0, resistance);
-        c.flCarPar[i] = area * u * c.flDtPar[i];
-        sum += c.flCarPar[i];
+        load[i] = vb::finite(area * u * dt[i]);
+        sum += load[i];
     }
-    c.flCarPare = sum * c.flOrePer;
+    double total = sum * c.flOrePer;
     if (imperial)
-        c.flCarPare = c.flCarPare * 1.013;
-    c.flCarPare = vb::finite(c.flCarPare);
+        total = total * 1.013;
+    total = vb::finite(total);
+    for (int i = 0; i <= 5; ++i) {
+        c.flDtPar[i] = dt[i];
+        c.flCarPar[i] = load[i];
+    }
+    c.flCarPare = total;
 }
 
 void vCalcAriaUmida(double t, double phi, double &rho, double &v, double &h)
@@ -123,12 +134,12 @@ void vCalcRicAria(ST_CELLA &c)
 void vCalcVentil(ST_CELLA &c)
 {
     const double hours = isShiftApplication(c.iApplica) ? c.flOrePer : c.flOreComp;
-    c.flCarVent = (c.flVolCell * 3.33 + 40.0) / 0.86 * hours;
+    c.flCarVent = vb::finite((c.flVolCell * 3.33 + 40.0) / 0.86 * hours);
 }
 
 void vCalcIllum(ST_CELLA &c)
 {
-    c.flCarIllu = c.flLarCell * c.flLunCell * c.flIllumin * c.flOrePerm;
+    c.flCarIllu = vb::finite(c.flLarCell * c.flLunCell * c.flIllumin * c.flOrePerm);
 }
 
 void vCalcPersone(ST_CELLA &c)
@@ -190,7 +201,7 @@ void vCalcImballi(ST_CELLA &c, double &cp, bool imperial)
 void vCalcRespir(ST_CELLA &c, const ST_PRO &pro)
 {
     if (pro.flCalRes > 0.0 && (c.iApplica == 0 || c.iApplica == 5))
-        c.flCarResp = c.flCapien * pro.flCalRes;
+        c.flCarResp = vb::finite(c.flCapien * pro.flCalRes);
     else
         c.flCarResp = 0.0;
 }
@@ -205,22 +216,26 @@ void vCalcAcqua(ST_CELLA &c, const ST_PRO &pro)
 
 void vCalcAltro(ST_CELLA &c)
 {
-    c.flCarAltr = c.flOrePer * c.flAltroCar;
+    c.flCarAltr = vb::finite(c.flOrePer * c.flAltroCar);
 }
 
 void vCalcTotCons(ST_CELLA &c)
 {
-    c.flCarTot = c.flCarAria + c.flCarPare + c.flCarVent + c.flCarProd + c.flCarResp + c.flCarImba +
-                 c.flCarPers + c.flCarIllu + c.flCarAcqu + c.flCarAltr;
-    c.flCarOrar = c.flOreComp != 0.0 ? vb::div(c.flCarTot, c.flOreComp) : c.flCarTot;
+    const double tot = vb::finite(c.flCarAria + c.flCarPare + c.flCarVent + c.flCarProd + c.flCarResp + c.flCarImba +
+                                  c.flCarPers + c.flCarIllu + c.flCarAcqu + c.flCarAltr);
+    const double orar = c.flOreComp != 0.0 ? vb::div(tot, c.flOreComp) : tot;
+    c.flCarTot = tot;
+    c.flCarOrar = orar;
 }
 
 void vCalcTotCong(ST_CELLA &c)
 {
-    c.flCarTot = c.flCarAria + c.flCarPare + c.flCarVent + c.flCarProd + c.flCarResp + c.flCarImba +
-                 c.flCarPers + c.flCarIllu + c.flCarAltr;
+    const double tot = vb::finite(c.flCarAria + c.flCarPare + c.flCarVent + c.flCarProd + c.flCarResp + c.flCarImba +
+                                  c.flCarPers + c.flCarIllu + c.flCarAltr);
+    const double orar = c.flOreRaff > 0.0 ? vb::div(tot, c.flOreRaff) : tot;
+    c.flCarTot = tot;
     c.flOreComp = c.flOreRaff;
-    c.flCarOrar = c.flOreComp > 0.0 ? vb::div(c.flCarTot, c.flOreComp) : c.flCarTot;
+    c.flCarOrar = orar;
 }
 
 void vCalcStorage(ST_CELLA &c, const ST_PRO &pro, double cp, bool imperial)

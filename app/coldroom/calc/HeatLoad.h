@@ -10,7 +10,8 @@
 // The formulas check nothing: the windows refuse every input that would make
 // them divide by zero. Should one slip through, the checked arithmetic of the
 // VB kit raises vb::RuntimeError (11 Division by zero, 5 invalid argument,
-// 6 Overflow) instead of leaving a NaN or an infinity in the record.
+// 6 Overflow) instead of leaving a NaN or an infinity in the record: a
+// formula that raises has stored none of its results.
 #include "app/coldroom/ColdRoomTypes.h"
 
 namespace coldroom {

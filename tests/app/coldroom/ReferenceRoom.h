@@ -34,16 +34,16 @@ struct StorageExpected {
 // Freezing room: the same room and surfaces, freezing application; product
 // freezing point −2 °C, 3.5 / 1.8 kJ/(kg·°C), 250 kJ/kg, may be frozen.
 // Room −30 °C, loading 10 °C, final −18 °C, 2000 kg per shift, 200 W other,
-// shift of 5.29 h (the estimate's minimum for a 50 mm slab in one-directional
+// shift of 5.38 h (the estimate's minimum for a 50 mm slab in one-directional
 // air at 3 m/s, 1.5 W/(m·°C), 1000 kg/m³).
 struct FreezingExpected {
-    double shift = 5.29;
-    double pare = 7886.3691853038272;
-    double vent = 1720.8493023255814;
-    double prod = 190187.98838431304;
-    double altr = 1058.0;
-    double tot = 200853.20687194244;
-    double orar = 37968.470108117661;
+    double shift = 5.38;
+    double pare = 8020.5418179460466;
+    double vent = 1750.1265116279069;
+    double prod = 190187.98838431307;
+    double altr = 1076.0;
+    double tot = 201034.65671388703;
+    double orar = 37367.036563919522;
 };
 
 inline void fillRoom(ST_CELLA &c)

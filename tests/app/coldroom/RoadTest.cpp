@@ -173,11 +173,10 @@ TEST_F(ColdRoomRoad, StorageRoomFromTheMainWindowButton)
     ASSERT_FALSE(pdf.isEmpty());
     ASSERT_TRUE(QFile::exists(pdf));
     const QString body = pdfText(pdf);
-    if (!body.isEmpty()) {
-        EXPECT_TRUE(body.contains("Broccoli"));
-        EXPECT_TRUE(body.contains("128.938"));
-        EXPECT_TRUE(body.contains("8.059"));
-    }
+    ASSERT_FALSE(body.isEmpty()) << "no text in " << pdf.toStdString();
+    EXPECT_TRUE(body.contains("Broccoli")) << body.toStdString();
+    EXPECT_TRUE(body.contains("128.938")) << body.toStdString();
+    EXPECT_TRUE(body.contains("8.059")) << body.toStdString();
 }
 
 TEST_F(ColdRoomRoad, FreezingRoomWithTheShiftEstimate)
@@ -234,7 +233,7 @@ TEST_F(ColdRoomRoad, FreezingRoomWithTheShiftEstimate)
             });
             clickButton(w, "Cmd(0)");
         }
-        EXPECT_EQ("5.29", textOf(w, "Txt(5)").toStdString());
+        EXPECT_EQ("5.38", textOf(w, "Txt(5)").toStdString());
         ModalHelper cus("FrmDefCus", [](QWidget *d) { d->close(); });
         ModalHelper prt("PrtCelProc", [&](QWidget *p) {
             for (const char *k : {"PRT", "H111", "H182", "H192", "H200", "H202", "B001", "B062", "B072", "B081",
@@ -256,14 +255,14 @@ TEST_F(ColdRoomRoad, FreezingRoomWithTheShiftEstimate)
 
     // The worked case of the estimate, as the shift window shows it.
     ASSERT_EQ(4, shift.size());
-    EXPECT_EQ(" 0h 14", shift[0].toStdString());
-    EXPECT_EQ(" 3h 52", shift[1].toStdString());
-    EXPECT_EQ(" 1h 09", shift[2].toStdString());
-    EXPECT_EQ(" 5h 17", shift[3].toStdString());
-    EXPECT_NEAR(3.8766, gflTCong, 0.00005);
-    EXPECT_NEAR(1.1623, gflTSott, 0.00005);
-    EXPECT_NEAR(0.24655, gflTRaff, 0.000005);
-    EXPECT_NEAR(5.2854, gflTMin, 0.00005);
+    EXPECT_EQ(" 0h 15", shift[0].toStdString());
+    EXPECT_EQ(" 3h 56", shift[1].toStdString());
+    EXPECT_EQ(" 1h 10", shift[2].toStdString());
+    EXPECT_EQ(" 5h 22", shift[3].toStdString());
+    EXPECT_NEAR(3.9489, gflTCong, 0.00005);
+    EXPECT_NEAR(1.1795, gflTSott, 0.00005);
+    EXPECT_NEAR(0.25115, gflTRaff, 0.000005);
+    EXPECT_NEAR(5.3796, gflTMin, 0.00005);
 
     EXPECT_TRUE(errors().empty()) << errors().front();
     const ST_CELLA &c = stCella;
@@ -288,17 +287,16 @@ TEST_F(ColdRoomRoad, FreezingRoomWithTheShiftEstimate)
     EXPECT_TRUE(shown.contains("H182=1.500")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("H200=Piastra")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("H202=50 x 400 x 300")) << shown.toStdString();
-    EXPECT_TRUE(shown.contains("B062=5.29")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("B062=5.38")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("B081=Unidirezionale")) << shown.toStdString();
-    EXPECT_TRUE(shown.contains("F031=5.29 h")) << shown.toStdString();
-    EXPECT_TRUE(shown.contains("F093=200.853")) << shown.toStdString();
-    EXPECT_TRUE(shown.contains("F113=37.968")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("F031=5.38 h")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("F093=201.035")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("F113=37.367")) << shown.toStdString();
     const QString pdf = lastPdf();
     ASSERT_FALSE(pdf.isEmpty());
     ASSERT_TRUE(QFile::exists(pdf));
     const QString body = pdfText(pdf);
-    if (!body.isEmpty()) {
-        EXPECT_TRUE(body.contains("PROVA"));
-        EXPECT_TRUE(body.contains("200.853"));
-    }
+    ASSERT_FALSE(body.isEmpty()) << "no text in " << pdf.toStdString();
+    EXPECT_TRUE(body.contains("PROVA")) << body.toStdString();
+    EXPECT_TRUE(body.contains("201.035")) << body.toStdString();
 }

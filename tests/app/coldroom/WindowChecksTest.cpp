@@ -121,11 +121,11 @@ TEST_F(ColdRoomChecks, NegativeFreezingTimeIsReportedNotShown)
     w.load();
     typeFreezing(w, "8");
     typeEstimate(w);
-    // A flat brick in multi-directional air: the fitted shape factor turns
-    // negative (b2 = 20).
-    chooseOpt(&w, "Opt(4)");
-    typeIn(&w, "Txt(7)", "1000");
-    typeIn(&w, "Txt(8)", "50");
+    // A final temperature just below the freezing point and a product of
+    // almost no weight: the fitted sub-cooling, below zero, outweighs the
+    // freezing time.
+    typeIn(&w, "Txt(2)", "-2.5");
+    typeIn(&w, "Txt(11)", "1");
     UnexpectedModals guard;
     clickButton(&w, "Cmd(0)");
     EXPECT_TRUE(guard.seen.isEmpty()) << guard.seen.join(',').toStdString();

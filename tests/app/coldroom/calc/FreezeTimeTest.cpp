@@ -47,21 +47,21 @@ ST_PRO workedProduct()
 TEST(FreezeTime, WorkedCase)
 {
     const FreezeTimes t = vCalcTimes(workedRoom(), workedProduct());
-    EXPECT_NEAR(3.8766, t.tCong, 0.00005);
-    EXPECT_NEAR(1.1623, t.tSott, 0.00005);
-    EXPECT_NEAR(0.24655, t.tRaff, 0.000005);
-    EXPECT_NEAR(5.2854, t.tMin, 0.00005);
+    EXPECT_NEAR(3.9489, t.tCong, 0.00005);
+    EXPECT_NEAR(1.1795, t.tSott, 0.00005);
+    EXPECT_NEAR(0.25115, t.tRaff, 0.000005);
+    EXPECT_NEAR(5.3796, t.tMin, 0.00005);
     EXPECT_DOUBLE_EQ(t.tRaff + t.tSott + t.tCong, t.tMin);
 }
 
 TEST(FreezeTime, ShiftTextKeepsTwoDecimals)
 {
     vb::ScopedRegional dot(".", ",");
-    EXPECT_EQ("5.29", szShiftText(5.2854));
+    EXPECT_EQ("5.38", szShiftText(5.3796));
     EXPECT_EQ("7.25", szShiftText(7.25));
     EXPECT_EQ(".50", szShiftText(0.5));
     vb::ScopedRegional comma(",", ".");
-    EXPECT_EQ("5,29", szShiftText(5.2854));
+    EXPECT_EQ("5,38", szShiftText(5.3796));
 }
 
 TEST(FreezeTime, ShapeFactors)
@@ -73,31 +73,90 @@ TEST(FreezeTime, ShapeFactors)
     c.flProdLun = 10.0;
     EXPECT_DOUBLE_EQ(slab, vCalcTCong(c, p));
     // Sphere and cylinder: 1/6, 1/24 and 1/4, 1/16, in either flow.
-    const double d = 0.05, h = 7.5 * std::pow(3.0, 0.8), kp = 1.5 / 0.86;
+    const double d = 0.05, h = 7.5 * std::pow(3.0, 0.8), k = 1.5;
     const double base = 1000.0 * (250.0 / 4.1868 / 0.86) / 28.0;
     for (int flow : {1, 2}) {
         c.iFlusso = static_cast<int16_t>(flow);
         c.iForma = 2;
-        EXPECT_NEAR(base * (d / 6.0 / h + d * d / 24.0 / kp), vCalcTCong(c, p), 1e-9);
+        EXPECT_NEAR(base * (d / 6.0 / h + d * d / 24.0 / k), vCalcTCong(c, p), 1e-9);
         c.iForma = 3;
-        EXPECT_NEAR(base * (d / 4.0 / h + d * d / 16.0 / kp), vCalcTCong(c, p), 1e-9);
+        EXPECT_NEAR(base * (d / 4.0 / h + d * d / 16.0 / k), vCalcTCong(c, p), 1e-9);
+    }
+}
+
+TEST(FreezeTime, PlankTimeInSecondsAgreesWithTheEstimate)
+{
+    // Plank's equation in SI units, t = ρ L / (Tf − Ta) · (P d / h + R d² / k)
+    // seconds with L in J/kg, h in W/(m²·K) and k in W/(m·K), for a sphere of
+    // 70 mm at h = 50 W/(m²·K).
+    ST_CELLA c = workedRoom();
+    c.iForma = 2;
+    c.flProdAlt = 70.0;
+    c.flVelAria = std::pow(50.0 / 7.5, 1.0 / 0.8);
+    c.flConProd = 1.1;
+    c.flPesProd = 1050.0;
+    const ST_PRO p = workedProduct();
+    const double d = 0.07, h = 50.0, k = 1.1;
+    const double seconds = 1050.0 * 250000.0 / 28.0 * (d / 6.0 / h + d * d / 24.0 / k);
+    // The estimate's latent heat in Wh/kg (÷ 4.1868 ÷ 0.86) is within 0.02 %
+    // of the exact ÷ 3.6.
+    EXPECT_NEAR(seconds / 3600.0, vCalcTCong(c, p), seconds / 3600.0 * 0.0005);
+}
+
+TEST(FreezeTime, BrickLiesBetweenTheSphereAndTheSlab)
+{
+    // A slab in multi-directional air is a brick: its fitted factors are held
+    // between the sphere's (1/6, 1/24) and the infinite slab's (1/2, 1/8), so
+    // its time lies between theirs for the same thickness, across and beyond
+    // the fit's range (the denominators of the fit cross zero near b2 = 13).
+    const ST_PRO p = workedProduct();
+    ST_CELLA c = workedRoom();
+    c.iForma = 1;
+    c.iFlusso = 1;
+    const double slab = vCalcTCong(c, p);
+    c.iForma = 2;
+    const double sphere = vCalcTCong(c, p);
+    c.iForma = 1;
+    c.iFlusso = 2;
+    for (double b1 : {0.5, 1.0, 1.5, 2.0, 4.0, 6.0, 10.0, 20.0, 50.0}) {
+        for (double b2 : {1.0, 2.0, 5.0, 10.0, 12.887, 13.0, 13.547, 13.55, 14.0, 20.0, 100.0}) {
+            c.flProdLun = 50.0 * b1;
+            c.flProdPrf = 50.0 * b1 / b2;
+            const double t = vCalcTCong(c, p);
+            EXPECT_GE(t, sphere * (1 - 1e-12)) << "b1 " << b1 << " b2 " << b2;
+            EXPECT_LE(t, slab * (1 + 1e-12)) << "b1 " << b1 << " b2 " << b2;
+        }
     }
 }
 
 TEST(FreezeTime, BrickFactors)
 {
-    // b1 = 10, b2 = 1 gives P = 3.7748.
-    EXPECT_NEAR(3.7748, vFitP1(10.0) / vFitP2(1.0), 0.00005);
+    const ST_PRO p = workedProduct();
+    const double d = 0.05, h = 7.5 * std::pow(3.0, 0.8), k = 1.5;
+    const double base = 1000.0 * (250.0 / 4.1868 / 0.86) / 28.0;
+    const auto time = [&](double P, double R) { return base * (P * d / h + R * d * d / k); };
     ST_CELLA c = workedRoom();
     c.iFlusso = 2;
     c.flProdAlt = 50.0;
-    c.flProdLun = 500.0;
-    c.flProdPrf = 500.0; // equal: b2 = 1
-    const ST_PRO p = workedProduct();
-    const double d = 0.05, h = 7.5 * std::pow(3.0, 0.8), kp = 1.5 / 0.86;
-    const double base = 1000.0 * (250.0 / 4.1868 / 0.86) / 28.0;
-    const double P = vFitP1(10.0) / vFitP2(1.0), R = vFitR1(10.0) / vFitR2(1.0);
-    EXPECT_NEAR(base * (P * d / h + R * d * d / kp), vCalcTCong(c, p), 1e-9);
+    struct Case {
+        double lun, prf; // mm, over a height of 50 mm
+        double P, R;
+    } cases[] = {
+        // Inside the fit: its own factors (b1 = 2, b2 = 1).
+        {100, 100, vFitP1(2.0) / vFitP2(1.0), vFitR1(2.0) / vFitR2(1.0)},
+        // A cube: P of the fit (0.026) below the sphere's; R of the fit.
+        {50, 50, 1.0 / 6.0, vFitR1(1.0) / vFitR2(1.0)},
+        // A plate ten times as wide as thick (fit: P = 3.77): the slab.
+        {500, 500, 0.5, 0.125},
+        // At and beyond the poles of the fit: the slab.
+        {500, 500 / 13.547, 0.5, 0.125},
+        {500, 25, 0.5, 0.125},
+    };
+    for (const Case &k0 : cases) {
+        c.flProdLun = k0.lun;
+        c.flProdPrf = k0.prf;
+        EXPECT_NEAR(time(k0.P, k0.R), vCalcTCong(c, p), 1e-9) << k0.lun << " x " << k0.prf;
+    }
     // Length and depth swap without changing the result.
     c.flProdLun = 200.0;
     c.flProdPrf = 500.0;

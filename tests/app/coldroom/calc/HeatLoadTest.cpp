@@ -55,7 +55,7 @@ ST_CELLA freezingRoom()
     c.flTemFina = -18.0;
     c.flCarGior = 2000.0;
     c.flAltroCar = 200.0;
-    c.flOreRaff = 5.29;
+    c.flOreRaff = FreezingExpected{}.shift;
     return c;
 }
 
@@ -307,6 +307,60 @@ TEST(HeatLoad, ZeroHoursRaiseInsteadOfGivingInfinity)
         FAIL() << "no error raised";
     } catch (const vb::RuntimeError &e) {
         EXPECT_EQ(vb::errDivisionByZero, e.number());
+    }
+}
+
+TEST(HeatLoad, OutOfRangeInputRaisesAndLeavesTheRecordFinite)
+{
+    // A value as large as a pasted "1e200" makes each formula overflow: it
+    // raises Overflow and stores nothing, so no infinity or NaN reaches the
+    // record (nor a window, report or file after it).
+    using Formula = void (*)(ST_CELLA &);
+    struct Case {
+        const char *name;
+        void (*spoil)(ST_CELLA &);
+        Formula run;
+    } cases[] = {
+        {"volume", [](ST_CELLA &c) { c.flLunCell = c.flLarCell = 1e200; }, vCalcVolCel},
+        {"capacity", [](ST_CELLA &c) { c.flDenCari = 1e307; }, vCalcVolCel},
+        {"walls", [](ST_CELLA &c) { c.flLunCell = 1e200; c.flLarCell = 1e200; },
+         [](ST_CELLA &c) { vCalcDispPar(c, false); }},
+        {"walls' period", [](ST_CELLA &c) { c.flOrePer = 1e306; }, [](ST_CELLA &c) { vCalcDispPar(c, true); }},
+        {"fans", [](ST_CELLA &c) { c.flVolCell = 1e307; c.flOreComp = 1e307; }, vCalcVentil},
+        {"lighting", [](ST_CELLA &c) { c.flIllumin = 1e300; c.flOrePerm = 1e300; }, vCalcIllum},
+        {"respiration", [](ST_CELLA &c) { c.flCapien = 1e300; },
+         [](ST_CELLA &c) {
+             ST_PRO p = storageProduct();
+             p.flCalRes = 1e300;
+             vCalcRespir(c, p);
+         }},
+        {"other", [](ST_CELLA &c) { c.flAltroCar = 1e300; c.flOrePer = 1e300; }, vCalcAltro},
+        {"storage total", [](ST_CELLA &c) { c.flCarPare = c.flCarProd = 1.7e308; }, vCalcTotCons},
+        {"freezing total", [](ST_CELLA &c) { c.flCarPare = c.flCarProd = 1.7e308; }, vCalcTotCong},
+    };
+    for (const Case &k : cases) {
+        ST_CELLA c = storageRoom();
+        vCalcStorage(c, storageProduct(), 1.63, false);
+        k.spoil(c);
+        const ST_CELLA before = c;
+        try {
+            k.run(c);
+            ADD_FAILURE() << k.name << ": no error raised";
+        } catch (const vb::RuntimeError &e) {
+            EXPECT_EQ(vb::errOverflow, e.number()) << k.name;
+        }
+        const double outputs[][2] = {
+            {before.flVolCell, c.flVolCell}, {before.flCapien, c.flCapien}, {before.flCarPare, c.flCarPare},
+            {before.flCarVent, c.flCarVent}, {before.flCarIllu, c.flCarIllu}, {before.flCarResp, c.flCarResp},
+            {before.flCarAltr, c.flCarAltr}, {before.flCarTot, c.flCarTot},   {before.flCarOrar, c.flCarOrar},
+            {before.flOreComp, c.flOreComp},
+        };
+        for (const auto &o : outputs)
+            EXPECT_EQ(o[0], o[1]) << k.name;
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(before.flCarPar[i], c.flCarPar[i]) << k.name << " slot " << i;
+            EXPECT_EQ(before.flDtPar[i], c.flDtPar[i]) << k.name << " slot " << i;
+        }
     }
 }
 
