@@ -86,6 +86,18 @@ bool writeFileAtomic(const std::string &path, const std::string &text)
     return f.commit();
 }
 
+// A value as one line of the file: a CR, LF or NUL in it would end the line
+// early and let the rest be read as a line of its own (another key); each
+// becomes a blank.
+std::string szCfgLineValue(const std::string &value)
+{
+    std::string v = value;
+    for (char &c : v)
+        if (c == '\r' || c == '\n' || c == '\0')
+            c = ' ';
+    return vb::Trim(v);
+}
+
 void showError(const char *title, const std::string &text)
 {
     ui::msgService().show(title, text, ui::MsgIcon::Critical, ui::MsgButtons::Ok);
@@ -225,7 +237,7 @@ bool CConfig::bRewriteCfg(const std::vector<CfgValue> &values, bool bAppendUnsee
             const std::string key = vb::UCase(vb::Trim(std::string_view(line).substr(0, eq)));
             for (size_t i = 0; i < values.size(); ++i) {
                 if (key == values[i].szKey) {
-                    out += values[i].szKey + "=" + vb::Trim(values[i].szValue) + "\r\n";
+                    out += values[i].szKey + "=" + szCfgLineValue(values[i].szValue) + "\r\n";
                     seen[i] = true;
                     rewritten = true;
                     break;
@@ -240,7 +252,7 @@ bool CConfig::bRewriteCfg(const std::vector<CfgValue> &values, bool bAppendUnsee
     // only once the user has confirmed the limits.
     for (size_t i = 0; i < values.size(); ++i)
         if (!seen[i] && (!values[i].bLimit || bAppendUnseenLimits))
-            out += values[i].szKey + "=" + vb::Trim(values[i].szValue) + "\r\n";
+            out += values[i].szKey + "=" + szCfgLineValue(values[i].szValue) + "\r\n";
 
     // The backup first: it holds the file as it was before this save. Both
     // writes replace their file only once complete, so a failure at any step

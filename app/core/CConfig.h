@@ -53,7 +53,8 @@ public:
         bool bLimit = false; // one of the twelve selection limits
     };
     // The save's rewrite of the file: every line whose key (trimmed, in
-    // capitals) is one of `values` becomes "KEY=value"; every other line is
+    // capitals) is one of `values` becomes "KEY=value" (the value trimmed,
+    // each CR, LF and NUL in it written as a blank); every other line is
     // copied unchanged; a setting without a line is appended, a limit
     // without a line only when bAppendUnseenLimits. Lines are written with CR LF. The old file becomes
     // the ".BCK" backup. The file is replaced only once the new text has

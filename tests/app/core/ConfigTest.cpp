@@ -240,6 +240,38 @@ TEST_F(ConfigSave, AppendsMissingSettingsAndLimitsOnlyWhenConfirmed)
     EXPECT_EQ(readAll(folder.file("Varnel32.BCK")), first);
 }
 
+TEST_F(ConfigSave, LineBreaksInAValueNeverReachAnotherKey)
+{
+    writeAll(folder.file("Varnel32.CFG"), kOld);
+    ASSERT_TRUE(cfg.LoadCFG("Varnel32"));
+    stUsrCfg.szSocieta = "Old name";
+    stUsrCfg.iImperial = 7;
+    stUsrCfg.flLmtInfGasEva = 15;
+    // Texts typed or pasted into the settings, each trying to set another key.
+    stUsrCfg.szIndirizzo = std::string("Via Roma 1\r\nVARNELDataBase=Other.db");
+    stUsrCfg.szCitta = std::string("Roma\nSISTEMA METRICO=1\rLINGUA=1");
+    stUsrCfg.szReferente = std::string("Rossi\0ISOLANTE DI DEFAULT=5", 28);
+    stUsrCfg.szFax = "\r\n";
+    cfg.vSaveUsrCfg();
+
+    CConfig reread;
+    ASSERT_TRUE(reread.LoadCFG("Varnel32"));
+    EXPECT_EQ(reread.GetCfg("INDIRIZZO"), "Via Roma 1  VARNELDataBase=Other.db");
+    EXPECT_EQ(reread.GetCfg("CITTA"), "Roma SISTEMA METRICO=1 LINGUA=1");
+    EXPECT_EQ(reread.GetCfg("REFERENTE"), "Rossi ISOLANTE DI DEFAULT=5");
+    EXPECT_EQ(reread.GetCfg("FAX"), "");
+    // Every other key reads as before the save.
+    EXPECT_EQ(reread.GetCfg("SOCIETA"), "Old name");
+    EXPECT_EQ(reread.GetCfg("ISOLANTE DI DEFAULT"), "2");
+    EXPECT_EQ(reread.GetCfg("VARNELDataBase"), "Varnel.db");
+    EXPECT_EQ(reread.GetCfg("LMTINFGASEVA"), "15");
+    EXPECT_EQ(reread.GetCfg("SISTEMA METRICO"), "7");
+    EXPECT_EQ(reread.GetCfg("LINGUA"), "0");
+    // The keys of the old file and the settings the save added, no more.
+    EXPECT_EQ(reread.lNumKeys(), 17);
+    EXPECT_TRUE(msgs.boxes.empty());
+}
+
 TEST_F(ConfigSave, FailedSaveLeavesTheFileAsItWas)
 {
     writeAll(folder.file("Varnel32.CFG"), kOld);
