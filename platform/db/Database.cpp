@@ -68,9 +68,14 @@ public:
             raiseSqlite(db, rc);
         if (!stmt_)
             raise(SQLITE_MISUSE, "empty statement");
-        // One statement per call: text after it would run unseen.
-        if (single && tail && !isBlank(tail))
+        // One statement per call: text after it would run unseen. A
+        // constructor that raises runs no destructor: the statement is
+        // finalized here, or the connection could never close.
+        if (single && tail && !isBlank(tail)) {
+            sqlite3_finalize(stmt_);
+            stmt_ = nullptr;
             raise(SQLITE_MISUSE, "only one statement may be run at a time");
+        }
     }
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement &) = delete;

@@ -156,8 +156,32 @@ std::optional<Date> fromShortDate(std::string_view text)
 
 } // namespace
 
+namespace {
+
+// The arguments of DateSerial and TimeSerial are VB Integers: a value
+// outside 16 bits is an Overflow before any arithmetic is done on it.
+void requireInteger(int v)
+{
+    if (v < -32768 || v > 32767)
+        raise(errOverflow);
+}
+
+// A date is one of 100-01-01 (-657434, its time of day counted away from
+// 0) to 9999-12-31 (2958465 and its time).
+Date requireDateRange(Date d)
+{
+    if (!(d.serial > -657435.0 && d.serial < 2958466.0))
+        raise(errInvalidCall);
+    return d;
+}
+
+} // namespace
+
 Date DateSerial(int year, int month, int day)
 {
+    requireInteger(year);
+    requireInteger(month);
+    requireInteger(day);
     if (year >= 0 && year < 30)
         year += 2000; // two-digit years as VB reads them
     else if (year >= 30 && year < 100)
@@ -170,19 +194,28 @@ Date DateSerial(int year, int month, int day)
     const QDate first(year + yearAdd, m, 1);
     if (!first.isValid())
         raise(errInvalidCall);
-    return join(first.addDays(day - 1), 0);
+    const QDate date = first.addDays(day - 1);
+    if (!date.isValid() || date.year() < 100 || date.year() > 9999)
+        raise(errInvalidCall);
+    return join(date, 0);
 }
 
 Date TimeSerial(int hour, int minute, int second)
 {
+    requireInteger(hour);
+    requireInteger(minute);
+    requireInteger(second);
     return Date{(hour * 3600.0 + minute * 60.0 + second) / 86400.0};
 }
 
 Date DateTimeSerial(int year, int month, int day, int hour, int minute, int second)
 {
     const Date d = DateSerial(year, month, day);
-    const int secs = hour * 3600 + minute * 60 + second;
-    return Date{d.serial >= 0 ? d.serial + secs / 86400.0 : d.serial - secs / 86400.0};
+    requireInteger(hour);
+    requireInteger(minute);
+    requireInteger(second);
+    const double secs = hour * 3600.0 + minute * 60.0 + second;
+    return requireDateRange(Date{d.serial >= 0 ? d.serial + secs / 86400.0 : d.serial - secs / 86400.0});
 }
 
 int Year(Date d) { return split(d).date.year(); }

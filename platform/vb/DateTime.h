@@ -13,8 +13,9 @@ namespace vb {
 
 // The serial of a date (y, m, d) / of a time; out-of-range months and days
 // roll over as in VB (DateSerial(2024, 13, 1) is 2025-01-01); years 0..29
-// are 2000..2029 and 30..99 are 1930..1999; other years outside 100..9999
-// raise 5.
+// are 2000..2029 and 30..99 are 1930..1999; other years outside 100..9999,
+// and results outside 100-01-01..9999-12-31, raise 5. The arguments are VB
+// Integers: one outside -32768..32767 raises 6 (Overflow).
 Date DateSerial(int year, int month, int day);
 Date TimeSerial(int hour, int minute, int second);
 // Date and time together.

@@ -198,6 +198,13 @@ TEST_F(DbFile, BadParametersAndStackedStatementsAreRefused)
     EXPECT_EQ(count("TbMod"), 3);
     // A trailing semicolon is no second statement.
     EXPECT_EQ(cnn_.Execute("DELETE FROM TbMod WHERE iKey = 1;"), 1);
+    // A query refused as stacked leaves nothing prepared behind it: the
+    // connection still closes.
+    db::Recordset rs;
+    EXPECT_EQ(errorNumber([&] { rs.Open("SELECT * FROM TbMod; SELECT 1", cnn_); }), SQLITE_MISUSE);
+    EXPECT_EQ(sqlite3_next_stmt(cnn_.handle(), nullptr), nullptr);
+    EXPECT_EQ(errorNumber([&] { cnn_.Close(); }), 0);
+    EXPECT_FALSE(cnn_.isOpen());
 }
 
 TEST_F(DbFile, TransactionCommitsOrRollsBack)

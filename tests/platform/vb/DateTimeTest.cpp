@@ -29,6 +29,35 @@ TEST(VbDate, SerialsAndIsoText)
     EXPECT_EQ(vb::DateSerial(26, 1, 1).serial, vb::DateSerial(2026, 1, 1).serial);
     EXPECT_EQ(vb::DateSerial(99, 1, 1).serial, vb::DateSerial(1999, 1, 1).serial);
     EXPECT_EQ(errorOf([] { vb::DateSerial(10000, 1, 1); }), 5);
+}
+
+TEST(VbDate, SerialsOfExtremeArguments)
+{
+    // The arguments are 16-bit: beyond them Overflow; within them every
+    // combination gives a date of 100..9999 or error 5, never a wrapped int.
+    struct Case {
+        int y, m, d;
+        int err;
+    } cases[] = {
+        {9000, 32767, 1, 5},           {2026, -32768, 1, 5},      {9999, 12, 32767, 5},
+        {100, 1, -32768, 5},           {2026, 1, 32767, 0},       {2026, 1, -32768, 0},
+        {1000, 32767, 32767, 0},       {2147483647, 1, 1, 6},     {2026, 2147483647, 1, 6},
+        {2026, 1, -2147483647 - 1, 6}, {2026, 65536 + 1, 1, 6},   {-32768, 1, 1, 5},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(errorOf([&] { vb::DateSerial(c.y, c.m, c.d); }), c.err) << c.y << "/" << c.m << "/" << c.d;
+        EXPECT_EQ(errorOf([&] { vb::DateTimeSerial(c.y, c.m, c.d, 32767, 32767, 32767); }), c.err)
+            << c.y << "/" << c.m << "/" << c.d;
+    }
+    EXPECT_EQ(vb::DateSerial(2026, 1, 32767).serial, vb::DateSerial(2026, 1, 1).serial + 32766);
+    EXPECT_EQ(vb::DateSerial(1000, 32767, 1).serial, vb::DateSerial(3730, 7, 1).serial);
+    EXPECT_EQ(errorOf([] { vb::DateTimeSerial(9999, 12, 31, 24, 0, 0); }), 5);
+    EXPECT_EQ(vb::TimeSerial(32767, 32767, 32767).serial, (32767 * 3600.0 + 32767 * 60.0 + 32767) / 86400.0);
+    for (int bad : {32768, -32769, 2147483647, -2147483647 - 1}) {
+        EXPECT_EQ(errorOf([&] { vb::TimeSerial(bad, 0, 0); }), 6) << bad;
+        EXPECT_EQ(errorOf([&] { vb::TimeSerial(0, bad, 0); }), 6) << bad;
+        EXPECT_EQ(errorOf([&] { vb::TimeSerial(0, 0, bad); }), 6) << bad;
+    }
     const vb::Date d = vb::DateTimeSerial(2026, 12, 31, 18, 30, 5);
     EXPECT_EQ(vb::toIso(d), "2026-12-31 18:30:05");
     EXPECT_EQ(vb::toIsoDate(d), "2026-12-31");
