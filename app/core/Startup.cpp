@@ -11,9 +11,11 @@
 #include "platform/sys/ProgramFolder.h"
 #include "platform/sys/SingleInstance.h"
 #include "platform/ui/KeyFilter.h"
+#include "platform/ui/MsgService.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Regional.h"
+#include "platform/vb/Text.h"
 
 #include <memory>
 
@@ -46,10 +48,17 @@ void vInitDecSep()
 bool vInitApp()
 {
     sys::setCurrentToProgramFolder();
-    // A second copy ends here, before it reads the configuration or opens a
-    // database.
+    // A second copy ends here, silently, before it reads the configuration
+    // or opens a database. A lock file that cannot be made (a folder that
+    // cannot be written) is no second copy: the program says why it ends.
     gInstance = std::make_unique<sys::SingleInstance>(sys::programFolder(), sys::programBaseName());
-    if (!gInstance->tryLock()) {
+    switch (gInstance->take()) {
+    case sys::SingleInstance::Outcome::Taken: break;
+    case sys::SingleInstance::Outcome::HeldByAnother: gInstance.reset(); return false;
+    case sys::SingleInstance::Outcome::Failed:
+        ui::msgService().show("Varnel", "Impossibile creare il file " + gInstance->lockPath() + vb::vbCrLf +
+                                            gInstance->failure(),
+                              ui::MsgIcon::Critical, ui::MsgButtons::Ok);
         gInstance.reset();
         return false;
     }

@@ -237,6 +237,21 @@ TEST_F(StartupTest, SecondInstanceEndsBeforeTheConfiguration)
     EXPECT_EQ(Main(), 0);
 }
 
+TEST_F(StartupTest, LockFileThatCannotBeMadeSaysWhy)
+{
+    // The program folder cannot hold the lock file (here it is gone; a
+    // read-only shared install is refused the same way): that is no second
+    // copy, so the program names the file and the reason before it ends.
+    const std::string gone = folder->path().toStdString() + "/gone";
+    sys::setProgramFolder(gone);
+    EXPECT_EQ(Main(), 1);
+    ASSERT_EQ(msgs.boxes.size(), 1u);
+    EXPECT_EQ(msgs.last().icon, ui::MsgIcon::Critical);
+    EXPECT_EQ(msgs.last().text, "Impossibile creare il file " + gone + "/Varnel32.lock\r\n" +
+                                    "la cartella del programma non esiste");
+    EXPECT_EQ(CDatabase::instance().connection("VARNEL"), nullptr);
+}
+
 TEST_F(StartupTest, FirstRunWindowWhenTheSeparatorIsNotSet)
 {
     folder->setCfg("SEPARATORE DECIMALE", "");

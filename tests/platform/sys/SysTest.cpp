@@ -30,8 +30,24 @@ TEST(SingleInstance, SecondCopyIsRefusedUntilTheFirstEnds)
     ASSERT_TRUE(first.tryLock());
     EXPECT_TRUE(first.tryLock()); // already held by this copy
     EXPECT_FALSE(second.tryLock());
+    EXPECT_EQ(second.take(), sys::SingleInstance::Outcome::HeldByAnother);
+    EXPECT_EQ(second.failure(), "");
     first.unlock();
     EXPECT_TRUE(second.tryLock());
+}
+
+TEST(SingleInstance, LockFileThatCannotBeMadeIsNoSecondCopy)
+{
+    QTemporaryDir dir;
+    const std::string gone = dir.path().toStdString() + "/removed";
+    sys::SingleInstance lock(gone, "Varnel32");
+    EXPECT_EQ(lock.take(), sys::SingleInstance::Outcome::Failed);
+    EXPECT_EQ(lock.failure(), "la cartella del programma non esiste");
+    EXPECT_FALSE(lock.isLocked());
+    // Once the folder is there, the same object takes the lock.
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(gone)));
+    EXPECT_EQ(lock.take(), sys::SingleInstance::Outcome::Taken);
+    EXPECT_EQ(lock.failure(), "");
 }
 
 TEST(Links, OpenerCanBeReplaced)
