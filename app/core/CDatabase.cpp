@@ -6,6 +6,8 @@
 #include "platform/vb/RuntimeError.h"
 #include "platform/vb/Text.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char *kTitle = "Varnel";
@@ -156,6 +158,43 @@ bool CDatabase::OpenConnection(const std::string &szDBName, bool bSec)
         showError(e);
         return false;
     }
+}
+
+bool CDatabase::bCheckConnection(const std::string &szDBName)
+{
+    db::Connection *cnn = connection(szDBName);
+    if (!cnn)
+        return false;
+    std::string why;
+    try {
+        std::vector<std::string> present;
+        db::Recordset rs;
+        rs.Open("SELECT name FROM sqlite_master WHERE type='table'", *cnn);
+        for (; !rs.Eof(); rs.MoveNext())
+            present.push_back(vb::UCase(rs.Fields("name").toText()));
+        for (const std::string &table : vRequiredTables(szDBName)) {
+            if (std::find(present.begin(), present.end(), vb::UCase(table)) == present.end()) {
+                why = "manca la tabella " + table;
+                break;
+            }
+        }
+        if (why.empty()) {
+            // "ok" alone, or up to a hundred lines that say what is damaged.
+            rs.Open("PRAGMA quick_check", *cnn);
+            if (rs.Eof() || rs.Fields(0).toText() != "ok") {
+                why = "archivio danneggiato";
+                for (int n = 0; !rs.Eof() && n < 3; rs.MoveNext(), ++n)
+                    why += std::string(vb::vbCrLf) + rs.Fields(0).toText();
+            }
+        }
+    } catch (const vb::RuntimeError &e) {
+        why = e.message();
+    }
+    if (why.empty())
+        return true;
+    showError("Database non utilizzabile: " + cnn->path() + vb::vbCrLf + why);
+    CloseConnection(szDBName); // a database refused is not left open
+    return false;
 }
 
 bool CDatabase::RSOpen(const std::string &szDBName, const std::string &szSql, db::Recordset &rs,

@@ -14,6 +14,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CConfig;
 
@@ -37,6 +38,14 @@ public:
     // Opens (or finds already open) the connection of a database name from
     // its configuration keys; bSec selects the secured connection string.
     bool OpenConnection(const std::string &szDBName, bool bSec);
+    // Checks the open connection of a database name before the program
+    // relies on it: every table of vRequiredTables is there and SQLite's
+    // quick integrity check finds nothing. False, with a message naming the
+    // file and what is wrong, when either fails.
+    bool bCheckConnection(const std::string &szDBName);
+    // The tables the program needs in a database (those its schema texts
+    // create); empty for a name that is none of the program's databases.
+    static const std::vector<std::string> &vRequiredTables(const std::string &szDBName);
     // Opens rs on the rows of szSql (all rows fetched at once); false with
     // the error message box when the query fails, false and no message for
     // an empty statement.

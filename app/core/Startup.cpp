@@ -73,9 +73,12 @@ bool vInitApp()
 
 bool bOpenDatabases()
 {
+    // Each database is checked as it opens: a file that opens but lacks a
+    // table or is damaged ends the start too, with its name.
     CDatabase &db = CDatabase::instance();
-    return db.OpenConnection("VARNEL", true) && db.OpenConnection("RZTLCL", false) &&
-           db.OpenConnection("DICTIO", false);
+    return db.OpenConnection("VARNEL", true) && db.bCheckConnection("VARNEL") &&
+           db.OpenConnection("RZTLCL", false) && db.bCheckConnection("RZTLCL") &&
+           db.OpenConnection("DICTIO", false) && db.bCheckConnection("DICTIO");
 }
 
 void vInitDict()

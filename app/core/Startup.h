@@ -26,7 +26,8 @@ int Main();
 // Step 1: current directory, single instance, configuration, identity, user
 // settings, decimal separator, start-up tables. False when the program must end.
 bool vInitApp();
-// Step 2: the three databases in order; false at the first failure.
+// Step 2: the three databases in order, each checked as it opens (its
+// tables, its integrity); false at the first failure.
 bool bOpenDatabases();
 // Step 3: the dictionary for the language of the settings.
 void vInitDict();

@@ -1,5 +1,6 @@
 // Start-up from the program folder, the main window, shutdown, and the start
-// failures: missing configuration, missing database, second instance.
+// failures: missing configuration, missing or unusable database, second
+// instance, a lock file that cannot be made.
 #include "CoreFixture.h"
 
 #include "app/core/KeyPress.h"
@@ -220,6 +221,64 @@ TEST_F(StartupTest, MissingDictionaryEndsTheProgram)
     EXPECT_EQ(Main(), 1);
     EXPECT_EQ(msgs.boxes.size(), 1u);
     EXPECT_EQ(CDatabase::instance().connection("DICTIO"), nullptr);
+}
+
+TEST_F(StartupTest, DatabaseThatOpensButCannotServeEndsTheProgram)
+{
+    // A file that SQLite opens but that lacks what the program needs, or is
+    // damaged past its first page: its name and the fault are shown, and no
+    // later database is opened.
+    const auto truncate = [](const QString &path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    };
+    const auto dropTable = [](const QString &path) {
+        db::Connection cnn;
+        cnn.Open(path.toStdString());
+        cnn.Execute("DROP TABLE TbCat");
+    };
+    const auto spoilAfterFirstPage = [](const QString &path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const qint64 size = f.size();
+        ASSERT_GT(size, 8192);
+        f.seek(4096);
+        f.write(QByteArray(static_cast<int>(size - 4096), '\x5a'));
+    };
+    struct Case {
+        const char *file;
+        const char *name; // its database name
+        std::function<void(const QString &)> spoil;
+        std::string why; // the start of the reason
+        const char *nextNotOpened;
+    } cases[] = {
+        {"Varnel.db", "VARNEL", truncate, "manca la tabella DbVer", "RZTLCL"},
+        {"Varnel.db", "VARNEL", dropTable, "manca la tabella TbCat", "RZTLCL"},
+        {"RztLcl.db", "RZTLCL", truncate, "manca la tabella DbInfo", "DICTIO"},
+        {"Dictio.db", "DICTIO", spoilAfterFirstPage, "", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.why);
+        folder = std::make_unique<testsupport::ProgramFolder>();
+        folder->setCfg("SEPARATORE DECIMALE", ".");
+        sys::setProgramFolder(folder->path().toStdString());
+        msgs.clear();
+        const QString path = folder->file(QString::fromLatin1(c.file));
+        c.spoil(path);
+        EXPECT_EQ(Main(), 1);
+        ASSERT_EQ(msgs.boxes.size(), 1u);
+        EXPECT_EQ(msgs.last().icon, ui::MsgIcon::Critical);
+        const std::string head = "Database non utilizzabile: " + path.toStdString() + "\r\n";
+        EXPECT_EQ(msgs.last().text.substr(0, head.size()), head) << msgs.last().text;
+        EXPECT_EQ(msgs.last().text.substr(head.size(), c.why.size()), c.why) << msgs.last().text;
+        EXPECT_GT(msgs.last().text.size(), head.size()) << "no reason given";
+        CDatabase &db = CDatabase::instance();
+        EXPECT_EQ(db.connection(c.name), nullptr) << "refused but left open";
+        if (c.nextNotOpened) {
+            EXPECT_EQ(db.connection(c.nextNotOpened), nullptr);
+        }
+        closeAll();
+    }
 }
 
 TEST_F(StartupTest, SecondInstanceEndsBeforeTheConfiguration)
