@@ -1,7 +1,13 @@
 #include "CatalogFixture.h"
 
+#include "OndrixCoil.h"
+#include "app/selection/SelHelpers.h"
+#include "app/selection/water/CoilH2O.h"
 #include "platform/vb/Numbers.h"
+#include "support/EngineSupport.h"
 
+#include <QFile>
+#include <map>
 #include <set>
 
 namespace {
@@ -94,14 +100,200 @@ TEST_F(SeedData, NamesOfTheEngineDatabaseExist)
         rs.Open("SELECT MN FROM MnCollettori WHERE MatColl='C' AND abs(DcollEst-?)<0.001", eng, {r[0]});
         EXPECT_GE(rs.RecordCount(), 1) << r[0].toNumber();
     }
-    // Fin geometries hold the models' fin pitches.
+    // Fin geometries hold the models' fin pitches (brine coolers hand a 12 mm pitch over as 10 mm).
     for (const char *t : {"ColdItem", "Hot_Item"}) {
-        for (const auto &r : rows(std::string("SELECT DISTINCT iGeomCod, flPasAle FROM ") + t)) {
+        for (const auto &r : rows(std::string("SELECT DISTINCT iGeomCod, flPasAle, (iItmType/8)%2 FROM ") + t)) {
             const std::string pos = (r[0].toInteger() < 10 ? "0" : "") + std::to_string(r[0].toInteger());
+            const double pitch = r[2].toInteger() == 1 && r[1].toNumber() == 12.0 ? 10.0 : r[1].toNumber();
             rs.Open("SELECT Posizione FROM Aletta WHERE Posizione=? AND minpassoalette1<=? AND maxpassoalette1>=?", eng,
-                    {pos, r[1], r[1]});
-            EXPECT_GE(rs.RecordCount(), 1) << t << " " << pos << " " << r[1].toNumber();
+                    {pos, pitch, pitch});
+            EXPECT_GE(rs.RecordCount(), 1) << t << " " << pos << " " << pitch;
         }
+    }
+}
+
+// ---- Brine coolers: every model is one the engine rates ------------------------
+
+// A duty of the catalogue's definition file (data/tools/brine-catalogue.def):
+// the nominal conditions of the rated capacities and the duties the
+// selections are tested with.
+struct DefDuty {
+    std::string name;
+    ST_H2O_DUTY d;
+};
+
+std::vector<DefDuty> defDuties(const std::string &kind)
+{
+    QFile f(testsupport::sourceFile(QStringLiteral("data/tools/brine-catalogue.def")));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    std::vector<DefDuty> out;
+    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList w = line.section(QLatin1Char('#'), 0, 0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (w.isEmpty() || w[0].toStdString() != kind)
+            continue;
+        std::map<std::string, double> v;
+        DefDuty dd;
+        for (int i = 1; i < w.size(); ++i) {
+            const QString key = w[i].section(QLatin1Char('='), 0, 0), val = w[i].section(QLatin1Char('='), 1);
+            if (key == QLatin1String("name"))
+                dd.name = val.toStdString();
+            else
+                v[key.toStdString()] = val.toDouble();
+        }
+        dd.d.flTemAri = v["tair"];
+        dd.d.flUmiRel = v["rh"];
+        dd.d.flMixF0 = v["fluid"];
+        dd.d.iCodFlu = static_cast<int16_t>(v["code"]);
+        dd.d.flTemIng = v["tin"];
+        dd.d.flTemUsc = v["tout"];
+        dd.d.flMaxDP = v.count("dp") ? v["dp"] : 70;
+        dd.d.flRiserva = 1;
+        out.push_back(dd);
+    }
+    EXPECT_FALSE(out.empty()) << kind;
+    return out;
+}
+
+class BrineSeed : public SeedData {
+protected:
+    void SetUp() override
+    {
+        SeedData::SetUp();
+        testsupport::useEngineDbOf(*folder);
+        ASSERT_TRUE(hdr.bLoad());
+        db::Recordset rs;
+        ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM ColdItem WHERE (iItmType/8)%2=1 ORDER BY iFami, iGamm", rs));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            ST_ITEM st;
+            vLoadStItm(st, rs, 8);
+            models.push_back(st);
+        }
+        ASSERT_GE(models.size(), 30u);
+    }
+    void TearDown() override
+    {
+        ::unsetenv("ONDRIXCOIL_DB");
+        SeedData::TearDown();
+    }
+    // Rates one unit of the model with header variant n.
+    int16_t rate(ST_ITEM st, int16_t n, const ST_H2O_DUTY &d, ST_ITEM *out = nullptr)
+    {
+        st.iNumUnit = 1;
+        const int16_t rc = iCalcCoilH2O(ondrix.engine(), st, n, 1, d, hdr);
+        if (out)
+            *out = st;
+        return rc;
+    }
+
+    H2OHeaders hdr;
+    COndrix ondrix;
+    std::vector<ST_ITEM> models;
+};
+
+TEST_F(BrineSeed, ModelsFitTheFinGeometryAndTheirCircuitsTheTubes)
+{
+    db::Connection eng;
+    eng.Open(folder->file("data/OndrixCoil.db").toStdString());
+    for (const ST_ITEM &st : models) {
+        SCOPED_TRACE(st.szCod);
+        const double pitch = st.flPasAle == 12.0 ? 10.0 : st.flPasAle; // as the rating hands it over
+        db::Recordset rs;
+        rs.Open("SELECT Posizione FROM Aletta WHERE Posizione=? AND W='X' AND Mattub='C' AND mintubi<=? AND "
+                "maxtubi>=? AND minranghi<=? AND maxranghi>=? AND minlp<=? AND maxlp>=? AND minpassoalette1<=? AND "
+                "maxpassoalette1>=?",
+                eng,
+                {st.iGeomCod < 10 ? "0" + std::to_string(st.iGeomCod) : std::to_string(st.iGeomCod), st.iNumTubi,
+                 st.iNumTubi, st.iNumRang, st.iNumRang, st.flLenPac, st.flLenPac, pitch, pitch});
+        EXPECT_EQ(rs.RecordCount(), 1);
+        EXPECT_GT(iCollVarCircuits(st, 0), 0);
+        for (int n = 0; n < 10; ++n) {
+            const int c = iCollVarCircuits(st, n);
+            EXPECT_LE(c, st.iNumTubi * st.iNumRang - st.flFattC1) << "variant " << n;
+            EXPECT_EQ(c != 0, iCollVarCode(st, n) != 0) << "variant " << n;
+            EXPECT_TRUE(c == 0 || hdr.find(iCollVarCode(st, n))) << "variant " << n;
+        }
+    }
+}
+
+TEST_F(BrineSeed, EveryModelHasAVariantWithinThePressureDropOfTheTestDuties)
+{
+    for (const DefDuty &dd : defDuties("check")) {
+        for (const ST_ITEM &st : models) {
+            SCOPED_TRACE(dd.name + " " + st.szCod);
+            bool ok = false;
+            for (int16_t n = 0; n < 10 && iCollVarCircuits(st, n) != 0 && !ok; ++n) {
+                ST_ITEM r;
+                if (rate(st, n, dd.d, &r) == 0)
+                    ok = r.flDtReal >= 0.2 * dd.d.flMaxDP && r.flDtReal <= 1.1 * dd.d.flMaxDP;
+            }
+            EXPECT_TRUE(ok);
+        }
+    }
+}
+
+TEST_F(BrineSeed, RatedCapacitiesAreTheEnginesAtTheNominalConditions)
+{
+    const ST_H2O_DUTY nominal = defDuties("nominal").at(0).d;
+    for (const ST_ITEM &st : models) {
+        SCOPED_TRACE(st.szCod + ": rerun the catalogue generator (cmake --build <build> --target brine_catalogue)");
+        ST_ITEM r;
+        int16_t n = 0;
+        for (; n < 10 && iCollVarCircuits(st, n) != 0; ++n)
+            if (rate(st, n, nominal, &r) == 0 && r.flDtReal <= nominal.flMaxDP)
+                break;
+        ASSERT_LT(n, 10);
+        ASSERT_NE(iCollVarCircuits(st, n), 0);
+        EXPECT_NEAR(r.flResaUn, st.flResaUn, 0.006);
+        EXPECT_NEAR(ondrix.engine().A0(), st.flSupUni, 0.051);
+    }
+}
+
+TEST_F(BrineSeed, LargestModelOfEveryRangeRates)
+{
+    const auto duties = defDuties("check");
+    for (const auto &g : rows("SELECT DISTINCT iItmType, iFami, iGamm FROM ColdItem WHERE (iItmType/8)%2=1")) {
+        SCOPED_TRACE(std::to_string(g[1].toInteger()) + "/" + std::to_string(g[2].toInteger()));
+        const auto max = rows("SELECT szCod FROM tbMaxBrine WHERE iType=" + std::to_string(g[0].toInteger()) +
+                              " AND iFami=" + std::to_string(g[1].toInteger()) +
+                              " AND iGamm=" + std::to_string(g[2].toInteger()));
+        ASSERT_EQ(max.size(), 1u);
+        ST_ITEM st;
+        st.iFami = static_cast<int16_t>(g[1].toInteger());
+        st.iGamm = static_cast<int16_t>(g[2].toInteger());
+        st.szCod = max[0][0].toText();
+        ASSERT_TRUE(bFindStItm(st, 8)) << st.szCod;
+        // No model of the range rates more than the largest one.
+        for (const ST_ITEM &m : models) {
+            if (m.iFami == st.iFami && m.iGamm == st.iGamm) {
+                EXPECT_LE(m.flResaUn, st.flResaUn) << m.szCod;
+            }
+        }
+        for (const DefDuty &dd : duties)
+            EXPECT_EQ(rate(st, 0, dd.d), 0) << dd.name;
+    }
+}
+
+TEST_F(BrineSeed, TestDutiesLieInTheFluidsRange)
+{
+    db::Connection eng;
+    eng.Open(folder->file("data/OndrixCoil.db").toStdString());
+    auto duties = defDuties("check");
+    duties.push_back(defDuties("nominal").at(0));
+    for (const DefDuty &dd : duties) {
+        SCOPED_TRACE(dd.name);
+        db::Recordset rs;
+        const int pos = static_cast<int>(dd.d.flMixF0);
+        rs.Open("SELECT tempmin, tempmax FROM Refrigeranti WHERE Posizione=?", eng,
+                {(pos < 10 ? "0" : "") + std::to_string(pos)});
+        ASSERT_EQ(rs.RecordCount(), 1);
+        for (double t : {dd.d.flTemIng, dd.d.flTemUsc}) {
+            EXPECT_GE(t, rs["tempmin"].toNumber());
+            EXPECT_LE(t, rs["tempmax"].toNumber());
+        }
+        // The mixture of the duty is one the fluid lists offer.
+        EXPECT_EQ(count("SELECT szDes FROM BdyRefH2o WHERE iCodi=" + std::to_string(dd.d.iCodFlu) +
+                        " AND flF0=" + std::to_string(pos)),
+                  1);
     }
 }
 
