@@ -90,6 +90,12 @@ void COndrix::vReportMessages()
 
 // ---- Rating ------------------------------------------------------------------
 
+namespace {
+int64_t glRatings = 0;
+}
+
+int64_t lH2ORatings() { return glRatings; }
+
 bool bFlowLh(double flPortglo, double flDenl, double &flLh)
 {
     if (!(flDenl > 0))
@@ -208,6 +214,7 @@ int16_t iCalcCoilH2O(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t n, int16_t i
         return 0;
 
     vHandOver(eng, st, n, iCatMode, d, hdr);
+    ++glRatings;
     const int16_t rc = eng.Calcolo();
     if (rc != 0)
         return rc;

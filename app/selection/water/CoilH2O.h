@@ -110,6 +110,10 @@ inline constexpr int16_t kH2ORateUnusable = 1024;
 int16_t iCalcCoilH2O(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t n, int16_t iCatMode, const ST_H2O_DUTY &d,
                      const H2OHeaders &hdr);
 
+// Engine runs (Calcolo) of iCalcCoilH2O since the program started, for the
+// benchmarks' ratings per second.
+int64_t lH2ORatings();
+
 // The fluid flow (l/h) of a mass flow (kg/s) at a density (kg/m³); false
 // when the density is not above 0 or the result is not a finite number.
 bool bFlowLh(double flPortglo, double flDenl, double &flLh);

@@ -1,0 +1,61 @@
+#include "app/selection/water/WaterScan.h"
+
+#include "app/selection/SelHelpers.h"
+#include "platform/vb/Numbers.h"
+
+bool H2OBand::bCapOk(double flResaUn, int16_t u) const
+{
+    if (u < 1)
+        return false;
+    return !(flLow / u > flResaUn) && !(flHigh / u < flResaUn);
+}
+
+H2OBand stH2OBand(double flCapReq, double flRiserva, double flLmtInf, double flLmtSup, double flMaxDP,
+                  double flDpHigh)
+{
+    H2OBand b;
+    b.flLow = flCapReq - flLmtInf * flCapReq;
+    b.flHigh = (flCapReq + flRiserva * flCapReq / 100.0) * (1.0 + flLmtSup);
+    b.flDpLow = 0.2 * flMaxDP;
+    b.flDpHigh = flDpHigh * flMaxDP;
+    return b;
+}
+
+int16_t iH2OStartUnits(OndrixCoil::Calcoli &eng, const ST_ITEM &stMax, int16_t iCatMode, const ST_H2O_DUTY &d,
+                       const H2OHeaders &hdr, double flLow, int16_t uMax)
+{
+    int16_t u = 0;
+    for (;;) {
+        ++u;
+        ST_ITEM st = stMax;
+        st.iNumUnit = u;
+        // Only a rating that succeeded has a capacity to compare.
+        if (iCalcCoilH2O(eng, st, 0, iCatMode, d, hdr) == 0 &&
+            static_cast<double>(vb::CSng(flLow / u)) < st.flResaUn)
+            break;
+        if (u >= uMax)
+            break;
+    }
+    return u;
+}
+
+int16_t iH2OFirstVariant(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t iCatMode, const ST_H2O_DUTY &d,
+                         const H2OHeaders &hdr, const H2OBand &band, H2OLeave leave, int16_t iFirst)
+{
+    for (int16_t n = iFirst; n <= 9; ++n) {
+        // The last variant: out of catalogue the first, else the one before
+        // the first without a header code.
+        const bool last = iCatMode == 2 || n >= 9 || iCollVarCode(st, n + 1) == 0;
+        const int16_t r = iCalcCoilH2O(eng, st, n, iCatMode, d, hdr);
+        if (r == 0) {
+            const bool capOk = band.bCapOk(st.flResaUn, st.iNumUnit);
+            if (!capOk && leave == H2OLeave::OnCapacity)
+                return -1;
+            if (capOk && band.bDpOk(st.flDtReal))
+                return n;
+        }
+        if (last)
+            return -1;
+    }
+    return -1;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The pieces of a catalogue scan that the brine-cooler and dry-cooler
+// selections share: the capacity and pressure-drop band of a duty, the
+// start unit count of a group from its largest model, and the trial of a
+// candidate's header variants.
+//
+//   H2OBand band = stH2OBand(cap, reserve, gflLmtInf, gflLmtSup, maxDP, 1.1);
+//   int16_t u = iH2OStartUnits(eng, largest, iCatMode, duty, hdr, band.flLow, uMax);
+//   ... for each model row, st.iNumUnit = u:
+//   int16_t n = iH2OFirstVariant(eng, st, iCatMode, duty, hdr, band, H2OLeave::OnCapacity);
+//   if (n >= 0) ... st holds the accepted rating of variant n
+#include "app/selection/water/CoilH2O.h"
+
+#include <cstdint>
+
+// The capacity band of the whole duty (kW) and the fluid pressure-drop band
+// (kPa) of one unit.
+struct H2OBand {
+    double flLow = 0, flHigh = 0;
+    double flDpLow = 0, flDpHigh = 0;
+    // The capacity of one unit of u units lies in the band (ends included).
+    bool bCapOk(double flResaUn, int16_t u) const;
+    // The pressure drop lies in its band (ends included).
+    bool bDpOk(double flDp) const { return flDp >= flDpLow && flDp <= flDpHigh; }
+};
+
+// low = cap - inf x cap; high = (cap + reserve% x cap) x (1 + sup); the
+// pressure drop from 0.2 x maxDP to dpHigh x maxDP (brine coolers 1.1, dry
+// coolers 1.2). inf and sup are fractions.
+H2OBand stH2OBand(double flCapReq, double flRiserva, double flLmtInf, double flLmtSup, double flMaxDP,
+                  double flDpHigh);
+
+// The start unit count of a group: the smallest u from 1 whose rating of the
+// largest model (u units, header variant 0) succeeds with a capacity of one
+// unit (flResaUn, as the scan compares it) above low / u, or uMax when none
+// does before u reaches it. u never passes uMax, so a limit of 0 gives 1.
+int16_t iH2OStartUnits(OndrixCoil::Calcoli &eng, const ST_ITEM &stMax, int16_t iCatMode, const ST_H2O_DUTY &d,
+                       const H2OHeaders &hdr, double flLow, int16_t uMax);
+
+// What a successful rating outside the capacity band does to the trial of a
+// model's variants.
+enum class H2OLeave {
+    OnCapacity, // the model is left at once (brine coolers)
+    NextVariant // the next variant is tried (dry coolers)
+};
+
+// Tries the header variants of a candidate of st.iNumUnit units in order,
+// from iFirst (0 to 9; only variant 0 out of catalogue), until one rates
+// with code 0, its capacity in the band and its pressure drop in the band:
+// returns that variant, st holding its rating; -1 when none is accepted.
+// Variants end at the first without a header code (or at 9).
+int16_t iH2OFirstVariant(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t iCatMode, const ST_H2O_DUTY &d,
+                         const H2OHeaders &hdr, const H2OBand &band, H2OLeave leave, int16_t iFirst = 0);

@@ -1,0 +1,104 @@
+// The shared pieces of a catalogue scan: the duty's bands, the start unit
+// count from the largest model and the trial of a model's header variants.
+#include "WaterFixture.h"
+
+#include "app/selection/water/WaterScan.h"
+
+namespace {
+
+class WaterScan : public WaterFixture {
+protected:
+    COndrix ondrix;
+};
+
+TEST(WaterBand, EndsOfTheBandsBelongToThem)
+{
+    // 100 kW, tolerances 8 % and 16 %, the reserve 0 taken as 1 %.
+    const H2OBand b = stH2OBand(100, 1, 0.08, 0.16, 70, 1.1);
+    EXPECT_DOUBLE_EQ(b.flLow, 92);
+    EXPECT_NEAR(b.flHigh, 117.16, 1e-9);
+    EXPECT_DOUBLE_EQ(b.flDpLow, 14);
+    EXPECT_DOUBLE_EQ(b.flDpHigh, 77);
+    struct Case {
+        double q;
+        int16_t u;
+        bool in;
+    } cases[] = {{92, 1, true},  {91.99, 1, false}, {117.16, 1, true}, {117.17, 1, false},
+                 {46, 2, true},  {45.99, 2, false}, {58.58, 2, true},  {40, 0, false}};
+    for (const Case &c : cases)
+        EXPECT_EQ(b.bCapOk(c.q, c.u), c.in) << c.q << " x " << c.u;
+    for (double dp : {14.0, 77.0, 40.0})
+        EXPECT_TRUE(b.bDpOk(dp)) << dp;
+    for (double dp : {13.99, 77.01})
+        EXPECT_FALSE(b.bDpOk(dp)) << dp;
+    // Dry coolers reach 1.2 x the largest pressure drop.
+    EXPECT_DOUBLE_EQ(stH2OBand(100, 1, 0.08, 0.16, 50, 1.2).flDpHigh, 60);
+}
+
+TEST_F(WaterScan, StartUnitsAreTheFewestThatCarryTheDutyAndNeverPassTheLimit)
+{
+    const ST_ITEM big = model("BI70-506");
+    ST_ITEM one = big;
+    ASSERT_EQ(iCalcCoilH2O(ondrix.engine(), one, 0, 1, water(), hdr), 0);
+    const double q = one.flResaUn;
+    struct Case {
+        double low;
+        int16_t uMax;
+        int16_t u;
+    } cases[] = {{0.5 * q, 5, 1}, {1.5 * q, 5, 2}, {2.5 * q, 5, 3}, {2.5 * q, 2, 2}, {40 * q, 5, 5},
+                 {40 * q, 0, 1}, {40 * q, -3, 1}};
+    for (const Case &c : cases)
+        EXPECT_EQ(iH2OStartUnits(ondrix.engine(), big, 1, water(), hdr, c.low, c.uMax), c.u)
+            << c.low << " kW, at most " << c.uMax;
+
+    // The capacity compared is the one the scan tests, with the exchanger's factor.
+    ST_H2O_DUTY half = water();
+    half.flCo0 = 0.5f;
+    EXPECT_EQ(iH2OStartUnits(ondrix.engine(), big, 1, half, hdr, 0.9 * q, 5), 2);
+
+    // A largest model the engine refuses never gives a start: the limit.
+    ST_ITEM refused = big;
+    refused.iNumRang = 0;
+    EXPECT_EQ(iH2OStartUnits(ondrix.engine(), refused, 1, water(), hdr, 1, 4), 4);
+}
+
+TEST_F(WaterScan, FirstVariantInBothBandsIsAcceptedAndBrineLeavesOnCapacity)
+{
+    // Rate every variant alone, then see which one the trial picks.
+    const ST_ITEM base = model("BC45-3A");
+    std::vector<ST_ITEM> rated;
+    for (int16_t n = 0; n < 5; ++n) {
+        ST_ITEM st = base;
+        ASSERT_EQ(iCalcCoilH2O(ondrix.engine(), st, n, 1, water(), hdr), 0);
+        rated.push_back(st);
+    }
+    const H2OBand wide = stH2OBand(rated[4].flResaUn, 1, 0.5, 0.5, 70, 1.1);
+    int16_t expect = -1;
+    for (int16_t n = 0; n < 5 && expect < 0; ++n)
+        if (wide.bCapOk(rated[n].flResaUn, 1) && wide.bDpOk(rated[n].flDtReal))
+            expect = n;
+    ASSERT_GE(expect, 0);
+    ST_ITEM st = base;
+    EXPECT_EQ(iH2OFirstVariant(ondrix.engine(), st, 1, water(), hdr, wide, H2OLeave::OnCapacity), expect);
+    EXPECT_EQ(st.iCollNdx, expect);
+    EXPECT_DOUBLE_EQ(st.flResaUn, rated[expect].flResaUn);
+
+    // A band that only the last variant's capacity meets: brine coolers leave
+    // the model at variant 0, dry coolers go on to it.
+    const double q4 = rated[4].flResaUn;
+    const H2OBand narrow = stH2OBand(q4, 0, 0.001, 0.001, rated[4].flDtReal / 0.5, 1.1);
+    ASSERT_FALSE(narrow.bCapOk(rated[0].flResaUn, 1));
+    st = base;
+    EXPECT_EQ(iH2OFirstVariant(ondrix.engine(), st, 1, water(), hdr, narrow, H2OLeave::OnCapacity), -1);
+    EXPECT_EQ(st.iCollNdx, 0);
+    st = base;
+    EXPECT_EQ(iH2OFirstVariant(ondrix.engine(), st, 1, water(), hdr, narrow, H2OLeave::NextVariant), 4);
+
+    // Out of catalogue only variant 0 is tried.
+    st = base;
+    const H2OBand none = stH2OBand(1000, 0, 0.001, 0.001, 70, 1.1);
+    EXPECT_EQ(iH2OFirstVariant(ondrix.engine(), st, 2, water(), hdr, none, H2OLeave::NextVariant), -1);
+    EXPECT_EQ(st.iCollNdx, 0);
+}
+
+} // namespace
