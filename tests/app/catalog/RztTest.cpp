@@ -14,6 +14,9 @@ protected:
     void SetUp() override
     {
         CatalogFixture::SetUp();
+        // Only the fixture's rows, not the seed catalogue's.
+        for (const char *t : {"TbRztMoto", "TbRztVent", "TbRztCurv", "TbRztMate", "TbRztNumC", "TbRztDiam", "TbRztBatt"})
+            exec(kDbVarnel, {std::string("DELETE FROM ") + t});
         exec(kDbVarnel,
              {"INSERT INTO TbRztMoto (pkMoto, szDesc, iNdxVi, flTMax, iNumPo, flVolt, flFreq, fl_Rpm, flCosF, flAmpe, "
               "i_Flag, bMotOn, szNote) VALUES "

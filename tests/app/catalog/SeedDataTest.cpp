@@ -298,3 +298,133 @@ TEST_F(BrineSeed, TestDutiesLieInTheFluidsRange)
 }
 
 } // namespace
+
+namespace {
+
+// The RZT catalogue hands the engine fin geometries, fin materials, tubes,
+// headers and pack lengths: the engine's data must admit all of them, and
+// the pack lengths must agree with the fans they are listed for.
+TEST_F(SeedData, RztRowsAreConsistentWithTheEngine)
+{
+    db::Connection eng;
+    eng.Open(folder->file("data/OndrixCoil.db").toStdString());
+    db::Recordset rs;
+    const double longest = rows("SELECT MAX(flLenPac) FROM TbRztLePa")[0][0].toNumber();
+    EXPECT_GE(longest, 13500);
+    // Fin-pitch limit set of each fin-material code (1 A, 2 C, 3 P, 4 H, 5 T as C).
+    const char *sets[] = {"", "1", "2", "3", "4", "2"};
+    const auto materials = rows("SELECT flCoeThe FROM TbRztMAle");
+    ASSERT_FALSE(materials.empty());
+    for (const auto &m : materials) {
+        EXPECT_GE(m[0].toNumber(), 1);
+        EXPECT_LE(m[0].toNumber(), 5);
+    }
+    for (const auto &t : rows("SELECT DISTINCT t.flGeomet, m.szTPar FROM TbRztTubi t JOIN TbRztTubX x ON "
+                              "x.pkTubo=t.pkTubo JOIN TbRztTubM m ON m.pkTubM=x.pkTubM")) {
+        const int geo = static_cast<int>(t[0].toNumber());
+        EXPECT_TRUE(geo == 9 || geo == 37) << geo;
+        const std::string pos = (geo < 10 ? "0" : "") + std::to_string(geo);
+        rs.Open("SELECT * FROM Aletta WHERE Posizione=? AND Mattub=? AND W='X'", eng, {pos, t[1]});
+        ASSERT_EQ(rs.RecordCount(), 1) << pos << " " << t[1].toText();
+        EXPECT_GE(rs["maxtubi"].toNumber(), 60) << pos;
+        EXPECT_LE(rs["mintubi"].toNumber(), 52) << pos;
+        EXPECT_GE(rs["maxlp"].toNumber(), longest) << pos;
+        EXPECT_LE(rs["minlp"].toNumber(), 1770) << pos;
+        EXPECT_GE(rs["maxranghi"].toNumber(), 9) << pos;
+        EXPECT_LE(rs["minranghi"].toNumber(), 1) << pos;
+        for (const auto &m : materials) {
+            const std::string set = sets[static_cast<int>(m[0].toNumber())];
+            EXPECT_LE(rs["minpassoalette" + set].toNumber(), 2.1) << pos << " set " << set;
+            EXPECT_GE(rs["maxpassoalette" + set].toNumber(), 6.0) << pos << " set " << set;
+        }
+    }
+    // Tube and fin data within the engine's air-handling-unit checks (mm).
+    EXPECT_EQ(count("SELECT * FROM TbRztTubM WHERE szTPar<>'C'"), 0);
+    EXPECT_EQ(count("SELECT * FROM TbRztTubS WHERE flSpes<0.27 OR flSpes>1"), 0);
+    EXPECT_EQ(count("SELECT * FROM TbRztTubX WHERE flDInt<7 OR flDInt>15.5"), 0);
+    EXPECT_EQ(count("SELECT * FROM TbRztSAle WHERE flSpesso<0.09 OR flSpesso>1"), 0);
+    EXPECT_EQ(count("SELECT * FROM TbRztTubi WHERE flDiaExt<9.52 OR flDiaExt>16"), 0);
+    EXPECT_EQ(count("SELECT * FROM TbRztSAle s WHERE NOT EXISTS (SELECT 1 FROM TbRztMAle m WHERE "
+                    "m.pkMatAle=s.pkMatAle) OR NOT EXISTS (SELECT 1 FROM TbRztTubi t WHERE t.pkTubo=s.pkTubo)"),
+              0);
+    // Collectors: the engine's materials, and diameters among its header sizes of that material.
+    EXPECT_EQ(count("SELECT * FROM TbRztMate WHERE szTheMat NOT IN ('CU', 'FE')"), 0);
+    for (const auto &d : rows("SELECT d.fl000Dia, m.szTheMat FROM TbRztDiam d JOIN TbRztMate m ON "
+                              "m.pkCodMat=d.pkCodMat")) {
+        rs.Open("SELECT MN FROM MnCollettori WHERE MatColl=? AND abs(DcollEst-?)<0.001", eng,
+                {d[1].toText().substr(0, 1), d[0]});
+        EXPECT_GE(rs.RecordCount(), 1) << d[0].toNumber() << " " << d[1].toText();
+    }
+    EXPECT_EQ(count("SELECT * FROM TbRztDiam d WHERE NOT EXISTS (SELECT 1 FROM TbRztMate m WHERE "
+                    "m.pkCodMat=d.pkCodMat)"),
+              0);
+    // Curves: four rising flows, falling pressures down to 0, for motors and
+    // fans that exist; every fan on line has a curve.
+    EXPECT_EQ(count("SELECT * FROM TbRztCurv WHERE NOT (0<flM0 AND flM0<flM1 AND flM1<flM2 AND flM2<flM3 "
+                    "AND flP0>flP1 AND flP1>flP2 AND flP2>flP3 AND flP3=0 AND i_D0<=i_D1 AND i_D1<=i_D2 AND "
+                    "i_D2<=i_D3 AND flW0>0)"),
+              0);
+    EXPECT_EQ(count("SELECT * FROM TbRztCurv c WHERE NOT EXISTS (SELECT 1 FROM TbRztMoto m WHERE "
+                    "m.pkMoto=c.pkMoto) OR NOT EXISTS (SELECT 1 FROM TbRztVent v WHERE v.pkVent=c.pkVent)"),
+              0);
+    EXPECT_EQ(count("SELECT * FROM TbRztVent v WHERE bVenOn<>0 AND NOT EXISTS (SELECT 1 FROM TbRztCurv c "
+                    "WHERE c.pkVent=v.pkVent)"),
+              0);
+    EXPECT_EQ(count("SELECT * FROM TbRztVent WHERE flDiam NOT IN (800, 910, 1000, 1250)"), 0);
+    // Motors run in air well above the configurator's default of 40 degC.
+    EXPECT_EQ(count("SELECT * FROM TbRztMoto WHERE flTMax<60"), 0);
+    // Pack lengths and their flags as the fans' pack tables and the
+    // congruence of diameter, length and fans hold them.
+    // Fan modules of each length (a module: 2 fans of 800 or 910 mm, 1 of 1000 or 1250 mm).
+    const std::map<int, int> other{{1770, 1}, {1865, 1}, {3540, 2},  {3730, 2},  {5310, 3},  {5595, 3},
+                                   {7080, 4}, {7460, 4}, {8850, 5},  {9325, 5},  {10620, 6}, {11190, 6}};
+    const std::map<int, int> big{{2065, 1},  {2250, 1},  {4130, 2},  {4500, 2},  {6195, 3},  {6750, 3},  {8260, 4},
+                                 {9000, 4},  {10325, 5}, {11250, 5}, {11500, 5}, {12390, 6}, {13500, 6}};
+    for (const auto &r : rows("SELECT flLenPac, bDia1250, bDiaAltr, bLePaLCY, bLePaLCN, bStereo FROM TbRztLePa "
+                              "WHERE pkLenPac<>24444444")) {
+        const int len = static_cast<int>(r[0].toNumber());
+        EXPECT_EQ(r[1].toInteger() != 0, big.count(len) == 1) << len;
+        EXPECT_EQ(r[2].toInteger() != 0, other.count(len) == 1) << len;
+        if (big.count(len)) {
+            EXPECT_EQ(r[3].toInteger() != 0, len <= 11500) << len; // container width up to 5 modules
+            EXPECT_EQ(r[4].toInteger() != 0, len != 11500) << len;
+        }
+        EXPECT_GE(r[5].toInteger(), 1);
+        EXPECT_LE(r[5].toInteger(), 3);
+    }
+    ASSERT_EQ(rows("SELECT bDia1250, bDiaAltr, bLePaLCY, bLePaLCN, bStereo FROM TbRztLePa WHERE pkLenPac=24444444")
+                  .size(),
+              1u);
+    // Ready coils: a geometry of a tube, sizes the geometry admits, fans congruent with the length.
+    for (const auto &c : rows("SELECT iGeomet, iTubAlt, iLenPac, iNumRan, flPasAl, iDiaVen, iNumVen, iContai "
+                              "FROM TbRztBatt")) {
+        const int geo = static_cast<int>(c[0].toInteger());
+        EXPECT_EQ(count("SELECT * FROM TbRztTubi WHERE iGeometr=" + std::to_string(geo)), 1) << geo;
+        rs.Open("SELECT * FROM Aletta WHERE Posizione=? AND Mattub='C'", eng,
+                {std::string(geo < 10 ? "0" : "") + std::to_string(geo)});
+        ASSERT_EQ(rs.RecordCount(), 1);
+        EXPECT_LE(c[1].toNumber(), rs["maxtubi"].toNumber());
+        EXPECT_LE(c[2].toNumber(), rs["maxlp"].toNumber());
+        EXPECT_LE(c[3].toNumber(), rs["maxranghi"].toNumber());
+        EXPECT_GE(c[4].toNumber(), 2.1);
+        EXPECT_LE(c[4].toNumber(), 6.0);
+        const int d = static_cast<int>(c[5].toInteger());
+        const int len = static_cast<int>(c[2].toInteger());
+        const int fans = static_cast<int>(c[6].toInteger());
+        const auto &table = d == 1250 ? big : other;
+        ASSERT_EQ(table.count(len), 1u) << len;
+        EXPECT_EQ(fans, d == 800 || d == 910 ? 2 * table.at(len) : table.at(len)) << len << " " << d;
+        EXPECT_GT(count("SELECT * FROM TbRztVent WHERE bVenOn<>0 AND flDiam=" + std::to_string(d)), 0) << d;
+        if (c[7].toInteger() != 0) {
+            EXPECT_LE(c[1].toInteger(), 52); // container width
+        }
+    }
+    // Fluids: the selections' reference runs take a fluid in at 90 degC.
+    for (const char *pos : {"01", "11", "13", "15", "21", "23", "24"}) {
+        rs.Open("SELECT tempmax FROM Refrigeranti WHERE Posizione=?", eng, {std::string(pos)});
+        ASSERT_EQ(rs.RecordCount(), 1) << pos;
+        EXPECT_GE(rs["tempmax"].toNumber(), 90) << pos;
+    }
+}
+
+} // namespace

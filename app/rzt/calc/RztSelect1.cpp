@@ -1,0 +1,292 @@
+// Selection of a one-circuit RZT unit.
+#include "app/rzt/calc/RztSelect.h"
+
+#include "app/rzt/calc/RztCircuit.h"
+#include "app/rzt/calc/RztSearch.h"
+#include "platform/vb/Numbers.h"
+
+#include <array>
+
+using OndrixCoil::Calcoli;
+namespace rztcalc {
+
+int16_t Search1::run()
+{
+    if (!entryOk())
+        return kRztSelFailed;
+    totalFlowL = totalFlow(p.flPorFluL, p.iPoFlTypL);
+    propTemp = sng(p.flTemUscL != 0 ? p.flTemUscL : p.flTemIngL);
+    if (!referenceRuns(6, p.stFluidoH))
+        return result;
+    Go go = Go::Restart;
+    while (go != Go::Done) {
+        if (go == Go::Restart) {
+            unitCapacity = sng(p.flCapReqL / unitCount);
+            unitFlow = totalFlowL / static_cast<float>(unitCount);
+            if (!restartOk())
+                break;
+        }
+        go = pass();
+    }
+    return result;
+}
+
+Go Search1::pass()
+{
+    if (!passOk())
+        return Go::Done;
+    p.stCalOut.iModelli = static_cast<int16_t>(unitCount);
+    if (!(passCount <= 20 && (margin >= 0.02f || stepRows[stepIndex] >= 6)))
+        return end();
+    return blockRun();
+}
+
+Go Search1::blockRun()
+{
+    RztEngine blk;
+    vNewRztEngine(blk);
+    Calcoli &e = *blk;
+    Calcoli::Scope scope(e);
+    auto b = e.Batt();
+    handOverHead(e, tubesL, stepRows[stepIndex], packLength, stepPitch[stepIndex]);
+    e.Refrig()->settingrfl(sng(p.flTemIngH != 0 ? p.flTemIngH : 90));
+    e.setposcmbbatacqua(0);
+    e.Refrig()->settuscfl(b->Tariaingr() + 15);
+    handOverTail(e, p.stFluidoL, static_cast<float>(fanCount));
+    const int16_t rc = iRztCalcolo(e);
+    p.stCalOut.flDpvOut = e.dpv();
+    p.stCalOut.flMassic = static_cast<double>(b->Massica()) * 3600 / 1.2;
+    if (const auto go = blockReaction(
+            e, rc, [&] { stepRows[stepIndex] = 6; },
+            [&](int retry) { stepPitch[stepIndex] = stepPitch[retry]; }))
+        return *go;
+    blockAir = b->Massica();
+    if (!(blockAir > 0))
+        return fail("Portata aria nulla");
+    vFreeRztEngine(blk);
+    if (!properties())
+        return Go::Done;
+    // A worked-out inlet is kept in the record: later passes use it.
+    if (p.flTemIngL == 0 && p.flTemUscL != 0) {
+        p.flTemIngL = inletTemp;
+        if (p.flTemAria > p.flTemIngL) {
+            result = kRztSelAirAboveInletL;
+            return Go::Done;
+        }
+    }
+    return sizeFans();
+}
+
+bool Search1::properties()
+{
+    density = flPolyRowSng(propTemp, densTable, 1);
+    heatCap = flPolyRowInt(propTemp, cpTable, 1) / 1000.0f;
+    if (p.flTemIngL == 0 && p.flTemUscL != 0) {
+        const auto t = inletFromOutlet(unitCapacity, unitFlow, p.iPoFlTypL, density, heatCap, sng(p.flTemUscL));
+        if (!t) {
+            fail("Portata fluido nulla");
+            return false;
+        }
+        inletTemp = *t;
+    } else {
+        inletTemp = sng(p.flTemIngL);
+    }
+    return true;
+}
+
+Go Search1::sizeFans()
+{
+    const float cpAir = flRztCpAria(p.flTemAria);
+    const double approach = static_cast<double>(inletTemp) - p.flTemAria;
+    if (!(approach > 0))
+        return fail("resa maggiore resa possibile");
+    const float heatAirNeed = sng(unitCapacity / (approach * cpAir * 0.9));
+    float motorAirNeed = 0;
+    if (p.st_Ventil.iOrien == 0)
+        motorAirNeed = sng(unitCapacity * 1.04 / ((p.st_Motore.flTMax - 1 - p.flTemAria) * cpAir));
+    float fanNeed = flMax(heatAirNeed / blockAir, motorAirNeed / blockAir);
+    const float motorFans =
+        static_cast<float>(vb::Int(flMin(motorAirNeed / refAir2, motorAirNeed / refAir4)) + fanStep);
+    const double modules = vb::Int((packIndex + 1) / 2.0);
+    fanNeed = flMin(sng(fanNeed / modules), motorFans);
+    if (fanNeed > 2) {
+        minRows = 6;
+        if (!(sng(maxFans * static_cast<double>(airRatio)) < fanNeed)) {
+            const int n = static_cast<int>(vb::Int(fanNeed));
+            return resized(2 * n - 1, n);
+        }
+        return unitAdded();
+    }
+    // Feasibility: the fluid would have to leave colder than the air enters.
+    if (!properties())
+        return Go::Done;
+    if (unitFlow != 0) {
+        const auto dT = inletFromOutlet(unitCapacity, unitFlow, p.iPoFlTypL, density, heatCap, 0);
+        if (dT && sng(p.flTemAria) > sng(inletTemp - static_cast<double>(*dT))) {
+            vRztMsg("resa maggiore resa possibile");
+            return fail();
+        }
+    }
+    return candidate();
+}
+
+void Search1::handOverCandidate(Calcoli &e)
+{
+    Calcoli::Scope scope(e);
+    auto b = e.Batt();
+    vSetRztFluid(e, p.stFluidoL);
+    e.setOttim(szRztPosText(p.stDiaTubL.flGeomet));
+    vSetRztAltOut(e, p.flAltitud);
+    b->setTypAll(vb::CByte(p.stMatAleL.flCoeThe));
+    b->setSurfaceOverDim(sng(dag.flSovSup));
+    b->setfouling_internal(sng(dag.flSpoInt));
+    b->setfouling_external(sng(dag.flSpoEst));
+    b->setRiservaDiResa(sng(dag.flRisRes));
+    b->setSeldiacoll(2);
+}
+
+Go Search1::candidate()
+{
+    RztEngine calc0;
+    vNewRztEngine(calc0);
+    Calcoli &e = *calc0;
+    Calcoli::Scope scope(e);
+    auto b = e.Batt();
+    auto r = e.Refrig();
+    const float limit = sng(dag.flVelMax);
+    const auto geometry = [&] {
+        b->setNtubi(tubesL);
+        b->setNrReTus(1);
+        b->setResa10(unitCapacity);
+        b->setLpacco(packLength);
+        b->setpa(stepPitch[stepIndex]);
+    };
+    // The flow per unit in the engine's mode (a mass flow as a mass flow).
+    const auto setFlow = [&] {
+        vSetRztFlowMode(e, p.flPorFluL, p.iPoFlTypL);
+        switch (e.poscmbbatacqua()) {
+        case 0: r->settuscfl(sng(p.flTemUscL)); break;
+        case 1: r->setPortVolFlu(unitFlow); break;
+        default: r->setPortglo(unitFlow); break;
+        }
+    };
+    const auto air = [&] {
+        vSetRztAirInMass(e, p, 1);
+        b->setMassica(blockAir);
+        r->settingrfl(inletTemp);
+    };
+    geometry();
+    b->setNalimNts(2);
+    b->setMaxDPR(sng(p.flPerCaML));
+    air();
+    setFlow();
+    handOverCandidate(e);
+    vSetRztCollMat(e, dag.stColMatL);
+    vSetRztTubesL(e, p, dag);
+    int16_t rc = iRztCalcolo(e);
+    if (rc == OndrixCoil::ErrNominalCapacityUnreachable || rc == OndrixCoil::ErrRowsAboveMax)
+        return packStep();
+    if (rc != 0)
+        return failEngine(e, rc);
+    vGetRztResL(e, p);
+    ST_RZT_CAL_OUT &o = p.stCalOut;
+    o.flResa_L = e.resa();
+    o.flDtResL = b->Resa10() != 0 ? static_cast<double>(e.resa()) / b->Resa10() : 0.0;
+    o.flPoArSc = b->Massica();
+    o.flFluScL = r->PortVolFlu();
+    o.flTemUsL = r->tuscfl();
+    vGetRztSheetL(e, p);
+    o.flPerCaL = static_cast<double>(e.Coll()->DPcoll()) + e.dpr();
+    o.flTemInL = inletTemp;
+    propTemp = sng((static_cast<double>(r->tuscfl()) + r->tingrfl()) / 2);
+
+    // Too fast a fluid: every tube fed in parallel, or the flow cut to what
+    // all tubes in parallel carry at the limit.
+    stepRows[stepIndex] = b->nr();
+    if (e.Ul() > limit && margin + 1 > 1.02f) {
+        const bool cut = cutToParallel(e, tubesL, stepRows[stepIndex], unitFlow, density, limit);
+        if (cut && !properties())
+            return Go::Done;
+        b->setFlag1(1);
+        geometry();
+        b->setNalimNts(1);
+        if (cut)
+            b->setnts(1);
+        air();
+        setFlow();
+        if (e.poscmbbatacqua() == 1 || p.flPorFluL == 0)
+            r->setPortVolFlu(unitFlow);
+        handOverCandidate(e);
+        vSetRztCollMat(e, dag.stColMatL);
+        vSetRztTubesL(e, p, dag);
+        rc = iRztCalcolo(e);
+        if (rc == OndrixCoil::ErrNominalCapacityUnreachable || rc == OndrixCoil::ErrRowsAboveMax)
+            return packStep();
+        if (rc != 0)
+            return failEngine(e, rc);
+        vGetRztResL(e, p);
+    }
+    o.flResa_L = e.resa();
+    o.flDtResL = b->Resa10() != 0 ? static_cast<double>(e.resa()) / b->Resa10() : 0.0;
+    o.flPoArSc = b->Massica();
+    o.flFluScL = e.Volumetrica() != 0 ? e.Volumetrica()
+                 : e.Denl() != 0     ? static_cast<double>(r->Portglo()) * 3600 / e.Denl()
+                                     : 0.0;
+    o.flTemUsL = r->tuscfl();
+    o.flPerCaL = static_cast<double>(e.Coll()->DPcoll()) + e.dpr();
+    o.flTemInL = inletTemp;
+    margin = b->Resa10() != 0 ? sng(static_cast<double>(e.resa()) / b->Resa10() - 1) : 0.0f;
+    stepRows[stepIndex] = b->nr();
+    candidateRated = true;
+    return stepDecision();
+}
+
+Go Search1::stepDecision()
+{
+    const float rows = stepRows[stepIndex];
+    const float pitch = stepPitch[stepIndex];
+    if (rows > 6)
+        return packStep();
+    if (rows < minRows) {
+        minRows = rows;
+        return Go::Pass;
+    }
+    if (stepIndex > 0 && rows > stepRows[stepIndex - 1]) {
+        stepRows[stepIndex] = stepRows[stepIndex - 1];
+        stepPitch[stepIndex] = stepPitch[stepIndex - 1];
+        if (margin > 0.15f)
+            stepPitch[stepIndex] = pitchOnePlaceUp(stepPitch[stepIndex]);
+        return Go::Pass;
+    }
+    if (margin <= 0.06f || stepIndex >= 10)
+        return end();
+    if (pitch == 6.0f) {
+        if (margin > 0.12f) {
+            stepPitch[stepIndex] = 2.1f;
+        } else if (++topPitchCount > 10) {
+            return end();
+        }
+    } else if (const auto next = nextPitchLt(pitch, margin)) {
+        stepPitch[stepIndex + 1] = *next;
+    }
+    stepIndex += 1;
+    if (stepIndex > 9) {
+        stepPitch[10] = 6.0f;
+        stepIndex = 9;
+    }
+    stepRows[stepIndex] = stepRows[stepIndex - 1];
+    return Go::Pass;
+}
+
+Go Search1::end() { return succeed(candidateRated); }
+
+} // namespace rztcalc
+
+int16_t iCalcSelRzt1(ST_RZT_CONF &p, ST_RZT_DAGG &dag)
+{
+    using namespace rztcalc;
+    return iRztTrapped(kRztSelFailed, [&] {
+        Search1 s(p, dag);
+        return s.run();
+    });
+}

@@ -1,0 +1,142 @@
+#pragma once
+// A fresh program folder with the catalogue open, the engine pointed at the
+// folder's engine database, message boxes recorded, and a configuration of
+// the RZT line built from the seed catalogue as the configurator builds its
+// defaults.
+#include "app/catalog/CatalogSupport.h"
+#include "app/catalog/RztConf.h"
+#include "app/catalog/RztParts.h"
+#include "app/core/CConfig.h"
+#include "app/core/CDatabase.h"
+#include "app/core/State.h"
+#include "app/rzt/calc/RztEngine.h"
+#include "platform/db/Database.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/MsgService.h"
+#include "platform/vb/Regional.h"
+#include "support/EngineSupport.h"
+#include "support/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class RztFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::make_unique<testsupport::ProgramFolder>();
+        folder->setCfg("SEPARATORE DECIMALE", ".");
+        sys::setProgramFolder(folder->path().toStdString());
+        sys::setProgramBaseName("Varnel32");
+        ASSERT_TRUE(CConfig::instance().LoadCFG("Varnel32"));
+        ASSERT_TRUE(CDatabase::instance().OpenConnection("VARNEL", true));
+        testsupport::useEngineDbOf(*folder);
+        gbStereo = 0;
+        defaults();
+    }
+
+    void TearDown() override
+    {
+        setRztRater({});
+        CDatabase::instance().CloseConnection("VARNEL");
+        sys::setProgramFolder("");
+        sys::setProgramBaseName("");
+    }
+
+    // The rows of a query on the catalogue.
+    std::vector<std::vector<vb::Variant>> rows(const std::string &sql, const db::Params &params = {})
+    {
+        db::Recordset rs;
+        EXPECT_TRUE(bCatOpen(kDbVarnel, sql, rs, params)) << sql;
+        std::vector<std::vector<vb::Variant>> out;
+        for (; rs.isOpen() && !rs.Eof(); rs.MoveNext()) {
+            std::vector<vb::Variant> r;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                r.push_back(rs.Fields(i));
+            out.push_back(r);
+        }
+        return out;
+    }
+
+    // A tube of the catalogue with its first material and wall, as the
+    // configurator completes the tube data before a run.
+    void tube(int32_t key, ST_RZT_TUBI &t, double &wall, double &inside, std::string &material)
+    {
+        const auto r = rows("SELECT t.flDiaExt, t.flGeomet, t.iGeometr, x.flDInt, s.flSpes, m.szTPar FROM TbRztTubi t "
+                            "JOIN TbRztTubX x ON x.pkTubo=t.pkTubo JOIN TbRztTubS s ON s.pkTubS=x.pkTubS "
+                            "JOIN TbRztTubM m ON m.pkTubM=x.pkTubM WHERE t.pkTubo=? ORDER BY x.pkTubM, x.pkTubS",
+                            {int64_t(key)});
+        ASSERT_FALSE(r.empty()) << key;
+        t.pkTubo = key;
+        t.flDiaExt = r[0][0].toNumber();
+        t.flGeomet = r[0][1].toNumber();
+        t.iGeometr = r[0][2].toNumber();
+        inside = r[0][3].toNumber();
+        wall = r[0][4].toNumber();
+        material = r[0][5].toText();
+    }
+
+    // The fan and motor of the pair, with its curve.
+    void fan(int32_t moto, int32_t vent)
+    {
+        vLoadStRztMoto(moto, conf.st_Motore);
+        vLoadStRztVent(vent, conf.st_Ventil);
+        ASSERT_TRUE(bLoadStRztCurv(moto, vent, conf.st__Curve)) << moto << " " << vent;
+    }
+
+    // The configurator's defaults of a new configuration, with the first items
+    // of the catalogue lists: motor 1 with the 800 mm suction fan, water, the
+    // 15 mm tube, aluminium fins of 0.15 mm, copper collectors chosen by the
+    // engine, a velocity limit of 1.5 m/s.
+    void defaults()
+    {
+        conf = ST_RZT_CONF{};
+        dag = ST_RZT_DAGG{};
+        conf.flTemAria = 40;
+        conf.flUmiRela = 80;
+        conf.flAltitud = 30;
+        conf.iNumUnita = 1;
+        conf.iNumVenti = 2;
+        conf.flCapReqL = 2226;
+        conf.flPorFluL = 170000;
+        conf.flTemIngL = 58.4;
+        conf.flPerCaML = 70;
+        conf.iNumRangL = 2;
+        conf.flPasAleL = 2.1;
+        conf.flCapReqH = 3247;
+        conf.flPorFluH = 118000;
+        conf.flTemIngH = 90;
+        conf.flPerCaMH = 70;
+        conf.iNumRangH = 5;
+        conf.flPasAleH = 2.1;
+        fan(1, 1);
+        conf.stLenPacc = {1, "1770", 1, 1770};
+        for (ST_RZT_FLUI *f : {&conf.stFluidoL, &conf.stFluidoH}) {
+            f->szDes = "Acqua";
+            f->iCodR = 1;
+            f->flF_0 = 1;
+        }
+        tube(0, conf.stDiaTubL, dag.flSpes_L, dag.flDInt_L, dag.szTPar_L);
+        tube(0, conf.stDiaTubH, dag.flSpes_H, dag.flDInt_H, dag.szTPar_H);
+        conf.stMatAleL = {1, "Alluminio", 1, 1};
+        conf.stMatAleH = conf.stMatAleL;
+        conf.stSpeAleL = {1, 1, "0.15 mm", 1, 0.15};
+        conf.stSpeAleH = conf.stSpeAleL;
+        dag.flVelMax = 1.5;
+        ASSERT_TRUE(bLoadStRztMate(dag.stColMatL, 1));
+        dag.stColMatH = dag.stColMatL;
+        ASSERT_TRUE(bLoadStRztNumC(dag.stColNumL, 1));
+        dag.stColNumH = dag.stColNumL;
+        ASSERT_TRUE(bLoadStRztDiam(dag.stColDiaL, 1));
+        dag.stColDiaH = dag.stColDiaL;
+    }
+
+    vb::ScopedRegional regional{".", ","};
+    ui::ScopedRecordingMsgService msgs;
+    std::unique_ptr<testsupport::ProgramFolder> folder;
+    ST_RZT_CONF conf;
+    ST_RZT_DAGG dag;
+};
