@@ -107,10 +107,8 @@ void vDefCusCella()
     if (!vb::Trim(stCella.szCliente).empty())
         return;
     gszCus = stCella.szCliente;
-    giRetCmd = CMD_USCITA; // a dialog closed by its frame counts as "&Uscita"
     FrmDefCus dlg;
-    dlg.showModal();
-    stCella.szCliente = giRetCmd == CMD_OK ? gszCus : std::string();
+    stCella.szCliente = dlg.showModal() == CMD_OK ? gszCus : std::string();
 }
 
 void vFillLayout(PrtLayout *layout, const ST_PRT &stPrt)

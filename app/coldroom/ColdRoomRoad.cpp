@@ -12,21 +12,18 @@ namespace coldroom {
 
 void vShowDefCell()
 {
-    giRetCmd = CMD_USCITA;
     FrmDefCell f;
     f.showModal();
 }
 
 void vShowDefCellCong()
 {
-    giRetCmd = CMD_USCITA;
     FrmDefCellCong f;
     f.showModal();
 }
 
 void vShowDefCellCons()
 {
-    giRetCmd = CMD_USCITA;
     FrmDefCellCons f;
     f.showModal();
 }

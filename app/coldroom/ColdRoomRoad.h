@@ -12,9 +12,9 @@ void vWireColdRoom();
 // window load).
 void vResetCellaRecords();
 
-// The windows of the road, each shown modally with giRetCmd set to
-// "&Uscita" first, so that a window closed by its frame, or a value left by
-// an earlier dialog, never counts as "&Ok".
+// The windows of the road, each shown modally; each leaves the button that
+// closed it in giRetCmd (a close by the frame counts as "&Uscita"), so a
+// value left by an inner dialog never decides the next step.
 void vShowDefCell();
 void vShowDefCellCong();
 void vShowDefCellCons();

@@ -38,50 +38,50 @@ void FrmDefCell::buildControls()
 {
     ui::setClientSizeTwips(this, 11160, 7920);
 
-    QGroupBox *dim = addFrame(Frm, 0, this, "Dimensioni", 120, 60, 5400, 1980);
+    QGroupBox *dim = ui::addFrame(Frm, 0, this, "Dimensioni", 120, 60, 5400, 1980);
     const char *dimCaps[5] = {"Lunghezza", "Larghezza", "Altezza", "Temperatura aria esterna",
                               "Umidita' aria esterna"};
     for (int n = 0; n < 5; ++n) {
         const int y = 300 + n * 315;
-        addLabel(Lbl, n, dim, dimCaps[n], 120, y, 2760);
-        addText(Txt, n, dim, 2940, y - 15, 1080);
-        addLabel(Lbl, 60 + n, dim, "", 4080, y, 1200);
+        ui::addLabel(Lbl, n, dim, dimCaps[n], 120, y, 2760);
+        ui::addText(Txt, n, dim, 2940, y - 15, 1080);
+        ui::addLabel(Lbl, 60 + n, dim, "", 4080, y, 1200);
     }
 
-    QGroupBox *trf = addFrame(Frm, 1, this, "Traffico", 5640, 60, 2640, 1080);
-    addOption(Opt, 2, trf, "Scarso", 120, 240, 2400);
-    addOption(Opt, 3, trf, "Medio", 120, 510, 2400);
-    addOption(Opt, 4, trf, "Intenso", 120, 780, 2400);
-    QGroupBox *ubi = addFrame(Frm, 2, this, "Ubicazione", 5640, 1200, 2640, 840);
-    addOption(Opt, 0, ubi, "Interna", 120, 240, 2400);
-    addOption(Opt, 1, ubi, "Esterna", 120, 510, 2400);
-    QGroupBox *app = addFrame(Frm, 3, this, "Applicazione", 8400, 60, 2640, 1980);
+    QGroupBox *trf = ui::addFrame(Frm, 1, this, "Traffico", 5640, 60, 2640, 1080);
+    ui::addOption(Opt, 2, trf, "Scarso", 120, 240, 2400);
+    ui::addOption(Opt, 3, trf, "Medio", 120, 510, 2400);
+    ui::addOption(Opt, 4, trf, "Intenso", 120, 780, 2400);
+    QGroupBox *ubi = ui::addFrame(Frm, 2, this, "Ubicazione", 5640, 1200, 2640, 840);
+    ui::addOption(Opt, 0, ubi, "Interna", 120, 240, 2400);
+    ui::addOption(Opt, 1, ubi, "Esterna", 120, 510, 2400);
+    QGroupBox *app = ui::addFrame(Frm, 3, this, "Applicazione", 8400, 60, 2640, 1980);
     const char *appCaps[6] = {"Conservazione del fresco", "Conservazione del congelato", "Lunga conservazione",
                               "Congelamento", "Abbattimento", "Calcolo libero"};
     for (int k = 0; k < 6; ++k)
-        addOption(Opt, 5 + k, app, appCaps[k], 120, 240 + k * 285, 2440);
+        ui::addOption(Opt, 5 + k, app, appCaps[k], 120, 240 + k * 285, 2440);
 
-    QGroupBox *iso = addFrame(Frm, 4, this, "Isolamento", 120, 2100, 10920, 2700);
-    addLabel(Lbl, 100, iso, "Isolante", 1800, 240, 4200);
-    addLabel(Lbl, 130, iso, "Conduttivita'", 6120, 240, 1440)->setAlignment(Qt::AlignRight);
-    addLabel(Lbl, 120, iso, "Spessore", 7680, 240, 1440)->setAlignment(Qt::AlignRight);
-    addLabel(Lbl, 110, iso, "Temp. est.", 9240, 240, 1440)->setAlignment(Qt::AlignRight);
-    addLabel(Lbl, 131, iso, "", 6120, 480, 1440);
-    addLabel(Lbl, 121, iso, "", 7680, 480, 1440);
-    addLabel(Lbl, 111, iso, "", 9240, 480, 1440);
+    QGroupBox *iso = ui::addFrame(Frm, 4, this, "Isolamento", 120, 2100, 10920, 2700);
+    ui::addLabel(Lbl, 100, iso, "Isolante", 1800, 240, 4200);
+    ui::addLabel(Lbl, 130, iso, "Conduttivita'", 6120, 240, 1440)->setAlignment(Qt::AlignRight);
+    ui::addLabel(Lbl, 120, iso, "Spessore", 7680, 240, 1440)->setAlignment(Qt::AlignRight);
+    ui::addLabel(Lbl, 110, iso, "Temp. est.", 9240, 240, 1440)->setAlignment(Qt::AlignRight);
+    ui::addLabel(Lbl, 131, iso, "", 6120, 480, 1440);
+    ui::addLabel(Lbl, 121, iso, "", 7680, 480, 1440);
+    ui::addLabel(Lbl, 111, iso, "", 9240, 480, 1440);
     for (int i = 0; i < 6; ++i) {
         const int y = 780 + i * 315;
-        addButton(Cmd, i, iso, kSurfaceBtn[i], 120, y - 15, 1560, 300);
-        QLineEdit *name = addText(Txt, 100 + i, iso, 1800, y - 15, 4200);
+        ui::addButton(Cmd, i, iso, kSurfaceBtn[i], 120, y - 15, 1560, 300);
+        QLineEdit *name = ui::addText(Txt, 100 + i, iso, 1800, y - 15, 4200);
         name->setAlignment(Qt::AlignLeft);
         name->setReadOnly(true);
         ui::setMaxLength(name, 50);
-        addText(Txt, 130 + i, iso, 6120, y - 15, 1440);
-        addText(Txt, 120 + i, iso, 7680, y - 15, 1440);
-        addText(Txt, 110 + i, iso, 9240, y - 15, 1440);
+        ui::addText(Txt, 130 + i, iso, 6120, y - 15, 1440);
+        ui::addText(Txt, 120 + i, iso, 7680, y - 15, 1440);
+        ui::addText(Txt, 110 + i, iso, 9240, y - 15, 1440);
     }
 
-    QGroupBox *pro = addFrame(Frm, 5, this, "Prodotti", 120, 4860, 10920, 2400);
+    QGroupBox *pro = ui::addFrame(Frm, 5, this, "Prodotti", 120, 4860, 10920, 2400);
     Cmb = new QComboBox(pro);
     Cmb->setObjectName(QStringLiteral("Cmb"));
     ui::place(Cmb, 120, 300, 4200, 315);
@@ -90,11 +90,11 @@ void FrmDefCell::buildControls()
     TG->setObjectName(QStringLiteral("TG"));
     ui::place(TG, 4440, 240, 6360, 2040);
     TG->setColumns({QStringLiteral("Descrizione")});
-    addButton(Cmd, 6, pro, "Nuovo prodotto", 120, 780, 2400);
+    ui::addButton(Cmd, 6, pro, "Nuovo prodotto", 120, 780, 2400);
 
-    addButton(Cmd, 100, this, "&Uscita", 120, 7380, 1500);
-    addButton(Cmd, 7, this, "&Carico ultimo calcolo", 4080, 7380, 3000);
-    addButton(Cmd, 101, this, "&Ok", 9540, 7380, 1500);
+    ui::addButton(Cmd, 100, this, "&Uscita", 120, 7380, 1500);
+    ui::addButton(Cmd, 7, this, "&Carico ultimo calcolo", 4080, 7380, 3000);
+    ui::addButton(Cmd, 101, this, "&Ok", 9540, 7380, 1500);
     Cmd.onClick([this](int i) { Cmd_Click(i); });
     Txt[3]->installEventFilter(this);
 }
@@ -163,25 +163,14 @@ void FrmDefCell::Cmd_Click(int index)
     switch (index) {
     case 6: vNewProduct(); break;
     case 7: vLoadLast(); break;
-    case CMD_OK:
-        giRetCmd = CMD_OK;
-        if (bStoreAll())
-            unload();
-        break;
-    case CMD_USCITA:
-        giRetCmd = CMD_USCITA;
-        unload();
-        break;
-    default: break;
+    default: vCmdClose(index); break;
     }
 }
 
 void FrmDefCell::vChooseIso(int slot)
 {
-    giRetCmd = CMD_USCITA; // a dialog closed by its frame counts as "&Uscita"
     FrmSelIso dlg(this);
-    dlg.showModal();
-    if (giRetCmd != CMD_OK)
+    if (dlg.showModal() != CMD_OK)
         return;
     if (slot == 0)
         for (int k = 1; k <= 5; ++k)
@@ -199,10 +188,8 @@ void FrmDefCell::vFillSurface(int k)
 
 void FrmDefCell::vNewProduct()
 {
-    giRetCmd = CMD_USCITA;
     FrmDefPro dlg(this);
-    dlg.showModal();
-    if (giRetCmd == CMD_OK && Cmb->count() > 0)
+    if (dlg.showModal() == CMD_OK && Cmb->count() > 0)
         CPro::instance().vLoadProGrd(TG, arr_);
 }
 
@@ -306,7 +293,7 @@ bool FrmDefCell::bStoreSurface(int i)
     return true;
 }
 
-bool FrmDefCell::bStoreAll()
+bool FrmDefCell::iOn_Check()
 {
     ST_CELLA &c = stCella;
     // 1. Category and product.

@@ -30,7 +30,7 @@ public:
     ui::Grid *TG = nullptr;
 
     // Ok's store-and-check: true when every entry was accepted.
-    bool bStoreAll();
+    bool iOn_Check() override;
 
 protected:
     void Form_Load() override;

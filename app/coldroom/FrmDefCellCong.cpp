@@ -36,34 +36,34 @@ void FrmDefCellCong::buildControls()
         addFieldRow(Lbl, Txt, frame, index, caption, y);
     };
 
-    QGroupBox *cella = addFrame(Frm, 1, this, "Cella", 120, 1380, 5100, 1860);
+    QGroupBox *cella = ui::addFrame(Frm, 1, this, "Cella", 120, 1380, 5100, 1860);
     row(cella, 0, "Temperatura cella", 300);
     row(cella, 1, "Temperatura di carico", 300 + kRowH);
     row(cella, 2, "Temperatura finale al centro del prodotto", 300 + 2 * kRowH);
     row(cella, 3, "Carico per turno", 300 + 3 * kRowH);
     row(cella, 4, "Altro carico termico", 300 + 4 * kRowH);
-    QGroupBox *turno = addFrame(Frm, 2, this, "Turno", 120, 3300, 5100, 1140);
+    QGroupBox *turno = ui::addFrame(Frm, 2, this, "Turno", 120, 3300, 5100, 1140);
     row(turno, 5, "Durata del turno", 300);
-    addButton(Cmd, 1, turno, "Calcolo approssimato del turno", 120, 660, 4860, 360);
+    ui::addButton(Cmd, 1, turno, "Calcolo approssimato del turno", 120, 660, 4860, 360);
 
-    QGroupBox *forma = addFrame(Frm, 3, this, "Forma e dimensioni", 5340, 1380, 5100, 1860);
-    addOption(Opt, 2, forma, "Piastra", 120, 260, 1500);
-    addOption(Opt, 1, forma, "Cilindro", 1680, 260, 1500);
-    addOption(Opt, 0, forma, "Sfera", 3240, 260, 1500);
+    QGroupBox *forma = ui::addFrame(Frm, 3, this, "Forma e dimensioni", 5340, 1380, 5100, 1860);
+    ui::addOption(Opt, 2, forma, "Piastra", 120, 260, 1500);
+    ui::addOption(Opt, 1, forma, "Cilindro", 1680, 260, 1500);
+    ui::addOption(Opt, 0, forma, "Sfera", 3240, 260, 1500);
     row(forma, 6, "Altezza / Diametro", 260 + kRowH);
     row(forma, 7, "Lunghezza", 260 + 2 * kRowH);
     row(forma, 8, "Profondità", 260 + 3 * kRowH);
-    QGroupBox *flusso = addFrame(Frm, 4, this, "Flusso d'aria", 5340, 3300, 5100, 1140);
-    addOption(Opt, 3, flusso, "Unidirezionale", 120, 260, 2300);
-    addOption(Opt, 4, flusso, "Pluridirezionale", 2520, 260, 2300);
+    QGroupBox *flusso = ui::addFrame(Frm, 4, this, "Flusso d'aria", 5340, 3300, 5100, 1140);
+    ui::addOption(Opt, 3, flusso, "Unidirezionale", 120, 260, 2300);
+    ui::addOption(Opt, 4, flusso, "Pluridirezionale", 2520, 260, 2300);
     row(flusso, 9, "Velocita'", 260 + kRowH);
-    QGroupBox *prodotto = addFrame(Frm, 5, this, "Prodotto", 5340, 4500, 5100, 1000);
+    QGroupBox *prodotto = ui::addFrame(Frm, 5, this, "Prodotto", 5340, 4500, 5100, 1000);
     row(prodotto, 10, "Conducibilita' del prodotto congelato", 300);
     row(prodotto, 11, "Peso specifico", 300 + kRowH);
 
-    addButton(Cmd, 0, this, "Calcola", 5340, 5640, 1500);
-    addButton(Cmd, 100, this, "&Uscita", 120, 6840, 1500);
-    addButton(Cmd, 101, this, "&Ok", 8940, 6840, 1500);
+    ui::addButton(Cmd, 0, this, "Calcola", 5340, 5640, 1500);
+    ui::addButton(Cmd, 100, this, "&Uscita", 120, 6840, 1500);
+    ui::addButton(Cmd, 101, this, "&Ok", 8940, 6840, 1500);
     Cmd.onClick([this](int i) { Cmd_Click(i); });
     Opt.onClick([this](int i) { Opt_Click(i); });
     for (int i = 0; i <= 2; ++i)
@@ -197,18 +197,9 @@ void FrmDefCellCong::vLoadUlt()
 void FrmDefCellCong::Cmd_Click(int index)
 {
     switch (index) {
-    case CMD_OK:
-        giRetCmd = CMD_OK;
-        if (iCalcCella() == 0)
-            unload();
-        break;
-    case CMD_USCITA:
-        giRetCmd = CMD_USCITA;
-        unload();
-        break;
     case 1: vToggleEstimate(); break;
     case 0: vCalcTurno(); break;
-    default: break;
+    default: vCmdClose(index); break;
     }
 }
 
@@ -363,7 +354,6 @@ void FrmDefCellCong::vCalcTurno()
     gflTSott = t.tSott;
     gflTRaff = t.tRaff;
     gflTMin = t.tMin;
-    giRetCmd = CMD_USCITA;
     FrmDefTrn trn(this);
     trn.showModal();
     if (gflTMin != 0)
@@ -382,19 +372,19 @@ FrmDefTrn::FrmDefTrn(QWidget *parent) : ui::Form(parent)
     ui::place(frame, 120, 60, 4320, 1740);
     const char *caps[4] = {"Raffreddamento", "Congelamento", "Sottoraffreddamento", "Tempo minimo stimato"};
     for (int i = 0; i < 4; ++i) {
-        addLabel(Lbl, i, frame, caps[i], 120, 240 + i * 360, 2520);
-        QLineEdit *t = addText(Txt, i, frame, 2760, 225 + i * 360, 1380);
+        ui::addLabel(Lbl, i, frame, caps[i], 120, 240 + i * 360, 2520);
+        QLineEdit *t = ui::addText(Txt, i, frame, 2760, 225 + i * 360, 1380);
         t->setAlignment(Qt::AlignCenter);
         t->setEnabled(false);
         setPaleCyan(t);
     }
-    addButton(Cmd, 100, this, "&Uscita", 120, 1980, 1500);
-    addButton(Cmd, 101, this, "&Ok", 2940, 1980, 1500);
+    ui::addButton(Cmd, 100, this, "&Uscita", 120, 1980, 1500);
+    ui::addButton(Cmd, 101, this, "&Ok", 2940, 1980, 1500);
+    // A close by the frame runs neither button and so keeps gflTMin.
     Cmd.onClick([this](int i) {
-        giRetCmd = static_cast<int16_t>(i);
         if (i != CMD_OK)
             gflTMin = 0;
-        unload();
+        closeWith(i);
     });
 }
 

@@ -36,6 +36,8 @@ public:
     bool estimateShown() const;
 
 protected:
+    // "&Ok": the run.
+    bool Form_Ok() override { return iCalcCella() == 0; }
     void Form_Load() override;
     void Form_Activate() override;
 

@@ -68,28 +68,28 @@ void FrmDefCellCons::buildControls()
     addProductFrame(Frm, Lbl, this);
     auto row = [this](QWidget *frame, const FieldDef &f, int y) { addFieldRow(Lbl, Txt, frame, f.index, f.caption, y); };
 
-    QGroupBox *cella = addFrame(Frm, 1, this, "Cella", 120, 1380, 5100, 1500);
+    QGroupBox *cella = ui::addFrame(Frm, 1, this, "Cella", 120, 1380, 5100, 1500);
     for (int k = 0; k < 4; ++k)
         row(cella, kCella[k], 300 + k * kRowH);
-    QGroupBox *carico = addFrame(Frm, 2, this, "", 120, 2940, 5100, 1800);
+    QGroupBox *carico = ui::addFrame(Frm, 2, this, "", 120, 2940, 5100, 1800);
     for (int k = 0; k < 5; ++k)
         row(carico, kCarico[k], 240 + k * kRowH);
-    QGroupBox *altri = addFrame(Frm, 3, this, "", 5340, 1380, 5100, 1500);
+    QGroupBox *altri = ui::addFrame(Frm, 3, this, "", 5340, 1380, 5100, 1500);
     for (int k = 0; k < 4; ++k)
         row(altri, kAltri[k], 300 + k * kRowH);
-    QGroupBox *imb = addFrame(Frm, 4, this, "Imballaggio", 5340, 2940, 5100, 3120);
+    QGroupBox *imb = ui::addFrame(Frm, 4, this, "Imballaggio", 5340, 2940, 5100, 3120);
     TG = new ui::Grid(imb);
     TG->setObjectName(QStringLiteral("TG"));
     ui::place(TG, 120, 240, 4860, 1380);
     TG->setColumns({QStringLiteral("Descrizione"), QString()});
-    addButton(Cmd, 0, imb, "Nuovo imballo", 120, 1680, 1800, 330);
+    ui::addButton(Cmd, 0, imb, "Nuovo imballo", 120, 1680, 1800, 330);
     for (int k = 0; k < 3; ++k)
         row(imb, kImballo[k], 2100 + k * kRowH);
-    QGroupBox *comp = addFrame(Frm, 157, this, "Compressore", 120, 4800, 5100, 660);
+    QGroupBox *comp = ui::addFrame(Frm, 157, this, "Compressore", 120, 4800, 5100, 660);
     row(comp, {16, "Ore funzionamento compressore"}, 270);
 
-    addButton(Cmd, 100, this, "&Uscita", 5340, 6240, 1500);
-    addButton(Cmd, 101, this, "&Ok", 8940, 6240, 1500);
+    ui::addButton(Cmd, 100, this, "&Uscita", 5340, 6240, 1500);
+    ui::addButton(Cmd, 101, this, "&Ok", 8940, 6240, 1500);
     Cmd.onClick([this](int i) { Cmd_Click(i); });
 
     Img = new QLabel(this);
@@ -262,27 +262,14 @@ void FrmDefCellCons::Txt_LostFocus(int index)
 
 void FrmDefCellCons::Cmd_Click(int index)
 {
-    switch (index) {
-    case CMD_OK:
-        giRetCmd = CMD_OK;
-        if (iCalcCella() == 0)
-            unload();
-        break;
-    case CMD_USCITA:
-        giRetCmd = CMD_USCITA;
-        unload();
-        break;
-    case 0: {
-        giRetCmd = CMD_USCITA;
-        FrmDefImb dlg(this);
-        dlg.showModal();
-        if (giRetCmd == CMD_OK)
-            CImb::instance().vLoadImbGrd(TG, arr_, 1);
-        vShowImb();
-        break;
+    if (index != 0) {
+        vCmdClose(index);
+        return;
     }
-    default: break;
-    }
+    FrmDefImb dlg(this);
+    if (dlg.showModal() == CMD_OK)
+        CImb::instance().vLoadImbGrd(TG, arr_, 1);
+    vShowImb();
 }
 
 int16_t FrmDefCellCons::iChkFld(int16_t index)

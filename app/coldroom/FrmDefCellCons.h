@@ -40,6 +40,8 @@ public:
     PrtCelCons *report() const { return report_; }
 
 protected:
+    // "&Ok": the run.
+    bool Form_Ok() override { return iCalcCella() == 0; }
     void Form_Load() override;
     void Form_Activate() override;
     bool eventFilter(QObject *o, QEvent *e) override;

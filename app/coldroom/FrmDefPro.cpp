@@ -39,10 +39,10 @@ FrmDefPro::FrmDefPro(QWidget *parent) : ui::Form(parent)
     ui::place(Frm, 120, 60, 7200, 2820);
     for (int n = 0; n < 7; ++n) {
         const int y = 300 + n * 345;
-        addLabel(Lbl, n, Frm, kCaps[n], 120, y, 3600);
-        QLineEdit *t = addText(Txt, n, Frm, 3780, y - 15, n == 0 ? 3300 : 1200);
+        ui::addLabel(Lbl, n, Frm, kCaps[n], 120, y, 3600);
+        QLineEdit *t = ui::addText(Txt, n, Frm, 3780, y - 15, n == 0 ? 3300 : 1200);
         if (n > 0)
-            addLabel(Lbl, 60 + n, Frm, "", 5040, y, 2040);
+            ui::addLabel(Lbl, 60 + n, Frm, "", 5040, y, 2040);
         else {
             t->setAlignment(Qt::AlignLeft);
             ui::setMaxLength(t, 50);
@@ -50,16 +50,9 @@ FrmDefPro::FrmDefPro(QWidget *parent) : ui::Form(parent)
     }
     Txt[2]->setReadOnly(true);
     Txt[3]->installEventFilter(this);
-    addButton(Cmd, 100, this, "&Uscita", 120, 3060, 1500);
-    addButton(Cmd, 101, this, "&Ok", 5820, 3060, 1500);
-    Cmd.onClick([this](int i) {
-        if (i == CMD_OK) {
-            vOk();
-        } else {
-            giRetCmd = CMD_USCITA;
-            unload();
-        }
-    });
+    ui::addButton(Cmd, 100, this, "&Uscita", 120, 3060, 1500);
+    ui::addButton(Cmd, 101, this, "&Ok", 5820, 3060, 1500);
+    Cmd.onClick([this](int i) { vCmdClose(i); });
 }
 
 void FrmDefPro::Form_Load()
@@ -83,9 +76,9 @@ bool FrmDefPro::eventFilter(QObject *o, QEvent *e)
             stPro.flUmReFr = w;
             setTxt(Txt[2], vb::CStr(w));
             stPro.flCalSp1 = w * 0.0126 + 0.837;
-            setTxt(Txt[4], szFmtUm(stPro.flCalSp1, UM_SPEC_HEAT));
+            vSetTxtVal(Txt[4], stPro.flCalSp1, UM_SPEC_HEAT);
             stPro.flCalLat = w * 3.34;
-            setTxt(Txt[5], szFmtUm(stPro.flCalLat, UM_LAT_HEAT));
+            vSetTxtVal(Txt[5], stPro.flCalLat, UM_LAT_HEAT);
         }
     }
     return ui::Form::eventFilter(o, e);
@@ -101,8 +94,8 @@ int16_t FrmDefPro::iChkFld(int n)
         return -1;
     };
     auto read = [&](double &field) {
-        field = flUm2SI(txt(box), kUm[n]);
-        setTxt(box, szFmtUm(field, kUm[n]));
+        field = flTxtVal(box, kUm[n]);
+        vSetTxtVal(box, field, kUm[n]);
     };
     switch (n) {
     case 0:
@@ -128,11 +121,11 @@ int16_t FrmDefPro::iChkFld(int n)
     }
 }
 
-int16_t FrmDefPro::iOn_Check()
+bool FrmDefPro::iOn_Check()
 {
     for (int n : {0, 5, 6, 4, 1})
         if (iChkFld(n) != 0)
-            return 0;
+            return false;
     stPro.iCodCate = CCat::instance().iGetCodCat();
     stPro.flPesSpe = 0;
     stPro.flConCgl = 0;
@@ -142,19 +135,16 @@ int16_t FrmDefPro::iOn_Check()
     if (!msg.empty()) {
         vMsgErr(msg);
         Txt[0]->setFocus();
-        return 0;
+        return false;
     }
     for (int n : {3, 2})
         if (iChkFld(n) != 0)
-            return 0;
-    return -1;
+            return false;
+    return true;
 }
 
-void FrmDefPro::vOk()
+bool FrmDefPro::Form_Ok()
 {
-    giRetCmd = CMD_OK;
-    if (iOn_Check() != -1)
-        return;
     CPro::instance().vAddPro();
-    unload();
+    return true;
 }

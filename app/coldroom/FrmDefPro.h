@@ -22,12 +22,16 @@ public:
     ui::ControlArray<QPushButton> Cmd{QStringLiteral("Cmd")};
     QGroupBox *Frm = nullptr;
 
-    int16_t iOn_Check();
-    void vOk();
     // Checks and stores one box: 0 accepted, -1 refused.
     int16_t iChkFld(int n);
 
 protected:
+    // The boxes in the order name, latent heat, respiration heat, specific
+    // heat below freezing, freezing point; the list's check of the name; the
+    // specific heat above freezing and the water content.
+    bool iOn_Check() override;
+    // Appends the product to the product list.
+    bool Form_Ok() override;
     void Form_Load() override;
     void Form_Activate() override;
     bool eventFilter(QObject *o, QEvent *e) override;

@@ -27,11 +27,11 @@ FrmSelIso::FrmSelIso(QWidget *parent) : ui::Form(parent)
     TG->setObjectName(QStringLiteral("TG"));
     ui::place(TG, 120, 120, 6120, 3480);
     TG->setColumns({QStringLiteral("Descrizione"), QString()});
-    addButton(Cmd, 100, this, "&Uscita", 120, 3780, 1500);
-    addButton(Cmd, 102, this, "&Nuovo", 2430, 3780, 1500);
-    addButton(Cmd, 101, this, "&Ok", 4740, 3780, 1500);
+    ui::addButton(Cmd, 100, this, "&Uscita", 120, 3780, 1500);
+    ui::addButton(Cmd, 102, this, "&Nuovo", 2430, 3780, 1500);
+    ui::addButton(Cmd, 101, this, "&Ok", 4740, 3780, 1500);
     Cmd.onClick([this](int i) { Cmd_Click(i); });
-    connect(TG, &QAbstractItemView::doubleClicked, this, [this] { Cmd_Click(CMD_OK); });
+    connect(TG, &QAbstractItemView::doubleClicked, this, [this] { vOk(); });
 }
 
 void FrmSelIso::Form_Load()
@@ -48,7 +48,7 @@ void FrmSelIso::Form_Activate() { vSetStsBar(FRM_SEL_ISO); }
 void FrmSelIso::keyPressEvent(QKeyEvent *e)
 {
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && TG->hasFocus()) {
-        Cmd_Click(CMD_OK);
+        vOk();
         return;
     }
     ui::Form::keyPressEvent(e);
@@ -57,38 +57,29 @@ void FrmSelIso::keyPressEvent(QKeyEvent *e)
 void FrmSelIso::vAddNewIso()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    giRetCmd = CMD_USCITA;
     FrmDefIso dlg(this);
     QApplication::restoreOverrideCursor();
-    dlg.showModal();
-    if (giRetCmd == CMD_OK)
+    if (dlg.showModal() == CMD_OK)
         CIso::instance().vLoadIsoGrd(TG, arr_, 1);
+}
+
+bool FrmSelIso::Form_Ok()
+{
+    // With an empty list there is nothing to choose: nothing is chosen.
+    if (TG->row() < 0 || TG->row() >= arr_.rowCount()) {
+        closeWith(CMD_USCITA);
+        return false;
+    }
+    CIso::instance().iSetPtr(static_cast<int16_t>(TG->row()));
+    return true;
 }
 
 void FrmSelIso::Cmd_Click(int index)
 {
-    switch (index) {
-    case CMD_USCITA:
-        giRetCmd = CMD_USCITA;
-        unload();
-        break;
-    case CMD_OK:
-        // With an empty list there is nothing to choose: nothing is chosen.
-        if (TG->row() < 0 || TG->row() >= arr_.rowCount()) {
-            giRetCmd = CMD_USCITA;
-            unload();
-            break;
-        }
-        giRetCmd = CMD_OK;
-        CIso::instance().iSetPtr(static_cast<int16_t>(TG->row()));
-        unload();
-        break;
-    case 102:
-        giRetCmd = 102;
+    if (index == 102)
         vAddNewIso();
-        break;
-    default: break;
-    }
+    else
+        vCmdClose(index);
 }
 
 // ---- FrmDefMaterial ---------------------------------------------------------
@@ -100,24 +91,14 @@ FrmDefMaterial::FrmDefMaterial(const char *name, const char *caption, const char
     setObjectName(QString::fromUtf8(name));
     setWindowTitle(QString::fromUtf8(caption));
     ui::setClientSizeTwips(this, 6360, 1800);
-    addLabel(Lbl, 1, this, "Descrizione", 120, 180, 1800);
-    QLineEdit *desc = addText(Txt, 0, this, 1980, 165, 4260);
-    desc->setAlignment(Qt::AlignLeft);
-    ui::setTag(desc, QStringLiteral("X"));
-    ui::setMaxLength(desc, 50);
-    addLabel(Lbl, 0, this, valueCaption, 120, 600, 1800);
-    addText(Txt, 1, this, 1980, 585, 1200);
-    addLabel(Lbl, 2, this, "", 3240, 600, 2000);
-    addButton(Cmd, 100, this, "&Uscita", 120, 1260, 1500);
-    addButton(Cmd, 101, this, "&Ok", 4740, 1260, 1500);
-    Cmd.onClick([this](int i) {
-        if (i == CMD_OK) {
-            vOk();
-        } else {
-            giRetCmd = CMD_USCITA;
-            unload();
-        }
-    });
+    ui::addLabel(Lbl, 1, this, "Descrizione", 120, 180, 1800);
+    ui::addText(Txt, 0, this, 1980, 165, 4260, 285, {.align = Qt::AlignLeft, .maxLength = 50, .mask = QStringLiteral("X")});
+    ui::addLabel(Lbl, 0, this, valueCaption, 120, 600, 1800);
+    ui::addText(Txt, 1, this, 1980, 585, 1200);
+    ui::addLabel(Lbl, 2, this, "", 3240, 600, 2000);
+    ui::addButton(Cmd, 100, this, "&Uscita", 120, 1260, 1500);
+    ui::addButton(Cmd, 101, this, "&Ok", 4740, 1260, 1500);
+    Cmd.onClick([this](int i) { vCmdClose(i); });
 }
 
 void FrmDefMaterial::Form_Load()
@@ -130,34 +111,31 @@ void FrmDefMaterial::Form_Load()
 
 void FrmDefMaterial::Form_Activate() { vSetStsBar(iFrmTitle_); }
 
-int16_t FrmDefMaterial::iOn_Check()
+bool FrmDefMaterial::iOn_Check()
 {
     std::string name = vb::Trim(txt(Txt[0]));
     if (name.empty()) {
         vMsgErr("Campo obbligatorio");
         Txt[0]->setFocus();
-        return 0;
+        return false;
     }
     const std::string msg = szChk(name);
     if (!msg.empty()) {
         vMsgErr(msg);
         Txt[0]->setFocus();
-        return 0;
+        return false;
     }
     if (bMissingFld(txt(Txt[1]))) {
         Txt[1]->setFocus();
-        return 0;
+        return false;
     }
-    return -1;
+    return true;
 }
 
-void FrmDefMaterial::vOk()
+bool FrmDefMaterial::Form_Ok()
 {
-    giRetCmd = CMD_OK;
-    if (iOn_Check() != -1)
-        return;
-    vAdd(vb::Trim(txt(Txt[0])), flUm2SI(txt(Txt[1]), iUm_));
-    unload();
+    vAdd(vb::Trim(txt(Txt[0])), flTxtVal(Txt[1], iUm_));
+    return true;
 }
 
 FrmDefIso::FrmDefIso(QWidget *parent)

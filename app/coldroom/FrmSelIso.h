@@ -25,6 +25,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    // "&Ok": the grid's row becomes the current insulation.
+    bool Form_Ok() override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
@@ -41,11 +43,12 @@ public:
     ui::ControlArray<QLabel> Lbl{QStringLiteral("Lbl")};
     ui::ControlArray<QPushButton> Cmd{QStringLiteral("Cmd")};
 
-    // -1 when every field is good, else 0 after the message.
-    int16_t iOn_Check();
-    void vOk();
-
 protected:
+    // The description, then the list's own check, then the value; a refusal
+    // shows its message with the focus on the field.
+    bool iOn_Check() override;
+    // Adds the material to its list.
+    bool Form_Ok() override;
     FrmDefMaterial(const char *name, const char *caption, const char *valueCaption, int16_t iUm, int16_t iFrmTitle,
                    QWidget *parent);
     void Form_Load() override;

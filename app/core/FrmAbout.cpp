@@ -64,7 +64,7 @@ FrmAbout::FrmAbout(QWidget *parent) : ui::Form(parent)
     ui::place(si, 3360, 660, 1215, 345);
     Cmd.onClick([this](int i) {
         if (i == 0)
-            accept();
+            closeWith(0);
         else if (i == 1)
             vSysInfo();
     });

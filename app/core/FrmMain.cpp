@@ -81,7 +81,7 @@ void vSetRoomTools(RoomTools t)
 void vAppendMainCaption(const std::string &szTitle)
 {
     if (FrmMain *m = pFrmMain())
-        m->setWindowTitle(m->windowTitle() + QStringLiteral(" - ") + QString::fromStdString(szTitle));
+        m->setWindowTitle(m->windowTitle() + QLatin1Char(' ') + QString::fromStdString(szTitle));
 }
 
 bool bMainToolWired(int iCmd) { return tools().count(iCmd) != 0; }

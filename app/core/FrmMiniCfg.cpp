@@ -21,10 +21,10 @@ FrmMiniCfg::FrmMiniCfg(QWidget *parent) : ui::Form(parent)
     QPushButton *ok = Cmd.add(101, this);
     ok->setText(QStringLiteral("&Ok"));
     ui::place(ok, 120, 120, 1215, 375);
+    // Ok only asks to close: every close (Ok or the frame) checks and saves.
     Cmd.onClick([this](int i) {
-        giRetCmd = static_cast<int16_t>(i);
-        if (i == 101)
-            unload();
+        if (i == CMD_OK)
+            closeWith(CMD_OK);
     });
 
     Frm = new QGroupBox(QStringLiteral("Setup dell'Applicazione"), this);

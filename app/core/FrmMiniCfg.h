@@ -16,7 +16,8 @@ public:
     explicit FrmMiniCfg(QWidget *parent = nullptr);
 
     void vInitForm();
-    bool iOn_Check();
+    // Copies the window into stUsrCfg and checks it.
+    bool iOn_Check() override;
     void vStoreCfg();
     // Checks, stores and saves; false refuses the closing.
     bool vCheckSave();
@@ -30,5 +31,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    // Every attempt to close, by Ok or by the frame, checks and saves.
     bool Form_QueryUnload() override { return vCheckSave(); }
+    int Form_FrameClose() override { return ui::kCmdOk; }
 };

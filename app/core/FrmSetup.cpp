@@ -195,27 +195,20 @@ void FrmSetup::vStoreCfg()
     cfg.SetCfg("DEFAULT PRINTER", u.szPrnPref);
 }
 
-void FrmSetup::vOk()
+bool FrmSetup::Form_Ok()
 {
-    if (!iOn_Check())
-        return;
     vStoreCfg();
     if (bSaveUsrCfg())
         vMsgInfo(kMsgRestart);
-    accept();
+    return true;
 }
 
 void FrmSetup::Cmd_Click(int index)
 {
-    giRetCmd = static_cast<int16_t>(index);
-    switch (index) {
-    case 101: vOk(); break;
-    case 0: {
+    if (index == 0) {
         FrmSetupExt f(this);
         f.showModal();
-        break;
+        return;
     }
-    case 100: reject(); break;
-    default: break;
-    }
+    vCmdClose(index);
 }

@@ -18,9 +18,8 @@ public:
     void vInitForm();
     // Checks the window's values and, when they pass, copies them into
     // stUsrCfg; false (with the message, focus on the field) otherwise.
-    bool iOn_Check();
+    bool iOn_Check() override;
     void vStoreCfg();
-    void vOk();
 
     ui::ControlArray<QLabel> Lbl{QStringLiteral("Lbl")};
     ui::ControlArray<QLineEdit> Txt{QStringLiteral("Txt")};
@@ -29,6 +28,8 @@ public:
     QGroupBox *Frm = nullptr;
 
 protected:
+    // Stores the settings, saves the file and says that a restart is needed.
+    bool Form_Ok() override;
     void Form_Load() override;
     void Form_Activate() override;
 

@@ -137,20 +137,11 @@ void FrmSetupExt::vStoreCfg()
         cfg.SetCfg(szLmtKey(i), vb::Trim(vb::CStr(*pLmtField(i))));
 }
 
-void FrmSetupExt::vOk()
+bool FrmSetupExt::Form_Ok()
 {
-    if (!iOn_Check())
-        return;
     gbLmtConfirmed = true;
     vStoreCfg();
-    accept();
+    return true;
 }
 
-void FrmSetupExt::Cmd_Click(int index)
-{
-    giRetCmd = static_cast<int16_t>(index);
-    if (index == 101)
-        vOk();
-    else if (index == 100)
-        reject();
-}
+void FrmSetupExt::Cmd_Click(int index) { vCmdClose(index); }

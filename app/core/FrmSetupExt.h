@@ -17,9 +17,8 @@ public:
     void vInitForm();
     // Checks the twelve values (tolerances 0 to 100, numbers of results
     // whole and positive) and, when they pass, copies them into stUsrCfg.
-    bool iOn_Check();
+    bool iOn_Check() override;
     void vStoreCfg();
-    void vOk();
 
     ui::ControlArray<QLabel> Lbl{QStringLiteral("Lbl")};
     ui::ControlArray<QLineEdit> Txt{QStringLiteral("Txt")};
@@ -27,6 +26,8 @@ public:
     QGroupBox *Frm = nullptr;
 
 protected:
+    // Confirms the limits and stores them in the configuration table.
+    bool Form_Ok() override;
     void Form_Load() override;
     void Form_Activate() override;
 

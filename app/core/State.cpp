@@ -2,6 +2,7 @@
 
 #include "app/core/Dictionary.h"
 #include "app/core/Units.h"
+#include "platform/ui/Form.h"
 
 ST_APP stApp;
 ST_USR_CFG stUsrCfg;
@@ -14,6 +15,16 @@ std::string gszDecSep;
 std::string gszSql;
 int16_t giFrmAct = 0;
 int16_t giRetCmd = 0;
+
+static_assert(CMD_OK == ui::kCmdOk && CMD_USCITA == ui::kCmdUscita);
+
+namespace {
+// Every window that closes leaves its closing button in giRetCmd.
+const bool kRetCmdPublished = [] {
+    ui::setRetCmdSink([](int cmd) { giRetCmd = static_cast<int16_t>(cmd); });
+    return true;
+}();
+} // namespace
 int16_t giCtxType = 0;
 std::string gszCus;
 std::string gszNo0;

@@ -102,7 +102,7 @@ extern std::array<std::string, kGrdCaps> gszGrdCap;
 extern std::string gszDecSep;  // decimal separator in use
 extern std::string gszSql;     // scratch SQL text
 extern int16_t giFrmAct;       // form-title entry activated last
-extern int16_t giRetCmd;       // button that closed the last dialog
+extern int16_t giRetCmd;       // button that closed the last window (ui::Form)
 extern int16_t giCtxType;      // context code of the current task
 extern std::string gszCus;     // customer for prints and the cart
 extern std::string gszNo0;     // first note line
@@ -111,8 +111,8 @@ extern std::string gszFilePrt; // output file of a print to file
 extern int16_t gbStereo;       // configurable line: -1 two circuits, 0 one
 
 // Button indexes of the dialogs.
-constexpr int16_t CMD_USCITA = 100;
-constexpr int16_t CMD_OK = 101;
+constexpr int16_t CMD_USCITA = 100; // ui::kCmdUscita
+constexpr int16_t CMD_OK = 101;      // ui::kCmdOk
 
 // ---- Start-up tables -------------------------------------------------------
 void vSetVersion();

@@ -2,6 +2,7 @@
 
 #include "app/core/Dictionary.h"
 #include "app/core/State.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
@@ -220,6 +221,30 @@ void vSetTxtUm(QLineEdit *txt, int iUm)
     const ST_UM &u = stUm[static_cast<size_t>(iUm)];
     ui::setTag(txt, QString::fromStdString(vb::Trim(u.szMask)));
     ui::setMaxLength(txt, u.iLen);
+    txt->setProperty(kUmKindProperty, iUm);
+}
+
+namespace {
+constexpr char kValueKind[] = "umKindOfValue";
+}
+
+void vSetTxtVal(QLineEdit *txt, double flVal, int iUm)
+{
+    const std::string text = szFmtUm(flVal, iUm);
+    if (!std::isfinite(flVal) || !validKind(iUm)) {
+        ui::setBoxText(txt, QString::fromStdString(text));
+        return;
+    }
+    ui::setBoxValue(txt, QString::fromStdString(text), flVal);
+    txt->setProperty(kValueKind, iUm);
+}
+
+double flTxtVal(const QLineEdit *txt, int iUm)
+{
+    const std::optional<double> v = ui::boxValue(txt);
+    if (v && txt->property(kValueKind).toInt() == iUm)
+        return *v;
+    return flUm2SI(txt->text().toStdString(), iUm);
 }
 
 void vSetLblTxtUm(QLabel *lbl, int iUm, QLineEdit *txt)

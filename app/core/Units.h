@@ -57,6 +57,15 @@ void vSetLblUm(QLabel *lbl, int iUm);
 // The label as vSetLblUm, and the text box's mask and length.
 void vSetLblTxtUm(QLabel *lbl, int iUm, QLineEdit *txt);
 void vSetTxtUm(QLineEdit *txt, int iUm);
+// The property where vSetTxtUm leaves a box's unit kind.
+inline constexpr char kUmKindProperty[] = "umKind";
+
+// Shows an SI value in a text box in the units in use (szFmtUm); the box
+// keeps the exact value while it shows that text.
+void vSetTxtVal(QLineEdit *txt, double flVal, int iUm);
+// The SI value of a text box: the exact value the program showed there while
+// the box still shows its text, else the text converted (flUm2SI).
+double flTxtVal(const QLineEdit *txt, int iUm);
 
 // Two-line caption: the text and "[ unit ]", the shorter line centred.
 std::string szCapUm(const std::string &szText, int iUm);

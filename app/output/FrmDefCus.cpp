@@ -85,18 +85,13 @@ void FrmDefCus::vSelPrinter()
 
 void FrmDefCus::Form_Activate() { vSetStsBar(FRM_DEF_CUS); }
 
-void FrmDefCus::vOk()
+bool FrmDefCus::Form_Ok()
 {
     gszCus = szVar2Str(Txt[0]->text().toStdString());
     gszNo0 = szVar2Str(Txt[1]->text().toStdString());
     gszNo1 = szVar2Str(Txt[2]->text().toStdString());
     stUsrCfg.szPrnPref = Cmb->currentText().toStdString();
+    return true;
 }
 
-void FrmDefCus::vCmdClick(int index)
-{
-    giRetCmd = static_cast<int16_t>(index);
-    if (index == CMD_OK)
-        vOk();
-    unload();
-}
+void FrmDefCus::vCmdClick(int index) { vCmdClose(index); }

@@ -21,10 +21,9 @@ public:
     QComboBox *Cmb = nullptr;
     QGroupBox *Frm = nullptr;
 
-    // Stores the boxes and the printer.
-    void vOk();
-
 protected:
+    // Stores the boxes and the printer.
+    bool Form_Ok() override;
     void Form_Load() override;
     void Form_Activate() override;
 

@@ -47,24 +47,22 @@ void FrmFileName::Form_Load()
 
 void FrmFileName::Form_Activate() { vSetStsBar(FRM_FILE_NAME); }
 
-void FrmFileName::vOk()
+bool FrmFileName::iOn_Check()
 {
     const std::string name = szVar2Str(Txt[0]->text().toStdString());
     std::string why;
     if (name.empty() || !bPrtFileNameOk(name, why)) {
         vMsgErr(name.empty() ? std::string("Campo obbligatorio") : why);
         Txt[0]->setFocus();
-        return;
+        return false;
     }
-    gszFilePrt = name;
-    unload();
+    return true;
 }
 
-void FrmFileName::vCmdClick(int index)
+bool FrmFileName::Form_Ok()
 {
-    giRetCmd = static_cast<int16_t>(index);
-    if (index == CMD_OK)
-        vOk();
-    else
-        unload();
+    gszFilePrt = szVar2Str(Txt[0]->text().toStdString());
+    return true;
 }
+
+void FrmFileName::vCmdClick(int index) { vCmdClose(index); }

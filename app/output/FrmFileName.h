@@ -20,11 +20,12 @@ public:
     ui::ControlArray<QLineEdit> Txt{QStringLiteral("Txt")};
     QGroupBox *Frm = nullptr;
 
-    // Stores the name and closes; an empty name, or one that names a folder,
-    // keeps the dialog open with a message.
-    void vOk();
-
 protected:
+    // An empty name, or one that names a folder, keeps the dialog open with
+    // a message.
+    bool iOn_Check() override;
+    // Stores the name.
+    bool Form_Ok() override;
     void Form_Load() override;
     void Form_Activate() override;
 

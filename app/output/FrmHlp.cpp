@@ -26,12 +26,12 @@ FrmHlp::FrmHlp(QWidget *parent) : ui::Form(parent)
     Lbl->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Lbl->setWordWrap(true);
     ui::setSansFont(Lbl, 19.5);
-    prt::placeTw(Lbl, -60, 4140, 3915, 1215);
+    ui::place(Lbl, -60, 4140, 3915, 1215);
 
     Img = new QLabel(this);
     Img->setObjectName(QStringLiteral("Img"));
     Img->setScaledContents(true);
-    prt::placeTw(Img, 0, 0, 4335, 2115);
+    ui::place(Img, 0, 0, 4335, 2115);
     Img->hide();
 }
 
@@ -75,14 +75,14 @@ void FrmHlp::vLoadHlpPicture(int16_t &iCtx)
 
 void FrmHlp::Form_Activate()
 {
-    if (prt::widthTw(this) == kWidth)
+    if (ui::widthTwips(this) == kWidth)
         return;
-    prt::placeTw(this, 800, 400, kWidth, kHeight);
+    ui::place(this, 800, 400, kWidth, kHeight);
     setFixedSize(size());
-    if (prt::widthTw(Img) != kWidth - 20) {
-        prt::placeTw(Img, 10, 10, kWidth - 20, kHeight - 20);
+    if (ui::widthTwips(Img) != kWidth - 20) {
+        ui::place(Img, 10, 10, kWidth - 20, kHeight - 20);
         Img->show();
     }
-    prt::placeTw(Lbl, prt::leftTw(Lbl), 4140, kWidth - 20, prt::heightTw(Lbl));
+    ui::place(Lbl, ui::leftTwips(Lbl), 4140, kWidth - 20, ui::heightTwips(Lbl));
     Lbl->raise(); // the message stays readable over an empty picture
 }

@@ -216,10 +216,9 @@ bool bPrtFileBegin(PrtFile &file)
 {
     {
         FrmFileName frm;
-        frm.showModal();
+        if (frm.showModal() != CMD_OK)
+            return false;
     }
-    if (giRetCmd != CMD_OK)
-        return false;
     const std::string path = szPrtFileTarget(gszFilePrt);
     if (path.empty())
         return false;

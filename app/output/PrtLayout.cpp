@@ -43,29 +43,29 @@ PrtLayout::PrtLayout(int widthTw, int frameHeightTw, QWidget *parent) : ui::Form
 {
     setObjectName(QStringLiteral("PrtLayout"));
     setWindowTitle(QStringLiteral("Ouput Video"));
-    prt::placeTw(this, 0, 0, widthTw + kScrollWidth, kFormHeight);
+    ui::place(this, 0, 0, widthTw + kScrollWidth, kFormHeight);
 
     auto *exit = Cmd.add(0, this);
     exit->setText(QStringLiteral("&Uscita"));
-    prt::placeTw(exit, 60, 30, 1500, 300);
+    ui::place(exit, 60, 30, 1500, 300);
     auto *print = Cmd.add(1, this);
     print->setText(QStringLiteral("&Stampa"));
-    prt::placeTw(print, 1680, 30, 1500, 300);
+    ui::place(print, 1680, 30, 1500, 300);
     Cmd.onClick([this](int i) { vCmdClick(i); });
 
     fraTop = new QFrame(this);
     fraTop->setObjectName(QStringLiteral("fraTop"));
-    prt::placeTw(fraTop, 0, kFrameTop, widthTw, frameHeightTw);
+    ui::place(fraTop, 0, kFrameTop, widthTw, frameHeightTw);
 
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    prt::placeTw(VScroll1, widthTw, 0, kScrollWidth, kFormHeight);
+    ui::place(VScroll1, widthTw, 0, kScrollWidth, kFormHeight);
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { iScrollVal = iPrtScroll(this, VScroll1, iScrollVal); });
 
     Logo0 = newImage(fraTop, QStringLiteral("Logo(0)"));
-    prt::placeTw(Logo0, 300, 350 - kFrameTop < 0 ? 0 : 350 - kFrameTop, 2250, 850);
+    ui::place(Logo0, 300, 350 - kFrameTop < 0 ? 0 : 350 - kFrameTop, 2250, 850);
     Logo1 = newImage(fraTop, QStringLiteral("Logo(1)"));
-    prt::placeTw(Logo1, 8435, 350 - kFrameTop < 0 ? 0 : 350 - kFrameTop, 2000, 855);
+    ui::place(Logo1, 8435, 350 - kFrameTop < 0 ? 0 : 350 - kFrameTop, 2000, 855);
     const QImage l0 = imgProgramPicture("Logo", "Logo0.png");
     const QImage l1 = imgProgramPicture("Logo", "Logo1.png");
     if (!l0.isNull())
@@ -85,7 +85,7 @@ QLabel *PrtLayout::addLabel(const char *name, int left, int top, int width, int 
     f.setItalic(italic);
     l->setFont(f);
     l->setAlignment(align | Qt::AlignTop);
-    prt::placeTw(l, left, top, width, height);
+    ui::place(l, left, top, width, height);
     return l;
 }
 
@@ -94,7 +94,7 @@ void PrtLayout::addLine(int x1, int y1, int x2, int y2) { new prt::LayoutLine(fr
 QLabel *PrtLayout::addTechImg(int left, int top, int width, int height)
 {
     TechImg = newImage(fraTop, QStringLiteral("TechImg"));
-    prt::placeTw(TechImg, left, top, width, height);
+    ui::place(TechImg, left, top, width, height);
     return TechImg;
 }
 
@@ -114,7 +114,7 @@ void PrtLayout::Form_Load() { vPrtFormInit(this); }
 void PrtLayout::vCmdClick(int index)
 {
     if (index == 0)
-        unload();
+        closeWith(ui::kCmdUscita);
     else if (index == 1)
         vPrintPage();
 }
@@ -152,9 +152,9 @@ void vPrtWhiteLabels(QWidget *form)
 
 void vPrtFormInit(PrtLayout *layout)
 {
-    prt::placeTw(layout, 0, 0, prt::widthTw(layout), kFormHeight);
-    layout->fraTop->setProperty("twTop", kFrameTop);
-    layout->fraTop->move(layout->fraTop->x(), kFrameTop / prt::kTwipsPerPixel);
+    ui::place(layout, 0, 0, ui::widthTwips(layout), kFormHeight);
+    QFrame *fra = layout->fraTop;
+    ui::place(fra, ui::leftTwips(fra), kFrameTop, ui::widthTwips(fra), ui::heightTwips(fra));
     QPalette pal = layout->fraTop->palette();
     pal.setColor(QPalette::Window, Qt::white);
     layout->fraTop->setPalette(pal);
@@ -162,11 +162,11 @@ void vPrtFormInit(PrtLayout *layout)
     vPrtWhiteLabels(layout);
     QScrollBar *sb = layout->VScroll1;
     const QSignalBlocker block(sb);
-    prt::placeTw(sb, prt::leftTw(sb), 0, prt::widthTw(sb), kFormHeight);
+    ui::place(sb, ui::leftTwips(sb), 0, ui::widthTwips(sb), kFormHeight);
     sb->setMinimum(0);
     sb->setMaximum(kScrollMax);
-    sb->setSingleStep(10 * prt::kTwipsPerPixel);
-    sb->setPageStep(10 * prt::kTwipsPerPixel);
+    sb->setSingleStep(10 * ui::kTwipsPerPixel);
+    sb->setPageStep(10 * ui::kTwipsPerPixel);
     sb->setValue(0);
     layout->iScrollVal = 0;
 }
@@ -179,7 +179,7 @@ int16_t iPrtScroll(QWidget *form, QScrollBar *scroll, int16_t iPrev)
         const bool frame = (qobject_cast<QFrame *>(w) && !qobject_cast<QLabel *>(w) && !qobject_cast<prt::LayoutLine *>(w)) ||
                            qobject_cast<QGroupBox *>(w);
         if (frame)
-            prt::moveTopTw(w, iPrev - v);
+            ui::moveTopTwips(w, iPrev - v);
     }
     return static_cast<int16_t>(v);
 }

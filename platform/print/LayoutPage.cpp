@@ -10,7 +10,7 @@ namespace prt {
 
 namespace {
 
-int px(int tw) { return static_cast<int>(std::lround(tw / static_cast<double>(kTwipsPerPixel))); }
+int px(int tw) { return ui::twipsToPx(tw); }
 
 // A label that carries a picture is an image control, not a caption.
 bool isCaptionLabel(const QWidget *w)
@@ -26,7 +26,7 @@ QPoint containerPlace(const QWidget *w, const QWidget *form)
     const QWidget *c = w->parentWidget();
     if (!c || c == form)
         return {0, 0};
-    return {leftTw(c), topTw(c)};
+    return {ui::leftTwips(c), ui::topTwips(c)};
 }
 
 bool containerVisible(const QWidget *w, const QWidget *form)
@@ -63,38 +63,6 @@ void LayoutLine::paintEvent(QPaintEvent *)
     p.drawLine(QPoint(px(x1_), px(y1_)) - o, QPoint(px(x2_), px(y2_)) - o);
 }
 
-namespace {
-// The exact twips kept under `name` when they agree with the pixels.
-int exactTw(const QWidget *w, const char *name, int pixels)
-{
-    const QVariant tw = w->property(name);
-    if (tw.isValid() && px(tw.toInt()) == pixels)
-        return tw.toInt();
-    return pixels * kTwipsPerPixel;
-}
-} // namespace
-
-void placeTw(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(px(left), px(top), px(width), px(height));
-    w->setProperty("twLeft", left);
-    w->setProperty("twTop", top);
-    w->setProperty("twWidth", width);
-    w->setProperty("twHeight", height);
-}
-
-void moveTopTw(QWidget *w, int deltaTw)
-{
-    const int top = topTw(w) + deltaTw;
-    w->move(w->x(), px(top));
-    w->setProperty("twTop", top);
-}
-
-int leftTw(const QWidget *w) { return exactTw(w, "twLeft", w->x()); }
-int topTw(const QWidget *w) { return exactTw(w, "twTop", w->y()); }
-int widthTw(const QWidget *w) { return exactTw(w, "twWidth", w->width()); }
-int heightTw(const QWidget *w) { return exactTw(w, "twHeight", w->height()); }
-
 void setUpLayoutPage(Printer &p, int formWidthTw)
 {
     p.orientation = 1;
@@ -105,7 +73,7 @@ void setUpLayoutPage(Printer &p, int formWidthTw)
 
 void printLayout(QWidget *form, Printer &p)
 {
-    setUpLayoutPage(p, widthTw(form));
+    setUpLayoutPage(p, ui::widthTwips(form));
     const auto controls = form->findChildren<QWidget *>();
     for (QWidget *w : controls) {
         if (isCaptionLabel(w)) {
@@ -119,7 +87,7 @@ void printLayout(QWidget *form, Printer &p)
             p.font.size = f.pointSizeF() > 0 ? f.pointSizeF() : 8.25;
             const std::string caption = l->text().toStdString();
             if (!caption.empty())
-                p.printText(c.x() + leftTw(w), c.y() + topTw(w), caption);
+                p.printText(c.x() + ui::leftTwips(w), c.y() + ui::topTwips(w), caption);
         } else if (auto *line = qobject_cast<LayoutLine *>(w)) {
             if (!containerVisible(w, form) || w->isHidden())
                 continue;
@@ -141,7 +109,7 @@ void printPictureControl(const QWidget *image, Printer &p)
     if (!l || l->pixmap().isNull())
         return;
     const QPoint c = containerPlace(image, image->window());
-    printPicture(l->pixmap().toImage(), p, c.x() + leftTw(image), c.y() + topTw(image), widthTw(image), heightTw(image));
+    printPicture(l->pixmap().toImage(), p, c.x() + ui::leftTwips(image), c.y() + ui::topTwips(image), ui::widthTwips(image), ui::heightTwips(image));
 }
 
 } // namespace prt

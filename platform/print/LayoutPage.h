@@ -6,11 +6,9 @@
 #include <QWidget>
 
 #include "platform/print/Printer.h"
+#include "platform/ui/Twips.h"
 
 namespace prt {
-
-// Twips per screen pixel (96 dpi).
-inline constexpr int kTwipsPerPixel = 15;
 
 // A line control: a segment between (x1, y1) and (x2, y2), in twips relative
 // to its container, drawn in black on screen and on paper.
@@ -31,18 +29,8 @@ private:
     int x1_, y1_, x2_, y2_;
 };
 
-// Places a control in twips (pixels = twips / 15). The exact twips are kept
-// beside the pixels, so that a place that is not a whole pixel prints exactly;
-// they are used as long as they agree with the control's pixels.
-void placeTw(QWidget *w, int left, int top, int width, int height);
-// Moves a control vertically by a number of twips, keeping its exact twips.
-void moveTopTw(QWidget *w, int deltaTw);
-
-// Place of a control inside its container, in twips.
-int leftTw(const QWidget *w);
-int topTw(const QWidget *w);
-int widthTw(const QWidget *w);
-int heightTw(const QWidget *w);
+// Controls are placed with ui::place (Twips.h), which keeps the exact twips
+// beside the pixels, so that a place that is not a whole pixel prints exactly.
 
 // Page set-up for a layout: twips, portrait, A4, and the horizontal origin so
 // that a form `formWidthTw` wide is centred on the page.

@@ -1,14 +1,27 @@
 #include "platform/ui/Form.h"
 
+#include "platform/ui/Controls.h"
+
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
 
 namespace ui {
 
+namespace {
+std::function<void(int)> &retCmdSink()
+{
+    static std::function<void(int)> sink;
+    return sink;
+}
+} // namespace
+
+void setRetCmdSink(std::function<void(int)> sink) { retCmdSink() = std::move(sink); }
+
 Form::Form(QWidget *parent) : QDialog(parent)
 {
     setModal(true);
+    setFont(programFont());
 }
 
 void Form::load()
@@ -22,28 +35,61 @@ void Form::load()
 int Form::showModal()
 {
     load();
-    return exec();
+    retCmd_ = kCmdUscita;
+    unloaded_ = false;
+    exec();
+    return retCmd_;
 }
 
-bool Form::unload()
-{
-    if (!isVisible()) {
-        done(QDialog::Rejected);
-        return unloaded_;
-    }
-    return close();
-}
-
-void Form::done(int r)
+bool Form::closeWith(int cmd)
 {
     if (!Form_QueryUnload())
-        return;
+        return false;
+    retCmd_ = cmd;
     if (!unloaded_) {
         unloaded_ = true;
         Form_Unload();
     }
-    QDialog::done(r);
+    if (retCmdSink())
+        retCmdSink()(cmd);
+    QDialog::done(cmd == kCmdOk ? QDialog::Accepted : QDialog::Rejected);
+    return true;
 }
+
+bool Form::vOk()
+{
+    // The pressed button is known at once (a refused Ok leaves it so); the
+    // close publishes the code again, after any inner dialog.
+    if (retCmdSink())
+        retCmdSink()(kCmdOk);
+    if (!iOn_Check())
+        return false;
+    if (!Form_Ok())
+        return false;
+    return closeWith(kCmdOk);
+}
+
+void Form::vCmdClose(int index)
+{
+    if (index == kCmdOk)
+        vOk();
+    else if (index == kCmdUscita)
+        closeWith(kCmdUscita);
+}
+
+bool Form::unload()
+{
+    const int cmd = Form_FrameClose();
+    if (cmd == kStayOpen)
+        return false;
+    return closeWith(cmd);
+}
+
+// Every way Qt ends a dialog (Esc, the close box, accept, reject, done) is a
+// close by the frame: no button handler has run.
+void Form::done(int) { unload(); }
+void Form::accept() { unload(); }
+void Form::reject() { unload(); }
 
 void Form::showEvent(QShowEvent *e)
 {

@@ -7,9 +7,12 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 
 namespace ui {
@@ -72,6 +75,10 @@ int filterKey(int code, const KeyBoxState &s, const QString &decSep)
         return code;
     if (code == kKeyEnter)
         return 0;
+    // The typing limit: a character that would make the text longer than
+    // the box's maximum length is held back.
+    if (s.maxLength > 0 && s.text.size() - s.selLength >= s.maxLength)
+        return 0;
     if (code == '\'')
         return kAcuteAccent;
     if (s.mask.isEmpty())
@@ -130,16 +137,46 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ContextMenu) {
         auto *ce = static_cast<QContextMenuEvent *>(event);
         QPointer<QMenu> menu = box->createStandardContextMenu();
+        // The menu's paste becomes a paste through the filter. (Qt names the
+        // action "edit-paste" only from 6.5 on; before, its text tells.)
         for (QAction *a : menu->actions()) {
-            if (a->objectName() == QLatin1String("edit-paste")) {
-                disconnect(a, &QAction::triggered, nullptr, nullptr);
-                connect(a, &QAction::triggered, box, [box] {
-                    pasteFiltered(box, QApplication::clipboard()->text());
-                });
-            }
+            if (a->objectName() != QLatin1String("edit-paste") && !a->text().startsWith(QLineEdit::tr("&Paste")))
+                continue;
+            auto *paste = new QAction(a->text(), menu);
+            paste->setObjectName(QStringLiteral("edit-paste"));
+            paste->setEnabled(a->isEnabled());
+            connect(paste, &QAction::triggered, box, [box] { pasteFiltered(box, QApplication::clipboard()->text()); });
+            menu->insertAction(a, paste);
+            menu->removeAction(a);
+            break;
         }
         menu->exec(ce->globalPos());
         delete menu;
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton) {
+        // The middle-button paste of the selection (X11).
+        QClipboard *cb = QApplication::clipboard();
+        if (cb->supportsSelection() && !box->isReadOnly()) {
+            box->deselect();
+            pasteFiltered(box, cb->text(QClipboard::Selection));
+        }
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        // Dropped text lands where it is dropped, through the same rules.
+        auto *de = static_cast<QDropEvent *>(event);
+        if (!de->mimeData()->hasText() || box->isReadOnly()) {
+            de->ignore();
+            return true;
+        }
+        box->deselect();
+        box->setCursorPosition(box->cursorPositionAt(de->position().toPoint()));
+        pasteFiltered(box, de->mimeData()->text());
+        de->setDropAction(Qt::CopyAction);
+        de->accept();
+        box->setFocus();
         return true;
     }
     if (event->type() == QEvent::InputMethod) {
@@ -154,7 +191,7 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto *ke = static_cast<QKeyEvent *>(event);
-    if (ke == QKeySequence::Paste) {
+    if (ke == QKeySequence::Paste || (ke->key() == Qt::Key_Insert && ke->modifiers() == Qt::ShiftModifier)) {
         pasteFiltered(box, QApplication::clipboard()->text());
         return true;
     }
@@ -192,7 +229,6 @@ void installKeyFilter(QLineEdit *box)
 {
     static KeyFilter *filter = new KeyFilter(qApp);
     box->installEventFilter(filter);
-    box->setAcceptDrops(false);
 }
 
 } // namespace ui

@@ -2,8 +2,11 @@
 // The input key filter of the text boxes: Enter moves to the next field, an
 // apostrophe becomes an acute accent, and the input mask in the text box's
 // tag decides what else may be typed ("x" free text, "X" upper case, "#..."
-// a number with the integer and decimal places of the mask). Pasted text
-// goes through the same rules, one character at a time.
+// a number with the integer and decimal places of the mask), and the box's
+// maximum length holds back what is typed beyond it. Pasted text (Ctrl+V,
+// Shift+Ins, the context menu, the middle-button paste of the selection),
+// dropped text and composed text go through the same rules, one character
+// at a time.
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -46,7 +49,7 @@ public:
     static KeyBoxState stateOf(const QLineEdit *box);
 };
 
-// Routes the box's keys, pastes and drops through the filter.
+// Routes the box's keys, pastes, drops and composed text through the filter.
 void installKeyFilter(QLineEdit *box);
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "platform/ui/Twips.h"
 
+#include "platform/ui/Controls.h"
+
 #include <QLineEdit>
 #include <QWidget>
 
@@ -8,9 +10,10 @@ namespace ui {
 namespace {
 constexpr char kTag[] = "vbTag";
 constexpr char kMaxLen[] = "vbMaxLength";
-constexpr int kQtNoLimit = 32767;
-constexpr char kLeft[] = "twipsLeft";
-constexpr char kWidth[] = "twipsWidth";
+constexpr char kLeft[] = "twLeft";
+constexpr char kTop[] = "twTop";
+constexpr char kWidth[] = "twWidth";
+constexpr char kHeight[] = "twHeight";
 
 // The twips a control was placed at, while its pixels still agree with them.
 int storedOr(const QWidget *w, const char *prop, int px)
@@ -26,7 +29,9 @@ void place(QWidget *w, int left, int top, int width, int height)
 {
     w->setGeometry(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
     w->setProperty(kLeft, left);
+    w->setProperty(kTop, top);
     w->setProperty(kWidth, width);
+    w->setProperty(kHeight, height);
 }
 
 void setLeftTwips(QWidget *w, int left)
@@ -41,14 +46,23 @@ void setWidthTwips(QWidget *w, int width)
     w->setProperty(kWidth, width);
 }
 
-int leftTwips(const QWidget *w) { return storedOr(w, kLeft, w->x()); }
+void moveTopTwips(QWidget *w, int deltaTwips)
+{
+    const int top = topTwips(w) + deltaTwips;
+    w->move(w->x(), twipsToPx(top));
+    w->setProperty(kTop, top);
+}
 
+int leftTwips(const QWidget *w) { return storedOr(w, kLeft, w->x()); }
+int topTwips(const QWidget *w) { return storedOr(w, kTop, w->y()); }
 int widthTwips(const QWidget *w) { return storedOr(w, kWidth, w->width()); }
+int heightTwips(const QWidget *w) { return storedOr(w, kHeight, w->height()); }
 
 void setClientSizeTwips(QWidget *w, int width, int height)
 {
     w->resize(twipsToPx(width), twipsToPx(height));
     w->setProperty(kWidth, width);
+    w->setProperty(kHeight, height);
 }
 
 QString tag(const QWidget *w) { return w->property(kTag).toString(); }
@@ -60,22 +74,14 @@ int maxLength(const QLineEdit *t)
     const QVariant v = t->property(kMaxLen);
     if (v.isValid())
         return v.toInt();
+    constexpr int kQtNoLimit = 32767;
     return t->maxLength() == kQtNoLimit ? 0 : t->maxLength();
 }
 
-void setMaxLength(QLineEdit *t, int length)
-{
-    t->setProperty(kMaxLen, length);
-    t->setMaxLength(length > 0 ? length : kQtNoLimit);
-}
+// The limit is the key filter's: it holds back what the user types, while
+// the program's own text is never cut by it.
+void setMaxLength(QLineEdit *t, int length) { t->setProperty(kMaxLen, length); }
 
-void setSansFont(QWidget *w, double pointSize, bool bold)
-{
-    QFont f(QStringLiteral("Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(pointSize);
-    f.setBold(bold);
-    w->setFont(f);
-}
+void setSansFont(QWidget *w, double pointSize, bool bold) { w->setFont(programFont(pointSize, bold)); }
 
 } // namespace ui

@@ -14,15 +14,20 @@ constexpr int kTwipsPerPixel = 15;
 inline int twipsToPx(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / kTwipsPerPixel; }
 inline int pxToTwips(int px) { return px * kTwipsPerPixel; }
 
-// Places a control at left, top with the given size, all in twips.
+// Places a control at left, top with the given size, all in twips (the one
+// placement of windows and print layouts). The twips given are kept beside
+// the pixels, so that reading them back (and printing a layout) gives the
+// exact value while the control has not been moved by other means.
 void place(QWidget *w, int left, int top, int width, int height);
-// Moves a control horizontally / changes its width, in twips. The twips
-// given are kept, so that reading them back gives the exact value while the
-// control has not been moved by other means.
+// Moves a control horizontally / vertically by twips, changes its width.
 void setLeftTwips(QWidget *w, int left);
 void setWidthTwips(QWidget *w, int width);
+void moveTopTwips(QWidget *w, int deltaTwips);
+// Place of a control inside its container, in twips.
 int leftTwips(const QWidget *w);
+int topTwips(const QWidget *w);
 int widthTwips(const QWidget *w);
+int heightTwips(const QWidget *w);
 // Size of a window's client area in twips.
 void setClientSizeTwips(QWidget *w, int width, int height);
 
@@ -34,7 +39,7 @@ void setTag(QWidget *w, const QString &text);
 int maxLength(const QLineEdit *t);
 void setMaxLength(QLineEdit *t, int length);
 
-// Font of a window's controls: the system sans-serif at the given size.
+// Font of a control: the program's font (Controls.h) at the given size.
 void setSansFont(QWidget *w, double pointSize, bool bold = false);
 
 } // namespace ui

@@ -9,7 +9,9 @@ extern "C" const char *__asan_default_options() { return "detect_leaks=0"; }
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, unless a test run asks for another platform (the X11 run).
+    const QByteArray platform = qgetenv("VARNEL_TEST_QPA");
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     setenv("LANG", "C.UTF-8", 0);
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

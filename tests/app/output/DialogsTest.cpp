@@ -171,9 +171,9 @@ TEST_F(HelpTest, MissingPictureShowsTheApologyAcrossTheWindow)
     EXPECT_EQ(frm.Lbl->text(), "Spiacente Help indisponibile");
     EXPECT_FALSE(frm.Lbl->isHidden());
     EXPECT_TRUE(frm.Img->pixmap().isNull());
-    EXPECT_EQ(prt::widthTw(&frm), 10040);
-    EXPECT_EQ(prt::widthTw(frm.Lbl), 10020);
-    EXPECT_EQ(prt::topTw(frm.Lbl), 4140);
+    EXPECT_EQ(ui::widthTwips(&frm), 10040);
+    EXPECT_EQ(ui::widthTwips(frm.Lbl), 10020);
+    EXPECT_EQ(ui::topTwips(frm.Lbl), 4140);
     EXPECT_TRUE(msg.boxes.empty());
     frm.close();
 }
@@ -200,13 +200,13 @@ TEST_F(HelpTest, ComingBackDoesNotSizeOrMoveTheWindowAgain)
     giCtxType = 1;
     FrmHlp frm;
     frm.show();
-    EXPECT_EQ(prt::widthTw(&frm), 10040);
-    EXPECT_EQ(prt::widthTw(frm.Img), 10020);
+    EXPECT_EQ(ui::widthTwips(&frm), 10040);
+    EXPECT_EQ(ui::widthTwips(frm.Img), 10020);
     EXPECT_FALSE(frm.Img->isHidden());
     frm.move(5, 5);
     frm.hide();
     frm.show(); // activated again
     EXPECT_EQ(frm.pos(), QPoint(5, 5));
-    EXPECT_EQ(prt::widthTw(&frm), 10040);
+    EXPECT_EQ(ui::widthTwips(&frm), 10040);
     frm.close();
 }

@@ -102,16 +102,16 @@ TEST_F(PrtLayoutTest, ScrollMovesTheFrameInSteps)
     lay.load();
     EXPECT_EQ(lay.VScroll1->maximum(), 8520);
     EXPECT_EQ(lay.VScroll1->singleStep(), 150);
-    EXPECT_EQ(prt::topTw(lay.fraTop), 360);
+    EXPECT_EQ(ui::topTwips(lay.fraTop), 360);
     lay.VScroll1->setValue(150);
-    EXPECT_EQ(prt::topTw(lay.fraTop), 210);
+    EXPECT_EQ(ui::topTwips(lay.fraTop), 210);
     EXPECT_EQ(lay.iScrollVal, 150);
     lay.VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(prt::topTw(lay.fraTop), 60);
+    EXPECT_EQ(ui::topTwips(lay.fraTop), 60);
     lay.VScroll1->setValue(8520);
-    EXPECT_EQ(prt::topTw(lay.fraTop), 360 - 8520);
+    EXPECT_EQ(ui::topTwips(lay.fraTop), 360 - 8520);
     lay.VScroll1->setValue(0);
-    EXPECT_EQ(prt::topTw(lay.fraTop), 360);
+    EXPECT_EQ(ui::topTwips(lay.fraTop), 360);
 }
 
 TEST_F(PrtLayoutTest, PrintRecordsKeysAtTheirTwipsCentredOnThePage)
@@ -131,7 +131,7 @@ TEST_F(PrtLayoutTest, PrintRecordsKeysAtTheirTwipsCentredOnThePage)
     EXPECT_EQ(rec.last().device, "PDF");
     EXPECT_EQ(lay.VScroll1->value(), 0);
 
-    const double offset = (11906.0 - prt::widthTw(&lay)) / 2;
+    const double offset = (11906.0 - ui::widthTwips(&lay)) / 2;
     struct Case {
         const char *text;
         double x, y;
@@ -180,7 +180,7 @@ TEST_F(PrtLayoutTest, LogosPrintAtTheirPlacesWhenAsked)
     lay.Cmd[1]->click();
     const auto pics = rec.pictures();
     ASSERT_EQ(pics.size(), 2u);
-    const double offset = (11906.0 - prt::widthTw(&lay)) / 2;
+    const double offset = (11906.0 - ui::widthTwips(&lay)) / 2;
     EXPECT_DOUBLE_EQ(pics[0].x, offset + 300);
     EXPECT_DOUBLE_EQ(pics[0].y, 350);
     EXPECT_DOUBLE_EQ(pics[0].x2 - pics[0].x, 2250);

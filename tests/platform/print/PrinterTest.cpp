@@ -15,13 +15,13 @@ using prt::Recorder;
 namespace {
 
 // Twips to the pixels a control is placed at.
-int px(int tw) { return tw / prt::kTwipsPerPixel; }
+int px(int tw) { return tw / ui::kTwipsPerPixel; }
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, int l, int t, int w = 1500, int h = 255)
 {
     auto *lb = new QLabel(text, parent);
     lb->setObjectName(QString::fromLatin1(name));
-    prt::placeTw(lb, l, t, w, h);
+    ui::place(lb, l, t, w, h);
     return lb;
 }
 
@@ -32,10 +32,10 @@ struct SmallLayout {
     QFrame *hiddenFra;
     SmallLayout()
     {
-        prt::placeTw(&form, 0, 0, 11000, 8415);
+        ui::place(&form, 0, 0, 11000, 8415);
         fra = new QFrame(&form);
         fra->setObjectName("fraTop");
-        prt::placeTw(fra, 0, 360, 11000, 16000);
+        ui::place(fra, 0, 360, 11000, 16000);
         label(fra, "H000", "Temperatura", 300, 1200);
         auto *r = label(fra, "H002", "12.5", 6000, 1200);
         r->setAlignment(Qt::AlignRight);
@@ -109,7 +109,7 @@ TEST(LayoutPage, PictureControlPrintsStretchedIntoItsPlace)
 {
     RecorderScope scope;
     QWidget form;
-    prt::placeTw(&form, 0, 0, 11906, 8000);
+    ui::place(&form, 0, 0, 11906, 8000);
     auto *fra = new QFrame(&form);
     fra->setGeometry(0, px(360), px(11906), px(8000));
     auto *img = new QLabel(fra);
@@ -117,7 +117,7 @@ TEST(LayoutPage, PictureControlPrintsStretchedIntoItsPlace)
     pic.fill(Qt::red);
     img->setPixmap(QPixmap::fromImage(pic));
     img->setScaledContents(true);
-    prt::placeTw(img, 600, 3000, 4500, 3000);
+    ui::place(img, 600, 3000, 4500, 3000);
 
     prt::printLayout(&form, prt::printer()); // an image is not a caption
     EXPECT_TRUE(scope.rec.texts().empty());
