@@ -229,7 +229,12 @@ TEST_F(Lists, OptionListByMaskAndPreset)
     vLoadOpzCbo(&cmb, 1, 0, preset);
     EXPECT_EQ(preset, 3);
     const auto v = items(cmb);
-    ASSERT_EQ(v.size(), 4u);
+    // Mask 0: every exchanger option of the catalogue.
+    db::Recordset rs;
+    ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT COUNT(*) FROM TbOpz WHERE iOpzT=1", rs));
+    ASSERT_GE(rs.Fields(0).toInteger(), 4);
+    ASSERT_EQ(static_cast<int64_t>(v.size()), rs.Fields(0).toInteger());
+    rs.Close();
     for (const auto &s : v)
         EXPECT_EQ(len(s), kLenOpzItm);
     EXPECT_EQ(cmb.currentIndex(), 3);
