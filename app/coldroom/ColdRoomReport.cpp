@@ -109,6 +109,9 @@ void vDefCusCella()
     gszCus = stCella.szCliente;
     FrmDefCus dlg;
     stCella.szCliente = dlg.showModal() == CMD_OK ? gszCus : std::string();
+    // The run copied the room into the last calculation before asking: the
+    // copy gets the reference too, so that a reload does not ask again.
+    stCellaUlt.szCliente = stCella.szCliente;
 }
 
 void vFillLayout(PrtLayout *layout, const ST_PRT &stPrt)

@@ -44,10 +44,10 @@ const ProductValue kProduct[6] = {{"Punto di congelamento", UM_TEMP},
 
 QGroupBox *addProductFrame(ui::ControlArray<QGroupBox> &frm, ui::ControlArray<QLabel> &lbl, QWidget *parent)
 {
-    QGroupBox *pro = ui::addFrame(frm, 0, parent, "Prodotto: ", 120, 60, 10320, 1260);
+    QGroupBox *pro = ui::addFrame(frm, 0, parent, "Prodotto: ", 120, 60, 11400, 1260);
     for (int k = 0; k < 6; ++k) {
         const int col = k / 3, row = k % 3;
-        const int x = 120 + col * 5160, y = 240 + row * kRowH;
+        const int x = 120 + col * 5760, y = 240 + row * kRowH;
         ui::addLabel(lbl, 20 + k, pro, kProduct[k].caption, x, y, 3000);
         QLabel *v = ui::addLabel(lbl, 100 + k, pro, "", x + 3060, y, 900);
         v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -66,9 +66,9 @@ void vSetProductUnits(ui::ControlArray<QLabel> &lbl)
 void addFieldRow(ui::ControlArray<QLabel> &lbl, ui::ControlArray<QLineEdit> &txt, QWidget *frame, int index,
                  const char *caption, int y)
 {
-    ui::addLabel(lbl, index, frame, caption, 120, y, 2880);
-    ui::addText(txt, index, frame, 3060, y - 15, 900);
-    ui::addLabel(lbl, 60 + index, frame, "", 4000, y, 960);
+    ui::addLabel(lbl, index, frame, caption, 120, y, 3060);
+    ui::addText(txt, index, frame, 3240, y - 15, 1140);
+    ui::addLabel(lbl, 60 + index, frame, "", 4440, y, 1080);
 }
 
 } // namespace coldroom

@@ -34,6 +34,10 @@ void setPaleCyan(QWidget *w);
 
 // Height of a row of captioned boxes, in twips.
 inline constexpr int kRowH = 315;
+// Width of a frame of captioned rows (caption, box wide enough for seven
+// digits and three decimals, unit), and the left of the second column.
+inline constexpr int kRowFrameW = 5640;
+inline constexpr int kRightColumn = 5880;
 
 // The "Prodotto: " frame Frm(0) of the storage and freezing windows: the six
 // values of the product, each with its caption Lbl(20+k), its read-only value

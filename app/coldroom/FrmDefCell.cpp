@@ -182,8 +182,8 @@ void FrmDefCell::vChooseIso(int slot)
 void FrmDefCell::vFillSurface(int k)
 {
     setTxt(Txt[100 + k], CIso::instance().szGetDesIso());
-    setTxt(Txt[130 + k], szFmtUm(CIso::instance().flGetCondut(), UM_CONDUCT));
-    setTxt(Txt[120 + k], szFmtUm(stApp.iSpeIsoDef, UM_THICK));
+    vSetTxtVal(Txt[130 + k], CIso::instance().flGetCondut(), UM_CONDUCT);
+    vSetTxtVal(Txt[120 + k], stApp.iSpeIsoDef, UM_THICK);
 }
 
 void FrmDefCell::vNewProduct()
@@ -207,11 +207,11 @@ void FrmDefCell::vLoadLast()
     TG->Refresh(); // (a refresh forgets the current row: it comes first)
     TG->setRow(static_cast<int>(stCella.lRowPro));
     const ST_CELLA &c = stCella;
-    setTxt(Txt[1], szFmtUm(c.flLarCell, UM_LENGTH));
-    setTxt(Txt[2], szFmtUm(c.flAltCell, UM_LENGTH));
-    setTxt(Txt[0], szFmtUm(c.flLunCell, UM_LENGTH));
-    setTxt(Txt[3], szFmtUm(c.flTemEste, UM_TEMP));
-    setTxt(Txt[4], szFmtUm(c.flUmiEste, UM_PCT));
+    vSetTxtVal(Txt[1], c.flLarCell, UM_LENGTH);
+    vSetTxtVal(Txt[2], c.flAltCell, UM_LENGTH);
+    vSetTxtVal(Txt[0], c.flLunCell, UM_LENGTH);
+    vSetTxtVal(Txt[3], c.flTemEste, UM_TEMP);
+    vSetTxtVal(Txt[4], c.flUmiEste, UM_PCT);
     if (c.iUbicaz == 0)
         Opt[0]->setChecked(true);
     else if (c.iUbicaz == 1)
@@ -226,9 +226,9 @@ void FrmDefCell::vLoadLast()
         Opt[5 + c.iApplica]->setChecked(true);
     for (int i = 0; i < 6; ++i) {
         setTxt(Txt[100 + i], c.szIsolan[i]);
-        setTxt(Txt[130 + i], szFmtUm(c.flCondIso[i], UM_CONDUCT));
-        setTxt(Txt[120 + i], szFmtUm(c.flSpeIso[i], UM_THICK));
-        setTxt(Txt[110 + i], szFmtUm(c.flTemEstP[i], UM_TEMP));
+        vSetTxtVal(Txt[130 + i], c.flCondIso[i], UM_CONDUCT);
+        vSetTxtVal(Txt[120 + i], c.flSpeIso[i], UM_THICK);
+        vSetTxtVal(Txt[110 + i], c.flTemEstP[i], UM_TEMP);
         stCella.flCarPar[i] = 0;
         stCella.flDtPar[i] = 0;
     }
@@ -242,8 +242,8 @@ int16_t FrmDefCell::iChkRoomFld(int n)
     QLineEdit *box = Txt[n];
     const std::string caption = cap(Lbl[n]);
     double &v = *fields[n];
-    v = flUm2SI(txt(box), kinds[n]);
-    setTxt(box, szFmtUm(v, kinds[n]));
+    v = flTxtVal(box, kinds[n]);
+    vSetTxtVal(box, v, kinds[n]);
     std::string msg;
     if (n <= 2) {
         if (!(v > 0))
@@ -265,9 +265,9 @@ bool FrmDefCell::bStoreSurface(int i)
 {
     ST_CELLA &c = stCella;
     c.szIsolan[i] = vb::Trim(txt(Txt[100 + i]));
-    c.flCondIso[i] = flUm2SI(txt(Txt[130 + i]), UM_CONDUCT);
-    c.flSpeIso[i] = flUm2SI(txt(Txt[120 + i]), UM_THICK);
-    c.flTemEstP[i] = flUm2SI(txt(Txt[110 + i]), UM_TEMP);
+    c.flCondIso[i] = flTxtVal(Txt[130 + i], UM_CONDUCT);
+    c.flSpeIso[i] = flTxtVal(Txt[120 + i], UM_THICK);
+    c.flTemEstP[i] = flTxtVal(Txt[110 + i], UM_TEMP);
     c.flCarPar[i] = 0;
     c.flDtPar[i] = 0;
     if (c.szIsolan[i].empty()) {

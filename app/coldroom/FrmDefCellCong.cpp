@@ -29,41 +29,41 @@ FrmDefCellCong::~FrmDefCellCong() = default;
 
 void FrmDefCellCong::buildControls()
 {
-    ui::setClientSizeTwips(this, 10560, 7560);
+    ui::setClientSizeTwips(this, 11640, 7560);
 
     addProductFrame(Frm, Lbl, this);
     auto row = [this](QWidget *frame, int index, const char *caption, int y) {
         addFieldRow(Lbl, Txt, frame, index, caption, y);
     };
 
-    QGroupBox *cella = ui::addFrame(Frm, 1, this, "Cella", 120, 1380, 5100, 1860);
+    QGroupBox *cella = ui::addFrame(Frm, 1, this, "Cella", 120, 1380, kRowFrameW, 1860);
     row(cella, 0, "Temperatura cella", 300);
     row(cella, 1, "Temperatura di carico", 300 + kRowH);
     row(cella, 2, "Temperatura finale al centro del prodotto", 300 + 2 * kRowH);
     row(cella, 3, "Carico per turno", 300 + 3 * kRowH);
     row(cella, 4, "Altro carico termico", 300 + 4 * kRowH);
-    QGroupBox *turno = ui::addFrame(Frm, 2, this, "Turno", 120, 3300, 5100, 1140);
+    QGroupBox *turno = ui::addFrame(Frm, 2, this, "Turno", 120, 3300, kRowFrameW, 1140);
     row(turno, 5, "Durata del turno", 300);
-    ui::addButton(Cmd, 1, turno, "Calcolo approssimato del turno", 120, 660, 4860, 360);
+    ui::addButton(Cmd, 1, turno, "Calcolo approssimato del turno", 120, 660, 5400, 360);
 
-    QGroupBox *forma = ui::addFrame(Frm, 3, this, "Forma e dimensioni", 5340, 1380, 5100, 1860);
+    QGroupBox *forma = ui::addFrame(Frm, 3, this, "Forma e dimensioni", kRightColumn, 1380, kRowFrameW, 1860);
     ui::addOption(Opt, 2, forma, "Piastra", 120, 260, 1500);
     ui::addOption(Opt, 1, forma, "Cilindro", 1680, 260, 1500);
     ui::addOption(Opt, 0, forma, "Sfera", 3240, 260, 1500);
     row(forma, 6, "Altezza / Diametro", 260 + kRowH);
     row(forma, 7, "Lunghezza", 260 + 2 * kRowH);
     row(forma, 8, "Profondità", 260 + 3 * kRowH);
-    QGroupBox *flusso = ui::addFrame(Frm, 4, this, "Flusso d'aria", 5340, 3300, 5100, 1140);
+    QGroupBox *flusso = ui::addFrame(Frm, 4, this, "Flusso d'aria", kRightColumn, 3300, kRowFrameW, 1140);
     ui::addOption(Opt, 3, flusso, "Unidirezionale", 120, 260, 2300);
     ui::addOption(Opt, 4, flusso, "Pluridirezionale", 2520, 260, 2300);
     row(flusso, 9, "Velocita'", 260 + kRowH);
-    QGroupBox *prodotto = ui::addFrame(Frm, 5, this, "Prodotto", 5340, 4500, 5100, 1000);
+    QGroupBox *prodotto = ui::addFrame(Frm, 5, this, "Prodotto", kRightColumn, 4500, kRowFrameW, 1000);
     row(prodotto, 10, "Conducibilita' del prodotto congelato", 300);
     row(prodotto, 11, "Peso specifico", 300 + kRowH);
 
-    ui::addButton(Cmd, 0, this, "Calcola", 5340, 5640, 1500);
+    ui::addButton(Cmd, 0, this, "Calcola", kRightColumn, 5640, 1500);
     ui::addButton(Cmd, 100, this, "&Uscita", 120, 6840, 1500);
-    ui::addButton(Cmd, 101, this, "&Ok", 8940, 6840, 1500);
+    ui::addButton(Cmd, 101, this, "&Ok", 10020, 6840, 1500);
     Cmd.onClick([this](int i) { Cmd_Click(i); });
     Opt.onClick([this](int i) { Opt_Click(i); });
     for (int i = 0; i <= 2; ++i)
@@ -88,7 +88,9 @@ void FrmDefCellCong::Form_Load()
     if (isBlastChilling())
         Cmd[1]->setHidden(true);
     appendMainCaption(stApplica[stCella.iApplica].szDes);
-    Frm[0]->setTitle(Frm[0]->title() + QString::fromStdString(CPro::instance().szGetDesPro()));
+    // The caption and the name with a blank between them, whatever the
+    // translation of the caption ends with.
+    Frm[0]->setTitle(Frm[0]->title().trimmed() + QLatin1Char(' ') + QString::fromStdString(CPro::instance().szGetDesPro()));
     vSetUmAll();
     vShowPro();
     if (stCellaUlt.bUltCalc == -1)
@@ -129,8 +131,8 @@ void FrmDefCellCong::vShowPro()
     if (isBlastChilling())
         Txt[10]->clear();
     else
-        setTxt(Txt[10], szFmtUm(stPro.flConCgl, UM_CONDUCT));
-    setTxt(Txt[11], szFmtUm(stPro.flPesSpe, UM_DENSITY_2));
+        vSetTxtVal(Txt[10], stPro.flConCgl, UM_CONDUCT);
+    vSetTxtVal(Txt[11], stPro.flPesSpe, UM_DENSITY_2);
 }
 
 void FrmDefCellCong::vShowFld(int index, bool shown)
@@ -171,18 +173,18 @@ void FrmDefCellCong::vToggleEstimate()
 void FrmDefCellCong::vLoadUlt()
 {
     const ST_CELLA &c = stCella;
-    setTxt(Txt[0], szFmtUm(c.flTemCell, UM_TEMP));
-    setTxt(Txt[1], szFmtUm(c.flTemCari, UM_TEMP));
-    setTxt(Txt[2], szFmtUm(c.flTemFina, UM_TEMP));
-    setTxt(Txt[3], szFmtUm(c.flCarGior, UM_MASS));
-    setTxt(Txt[4], szFmtUm(c.flAltroCar, UM_POWER_W));
+    vSetTxtVal(Txt[0], c.flTemCell, UM_TEMP);
+    vSetTxtVal(Txt[1], c.flTemCari, UM_TEMP);
+    vSetTxtVal(Txt[2], c.flTemFina, UM_TEMP);
+    vSetTxtVal(Txt[3], c.flCarGior, UM_MASS);
+    vSetTxtVal(Txt[4], c.flAltroCar, UM_POWER_W);
     setTxt(Txt[5], vb::CStr(c.flOreRaff));
-    setTxt(Txt[7], szFmtUm(c.flProdLun, UM_THICK));
-    setTxt(Txt[8], szFmtUm(c.flProdPrf, UM_THICK));
-    setTxt(Txt[6], szFmtUm(c.flProdAlt, UM_THICK));
-    setTxt(Txt[9], szFmtUm(c.flVelAria, UM_SPEED));
-    setTxt(Txt[10], szFmtUm(c.flConProd, UM_CONDUCT));
-    setTxt(Txt[11], szFmtUm(c.flPesProd, UM_DENSITY_2));
+    vSetTxtVal(Txt[7], c.flProdLun, UM_THICK);
+    vSetTxtVal(Txt[8], c.flProdPrf, UM_THICK);
+    vSetTxtVal(Txt[6], c.flProdAlt, UM_THICK);
+    vSetTxtVal(Txt[9], c.flVelAria, UM_SPEED);
+    vSetTxtVal(Txt[10], c.flConProd, UM_CONDUCT);
+    vSetTxtVal(Txt[11], c.flPesProd, UM_DENSITY_2);
     switch (c.iForma) {
     case 2: Opt[0]->setChecked(true); break;
     case 3: Opt[1]->setChecked(true); break;
@@ -218,8 +220,8 @@ int16_t FrmDefCellCong::iChkFld(int16_t index)
         return -1;
     };
     auto readUm = [&](double &field, int16_t iUm) {
-        field = flUm2SI(txt(box), iUm);
-        setTxt(box, szFmtUm(field, iUm));
+        field = flTxtVal(box, iUm);
+        vSetTxtVal(box, field, iUm);
     };
     const ST_APPLICA &a = stApplica[c.iApplica];
     const double tf = stPro.flTConge;

@@ -63,38 +63,38 @@ FrmDefCellCons::~FrmDefCellCons() = default;
 
 void FrmDefCellCons::buildControls()
 {
-    ui::setClientSizeTwips(this, 10560, 7200);
+    ui::setClientSizeTwips(this, 11640, 7200);
 
     addProductFrame(Frm, Lbl, this);
     auto row = [this](QWidget *frame, const FieldDef &f, int y) { addFieldRow(Lbl, Txt, frame, f.index, f.caption, y); };
 
-    QGroupBox *cella = ui::addFrame(Frm, 1, this, "Cella", 120, 1380, 5100, 1500);
+    QGroupBox *cella = ui::addFrame(Frm, 1, this, "Cella", 120, 1380, kRowFrameW, 1500);
     for (int k = 0; k < 4; ++k)
         row(cella, kCella[k], 300 + k * kRowH);
-    QGroupBox *carico = ui::addFrame(Frm, 2, this, "", 120, 2940, 5100, 1800);
+    QGroupBox *carico = ui::addFrame(Frm, 2, this, "", 120, 2940, kRowFrameW, 1800);
     for (int k = 0; k < 5; ++k)
         row(carico, kCarico[k], 240 + k * kRowH);
-    QGroupBox *altri = ui::addFrame(Frm, 3, this, "", 5340, 1380, 5100, 1500);
+    QGroupBox *altri = ui::addFrame(Frm, 3, this, "", kRightColumn, 1380, kRowFrameW, 1500);
     for (int k = 0; k < 4; ++k)
         row(altri, kAltri[k], 300 + k * kRowH);
-    QGroupBox *imb = ui::addFrame(Frm, 4, this, "Imballaggio", 5340, 2940, 5100, 3120);
+    QGroupBox *imb = ui::addFrame(Frm, 4, this, "Imballaggio", kRightColumn, 2940, kRowFrameW, 3120);
     TG = new ui::Grid(imb);
     TG->setObjectName(QStringLiteral("TG"));
-    ui::place(TG, 120, 240, 4860, 1380);
+    ui::place(TG, 120, 240, 5400, 1380);
     TG->setColumns({QStringLiteral("Descrizione"), QString()});
     ui::addButton(Cmd, 0, imb, "Nuovo imballo", 120, 1680, 1800, 330);
     for (int k = 0; k < 3; ++k)
         row(imb, kImballo[k], 2100 + k * kRowH);
-    QGroupBox *comp = ui::addFrame(Frm, 157, this, "Compressore", 120, 4800, 5100, 660);
+    QGroupBox *comp = ui::addFrame(Frm, 157, this, "Compressore", 120, 4800, kRowFrameW, 660);
     row(comp, {16, "Ore funzionamento compressore"}, 270);
 
-    ui::addButton(Cmd, 100, this, "&Uscita", 5340, 6240, 1500);
-    ui::addButton(Cmd, 101, this, "&Ok", 8940, 6240, 1500);
+    ui::addButton(Cmd, 100, this, "&Uscita", kRightColumn, 6240, 1500);
+    ui::addButton(Cmd, 101, this, "&Ok", 10020, 6240, 1500);
     Cmd.onClick([this](int i) { Cmd_Click(i); });
 
     Img = new QLabel(this);
     Img->setObjectName(QStringLiteral("Img"));
-    ui::place(Img, 5340, 1380, 4500, 2700);
+    ui::place(Img, kRightColumn, 1380, 4500, 2700);
     Img->setScaledContents(true);
     Img->setHidden(true);
 
@@ -126,7 +126,9 @@ void FrmDefCellCons::Form_Load()
 {
     vTranslateFrm(this);
     CImb::instance().vLoadImbGrd(TG, arr_, 0);
-    Frm[0]->setTitle(Frm[0]->title() + QString::fromStdString(CPro::instance().szGetDesPro()));
+    // The caption and the name with a blank between them, whatever the
+    // translation of the caption ends with.
+    Frm[0]->setTitle(Frm[0]->title().trimmed() + QLatin1Char(' ') + QString::fromStdString(CPro::instance().szGetDesPro()));
     vSetUmAll();
     if (stCellaUlt.bUltCalc != 0)
         vLoadUlt();
@@ -167,10 +169,10 @@ void FrmDefCellCons::vSetUmAll()
     vSetFldUm(3, UM_HOURS);
     vSetFldUm(4, UM_DENSITY);
     stCella.flDenCari = stApplica[stCella.iApplica].flDenCar;
-    setTxt(Txt[4], szFmtUm(stCella.flDenCari, UM_DENSITY));
+    vSetTxtVal(Txt[4], stCella.flDenCari, UM_DENSITY);
     vCalcVolCel(stCella);
-    setTxt(Txt[5], szFmtUm(stCella.flCapien, UM_MASS));
-    setTxt(Txt[6], szFmtUm(stCella.flCapien / 10.0, UM_MASS));
+    vSetTxtVal(Txt[5], stCella.flCapien, UM_MASS);
+    vSetTxtVal(Txt[6], stCella.flCapien / 10.0, UM_MASS);
     vSetFldUm(5, UM_MASS);
     vSetFldUm(6, UM_MASS);
     if (hasBit0(stPro.iFlag0)) {
@@ -183,7 +185,7 @@ void FrmDefCellCons::vSetUmAll()
     vSetFldUm(10, UM_HOURS);
     vSetFldUm(11, UM_HEAT_FLUX);
     stCella.flIllumin = 10.0;
-    setTxt(Txt[11], szFmtUm(stCella.flIllumin, UM_HEAT_FLUX));
+    vSetTxtVal(Txt[11], stCella.flIllumin, UM_HEAT_FLUX);
     vSetFldUm(12, UM_POWER_W);
     vSetFldUm(13, UM_PCT);
     vSetFldUm(14, UM_MASS);
@@ -214,23 +216,23 @@ void FrmDefCellCons::vLoadUlt()
     TG->Refresh(); // (a refresh forgets the current row: it comes first)
     TG->setRow(static_cast<int>(stCella.lRowImb));
     doEvents();
-    setTxt(Txt[0], szFmtUm(stCella.flTemCell, UM_TEMP));
-    setTxt(Txt[1], szFmtUm(stCella.flUmiCell, UM_PCT));
-    setTxt(Txt[2], szFmtUm(stCella.flTemCari, UM_TEMP));
+    vSetTxtVal(Txt[0], stCella.flTemCell, UM_TEMP);
+    vSetTxtVal(Txt[1], stCella.flUmiCell, UM_PCT);
+    vSetTxtVal(Txt[2], stCella.flTemCari, UM_TEMP);
     setTxt(Txt[3], vb::CStr(stCella.flOreRaff));
-    setTxt(Txt[4], szFmtUm(stCella.flDenCari, UM_DENSITY));
+    vSetTxtVal(Txt[4], stCella.flDenCari, UM_DENSITY);
     stCella.flCarGior = 0.0;
-    setTxt(Txt[7], szFmtUm(stCella.flAcqGior, UM_MASS));
-    setTxt(Txt[8], szFmtUm(stCella.flTemAcqu, UM_TEMP));
+    vSetTxtVal(Txt[7], stCella.flAcqGior, UM_MASS);
+    vSetTxtVal(Txt[8], stCella.flTemAcqu, UM_TEMP);
     setTxt(Txt[9], vb::CStr(stCella.iNumPers));
     setTxt(Txt[10], vb::CStr(stCella.flOrePerm));
-    setTxt(Txt[11], szFmtUm(stCella.flIllumin, UM_HEAT_FLUX));
-    setTxt(Txt[12], szFmtUm(stCella.flAltroCar, UM_POWER_W));
+    vSetTxtVal(Txt[11], stCella.flIllumin, UM_HEAT_FLUX);
+    vSetTxtVal(Txt[12], stCella.flAltroCar, UM_POWER_W);
     setTxt(Txt[13], szFmtUmInt(stCella.iPerImba, UM_PCT));
     stCella.flImbGior = stCella.iPerImba * stCella.flCarGior / 100.0;
     stCella.flProGior = stCella.flCarGior - stCella.flImbGior;
-    setTxt(Txt[15], szFmtUm(stCella.flImbGior, UM_MASS));
-    setTxt(Txt[14], szFmtUm(stCella.flProGior, UM_MASS));
+    vSetTxtVal(Txt[15], stCella.flImbGior, UM_MASS);
+    vSetTxtVal(Txt[14], stCella.flProGior, UM_MASS);
     setTxt(Txt[16], vb::CStr(stCella.flOreComp));
 }
 
@@ -247,15 +249,15 @@ void FrmDefCellCons::Txt_LostFocus(int index)
     if (index == 4) {
         if (iChkFld(4) == 0) {
             vCalcVolCel(stCella);
-            setTxt(Txt[5], szFmtUm(stCella.flCapien, UM_MASS));
-            setTxt(Txt[6], szFmtUm(stCella.flCapien / 10.0, UM_MASS));
+            vSetTxtVal(Txt[5], stCella.flCapien, UM_MASS);
+            vSetTxtVal(Txt[6], stCella.flCapien / 10.0, UM_MASS);
         }
     } else if (index == 13) {
         if (iChkFld(13) == 0 && iChkFld(6) == 0) {
             stCella.flImbGior = stCella.iPerImba == 0 ? 0.0 : stCella.iPerImba * stCella.flCarGior / 100.0;
-            setTxt(Txt[15], szFmtUm(stCella.flImbGior, UM_MASS));
+            vSetTxtVal(Txt[15], stCella.flImbGior, UM_MASS);
             stCella.flProGior = stCella.flCarGior - stCella.flImbGior;
-            setTxt(Txt[14], szFmtUm(stCella.flProGior, UM_MASS));
+            vSetTxtVal(Txt[14], stCella.flProGior, UM_MASS);
         }
     }
 }
@@ -286,12 +288,12 @@ int16_t FrmDefCellCons::iChkFld(int16_t index)
             refuseBox(box);
         return -1;
     };
-    auto readUm = [box](int16_t iUm) { return flUm2SI(txt(box), iUm); };
+    auto readUm = [box](int16_t iUm) { return flTxtVal(box, iUm); };
 
     switch (index) {
     case 0: {
         c.flTemCell = readUm(UM_TEMP);
-        setTxt(box, szFmtUm(c.flTemCell, UM_TEMP));
+        vSetTxtVal(box, c.flTemCell, UM_TEMP);
         // The value as shown (one decimal) against the bounds as held, both
         // in the units shown.
         const double shown = flVar2Dbl(szFmtUm(c.flTemCell, UM_TEMP));
@@ -306,13 +308,13 @@ int16_t FrmDefCellCons::iChkFld(int16_t index)
     }
     case 1:
         c.flUmiCell = readUm(UM_PCT);
-        setTxt(box, szFmtUm(c.flUmiCell, UM_PCT));
+        vSetTxtVal(box, c.flUmiCell, UM_PCT);
         if (!(c.flUmiCell > 66.0 && c.flUmiCell <= 99.0))
             return refuse("66 <= " + caption + " < 99", true);
         return 0;
     case 2:
         c.flTemCari = readUm(UM_TEMP);
-        setTxt(box, szFmtUm(c.flTemCari, UM_TEMP));
+        vSetTxtVal(box, c.flTemCari, UM_TEMP);
         if (!(c.flTemCari >= c.flTemCell))
             return refuse("T Carico > T Cella", false);
         if (c.iApplica == 0 && !(c.flTemCari > stPro.flTConge))
@@ -327,25 +329,25 @@ int16_t FrmDefCellCons::iChkFld(int16_t index)
         return 0;
     case 4:
         c.flDenCari = readUm(UM_DENSITY);
-        setTxt(box, szFmtUm(c.flDenCari, UM_DENSITY));
+        vSetTxtVal(box, c.flDenCari, UM_DENSITY);
         if (!(c.flDenCari > 0.0 && c.flDenCari < 600.0))
             return refuse(szLmtMsg(0, 600, caption, UM_DENSITY, false), true);
         return 0;
     case 6:
         c.flCarGior = readUm(UM_MASS);
-        setTxt(box, szFmtUm(c.flCarGior, UM_MASS));
+        vSetTxtVal(box, c.flCarGior, UM_MASS);
         if (!(c.flCarGior > 0.0 && c.flCarGior <= c.flCapien))
             return refuse(szLmtMsg(0, c.flCapien, caption, UM_MASS, false), true);
         return 0;
     case 7:
         c.flAcqGior = readUm(UM_MASS);
-        setTxt(box, szFmtUm(c.flAcqGior, UM_MASS));
+        vSetTxtVal(box, c.flAcqGior, UM_MASS);
         if (!(c.flAcqGior > 0.0 && c.flAcqGior <= c.flCapien))
             return refuse(szLmtMsg(0, c.flCapien, caption, UM_MASS, false), true);
         return 0;
     case 8:
         c.flTemAcqu = readUm(UM_TEMP);
-        setTxt(box, szFmtUm(c.flTemAcqu, UM_TEMP));
+        vSetTxtVal(box, c.flTemAcqu, UM_TEMP);
         if (!(c.flTemAcqu > 0.0 && c.flTemAcqu < 99.0))
             return refuse(szLmtMsg(0, 99, caption, UM_TEMP, false), true);
         return 0;
@@ -369,19 +371,19 @@ int16_t FrmDefCellCons::iChkFld(int16_t index)
         return 0;
     case 11:
         c.flIllumin = readUm(UM_HEAT_FLUX);
-        setTxt(box, szFmtUm(c.flIllumin, UM_HEAT_FLUX));
+        vSetTxtVal(box, c.flIllumin, UM_HEAT_FLUX);
         if (!(c.flIllumin > 0.0))
             return refuse("0 <= " + caption, true);
         return 0;
     case 12:
         c.flAltroCar = readUm(UM_POWER_W);
-        setTxt(box, szFmtUm(c.flAltroCar, UM_POWER_W));
+        vSetTxtVal(box, c.flAltroCar, UM_POWER_W);
         if (!(c.flAltroCar >= 0.0))
             return refuse("0 <= " + caption, true);
         return 0;
     case 13: {
         const double pct = readUm(UM_PCT);
-        setTxt(box, szFmtUm(pct, UM_PCT));
+        vSetTxtVal(box, pct, UM_PCT);
         if (!(pct >= -0.5 && pct <= 99.5))
             return refuse("0 <= " + caption + " <= 99", true);
         c.iPerImba = vb::CInt(pct);
@@ -416,7 +418,7 @@ int16_t FrmDefCellCons::iCalcCella()
         if (iChkFld(i) != 0)
             return -1;
     vCalcVolCel(stCella);
-    setTxt(Txt[5], szFmtUm(stCella.flCapien, UM_MASS));
+    vSetTxtVal(Txt[5], stCella.flCapien, UM_MASS);
     for (int16_t i : {5, 6})
         if (iChkFld(i) != 0)
             return -1;
@@ -432,9 +434,9 @@ int16_t FrmDefCellCons::iCalcCella()
     if (iChkFld(13) != 0)
         return -1;
     stCella.flImbGior = stCella.iPerImba * stCella.flCarGior / 100.0;
-    setTxt(Txt[15], szFmtUm(stCella.flImbGior, UM_MASS));
+    vSetTxtVal(Txt[15], stCella.flImbGior, UM_MASS);
     stCella.flProGior = stCella.flCarGior - stCella.flImbGior;
-    setTxt(Txt[14], szFmtUm(stCella.flProGior, UM_MASS));
+    vSetTxtVal(Txt[14], stCella.flProGior, UM_MASS);
     if (iChkFld(16) != 0)
         return -1;
 

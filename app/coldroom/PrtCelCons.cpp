@@ -21,7 +21,7 @@ void header(PrtLayout *l)
     l->addLabel("Ute", 120, 960, 1500, 255, kFont);
     l->addLabel("Usr", 1920, 960, 3195, 255, kFont, true);
     l->addLabel("PRT", 5100, 960, 3375, 255, kFont, true);
-    l->addLabel("Cli", 120, 1200, 1635, 255, kFont);
+    l->addLabel("Cli", 120, 1200, 1785, 255, kFont);
     l->addLabel("Cus", 1920, 1200, 6555, 255, kFont, true);
     l->addLabel("Dat", 8520, 1200, 1635, 255, kFont, false, false, Qt::AlignRight);
 }

@@ -222,6 +222,7 @@ void vSetTxtUm(QLineEdit *txt, int iUm)
     ui::setTag(txt, QString::fromStdString(vb::Trim(u.szMask)));
     ui::setMaxLength(txt, u.iLen);
     txt->setProperty(kUmKindProperty, iUm);
+    txt->setProperty("umPattern", QString::fromStdString(u.szFmt));
 }
 
 namespace {

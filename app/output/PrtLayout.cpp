@@ -10,6 +10,7 @@
 #include "app/selection/Pictures.h"
 #include "platform/print/LayoutPage.h"
 #include "platform/sys/ProgramFolder.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MsgService.h"
 
 bool gbLogoPrt = false;
@@ -45,12 +46,8 @@ PrtLayout::PrtLayout(int widthTw, int frameHeightTw, QWidget *parent) : ui::Form
     setWindowTitle(QStringLiteral("Ouput Video"));
     ui::place(this, 0, 0, widthTw + kScrollWidth, kFormHeight);
 
-    auto *exit = Cmd.add(0, this);
-    exit->setText(QStringLiteral("&Uscita"));
-    ui::place(exit, 60, 30, 1500, 300);
-    auto *print = Cmd.add(1, this);
-    print->setText(QStringLiteral("&Stampa"));
-    ui::place(print, 1680, 30, 1500, 300);
+    ui::addButton(Cmd, 0, this, "&Uscita", 8640, 0, 1935, 315);
+    ui::addButton(Cmd, 1, this, "&Stampa", 5760, 0, 1935, 315);
     Cmd.onClick([this](int i) { vCmdClick(i); });
 
     fraTop = new QFrame(this);
@@ -61,6 +58,9 @@ PrtLayout::PrtLayout(int widthTw, int frameHeightTw, QWidget *parent) : ui::Form
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     ui::place(VScroll1, widthTw, 0, kScrollWidth, kFormHeight);
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { iScrollVal = iPrtScroll(this, VScroll1, iScrollVal); });
+    // The page scrolls under the two buttons, which stay where they are.
+    Cmd[0]->raise();
+    Cmd[1]->raise();
 
     Logo0 = newImage(fraTop, QStringLiteral("Logo(0)"));
     ui::place(Logo0, 300, 350 - kFrameTop < 0 ? 0 : 350 - kFrameTop, 2250, 850);
