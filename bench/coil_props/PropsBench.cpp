@@ -1,6 +1,7 @@
 // Moist-air and fluid-property routines of the coil engine, as the
 // calculation calls them many times per rating.
 #include "OndrixCoil.h"
+#include "coil/base/EngineState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -128,7 +129,7 @@ void BM_Refral_reload(benchmark::State &state)
     auto refrig = e->Refrig();
     refrig->setPosrefr("13");
     for (auto _ : state) {
-        e->run().posrefrcaricata.clear();
+        OndrixCoil::runState(*e).posrefrcaricata.clear();
         refrig->Refral(10, "13");
         benchmark::DoNotOptimize(e->Denl());
     }

@@ -1,8 +1,8 @@
 // The engine object: creation, sub-objects, current engine, object factory.
 #include "OndrixCoil.h"
 
-#include "coil/engine/EngineDb.h"
-#include "coil/engine/cDizioDLL.h"
+#include "coil/base/EngineState.h"
+#include "coil/base/cDizioDLL.h"
 #include "platform/vb/RuntimeError.h"
 
 #include <algorithm>
@@ -56,6 +56,8 @@ std::shared_ptr<Calcoli> currentCalcoli()
     return t_current;
 }
 
+thread_local constinit EngineState *t_currentEngineState = nullptr;
+
 void setDefaultMessageSink(std::shared_ptr<MessageSink> sink)
 {
     g_defaultSink = std::move(sink);
@@ -66,7 +68,12 @@ std::shared_ptr<MessageSink> defaultMessageSink()
     return g_defaultSink;
 }
 
-Calcoli::Calcoli(Token) {}
+Calcoli::Calcoli(Token) : state_(std::make_unique<EngineState>()) {}
+
+EngineState &engineState(Calcoli &c)
+{
+    return *c.state_;
+}
 
 Calcoli::~Calcoli()
 {
@@ -84,35 +91,32 @@ Calcoli::~Calcoli()
 std::shared_ptr<Calcoli> Calcoli::Create()
 {
     auto engine = std::make_shared<Calcoli>(Token{});
-    auto cn = std::make_unique<EngineDb>();
+    EngineState &state = *engine->state_;
+    const std::string path = EngineDb::location();
     try {
-        cn->open(EngineDb::location()); // a failure ends the creation here
+        state.db.open(path); // a failure ends the creation here
+        state.tables = EngineTables::of(path, state.db.connection());
     } catch (const vb::RuntimeError &e) {
         // The database's own error number, with a text that says what failed.
         throw vb::RuntimeError(e.number(), "The engine database cannot be opened: " +
                                                e.description());
     }
-    engine->db_ = std::move(cn);
     engine->Batt()->setTipoBatt("W");
     t_current = engine;
+    t_currentEngineState = engine->state_.get();
     return engine;
 }
 
 Calcoli::Scope::Scope(Calcoli &engine) : previous_(t_current)
 {
     t_current = engine.shared_from_this();
+    t_currentEngineState = engine.state_.get();
 }
 
 Calcoli::Scope::~Scope()
 {
     t_current = std::move(previous_);
-}
-
-EngineDb &Calcoli::cnCoil()
-{
-    if (!db_)
-        vb::raise(vb::errObjectNotSet);
-    return *db_;
+    t_currentEngineState = t_current ? t_current->state_.get() : nullptr;
 }
 
 MessageSink &Calcoli::messages()
@@ -123,13 +127,6 @@ MessageSink &Calcoli::messages()
         return *g_defaultSink;
     static SilentSink silent;
     return silent;
-}
-
-cDizioDLL &Calcoli::oDizio()
-{
-    if (!dizio_)
-        dizio_ = std::make_unique<cDizioDLL>(*this);
-    return *dizio_;
 }
 
 void Calcoli::setMessageSink(std::shared_ptr<MessageSink> sink)
@@ -160,6 +157,12 @@ ONDRIX_SUBOBJECT(bundle, clbundle)
 #undef ONDRIX_SUBOBJECT
 
 // ---- Properties with side effects ---------------------------------------------
+
+void Calcoli::setNcoll(uint8_t v)
+{
+    m_Ncoll = v;
+    state_->ncollGiven = true;
+}
 
 void Calcoli::setApplicazione(uint8_t v)
 {

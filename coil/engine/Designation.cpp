@@ -20,7 +20,8 @@ std::string num(double x)
 // Number text with a "0" in front of a value below 10.
 std::string num0(double x)
 {
-    return x < 10 ? "0" + num(x) : num(x);
+    const std::string text = num(x);
+    return x < 10 ? std::string(1, '0').append(text) : text;
 }
 
 // "(a+b)": the tubes split in two halves, the larger one second.
@@ -29,7 +30,12 @@ std::string splitTubes(float n)
     const double half = static_cast<double>(n) / 2;
     const double a = vb::Int(half);
     const double b = half == a ? a : a + 1;
-    return "(" + num(a) + "+" + num(b) + ")";
+    std::string text(1, '(');
+    text += num(a);
+    text += '+';
+    text += num(b);
+    text += ')';
+    return text;
 }
 
 // A zone value of the differentiated fin pitch: "0" in front below 10.

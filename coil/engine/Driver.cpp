@@ -4,7 +4,8 @@
 // cleared.
 #include "OndrixCoil.h"
 #include "coil/engine/Driver.h"
-#include "coil/engine/cDizioDLL.h"
+#include "coil/base/EngineState.h"
+#include "coil/base/cDizioDLL.h"
 #include "platform/vb/Numbers.h"
 
 namespace OndrixCoil {
@@ -16,22 +17,24 @@ int16_t Calcoli::runChecks()
 
     // 1. Start of the run.
     Coll()->setDPcoll(0);
-    run_.posrefrcaricata.clear();
+    state_->run.posrefrcaricata.clear();
     m_Media.clear();
-    run_.espattrito = -0.24f;
+    state_->run.espattrito = -0.24f;
     m_firstloopresa = 0.1f;
-    run_.f_hum = 0;
-    run_.sub_90000 = false;
-    run_.z_90000 = 0;
+    state_->run.f_hum = 0;
+    state_->run.sub_90000 = false;
+    state_->run.z_90000 = 0;
 
     // 2. Input checks.
-    run_.ultimocodice = cc->Controlli();
-    if (run_.ultimocodice != 0)
-        return static_cast<int16_t>(run_.ultimocodice);
+    state_->run.ultimocodice = cc->Controlli();
+    if (state_->run.ultimocodice != 0)
+        return static_cast<int16_t>(state_->run.ultimocodice);
 
     // 3. Options.
-    if (batt->Seldiacoll() != 1)
+    if (batt->Seldiacoll() != 1) {
         m_Ncoll = 1;
+        state_->ncollGiven = false;
+    }
     m_Calcol = "STD";
     if (batt->Flag1() == 0)
         batt->setNtubi(vb::CSng(vb::Round(vb::div(batt->Alt1Pacco(), Aletta()->Palt()))));
@@ -39,25 +42,25 @@ int16_t Calcoli::runChecks()
 
     // 4. Geometry limits.
     if (!m_vf1 || !Aletta()->Geometria().empty()) {
-        run_.ultimocodice = ControlloLimiti();
-        if (run_.ultimocodice != 0)
-            return static_cast<int16_t>(run_.ultimocodice);
+        state_->run.ultimocodice = ControlloLimiti();
+        if (state_->run.ultimocodice != 0)
+            return static_cast<int16_t>(state_->run.ultimocodice);
     }
 
     // 6. Fan flows of the run.
     const auto vent = Vent();
-    run_.contavent = 0;
+    state_->run.contavent = 0;
     vent->setPort1(cc->calc_port1(vent->Mc1(), vb::CInt(vent->PercCurva()),
                                   vb::CInt(batt->NumeroFans())));
     vent->setPort2(cc->calc_port2(vent->Mc4(), vb::CInt(vent->PercCurva()),
                                   vb::CInt(batt->NumeroFans())));
-    run_.fase = "Inizio";
+    state_->run.fase = "Inizio";
 
     // 7. Air-handling-unit checks.
     if (m_CTA) {
-        run_.ultimocodice = cc->ControlloValoriCTA();
-        if (run_.ultimocodice != 0)
-            return static_cast<int16_t>(run_.ultimocodice);
+        state_->run.ultimocodice = cc->ControlloValoriCTA();
+        if (state_->run.ultimocodice != 0)
+            return static_cast<int16_t>(state_->run.ultimocodice);
     }
     return 0;
 }
@@ -68,7 +71,7 @@ int16_t Calcoli::Calcolo()
     int16_t code = 0;
     try {
         // The dictionary follows the language of this engine's own coil.
-        if (oDizio().LanguageOUT() != Batt()->Language())
+        if (engineDictionary(*this).LanguageOUT() != Batt()->Language())
             Batt()->setLanguage(Batt()->Language());
         code = runChecks();
         if (code == 0)
@@ -77,13 +80,14 @@ int16_t Calcoli::Calcolo()
         // A silent engine (a selection rating many candidates) shows no box:
         // the code tells the caller.
         if (TypeErrorOutput() == 1)
-            messages().MsgBox(std::to_string(e.number()) + " " + e.description() + "\n" + run_.fase,
+            messages().MsgBox(std::to_string(e.number()) + " " + e.description() + "\n" +
+                                  std::string(state_->run.fase),
                               vbCritical, "Error Calculate");
         code = 1024;
     } catch (const std::exception &e) {
         if (TypeErrorOutput() == 1)
-            messages().MsgBox(std::string("0 ") + e.what() + "\n" + run_.fase, vbCritical,
-                              "Error Calculate");
+            messages().MsgBox(std::string("0 ") + e.what() + "\n" + std::string(state_->run.fase),
+                              vbCritical, "Error Calculate");
         code = 1024;
     }
     if (code != 0)

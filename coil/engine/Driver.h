@@ -4,7 +4,7 @@
 //
 // Every function works on the engine object it is given, which is also the
 // current engine (oCalcoli()) for the duration of the calculation; shared
-// working values live in that engine's run state (Calcoli::run()).
+// working values live in that engine's run state (runState(c)).
 //
 // Result codes of a run: 0 success, the codes of the input and geometry
 // checks, and those of the driver:
@@ -24,6 +24,7 @@
 //         switches, fan passes, restarts, capacity iterations in all) or of
 //         the partly wet step reached its bound (below)
 #include "OndrixCoil.h"
+#include "coil/base/EngineState.h"
 
 #include <cstdint>
 #include <string>
@@ -82,7 +83,8 @@ void lengthsAndSurfaces(Calcoli &c);   // lengths, volumes, surfaces, A0/ai
 
 // ---- One iteration ----------------------------------------------------------
 void inletAir(Calcoli &c);             // "Inizio Loop": humidity, density, flows
-void airProperties(Calcoli &c);        // "Portate": velocities, properties, dew point
+void airConstants(Calcoli &c);         // specific heat, dew point, enthalpy, fin-pitch factors
+void airProperties(Calcoli &c);        // "Portate": estimated outlet, mean air properties
 void airSideCoefficient(Calcoli &c);   // "Portaria": j factor and alfaest
 void surfaceState(Calcoli &c);         // "Passo Alette": surface and fin efficiency
 void fluidAndHeaders(Calcoli &c);      // "Passo alette 2": fluid side, headers

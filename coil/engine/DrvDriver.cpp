@@ -3,7 +3,7 @@
 // pressure drop and the end-of-run results.
 #include "coil/engine/Driver.h"
 
-#include "coil/props/Num.h"
+#include "coil/base/Num.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
@@ -41,7 +41,7 @@ Regime regimeDecision(Calcoli &c, bool &switchBack)
     clBatteria &b = *c.Batt();
     clRefrigeranti &r = *c.Refrig();
     clCalcComuni &cc = *c.CalcComuni();
-    RunState &rs = c.run();
+    RunState &rs = runState(c);
     const float ta = b.Tariaingr();
     const float tin = r.tingrfl();
     const bool cooling = tin < ta;
@@ -169,7 +169,7 @@ Restart circuitAdjustment(Calcoli &c)
 {
     clBatteria &b = *c.Batt();
     clCollettori &coll = *c.Coll();
-    RunState &rs = c.run();
+    RunState &rs = runState(c);
     if (b.NalimNts() != 2)
         return Restart::None;
 
@@ -233,7 +233,7 @@ bool heatingCoil(Calcoli &c)
 void nominalCapacityBranch(Calcoli &c)
 {
     clBatteria &b = *c.Batt();
-    RunState &rs = c.run();
+    RunState &rs = runState(c);
     if (heatingCoil(c)) {
         b.setTariaUsc10(sng(b.Tariaingr() + div(static_cast<double>(b.Resa10()) * 1000.0, rs.caria)));
         c.setxusc(c.xingr());
@@ -245,7 +245,7 @@ void nominalCapacityBranch(Calcoli &c)
 // The cooling line h = a + b x through the inlet and the saturated surface.
 void coolingLine(Calcoli &c, double &a, double &bl)
 {
-    RunState &rs = c.run();
+    RunState &rs = runState(c);
     if (rs.sub_90000) {
         const double q = div(c.xingr(), rs.xmediasup_hum);
         a = div(rs.h_air_conf - rs.entmediasup_hum * q, 1.0 - q);
@@ -260,7 +260,7 @@ void coolingLine(Calcoli &c, double &a, double &bl)
 void nominalOutletBranch(Calcoli &c)
 {
     clBatteria &b = *c.Batt();
-    RunState &rs = c.run();
+    RunState &rs = runState(c);
     if (heatingCoil(c)) {
         b.setResa10(sng(std::fabs(static_cast<double>(b.Tariaingr()) - b.TariaUsc10()) * rs.caria / 1000.0));
         c.setxusc(c.xingr());
@@ -282,7 +282,7 @@ void nominalRest(Calcoli &c)
     clBatteria &b = *c.Batt();
     clRefrigeranti &r = *c.Refrig();
     clCalcComuni &cc = *c.CalcComuni();
-    RunState &rs = c.run();
+    RunState &rs = runState(c);
     const float patm = b.Patm();
 
     // 5. Nominal outlet air.
@@ -398,7 +398,7 @@ int16_t endOfRun(Calcoli &c)
     clCollettori &coll = *c.Coll();
     clRefrigeranti &r = *c.Refrig();
     clCalcComuni &cc = *c.CalcComuni();
-    RunState &rs = c.run();
+    RunState &rs = runState(c);
 
     if (b.NrReTusForce())
         calc_nominale_force(c);
@@ -459,7 +459,7 @@ void restartPoint(Calcoli &c, bool first)
     clBatteria &b = *c.Batt();
     clVentilatori &v = *c.Vent();
     clCalcComuni &cc = *c.CalcComuni();
-    RunState &rs = c.run();
+    RunState &rs = runState(c);
     if (!first) {
         rs.contavent = 0;
         v.setPort1(cc.calc_port1(v.Mc1(), vb::CInt(v.PercCurva()), vb::CInt(b.NumeroFans())));
@@ -484,7 +484,7 @@ int16_t rateLoops(Calcoli &c)
     clBatteria &b = *c.Batt();
     clRefrigeranti &r = *c.Refrig();
     clCalcComuni &cc = *c.CalcComuni();
-    RunState &rs = c.run();
+    RunState &rs = runState(c);
 
     rs.marca.clear();
     bool first = true;
@@ -519,10 +519,11 @@ int16_t rateLoops(Calcoli &c)
 
             if (b.Mass() != 3)
                 break;
-            rs.fase = vb::Trim(vb::CStr(static_cast<int>(c.Vent()->gestvent())));
-            if (rs.fase == "1")
+            const uint8_t fan = c.Vent()->gestvent();
+            rs.fase = fan == 0 ? "0" : fan == 1 ? "1" : "2";
+            if (fan == 1)
                 stopRun(c, kCodeNoFanPoint);
-            if (rs.fase != "2")
+            if (fan != 2)
                 break;
         }
 
@@ -556,13 +557,14 @@ int16_t rateAfterChecks(Calcoli &c)
         code = kCodeRuntime;
         if (c.TypeErrorOutput() == 1)
             c.messages().MsgBox(std::to_string(e.number()) + " " + e.description() + "\n" +
-                                    c.run().fase,
+                                    std::string(runState(c).fase),
                                 vbCritical, "Error Calculate");
     } catch (const std::exception &e) {
         code = kCodeRuntime;
         if (c.TypeErrorOutput() == 1)
-            c.messages().MsgBox(std::string("0 ") + e.what() + "\n" + c.run().fase, vbCritical,
-                                "Error Calculate");
+            c.messages().MsgBox(std::string("0 ") + e.what() + "\n" +
+                                    std::string(runState(c).fase),
+                                vbCritical, "Error Calculate");
     }
     if (code != 0) {
         try {

@@ -2,8 +2,7 @@
 // header sizing with the header pressure drop, and the header look-ups.
 #include "coil/engine/Driver.h"
 
-#include "coil/engine/EngineDb.h"
-#include "coil/props/Num.h"
+#include "coil/base/Num.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
@@ -16,9 +15,9 @@ using num::pow;
 using num::sng;
 using num::sq;
 
-namespace {
+using num::kPi;
 
-constexpr double kPi = 3.142;
+namespace {
 
 // Inside section of one tube, m2.
 float tubeSection(float Dit)
@@ -32,7 +31,7 @@ float calc_latofluido(Calcoli &c, uint8_t &fuoricampo)
 {
     clRefrigeranti &r = *c.Refrig();
     clBatteria &b = *c.Batt();
-    RunState &rs = c.run();
+    RunState &rs = runState(c);
     fuoricampo = 0;
 
     const float Dit = c.Tubi()->Dit();
@@ -83,7 +82,7 @@ namespace {
 double nominalFlow(Calcoli &c, float Nalim, float Dit, float Denl)
 {
     clRefrigeranti &r = *c.Refrig();
-    RunState &rs = c.run();
+    RunState &rs = runState(c);
     rs.sezionetubo = tubeSection(Dit);
     rs.tmediafl = sng((static_cast<double>(r.tuscfl()) + r.tingrfl()) / 2.0);
     r.Refral(rs.tmediafl, r.Posrefr());
@@ -97,7 +96,7 @@ double nominalFlow(Calcoli &c, float Nalim, float Dit, float Denl)
 
 float calc_latofluido10(Calcoli &c)
 {
-    RunState &rs = c.run();
+    RunState &rs = runState(c);
     const float Dit = c.Tubi()->Dit();
     const double Ul10 = nominalFlow(c, c.Batt()->Nalim(), Dit, c.Denl());
     c.setprl(sng(div(static_cast<double>(c.cpl()) * c.Denl() * c.Viscl(), c.condl())));
@@ -116,85 +115,79 @@ int ctaFlag(Calcoli &c)
     return c.CTA() ? 1 : 0;
 }
 
-// Loads a size row (DcollEst, SpColl, MN) into the header record.
-void loadSize(Calcoli &c, const db::Recordset &rs, const std::string &mn)
+// Loads a header pipe (DcollEst, SpColl, MN) into the header record.
+void loadSize(Calcoli &c, const HeaderSizeRow &row, const std::string &mn)
 {
     clCollettori &coll = *c.Coll();
-    const double est = vb::CDbl(rs.Fields("DcollEst"));
-    const double sp = vb::CDbl(rs.Fields("SpColl"));
-    coll.setDcoll(sng((est - 2.0 * sp) / 1000.0));
-    coll.setDcollExt(sng(est));
+    coll.setDcoll(sng((row.DcollEst - 2.0 * row.SpColl) / 1000.0));
+    coll.setDcollExt(sng(row.DcollEst));
     coll.setMn(mn);
-    coll.setSpColl(sng(sp));
+    coll.setSpColl(sng(row.SpColl));
 }
 
 } // namespace
 
 void DCollMnDb(Calcoli &c, const std::string &Mn)
 {
-    db::Recordset rs = c.cnCoil().query(
-        "SELECT MN, SpColl, DcollEst FROM MnCollettori WHERE Mn = ? AND CTA = ?",
-        {vb::Variant(Mn), vb::Variant(ctaFlag(c))});
-    if (!rs.Eof())
-        loadSize(c, rs, Mn);
+    if (const HeaderSizeRow *row = engineTables(c).headerBySize(Mn, ctaFlag(c)))
+        loadSize(c, *row, Mn);
 }
 
 void DCollMnDb_2(Calcoli &c, const std::string &Material, int16_t Diametro1, int16_t Diametro2)
 {
-    db::Recordset rs = c.cnCoil().query(
-        "SELECT * FROM MnCollettori WHERE MatColl = ? AND Diametro1 >= ? AND Diametro2 < ? "
-        "AND CTA = ?",
-        {vb::Variant(Material), vb::Variant(static_cast<int>(Diametro1)),
-         vb::Variant(static_cast<int>(Diametro2)), vb::Variant(ctaFlag(c))});
-    if (!rs.Eof())
-        loadSize(c, rs, vb::Trim(vb::CStr(rs.Fields("MN"))));
+    if (const HeaderSizeRow *row =
+            engineTables(c).headerByDiameter(Material, Diametro1, Diametro2, ctaFlag(c)))
+        loadSize(c, *row, vb::Trim(row->MN));
 }
 
 bool DCollExtdb(Calcoli &c, const std::string &Geometria, float Nalim, float nr,
                 const std::string &MatColl)
 {
-    // The depth column is named after the row count (Ranghi1 .. Ranghi12);
-    // a whole row count without a column means the table has no depth for it.
+    // The depth is the one of the row count (Ranghi1 .. Ranghi12); a whole
+    // row count without a depth means the table has none for it.
     if (nr != std::floor(nr))
         return false;
     if (nr < 1 || nr > 12) {
-        c.run().fase = "Nr > 12";
+        runState(c).fase = "Nr > 12";
         return false;
     }
-    const std::string sql =
-        "SELECT Sp007.geometria, Sp007.nalimMin, Sp007.nalimMax, Sp007.MN, MnCollettori.DcollEst, "
-        "MnCollettori.SpColl, MnCollettori.DcollEst-(MnCollettori.SpColl*2) AS Dcoll, "
-        "Sp007.Ranghi" +
-        std::to_string(static_cast<int>(nr)) +
-        " AS ProfSTD FROM Sp007 LEFT JOIN MnCollettori ON Sp007.MN = MnCollettori.MN "
-        "WHERE Sp007.Geometria LIKE '%' || ? || '%' AND Sp007.nalimMin <= ? "
-        "AND Sp007.nalimMax >= ? AND Sp007.MatColl = ?";
-    db::Recordset rs;
-    try {
-        rs = c.cnCoil().query(sql, {vb::Variant(Geometria), vb::Variant(static_cast<double>(Nalim)),
-                                   vb::Variant(static_cast<double>(Nalim)), vb::Variant(MatColl)});
-    } catch (const std::exception &) {
+    const std::optional<StandardHeader> h =
+        engineTables(c).standardHeader(Geometria, Nalim, MatColl, static_cast<int>(nr));
+    if (!h)
         return false;
-    }
-    if (rs.Eof())
-        return false;
-    // A value that cannot be copied (a size missing from MnCollettori) is
-    // passed over and the header keeps what it had.
+    // A value the table does not hold (a size missing from the header
+    // pipes, a depth left empty) is passed over and the header keeps what it
+    // had.
     clCollettori &coll = *c.Coll();
-    const auto copy = [](auto &&f) {
-        try {
-            f();
-        } catch (const std::exception &) {
-        }
-    };
-    copy([&] { coll.setDcoll(sng(vb::CDbl(rs.Fields("Dcoll")) / 1000.0)); });
-    copy([&] { coll.setDcollExt(sng(vb::CDbl(rs.Fields("DcollEst")))); });
-    copy([&] { coll.setMn(vb::Trim(vb::CStr(rs.Fields("MN")))); });
-    copy([&] { coll.setProfSTD(sng(vb::CDbl(rs.Fields("ProfSTD")))); });
+    if (h->Dcoll)
+        coll.setDcoll(sng(*h->Dcoll / 1000.0));
+    if (h->DcollEst)
+        coll.setDcollExt(sng(*h->DcollEst));
+    coll.setMn(vb::Trim(h->MN));
+    if (h->ProfSTD)
+        coll.setProfSTD(sng(*h->ProfSTD));
     return true;
 }
 
 // ---- Header sizing ------------------------------------------------------------------
+
+namespace {
+
+// The sum of (1 - q/n)^1.8 over q = 0 .. n - 1, remembered for the last n.
+double segmentSum(Calcoli &c, int n)
+{
+    EngineState &state = engineState(c);
+    if (state.segments != n) {
+        double sum = 0;
+        for (int q = 0; q < n; ++q)
+            sum += std::pow(1.0 - static_cast<double>(q) / n, 1.8);
+        state.segments = n;
+        state.segmentSum = sum;
+    }
+    return state.segmentSum;
+}
+
+} // namespace
 
 float headerPressureDrop(Calcoli &c, float Nalim, float Palt, float Ntubi, float Dit, float Denl,
                          float Ul, float Viscl, float Portglo, const std::string &MatColl,
@@ -216,12 +209,15 @@ float headerPressureDrop(Calcoli &c, float Nalim, float Palt, float Ntubi, float
     const double L = div(static_cast<double>(Palt) * Ntubi, ncoll);
     const int n = vb::CInt(div(Nalim, ncoll));
     const double f0 = MatColl == "CU" ? 0.046 : 0.054;
+    // The segments q = 0 .. n - 1 carry vq = (1 - q/n) vh, so that with
+    // Re = Dcoll vh / Viscl the friction gradients Denl vq^2 2 f0 / (Re_q^0.2
+    // Dcoll) add up to Denl vh^2 2 f0 / (Re^0.2 Dcoll) times the sum of
+    // (1 - q/n)^1.8.
     double sum = 0;
-    for (int q = 0; q < n; ++q) {
-        const double vq = (1.0 - static_cast<double>(q) / n) * vh;
-        const double Req = div(Dcoll * vq, Viscl);
-        const double fq = div(f0, pow(Req, 0.2));
-        sum += div(static_cast<double>(Denl) * vq * vq * 2.0 * fq, Dcoll);
+    if (n > 0) {
+        const double Re = div(Dcoll * vh, Viscl);
+        const double f = div(f0, pow(Re, 0.2));
+        sum = div(static_cast<double>(Denl) * vh * vh * 2.0 * f, Dcoll) * segmentSum(c, n);
     }
     return sng((2.0 * Pio + L * sum + Pc + Pe + s) / 1000.0);
 }
@@ -243,14 +239,14 @@ void searchHeader(Calcoli &c, float Nalim, float Dit, const std::string &MatColl
             break;
         if (c.Ncoll() == 255)
             vb::raise(vb::errOverflow);
-        c.setNcoll(static_cast<uint8_t>(c.Ncoll() + 1));
+        setEngineNcoll(c, static_cast<uint8_t>(c.Ncoll() + 1));
     }
     if (MatColl == "CU" && !c.vf1() && c.Ncoll() > limit) {
-        c.setNcoll(static_cast<uint8_t>(limit));
+        setEngineNcoll(c, static_cast<uint8_t>(limit));
         DCollMnDb(c, "010160");
     }
     if (MatColl == "FE" && !c.vf1() && c.Ncoll() > limit) {
-        c.setNcoll(static_cast<uint8_t>(limit));
+        setEngineNcoll(c, static_cast<uint8_t>(limit));
         DCollMnDb(c, "030109");
     }
 }
@@ -264,7 +260,7 @@ bool standardHeaderPosition(Calcoli &c)
 void resetHeader(Calcoli &c)
 {
     if (c.Batt()->Seldiacoll() != 1) {
-        c.setNcoll(1);
+        setEngineNcoll(c, 1);
         c.Coll()->setMn("");
         c.Coll()->setDcollExt(0);
     }
@@ -272,16 +268,35 @@ void resetHeader(Calcoli &c)
 
 } // namespace
 
-float calc_dpcoll(Calcoli &c, float Nalim, float Palt, float Ntubi, float Dit, float Denl,
-                  float Ul, float Viscl, float Portglo, const std::string &MatColl)
+namespace {
+
+// The header step of the rating (nominal false) and of the nominal
+// conditions (nominal true) in one body. At nominal conditions the flow is
+// the nominal one (Ul and Portglo are not used), the tube drop goes to
+// Batt.Dpr10 instead of dpr, the header count is limited to 3 whatever CTA
+// says, and a standard header that mode 3 cannot find leaves the header in
+// the record instead of ending the step with no header drop.
+float headerDrop(Calcoli &c, bool nominal, float Nalim, float Palt, float Ntubi, float Dit,
+                 float Denl, float Ul, float Viscl, float Portglo, const std::string &MatColl)
 {
-    RunState &rs = c.run();
+    RunState &rs = runState(c);
     clBatteria &b = *c.Batt();
     resetHeader(c);
+    double U = Ul;
+    float Re = c.rel();
+    if (nominal) {
+        U = nominalFlow(c, Nalim, Dit, Denl);
+        Re = sng(div(static_cast<double>(Dit) * U, Viscl));
+        Portglo = c.Refrig()->Portglo10();
+    }
     rs.espattrito = -0.2f;
-    rs.fattattrito = sng(0.046 * pow(c.rel(), rs.espattrito));
-    rs.dpmetro = sng(div(sq(Ul) * 2.0 * rs.fattattrito * Denl, Dit));
-    c.setdpr(sng(static_cast<double>(rs.dpmetro) / 1000.0 * c.leq() * 1.15));
+    rs.fattattrito = sng(0.046 * pow(Re, rs.espattrito));
+    rs.dpmetro = sng(div(sq(U) * 2.0 * rs.fattattrito * Denl, Dit));
+    const float tubes = sng(static_cast<double>(rs.dpmetro) / 1000.0 * c.leq() * 1.15);
+    if (nominal)
+        b.setDpr10(tubes);
+    else
+        c.setdpr(tubes);
     const double s = static_cast<double>(rs.dpmetro) / 1000.0 * 0.05 * 2.0;
     c.Coll()->setProfSTD(0);
     switch (b.Seldiacoll()) {
@@ -290,50 +305,32 @@ float calc_dpcoll(Calcoli &c, float Nalim, float Palt, float Ntubi, float Dit, f
     case 1:
         break;
     case 2:
-        searchHeader(c, Nalim, Dit, MatColl, c.CTA() ? 4 : 3);
+        searchHeader(c, Nalim, Dit, MatColl, !nominal && c.CTA() ? 4 : 3);
         break;
     case 3:
         if (standardHeaderPosition(c) &&
-            !DCollExtdb(c, c.Aletta()->Geometria(), b.Nalim(), b.nr(), MatColl))
+            !DCollExtdb(c, c.Aletta()->Geometria(), b.Nalim(), b.nr(), MatColl) && !nominal)
             return 0;
         break;
     default:
         break;
     }
-    return headerPressureDrop(c, Nalim, Palt, Ntubi, Dit, Denl, Ul, Viscl, Portglo, MatColl, s);
+    return headerPressureDrop(c, Nalim, Palt, Ntubi, Dit, Denl, static_cast<float>(U), Viscl,
+                              Portglo, MatColl, s);
+}
+
+} // namespace
+
+float calc_dpcoll(Calcoli &c, float Nalim, float Palt, float Ntubi, float Dit, float Denl,
+                  float Ul, float Viscl, float Portglo, const std::string &MatColl)
+{
+    return headerDrop(c, false, Nalim, Palt, Ntubi, Dit, Denl, Ul, Viscl, Portglo, MatColl);
 }
 
 float calc_dpcoll10(Calcoli &c, float Nalim, float Palt, float Ntubi, float Dit, float Denl,
-                    float /*Ul*/, float Viscl, float /*Portglo*/, const std::string &MatColl)
+                    float Ul, float Viscl, float Portglo, const std::string &MatColl)
 {
-    RunState &rs = c.run();
-    clBatteria &b = *c.Batt();
-    resetHeader(c);
-    const double Ul10 = nominalFlow(c, Nalim, Dit, Denl);
-    rs.espattrito = -0.2f;
-    const float Re10 = sng(div(static_cast<double>(Dit) * Ul10, Viscl));
-    rs.fattattrito = sng(0.046 * pow(Re10, rs.espattrito));
-    rs.dpmetro = sng(div(sq(Ul10) * 2.0 * rs.fattattrito * Denl, Dit));
-    b.setDpr10(sng(static_cast<double>(rs.dpmetro) / 1000.0 * c.leq() * 1.15));
-    const double s = static_cast<double>(rs.dpmetro) / 1000.0 * 0.05 * 2.0;
-    c.Coll()->setProfSTD(0);
-    switch (b.Seldiacoll()) {
-    case 0:
-        return 0;
-    case 1:
-        break;
-    case 2:
-        searchHeader(c, Nalim, Dit, MatColl, 3);
-        break;
-    case 3:
-        if (standardHeaderPosition(c))
-            DCollExtdb(c, c.Aletta()->Geometria(), b.Nalim(), b.nr(), MatColl);
-        break;
-    default:
-        break;
-    }
-    return headerPressureDrop(c, Nalim, Palt, Ntubi, Dit, Denl, static_cast<float>(Ul10), Viscl,
-                              c.Refrig()->Portglo10(), MatColl, s);
+    return headerDrop(c, true, Nalim, Palt, Ntubi, Dit, Denl, Ul, Viscl, Portglo, MatColl);
 }
 
 float headerStep(Calcoli &c)

@@ -3,7 +3,7 @@
 // fin efficiency, the fluid side and the capacity by effectiveness.
 #include "coil/engine/Driver.h"
 
-#include "coil/props/Num.h"
+#include "coil/base/Num.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
@@ -17,9 +17,7 @@ using num::pow;
 using num::sng;
 using num::sq;
 
-namespace {
-constexpr double kPi = 3.142;
-}
+using num::kPi;
 
 // ---- Coil geometry ------------------------------------------------------------------
 
@@ -72,7 +70,7 @@ void lengthsAndSurfaces(Calcoli &c)
     clAletta &a = *c.Aletta();
     clTubi &t = *c.Tubi();
     clCalcComuni &cc = *c.CalcComuni();
-    RunState &rs = c.run();
+    RunState &rs = runState(c);
 
     const std::string &geo = a.Geometria();
     const double k = geo == "1332" ? 0.23 : geo == "1643" ? 0.35 : 0.3;
@@ -166,15 +164,31 @@ void inletAir(Calcoli &c)
     }
 }
 
-void airProperties(Calcoli &c)
+void airConstants(Calcoli &c)
 {
     clBatteria &b = *c.Batt();
     clAletta &a = *c.Aletta();
     clCalcComuni &cc = *c.CalcComuni();
-    c.run().fase = "Portate";
-
-    c.setumf(cc.calc_umf(b.pa(), b.Vf(), a.Palt(), c.dtc(), a.Spal()));
     c.setcparia(cc.cparial(c.xingr()));
+    if (cc.Air_superH())
+        c.settr(cc.rugi(b.Tariaingr(), c.xingr(), sng(static_cast<double>(b.Patm()) * 1000.0)));
+    else
+        c.settr(cc.calc_trug(b.Tariaingr(), b.Urariaingr(), b.Patm()));
+    c.setcpa(a.calc_cpa_fpaal(b.pa(), a.TipoAletta()));
+    c.setnpa(a.calc_npa_fpaal(b.pa(), a.TipoAletta()));
+    c.setumf(cc.calc_umf(b.pa(), b.Vf(), a.Palt(), c.dtc(), a.Spal()));
+    if (cc.Air_superH())
+        c.setentingr(cc.calc_ent2(b.Tariaingr(), c.xingr()));
+    else
+        c.setentingr(cc.calc_ent(b.Tariaingr(), b.Urariaingr(), b.Patm()));
+}
+
+void airProperties(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clCalcComuni &cc = *c.CalcComuni();
+    runState(c).fase = "Portate";
+
     // The estimate's outlet air: below the inlet on a cooling coil, above it
     // on a heating coil.
     const double rise =
@@ -185,12 +199,6 @@ void airProperties(Calcoli &c)
     c.setviscaria(cc.calc_viscdinaria(c.tmediaass()));
     c.setcondaria(cc.calc_condarial(c.tmediaass()));
     c.setpraria(sng(div(static_cast<double>(c.cparia()) * c.viscaria(), c.condaria())));
-    if (cc.Air_superH())
-        c.settr(cc.rugi(b.Tariaingr(), c.xingr(), sng(static_cast<double>(b.Patm()) * 1000.0)));
-    else
-        c.settr(cc.calc_trug(b.Tariaingr(), b.Urariaingr(), b.Patm()));
-    c.setcpa(a.calc_cpa_fpaal(b.pa(), a.TipoAletta()));
-    c.setnpa(a.calc_npa_fpaal(b.pa(), a.TipoAletta()));
 }
 
 // ---- Air-side coefficient ------------------------------------------------------------------
@@ -201,7 +209,7 @@ void airSideCoefficient(Calcoli &c)
     clAletta &a = *c.Aletta();
     clTubi &t = *c.Tubi();
     clCalcComuni &cc = *c.CalcComuni();
-    RunState &rs = c.run();
+    RunState &rs = runState(c);
     rs.fase = "Portaria";
 
     const float Re = sng(div(static_cast<double>(c.denaria()) * c.umf() * c.dtc(), c.viscaria()));
@@ -282,7 +290,7 @@ bool dryCondition(Calcoli &c)
 {
     const float tin = c.Refrig()->tingrfl();
     const float ta = c.Batt()->Tariaingr();
-    return tin > ta || (tin < ta && c.run().secca);
+    return tin > ta || (tin < ta && runState(c).secca);
 }
 
 namespace {
@@ -309,13 +317,9 @@ void surfaceState(Calcoli &c)
     clBatteria &b = *c.Batt();
     clAletta &a = *c.Aletta();
     clCalcComuni &cc = *c.CalcComuni();
-    RunState &rs = c.run();
+    RunState &rs = runState(c);
     rs.fase = "Passo Alette";
 
-    if (cc.Air_superH())
-        c.setentingr(cc.calc_ent2(b.Tariaingr(), c.xingr()));
-    else
-        c.setentingr(cc.calc_ent(b.Tariaingr(), b.Urariaingr(), b.Patm()));
     c.setentusc(sng(c.entingr() - div(c.resa(), b.Massica())));
     const std::string &tip = a.TipoAletta();
     rs.fcondensa = ((tip == "1332c" || tip == "1226") && !rs.secca && c.d28() == 1) ? 0.9f : 1.0f;
@@ -353,7 +357,7 @@ void surfaceState(Calcoli &c)
 
 void fluidAndHeaders(Calcoli &c)
 {
-    RunState &rs = c.run();
+    RunState &rs = runState(c);
     rs.fase = "Passo alette 2";
     c.setdpr(calc_latofluido(c, rs.fuoricampo));
     if (rs.fuoricampo == 1) {
@@ -402,7 +406,7 @@ int capacityIteration(Calcoli &c)
     clRefrigeranti &r = *c.Refrig();
     clTubi &t = *c.Tubi();
     clCalcComuni &cc = *c.CalcComuni();
-    RunState &rs = c.run();
+    RunState &rs = runState(c);
 
     rs.contagiri = 0;
     rs.contaloop = 0;
@@ -417,6 +421,12 @@ int capacityIteration(Calcoli &c)
         return static_cast<double>(cc.uspec(sng(temp), 100, b.Patm()));
     };
 
+    // The inlet air, its dew point and enthalpy and the air-side constants do
+    // not change during the iteration.
+    rs.fase = "Inizio Loop";
+    inletAir(c);
+    airConstants(c);
+
     int iterations = 0;
     while (c.stp() > 0.0001f) {
         if (rs.contaloop == 32767)
@@ -426,7 +436,6 @@ int capacityIteration(Calcoli &c)
         rs.fase = "Inizio Loop";
         c.setresa(rs.resanuova);
 
-        inletAir(c);
         airProperties(c);
         airSideCoefficient(c);
         surfaceState(c);
@@ -498,15 +507,15 @@ int capacityIteration(Calcoli &c)
         rs.resanuova = sng(static_cast<double>(rs.eps) * rs.cmin * c.deltat() / 1000.0);
         c.setstp(sng(std::fabs(static_cast<double>(rs.resanuova) - c.resa())));
         ++rs.contagiri;
-        c.setMedia(mediaText(c.resa(), rs.resanuova));
         if (rs.contagiri > kMaxCapacityPasses) {
             c.setstp(1e-07f);
             rs.contagiri = 0;
             c.setresa(sng((static_cast<double>(c.resa()) + rs.resanuova) / 2.0));
-            c.setMedia(mediaText(c.resa(), rs.resanuova));
         }
         rs.fase = "Fine Loop";
     }
+    // The change of the last pass (written once: only the last one stays).
+    c.setMedia(mediaText(c.resa(), rs.resanuova));
     return iterations;
 }
 

@@ -2,7 +2,7 @@
 // it) and the wet cross-flow coil step (the whole surface wet).
 #include "coil/engine/Driver.h"
 
-#include "coil/props/Num.h"
+#include "coil/base/Num.h"
 #include "platform/vb/Numbers.h"
 
 #include <cmath>
@@ -22,7 +22,7 @@ void insideCoefficient(Calcoli &c)
 {
     const float Dit = c.Tubi()->Dit();
     c.setportpercirc(sng(div(c.Refrig()->Portglo(), c.Batt()->Nalim())));
-    c.setUl(sng(div(c.portpercirc(), static_cast<double>(c.Denl()) * c.run().sezionetubo)));
+    c.setUl(sng(div(c.portpercirc(), static_cast<double>(c.Denl()) * runState(c).sezionetubo)));
     c.setprl(sng(div(static_cast<double>(c.cpl()) * c.Denl() * c.Viscl(), c.condl())));
     c.setrel(sng(div(static_cast<double>(Dit) * c.Ul(), c.Viscl())));
     c.setnul(sng(0.025 * pow(c.rel(), 0.8) * pow(c.prl(), 0.33)));
@@ -81,7 +81,7 @@ void headerAfterStep(Calcoli &c)
 
 void fluidSide(Calcoli &c)
 {
-    c.setdpr(calc_latofluido(c, c.run().fuoricampo));
+    c.setdpr(calc_latofluido(c, runState(c).fuoricampo));
 }
 
 } // namespace
@@ -94,7 +94,7 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
     clAletta &a = *c.Aletta();
     clTubi &t = *c.Tubi();
     clCalcComuni &cc = *c.CalcComuni();
-    RunState &rs = c.run();
+    RunState &rs = runState(c);
 
     const auto hs = [&](double temp) {
         return static_cast<double>(cc.calc_ent(sng(temp), 100, b.Patm()));
@@ -104,6 +104,7 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
     };
     const uint8_t ec = b.ec();
     const bool crossForm = b.nr() == 1 || ec == 2;
+    const double rows = c.d28() == 1 ? rowFactor(c) : 1.0; // the air-handling unit's row factor
 
     float tfo = r.tuscfl();
     float tfb = c.tr();
@@ -118,6 +119,8 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
         const float tfi = r.tingrfl();
         if (c.poscmbbatacqua() == 0 || c.poscmbbatacqua() == 1)
             fluidFromCapacity(c, rs.resanuova, false);
+        // The fluid flow is that of this pass until the next one.
+        insideCoefficient(c);
 
         double err2 = 100;
         if (ec == 0)
@@ -141,7 +144,6 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
                 const double Ma = b.Massica();
                 const double Mf = r.Portglo();
                 const double Ta = b.Tariaingr();
-                insideCoefficient(c);
 
                 const double R = rs.rapportoaree;
                 const double wall = div(static_cast<double>(t.Sptub()) * R, t.condtubi());
@@ -151,7 +153,7 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
                                                div(1.0, static_cast<double>(rs.effsup) * rs.alfaest)),
                                   over));
                 if (c.d28() == 1) {
-                    rs.frangh = sng(rowFactor(c));
+                    rs.frangh = sng(rows);
                     rs.ktot = sng(static_cast<double>(rs.ktot) * rs.frangh);
                 } else {
                     rs.frangh = 1;
@@ -224,7 +226,7 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
                                          div(1.0, rs.alfaest * etaw));
                 Kw = div(div(Kw, c.cparia()), over);
                 if (c.d28() == 1)
-                    Kw *= rowFactor(c);
+                    Kw *= rows;
                 const double NTUw = div(static_cast<double>(c.A0()) * Kw * f_hum, Cminw);
                 const double epsw = effectiveness(ec, b.nr(), NTUw, Cminw, Cmaxw);
                 if (crossForm)
@@ -331,7 +333,7 @@ void gosub90001(Calcoli &c)
     clAletta &a = *c.Aletta();
     clTubi &t = *c.Tubi();
     clCalcComuni &cc = *c.CalcComuni();
-    RunState &rs = c.run();
+    RunState &rs = runState(c);
 
     const auto hs = [&](double temp) {
         return static_cast<double>(cc.calc_ent(sng(temp), 100, b.Patm()));
@@ -341,6 +343,7 @@ void gosub90001(Calcoli &c)
     };
 
     const float R0 = c.resa();
+    const double rows = c.d28() == 1 ? rowFactor(c) : 1.0; // the air-handling unit's row factor
     rs.contagiri = 0;
     rs.contaloop = 0;
     float Qp = sng(static_cast<double>(b.Nalim()) * 0.1);
@@ -409,7 +412,7 @@ void gosub90001(Calcoli &c)
                                 div(1.0, static_cast<double>(rs.effsup) * rs.alfaest));
         k = div(k, c.cparia());
         if (c.d28() == 1) {
-            rs.frangh = sng(rowFactor(c));
+            rs.frangh = sng(rows);
             k *= rs.frangh;
         } else {
             rs.frangh = 1;
@@ -422,15 +425,15 @@ void gosub90001(Calcoli &c)
 
         c.setstp(sng(std::fabs(static_cast<double>(Q) - Qp)));
         ++rs.contagiri;
-        c.setMedia(mediaText(Qp, Q));
         if (rs.contagiri > kMaxCapacityPasses) {
             c.setstp(1e-07f);
             rs.contagiri = 0;
             Qp = sng((static_cast<double>(Q) + Qp) / 2.0);
-            c.setMedia(mediaText(Qp, Q));
         }
         rs.fase = "Fine Loop";
     }
+    // The change of the last pass (written once: only the last one stays).
+    c.setMedia(mediaText(Qp, Q));
 
     if (R0 > Qp) {
         c.setresa(R0);

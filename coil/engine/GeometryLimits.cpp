@@ -1,6 +1,6 @@
 // Geometry limits of the fin geometry (ControlloLimiti).
 #include "OndrixCoil.h"
-#include "coil/engine/EngineText.h"
+#include "coil/base/EngineText.h"
 #include "platform/vb/Numbers.h"
 
 namespace OndrixCoil {

@@ -1,9 +1,9 @@
 // Input checks of a calculation (Controlli, ControlloValoriCTA) and the
 // engine's error texts (InsertErrors, MyMsgBox).
 #include "OndrixCoil.h"
-#include "coil/engine/EngineDb.h"
-#include "coil/engine/EngineText.h"
-#include "coil/engine/cDizioDLL.h"
+#include "coil/base/EngineState.h"
+#include "coil/base/EngineText.h"
+#include "coil/base/cDizioDLL.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
@@ -29,7 +29,7 @@ std::string szLanguageColumn(int32_t index)
     if (index >= 0 && index <= 4)
         return columns[index];
     Calcoli &engine = oCalcoli();
-    engine.messages().MsgBox(engine.oDizio().Translate("Lingua specificata sconosciuta"),
+    engine.messages().MsgBox(engineDictionary(engine).Translate("Lingua specificata sconosciuta"),
                              kStyleError, "Error");
     return {};
 }
@@ -44,24 +44,14 @@ std::string minValueSuffix(const std::string &value)
 std::string clCalcComuni::InsertErrors(int32_t nrError)
 {
     Calcoli &engine = oCalcoli();
-    const std::string column = szLanguageColumn(engine.Batt()->Language());
-    if (column.empty())
+    const uint8_t language = engine.Batt()->Language();
+    if (szLanguageColumn(language).empty())
         throw vb::RuntimeError(vb::errInvalidCall,
-                               "No column of InsertErrors for language " +
-                                   std::to_string(engine.Batt()->Language()));
-    // The column name comes from the fixed list above; the number is bound.
-    db::Recordset rs = engine.cnCoil().query(
-        "SELECT " + column + " AS Description FROM InsertErrors WHERE id=?", {nrError});
-    std::string text;
-    if (rs.Eof()) {
-        text = engine.oDizio().Translate("Non esiste descrizione per l'errore ") +
-               leadingSpace(static_cast<double>(nrError));
-    } else {
-        const vb::Variant v = rs.Fields("Description");
-        text = v.isText() ? v.toText() : fieldText(v);
-    }
-    rs.Close();
-    return text;
+                               "No column of InsertErrors for language " + std::to_string(language));
+    if (std::optional<std::string> text = engineTables(engine).errorText(nrError, language))
+        return *text;
+    return engineDictionary(engine).Translate("Non esiste descrizione per l'errore ") +
+           leadingSpace(static_cast<double>(nrError));
 }
 
 void clCalcComuni::MyMsgBox(const std::string &TextErrore, int32_t TypeError,

@@ -5,6 +5,7 @@
 #include "OndrixCoil/clBatteria.h"
 #include "OndrixCoil/clCalcComuni.h"
 #include "OndrixCoil/clRefrigeranti.h"
+#include "coil/base/EngineState.h"
 #include "platform/vb/Numbers.h"
 
 #include <cmath>
@@ -16,7 +17,7 @@ uint8_t clCalcComuni::CheckNrRetus(bool &bTwoZone, float &flZoneFactor, float &t
     Calcoli &engine = oCalcoli();
     auto batt = engine.Batt();
     auto refrig = engine.Refrig();
-    RunState &rs = engine.run();
+    RunState &rs = runState(engine);
     const std::string &tipo = batt->TipoBatt();
 
     // Limit capacity (kW) of the inlet air against the fluid's reference temperature.

@@ -4,14 +4,13 @@
 // in m2, weight in kg, header depth in mm. pi is 3.142 (3.14 for the return
 // bends of the internal volume).
 #include "OndrixCoil/clCalcComuni.h"
+#include "coil/base/Num.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
 namespace OndrixCoil {
 
-namespace {
-constexpr double kPi = 3.142;
-}
+using num::kPi;
 
 float clCalcComuni::calc_diametroequivalente(float supaletta, float Ntubiutilizzati)
 {

@@ -4,6 +4,7 @@
 #include "OndrixCoil/clAletta.h"
 #include "OndrixCoil/clBatteria.h"
 #include "OndrixCoil/clCalcComuni.h"
+#include "coil/base/EngineState.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
@@ -90,7 +91,7 @@ int16_t clCalcComuni::verifica(bool BlackBox)
         return 0;
     Calcoli &engine = oCalcoli();
     auto batt = engine.Batt();
-    RunState &rs = engine.run();
+    RunState &rs = runState(engine);
     const uint8_t mode = batt->NalimNts();
 
     if (mode == 2) {
@@ -128,7 +129,7 @@ void clCalcComuni::Verifica2()
 {
     Calcoli &engine = oCalcoli();
     auto batt = engine.Batt();
-    RunState &rs = engine.run();
+    RunState &rs = runState(engine);
 
     batt->setNtubitot(vb::CSng(static_cast<double>(batt->Ntubi()) * batt->nr()));
     const float tot = batt->Ntubitot();

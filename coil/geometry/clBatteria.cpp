@@ -1,7 +1,7 @@
 // The coil object: the Lets that do more than store, and pressatm.
 #include "OndrixCoil/clBatteria.h"
 
-#include "coil/engine/EngineText.h"
+#include "coil/base/EngineText.h"
 #include "platform/vb/Numbers.h"
 
 #include <cmath>

@@ -4,8 +4,8 @@
 
 #include "OndrixCoil/clBatteria.h"
 #include "OndrixCoil/clCalcComuni.h"
-#include "coil/engine/EngineDb.h"
-#include "coil/engine/EngineText.h"
+#include "coil/base/EngineState.h"
+#include "coil/base/EngineText.h"
 #include "platform/vb/Numbers.h"
 
 namespace OndrixCoil {
@@ -48,13 +48,8 @@ float clCalcComuni::FindThickness(float dia)
 {
     // The diameter is matched as its decimal text ("48.3"), as the table holds it.
     const double key = vb::Val(vb::numberText(dia));
-    db::Recordset rs = oCalcoli().cnCoil().query(
-        "SELECT SpColl FROM MnCollettori WHERE DCollEst = ?", {vb::Variant(key)});
-    float sp = 0;
-    if (!rs.Eof())
-        sp = vb::CSng(rs.Fields("SpColl"));
-    rs.Close();
-    return sp;
+    const HeaderSizeRow *row = engineTables(oCalcoli()).headerByOutsideDiameter(key);
+    return row != nullptr ? vb::CSng(row->SpColl) : 0.0f;
 }
 
 } // namespace OndrixCoil

@@ -1,7 +1,7 @@
 // The tube object: the collar diameter and the tube-type Let.
 #include "OndrixCoil/clTubi.h"
 
-#include "coil/engine/EngineDb.h"
+#include "coil/base/EngineState.h"
 #include "platform/vb/Numbers.h"
 
 namespace OndrixCoil {
@@ -23,18 +23,17 @@ void clTubi::setTipoTubo(uint8_t v)
         return;
     }
     m_TipoTubo = v;
-    db::Recordset rs =
-        engine.cnCoil().query("SELECT * FROM tipotubo WHERE TipoTubo = ?", {vb::Variant(int(v))});
-    // A type with no row raises the recordset's "no current record" error.
-    m_catipo = vb::CSng(rs.Fields("catipo"));
-    m_ntipo = vb::CSng(rs.Fields("ntipo"));
-    m_atipo = vb::CSng(rs.Fields("atipo"));
-    m_btipo = vb::CSng(rs.Fields("btipo"));
-    m_cakers = vb::CSng(rs.Fields("cakers"));
-    m_nakers = vb::CSng(rs.Fields("nakers"));
-    m_csaha = vb::CSng(rs.Fields("csaha"));
-    m_nsaha = vb::CSng(rs.Fields("nsaha"));
-    rs.Close();
+    const TubeTypeRow *row = engineTables(engine).tubeType(v);
+    if (row == nullptr)
+        raiseNoCurrentRecord();
+    m_catipo = row->catipo;
+    m_ntipo = row->ntipo;
+    m_atipo = row->atipo;
+    m_btipo = row->btipo;
+    m_cakers = row->cakers;
+    m_nakers = row->nakers;
+    m_csaha = row->csaha;
+    m_nsaha = row->nsaha;
 }
 
 } // namespace OndrixCoil

@@ -4,6 +4,7 @@
 
 #include "OndrixCoil/clBatteria.h"
 #include "OndrixCoil/clCalcComuni.h"
+#include "coil/base/EngineState.h"
 #include "platform/vb/Numbers.h"
 
 #include <cmath>
@@ -95,7 +96,7 @@ uint8_t clVentilatori::gestvent()
     Calcoli &engine = oCalcoli();
     auto batt = engine.Batt();
     auto cc = engine.CalcComuni();
-    RunState &rs = engine.run();
+    RunState &rs = runState(engine);
     const float patm = batt->Patm();
 
     auto curve = [&](float q) {

@@ -5,7 +5,8 @@
 // and the run state's rapsens; reads fdispo and passolong, and rewrites
 // passolong for evaporator and condenser coils in the wet step.
 #include "OndrixCoil.h"
-#include "coil/props/Num.h"
+#include "coil/base/EngineState.h"
+#include "coil/base/Num.h"
 
 namespace OndrixCoil {
 
@@ -78,12 +79,12 @@ WetChannel wetChannel(Calcoli &c, const clAletta &fin, float pa, float Vf)
     return w;
 }
 
-// Hydraulic diameter of the wet channel, with pi taken as 3.142.
+// Hydraulic diameter of the wet channel.
 float wetDiameter(Calcoli &c, const clAletta &fin, float pa, float tw, float ptreff)
 {
     const double palt = fin.Palt(), dtc = c.dtc(), gap = static_cast<double>(pa) - tw;
     return sng(div(4.0 * gap * (palt - dtc) * ptreff,
-                   2.0 * (palt * ptreff - 3.142 * dtc * dtc / 4.0) + 3.142 * dtc * gap));
+                   2.0 * (palt * ptreff - kPi * dtc * dtc / 4.0) + kPi * dtc * gap));
 }
 
 } // namespace
@@ -91,7 +92,7 @@ float wetDiameter(Calcoli &c, const clAletta &fin, float pa, float tw, float ptr
 void clCalcComuni::calc_dpv(float f_hum, bool bTwoZone, float /*flZoneFactor*/)
 {
     Calcoli &c = oCalcoli();
-    RunState &rs = c.run();
+    RunState &rs = runState(c);
     auto batt = c.Batt();
     auto fin = c.Aletta();
     const std::string type = batt->TipoBatt();

@@ -5,7 +5,7 @@
 // number on the collar diameter dc (m), nranghi the rows, Dh the hydraulic
 // diameter (m). Constants written with F are held in a Single.
 #include "OndrixCoil.h"
-#include "coil/props/Num.h"
+#include "coil/base/Num.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // the pressure-drop factor of one row and the heat-transfer factor.
 // A Reynolds band excludes both its limits; outside every band a curve is 0.
 #include "OndrixCoil.h"
-#include "coil/props/Num.h"
+#include "coil/base/Num.h"
 
 #include <cmath>
 
@@ -262,7 +262,7 @@ float clbundle::jbundle(float rearia, float Dit, float Palt, float pranghi, floa
 
     const Set *set = &kInLine;
     if (Config == 1) {
-        const double theta = std::atan(div(Palt * 0.5, pranghi)) * 180.0 / 3.142;
+        const double theta = std::atan(div(Palt * 0.5, pranghi)) * 180.0 / kPi;
         const double deg = vb::Round(theta);
         set = deg == 30 ? &k30 : deg == 45 ? &k45 : &kZero;
     }

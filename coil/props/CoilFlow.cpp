@@ -1,8 +1,8 @@
 // Coil flow and surface formulas of clCalcComuni: lengths in m, air volume
 // flow in m3/h, mass flow in kg/s, velocity in m/s, density in kg/m3; pi is
-// taken as 3.142.
+// num::kPi.
 #include "OndrixCoil.h"
-#include "coil/props/Num.h"
+#include "coil/base/Num.h"
 
 namespace OndrixCoil {
 
@@ -21,14 +21,14 @@ float clCalcComuni::calc_superficiealetta(float Ntubi, float passoaltezza, float
 
 float clCalcComuni::calc_suptubi(float Ntubi, float nranghi, float lungpacco, float dtc) const
 {
-    return sng(static_cast<double>(Ntubi) * nranghi * (lungpacco * 1000.0) * 3.142 * dtc / 1000.0);
+    return sng(static_cast<double>(Ntubi) * nranghi * (lungpacco * 1000.0) * kPi * dtc / 1000.0);
 }
 
 float clCalcComuni::calc_supint(float diamintubo, float lungpacco, float Ntubi, float nranghi,
                                 float ntsalt) const
 {
     return sng((static_cast<double>(Ntubi) * nranghi - ntsalt) *
-               (static_cast<double>(diamintubo) * 3.142 * lungpacco));
+               (static_cast<double>(diamintubo) * kPi * lungpacco));
 }
 
 float clCalcComuni::calc_supfront(float AltPacco, float lungpacco) const

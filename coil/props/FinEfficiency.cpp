@@ -2,7 +2,7 @@
 // K1 by piecewise polynomial fits (each interval open below, closed above),
 // the fin-pitch factors of the air-side correlation and calc_cpaavalut.
 #include "OndrixCoil.h"
-#include "coil/props/Num.h"
+#include "coil/base/Num.h"
 
 #include <cmath>
 
@@ -14,12 +14,12 @@ namespace {
 
 double p4(double x, double c4, double c3, double c2, double c1, double c0)
 {
-    return c4 * std::pow(x, 4) + c3 * std::pow(x, 3) + c2 * x * x + c1 * x + c0;
+    return (((c4 * x + c3) * x + c2) * x + c1) * x + c0;
 }
 
 double p6(double x, double c6, double c5, double c4, double c3, double c2, double c1, double c0)
 {
-    return c6 * std::pow(x, 6) + c5 * std::pow(x, 5) + p4(x, c4, c3, c2, c1, c0);
+    return (((((c6 * x + c5) * x + c4) * x + c3) * x + c2) * x + c1) * x + c0;
 }
 
 constexpr float kBreak027 = 0.27f;
@@ -91,7 +91,7 @@ float clAletta::bk0(float X) const
     else if (X > kBreak027 && X <= 1)
         r = p4(x, 2.2506, -7.49693, 10.1195, -7.28079, 2.83041);
     else if (X > 1 && X <= 2)
-        r = -0.119996 * std::pow(x, 3) + 0.752525 * x * x - 1.72449 * x + 1.51201;
+        r = ((-0.119996 * x + 0.752525) * x - 1.72449) * x + 1.51201;
     else if (X > 2 && X <= 4)
         r = p4(x, 0.00384359, -0.0574641, 0.333538, -0.904688, 0.987168);
     else if (X > 4 && X <= 8)

@@ -7,7 +7,8 @@
 // enthalpy, iterates, results) are stored as Single; constants marked F are
 // the nearest Single of the decimal shown.
 #include "OndrixCoil.h"
-#include "coil/props/Num.h"
+#include "coil/base/EngineState.h"
+#include "coil/base/Num.h"
 
 #include <cmath>
 
@@ -36,7 +37,9 @@ float pascal(float kPa)
 
 } // namespace
 
-float clCalcComuni::pst(float Temp) const
+namespace {
+
+float saturationPressure(float Temp)
 {
     const double tk = absoluteT(Temp);
     const double lnT = log(tk);
@@ -48,6 +51,21 @@ float clCalcComuni::pst(float Temp) const
         e = kI1 / tk + kI2 + kI3 * tk + kI4 * tk * tk + kI5 * tk * tk * tk +
             kI6 * tk * tk * tk * tk + kI7 * lnT;
     return sng(exp(e));
+}
+
+} // namespace
+
+float clCalcComuni::pst(float Temp) const
+{
+    // Each temperature's value is worked out once per engine object.
+    EngineState *state = currentEngineState();
+    float p = 0;
+    if (state != nullptr && state->saturation.find(Temp, p))
+        return p;
+    p = saturationPressure(Temp);
+    if (state != nullptr)
+        state->saturation.store(Temp, p);
+    return p;
 }
 
 float clCalcComuni::dpst(float Temp) const
@@ -234,25 +252,23 @@ float clCalcComuni::umido(float ts, float tr, float h, float ptot) const
 }
 
 // Saturated air of a given enthalpy, by halving -150 ... 150 degC, at most
-// 200 steps.
+// 200 steps. The enthalpies of the points tried are remembered per engine
+// object (they depend on the point and the pressure only).
 float clCalcComuni::entinv(float entmediasup, float Patm) const
 {
-    float lo = -150, hi = 150, t = 0;
-    float e = 100;
-    int16_t n = 0;
-    while (e > 0.01f) {
-        t = sng((static_cast<double>(lo) + hi) / 2.0);
-        const float r = sng(static_cast<double>(entmediasup) - calc_ent(t, 100, Patm));
-        if (r > 0)
-            lo = t;
-        else
-            hi = t;
-        e = std::fabs(r);
-        ++n;
-        if (n == 200)
-            e = 0.00001f;
-    }
-    return t;
+    EngineState *state = currentEngineState();
+    HalvingMemo *memo = state != nullptr ? &state->halving : nullptr;
+    if (memo != nullptr)
+        memo->usePressure(Patm);
+    return halvingSearch(-150, 150, entmediasup, [&](float t, unsigned node) {
+        float h = 0;
+        if (memo == nullptr || !memo->find(node, h)) {
+            h = calc_ent(t, 100, Patm);
+            if (memo != nullptr)
+                memo->store(node, h);
+        }
+        return h;
+    });
 }
 
 } // namespace OndrixCoil

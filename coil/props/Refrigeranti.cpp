@@ -1,8 +1,8 @@
 // The working fluid (clRefrigeranti): loading a row of table Refrigeranti
 // and evaluating its property polynomials into the current engine object.
 #include "OndrixCoil.h"
-#include "coil/engine/EngineDb.h"
-#include "coil/props/Num.h"
+#include "coil/base/EngineState.h"
+#include "coil/base/Num.h"
 
 #include <cctype>
 
@@ -10,44 +10,14 @@ namespace OndrixCoil {
 
 using namespace num;
 
-namespace {
-
-float fieldSng(const db::Recordset &rs, const std::string &name)
-{
-    return vb::CSng(rs.Fields(name));
-}
-
-std::string fieldText(const db::Recordset &rs, const std::string &name)
-{
-    return vb::CStr(rs.Fields(name));
-}
-
-bool fieldBool(const db::Recordset &rs, const std::string &name)
-{
-    const vb::Variant v = rs.Fields(name);
-    if (v.isBool())
-        return v.toBool();
-    return vb::CDbl(v) != 0; // Null raises 94, a text that is no number 13
-}
-
-} // namespace
-
 double clRefrigeranti::poly(Family f, double x) const
 {
-    const float *c = coef_[f];
-    double s = 0;
-    for (int i = 6; i >= 1; --i)
-        s += c[i] * pow(x, i);
-    return vb::finite(s + c[0]);
+    return vb::finite(polynomial(coef_[f], x));
 }
 
 float clRefrigeranti::calc_viscl(float x) const
 {
-    const float *c = coef_[k_viscl];
-    double s = 0;
-    for (int i = 6; i >= 1; --i)
-        s += c[i] * pow(x, i);
-    return sng(s + c[0]);
+    return sng(polynomial(coef_[k_viscl], x));
 }
 
 double clRefrigeranti::calc_hv(double X, double hv6, double hv5, double hv4, double hv3,
@@ -71,52 +41,54 @@ void clRefrigeranti::CaricaRefrigerante(const std::string &Posizione)
         return;
     }
     Calcoli &c = oCalcoli();
-    db::Recordset rs = c.cnCoil().query("SELECT * FROM Refrigeranti WHERE Posizione = ?",
-                                        {vb::Variant(Posizione)});
+    const FluidRow *row = engineTables(c).fluid(Posizione);
     ++loads_;
-    m_tiporef = fieldText(rs, "tiporef");
-    setPosrefr(fieldText(rs, "Posizione"));
-    m_Nome = fieldText(rs, "Nome");
-    m_glicole = fieldBool(rs, "glicole");
-    m_gas = fieldText(rs, "gas");
-    m_tempmin = fieldSng(rs, "tempmin");
-    m_tempmax = fieldSng(rs, "tempmax");
-    const auto family = [&](Family f, const char *name) {
+    if (row == nullptr)
+        raiseNoCurrentRecord();
+    if (row->error)
+        row->error->raise();
+    m_tiporef = row->tiporef;
+    setPosrefr(row->Posizione);
+    m_Nome = row->Nome;
+    m_glicole = row->glicole;
+    m_gas = row->gas;
+    m_tempmin = row->tempmin;
+    m_tempmax = row->tempmax;
+    const auto family = [&](Family f, const float (&from)[7]) {
         for (int i = 0; i <= 6; ++i)
-            coef_[f][i] = fieldSng(rs, name + std::to_string(i));
+            coef_[f][i] = from[i];
     };
-    family(k_dt, "dt");
-    family(k_psat, "psat");
-    family(k_hv, "hv");
-    family(k_hl, "hl");
-    family(k_condl, "condl");
-    family(k_viscl, "viscl");
-    family(k_denl, "denl");
-    family(k_cpl, "cpl");
+    family(k_dt, row->dt);
+    family(k_psat, row->psat);
+    family(k_hv, row->hv);
+    family(k_hl, row->hl);
+    family(k_condl, row->condl);
+    family(k_viscl, row->viscl);
+    family(k_denl, row->denl);
+    family(k_cpl, row->cpl);
 
     if (m_gol == 1)
         m_Nome += " LIQUID";
     else if (m_gol == 2)
         m_Nome += " GAS";
 
-    const vb::Variant gasColumn = rs.Fields("gas");
-    const bool gasRow = gasColumn.isText() && gasColumn.toText() == "G";
-    if (m_gol == 2 && gasRow && c.Batt()->TipoBatt() == "W") {
-        family(k_condl, "condv");
-        family(k_viscl, "viscv");
-        family(k_denl, "denv");
-        family(k_cpl, "cpv");
+    if (m_gol == 2 && row->gasRow && c.Batt()->TipoBatt() == "W") {
+        family(k_condl, row->condv);
+        family(k_viscl, row->viscv);
+        family(k_denl, row->denv);
+        family(k_cpl, row->cpv);
     } else {
-        family(k_cpv, "cpv");
-        family(k_pcr, "pcr");
-        family(k_denv, "denv");
-        viscv0_ = vb::CStr(vb::CDbl(rs.Fields("viscv0")));
+        family(k_cpv, row->cpv);
+        family(k_pcr, row->pcr);
+        family(k_denv, row->denv);
+        viscv0_ = vb::CStr(row->viscv0);
         for (int i = 1; i <= 6; ++i)
-            coef_[k_viscv][i] = fieldSng(rs, "viscv" + std::to_string(i));
-        family(k_condv, "condv");
+            coef_[k_viscv][i] = row->viscv[i];
+        family(k_condv, row->condv);
     }
     loaded_ = m_Posrefr;
-    c.run().posrefrcaricata = m_Posrefr;
+    runState(c).posrefrcaricata = m_Posrefr;
+    changed();
 }
 
 void clRefrigeranti::Refral(float Temp, const std::string &Refr)
@@ -124,7 +96,7 @@ void clRefrigeranti::Refral(float Temp, const std::string &Refr)
     Calcoli &c = oCalcoli();
     // The engine's loaded row and the row this object holds must both be the
     // position asked for: an object never evaluates another object's row.
-    if (m_Posrefr != c.run().posrefrcaricata || m_Posrefr != loaded_)
+    if (m_Posrefr != runState(c).posrefrcaricata || m_Posrefr != loaded_)
         CaricaRefrigerante(m_Posrefr);
     if (Refr == "-01")
         return;
@@ -132,33 +104,57 @@ void clRefrigeranti::Refral(float Temp, const std::string &Refr)
     float t = Temp;
     if (Temp > 100 && Refr == "01")
         t = 100;
-
-    c.setdt(sng(poly(k_dt, t)));
-    const float tl = sng(static_cast<double>(t) - c.dt());
-
-    c.setcondl(sng(poly(k_condl, tl)));
-    c.setDenl(sng(poly(k_denl, tl)));
-    c.setViscl(calc_viscl(tl));
-    c.setcpl(sng(poly(k_cpl, tl)));
-    c.sethl(sng(poly(k_hl, tl)));
-
     const std::string &type = c.Batt()->TipoBatt();
-    if (type == "W" && m_gol != 0) {
-        c.setViscl(sng(div(c.Viscl(), static_cast<double>(c.Denl()) * 10000000.0)));
-        c.setcpl(sng(static_cast<double>(c.cpl()) * 1000.0));
-    }
-    if (type.size() == 1 && std::toupper(static_cast<unsigned char>(type[0])) == 'W')
-        return;
+    const bool typeW = type == "W";
+    const bool typeAnyW =
+        type.size() == 1 && std::toupper(static_cast<unsigned char>(type[0])) == 'W';
 
-    c.sethv(sng(calc_hv(t, coef_[k_hv][6], coef_[k_hv][5], coef_[k_hv][4], coef_[k_hv][3],
-                        coef_[k_hv][2], coef_[k_hv][1], coef_[k_hv][0])));
-    c.setcpv(sng(poly(k_cpv, t)));
-    c.setpsat(sng(poly(k_psat, t)));
-    c.setpcr(sng(poly(k_pcr, t)));
-    c.setcondv(sng(poly(k_condv, t)));
-    const double viscvConst = vb::CDbl(vb::Variant(viscv0_));
-    c.setviscv(sng(poly(k_viscv, t) + viscvConst));
-    c.setdenv(sng(poly(k_denv, t)));
+    Evaluation &e = last_;
+    if (!(e.valid && e.t == t && e.typeW == typeW && e.typeAnyW == typeAnyW && e.gol == m_gol)) {
+        e.valid = false;
+        e.dt = sng(poly(k_dt, t));
+        const float tl = sng(static_cast<double>(t) - e.dt);
+        e.condl = sng(poly(k_condl, tl));
+        e.Denl = sng(poly(k_denl, tl));
+        e.Viscl = calc_viscl(tl);
+        e.cpl = sng(poly(k_cpl, tl));
+        e.hl = sng(poly(k_hl, tl));
+        if (typeW && m_gol != 0) {
+            e.Viscl = sng(div(e.Viscl, static_cast<double>(e.Denl) * 10000000.0));
+            e.cpl = sng(static_cast<double>(e.cpl) * 1000.0);
+        }
+        if (!typeAnyW) {
+            e.hv = sng(vb::finite(polynomial(coef_[k_hv], t)));
+            e.cpv = sng(poly(k_cpv, t));
+            e.psat = sng(poly(k_psat, t));
+            e.pcr = sng(poly(k_pcr, t));
+            e.condv = sng(poly(k_condv, t));
+            const double viscvConst = vb::CDbl(vb::Variant(viscv0_));
+            e.viscv = sng(poly(k_viscv, t) + viscvConst);
+            e.denv = sng(poly(k_denv, t));
+        }
+        e.t = t;
+        e.typeW = typeW;
+        e.typeAnyW = typeAnyW;
+        e.gol = m_gol;
+        e.valid = true;
+    }
+
+    c.setdt(e.dt);
+    c.setcondl(e.condl);
+    c.setDenl(e.Denl);
+    c.setViscl(e.Viscl);
+    c.setcpl(e.cpl);
+    c.sethl(e.hl);
+    if (typeAnyW)
+        return;
+    c.sethv(e.hv);
+    c.setcpv(e.cpv);
+    c.setpsat(e.psat);
+    c.setpcr(e.pcr);
+    c.setcondv(e.condv);
+    c.setviscv(e.viscv);
+    c.setdenv(e.denv);
 }
 
 } // namespace OndrixCoil

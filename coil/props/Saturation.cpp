@@ -4,7 +4,7 @@
 // and of an evaporator (g, with the internal volume in l and densities in
 // kg/m3).
 #include "OndrixCoil.h"
-#include "coil/props/Num.h"
+#include "coil/base/Num.h"
 
 namespace OndrixCoil {
 

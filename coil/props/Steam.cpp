@@ -5,7 +5,7 @@
 // moist air, its inversions, a boiling test and the relative humidity from a
 // psychrometer reading.
 #include "OndrixCoil.h"
-#include "coil/props/Num.h"
+#include "coil/base/Num.h"
 
 #include <cmath>
 
@@ -77,47 +77,18 @@ float clCalcComuni::calc_ent2(float Temp, float x_air) const
 // at Patm (kPa), at most 200 steps.
 float clCalcComuni::entinv_2(float entmediasup, float Patm) const
 {
-    float hi = t_sat_steam(sng(Patm * 0.001));
-    float lo = 0, t = 0;
-    float e = 100;
-    int16_t n = 0;
-    while (e > 0.01f) {
-        t = sng((static_cast<double>(lo) + hi) / 2.0);
-        const float W = satRatio(*this, t, Patm);
-        const float r = sng(static_cast<double>(entmediasup) - calc_ent2(t, W));
-        if (r > 0)
-            lo = t;
-        else
-            hi = t;
-        e = std::fabs(r);
-        ++n;
-        if (n == 200)
-            e = 0.00001f;
-    }
-    return t;
+    const float hi = t_sat_steam(sng(Patm * 0.001));
+    return halvingSearch(0, hi, entmediasup, [&](float t, unsigned) {
+        return calc_ent2(t, satRatio(*this, t, Patm));
+    });
 }
 
 // Air temperature from enthalpy and humidity ratio at the coil's pressure,
 // by halving -150 ... saturation temperature, at most 200 steps.
 float clCalcComuni::calc_daentt2(float entusc, float xusc) const
 {
-    float hi = t_sat_steam(sng(oCalcoli().Batt()->Patm() * 0.001));
-    float lo = -150, t = 0;
-    float e = 100;
-    int16_t n = 0;
-    while (e > 0.01f) {
-        t = sng((static_cast<double>(lo) + hi) / 2.0);
-        const float r = sng(static_cast<double>(entusc) - calc_ent2(t, xusc));
-        if (r > 0)
-            lo = t;
-        else
-            hi = t;
-        ++n;
-        e = std::fabs(r);
-        if (n == 200)
-            e = 0.00001f;
-    }
-    return t;
+    const float hi = t_sat_steam(sng(oCalcoli().Batt()->Patm() * 0.001));
+    return halvingSearch(-150, hi, entusc, [&](float t, unsigned) { return calc_ent2(t, xusc); });
 }
 
 bool clCalcComuni::check_sat(float Temp, float Patm) const

@@ -13,33 +13,28 @@
 // ---- Engine state: one set per engine object ------------------------------
 // Every value that the engine's routines share across calls (the connection
 // to the engine database, the fluid position loaded last, the run state of
-// the calculation, the fan search counter, ...) belongs to one Calcoli
-// object: two engine objects never share calculation state, so the
-// configurable line can run several engines one after another, each on its
-// own values.
+// the calculation, the dictionary, ...) belongs to one Calcoli object: two
+// engine objects never share calculation state, so the configurable line can
+// run several engines one after another, each on its own values. Engine
+// objects may rate on several threads at once, each object on one thread at
+// a time.
 //
 //  * The current engine, oCalcoli(), is the engine through which the
 //    sub-objects reach the coil, the fluid, the options and the results. An
 //    engine becomes current when it is created (and stays current, kept
 //    alive, until a newer one is created on the thread) and, for the
-//    duration of the call, on entry to every public method of Calcoli:
-//        int16_t Calcoli::Calcolo() { Calcoli::Scope scope(*this); ... }
-//    The Scope restores the previous current engine when the call ends, also
+//    duration of the call, on entry to every public method of Calcoli. The
+//    Scope restores the previous current engine when the call ends, also
 //    when it ends by an exception. oCalcoli() raises run-time error 91 when
 //    no engine exists on the thread.
-//  * The run state of a calculation is oCalcoli().run() (struct RunState
-//    below), one per engine object, 0 / "" / false when the engine is
-//    created; nothing resets it except the routines that write it. Routines
-//    read and write it by the names given there, e.g.
-//        RunState &rs = oCalcoli().run(); rs.rapsens = ...; rs.marca = "ok";
-//  * The engine database is oCalcoli().cnCoil() (coil/engine/EngineDb.h):
-//    opened when the engine is created, owned by it.
-//  * Message boxes of the engine go to oCalcoli().messages(): the engine
-//    object's own sink, else the library's default sink (the program sets
+//  * The engine reads its database's tables once, when it is created, into
+//    memory shared by the engines of the same database file: a rating reads
+//    no database.
+//  * Message boxes of the engine go to messages(): the engine object's own
+//    sink, else the library's default sink (the program sets
 //    CreateWindowMessageSink() at start-up), else nothing is shown.
-//  * Texts are translated by the engine object's own dictionary,
-//    oCalcoli().oDizio(), which follows the language of its coil
-//    (Batt()->setLanguage calls vSetLanguage on the current engine).
+//  * Texts are translated by the engine object's own dictionary, which
+//    follows the language of its coil (Batt()->setLanguage).
 // Sub-objects hold no reference back to their engine.
 #include <cstdint>
 #include <memory>
@@ -55,9 +50,8 @@ class clTubi;
 class clAletta;
 class clCalcComuni;
 class clbundle;
-class EngineDb;
-class cDizioDLL;
 class Calcoli;
+struct EngineState;
 namespace drv {
 // The rating stages of the calculation (coil/engine/Driver.h).
 int32_t geometryLimits(Calcoli &c);
@@ -153,68 +147,6 @@ public:
     virtual int MsgBox(const std::string &text, int buttons, const std::string &title) = 0;
 };
 
-// The engine's working values of a calculation, one set per engine object.
-// Where two names are used for one value, the first is the one in the code:
-// fdispo (fkconf), passolong (ptreff), nts1min (ntsAlim), marca (LoopMark),
-// tfluidorif (TRif), posrefrcaricata (sLastPosrefr).
-struct RunState {
-    // Fluid row: position code of the row loaded last into the engine's
-    // fluid object; "" forces the next property evaluation to load.
-    std::string posrefrcaricata;
-    // Reference fluid temperature of the last calculation, degC
-    // (tingrfl for "W", teva for "E", tcond for "C").
-    float tfluidorif = 0;
-    // Limit capacity of the circuit-count check, kW.
-    float ResaMax = 0;
-    // Circuiting: tubes per circuit from the feed side / lower bound of nts1,
-    // and the feed count before its last reduction.
-    float nts1min = 0;
-    float NalimPrec = 0;
-    // Air side: arrangement factor, row pitch of the wet hydraulic diameter
-    // (m), sensible-to-total capacity ratio, j factor.
-    float fdispo = 0;
-    float passolong = 0;
-    float rapsens = 0;
-    float jcolburn = 0;
-    // Fan search: calls of gestvent since the last reset, last fan pressure (Pa).
-    int32_t contavent = 0;
-    float pressvent = 0;
-
-    // Calculation driver.
-    std::string fase;         // phase text of the run
-    int32_t ultimocodice = 0; // code last returned by a check
-    uint8_t fuoricampo = 0;   // 1: fluid outside its table range
-    float espattrito = 0;     // Reynolds exponent of the fluid-side friction factor
-    float rapportoaree = 0;   // A0 / ai
-    float resanuova = 0;      // next capacity estimate, kW
-    int32_t contagiri = 0;
-    int16_t contaloop = 0;
-    std::string marca;        // circuit-adjustment marker: "", "ok", "ok1", "ok15", "ok16"
-    bool secca = false;       // the coil is treated as dry
-    float tmediafl = 0;       // mean fluid temperature, degC
-    float caria = 0, cfluido = 0, cmin = 0, cmax = 0, unomenocr = 0, bsat = 0, ktot = 0,
-          fumido = 0, frangh = 0, ntu = 0, eps = 0;
-    float esse = 0, fcondensa = 0;
-    float dptot = 0;          // fluid pressure drop of the circuit adjustment, kPa
-    std::string disposizione; // "Sfalsata" or "In linea"
-    bool ursatura = false;
-    // Fin efficiency of the wet steps.
-    float raggiorel = 0, fattaletta = 0, perdaletta = 0, mlaletta = 0, bsup = 0, cpsup = 0,
-          xsup = 0;
-    // Fluid side.
-    float sezionetubo = 0, fattattrito = 0, dpmetro = 0, xusc10 = 0;
-    // Partly wet step: wetted fraction, two-zone flag and zone factor
-    // (bTwoZone / flZoneFactor), handed to calc_dpv and CheckNrRetus.
-    float f_hum = 0;
-    bool sub_90000 = false;
-    float z_90000 = 0;
-    float entmediasup_hum = 0, xmediasup_hum = 0, tmediasup_hum = 0, h_air_conf = 0,
-          t_air_conf = 0;
-    // Private values of the engine object.
-    float effsup = 0, alfaest = 0, entmediasup = 0, supalette = 0, suptubi = 0, tparete1 = 0,
-          tparete2 = 0, qrugiada = 0, entusc10 = 0;
-};
-
 // A position code of one character gains a leading "0" ("7" -> "07"); any
 // other text is kept as it is.
 std::string padPosition(const std::string &code);
@@ -278,15 +210,10 @@ public:
     std::shared_ptr<clbundle> bundle();
     void setbundle(std::shared_ptr<clbundle> v);
 
-    // ---- Engine state (see the top of this file).
-    RunState &run() { return run_; }
-    const RunState &run() const { return run_; }
-    EngineDb &cnCoil();
+    // ---- Message boxes (see the top of this file).
     // The engine's sink: its own, else the default sink, else a silent one.
     MessageSink &messages();
     void setMessageSink(std::shared_ptr<MessageSink> sink);
-    // The engine's dictionary (created on first use; coil/engine/cDizioDLL.h).
-    cDizioDLL &oDizio();
 
     // ---- Methods.
     // Rates the coil on the inputs set; 0 on success, else an error code
@@ -307,248 +234,367 @@ public:
     void gosub90001();
 
     // ---- Properties, in the order of the interface.
+    // Wet-bulb temperature of the outlet air, degC (result; tbuusc reads it;
+    // a client may set it).
     float myvartbuusc() const { return m_myvartbuusc; }
     void setmyvartbuusc(float v) { m_myvartbuusc = v; }
+    // Wet-bulb temperature of the inlet air, degC (result).
     float tbuing() const { return m_tbuing; }
     void settbuing(float v) { m_tbuing = v; }
+    // Fluid volume flow, l/h, rounded by magnitude (result).
     float Volumetrica() const { return m_Volumetrica; }
     void setVolumetrica(float v) { m_Volumetrica = v; }
-    // The same value as myvartbuusc.
+    // Wet-bulb temperature of the outlet air, degC: the value of myvartbuusc.
     float tbuusc() const { return m_myvartbuusc; }
+    // Air density of the air-handling unit (-): 0 computed, 1 fixed
+    // 1.2 kg/m3, other values the client's denaria.
     uint8_t DenariaCTA() const { return m_DenariaCTA; }
     void setDenariaCTA(uint8_t v) { m_DenariaCTA = v; }
+    // Air-handling-unit mode: its own input checks and header rows (flag).
     bool CTA() const { return m_CTA; }
     void setCTA(bool v) { m_CTA = v; }
+    // Stored only (flag).
     bool ModCostData() const { return m_ModCostData; }
     void setModCostData(bool v) { m_ModCostData = v; }
+    // Stored only (text).
     const std::string &Price() const { return m_Price; }
     void setPrice(const std::string &v) { m_Price = v; }
+    // Approximate coil weight, kg (result).
     float PesoAppr() const { return m_PesoAppr; }
     void setPesoAppr(float v) { m_PesoAppr = v; }
+    // Air-side pressure drop of the dry coil, Pa (result).
     float DpvSecca() const { return m_DpvSecca; }
     void setDpvSecca(float v) { m_DpvSecca = v; }
+    // Condensate flow, l/h (result).
     float AcquaCond() const { return m_AcquaCond; }
     void setAcquaCond(float v) { m_AcquaCond = v; }
+    // Second gas velocity of the result sheet, m/s (client value).
     float ugas0() const { return m_ugas0; }
     void setugas0(float v) { m_ugas0 = v; }
+    // Project text of the result sheet (text).
     const std::string &Project() const { return m_Project; }
     void setProject(const std::string &v) { m_Project = v; }
+    // Customer text of the result sheet (text).
     const std::string &Customer() const { return m_Customer; }
     void setCustomer(const std::string &v) { m_Customer = v; }
+    // Stored only (-).
     uint8_t Varnel() const { return m_Varnel; }
     void setVarnel(uint8_t v) { m_Varnel = v; }
+    // Liquid outlet temperature of condenser coils on the result sheet, degC (client value).
     float tcusc() const { return m_tcusc; }
     void settcusc(float v) { m_tcusc = v; }
+    // Stored only (-).
     float portspec() const { return m_portspec; }
     void setportspec(float v) { m_portspec = v; }
+    // Gas velocity of the result sheet, m/s (client value).
     float ugas() const { return m_ugas; }
     void setugas(float v) { m_ugas = v; }
+    // Stored only (-).
     float effsupersurr() const { return m_effsupersurr; }
     void seteffsupersurr(float v) { m_effsupersurr = v; }
+    // Stored only (-).
     float unmenomegasurr() const { return m_unmenomegasurr; }
     void setunmenomegasurr(float v) { m_unmenomegasurr = v; }
+    // Stored only (-).
     float csisurr() const { return m_csisurr; }
     void setcsisurr(float v) { m_csisurr = v; }
+    // Stored only (-).
     uint8_t gas() const { return m_gas; }
     void setgas(uint8_t v) { m_gas = v; }
+    // Refrigerant-side option of evaporator coils: non-zero skips one input check (-).
     uint8_t device() const { return m_device; }
     void setdevice(uint8_t v) { m_device = v; }
+    // Stored only (-).
     uint8_t tempobar() const { return m_tempobar; }
     void settempobar(uint8_t v) { m_tempobar = v; }
+    // Starting factor of the capacity iteration, kW per circuit (0.1 at every run).
     float firstloopresa() const { return m_firstloopresa; }
     void setfirstloopresa(float v) { m_firstloopresa = v; }
+    // Vapour thermal conductivity at the working temperature, in the unit of the fluid table.
     float condv() const { return m_condv; }
     void setcondv(float v) { m_condv = v; }
+    // Vapour viscosity at the working temperature, in the unit of the fluid table.
     float viscv() const { return m_viscv; }
     void setviscv(float v) { m_viscv = v; }
+    // Vapour density at the working temperature, kg/m3.
     float denv() const { return m_denv; }
     void setdenv(float v) { m_denv = v; }
+    // Temperature shift (glide) of the fluid polynomials at the working temperature, K.
     float dt() const { return m_dt; }
     void setdt(float v) { m_dt = v; }
+    // Family pcr of the fluid table at the working temperature, in the unit of the table.
     float pcr() const { return m_pcr; }
     void setpcr(float v) { m_pcr = v; }
+    // Saturation pressure at the working temperature, in the unit of the
+    // fluid table (100 times the pressure invtp takes).
     float psat() const { return m_psat; }
     void setpsat(float v) { m_psat = v; }
+    // Vapour specific heat at the working temperature, in the unit of the fluid table.
     float cpv() const { return m_cpv; }
     void setcpv(float v) { m_cpv = v; }
+    // Liquid enthalpy at the working temperature, in the unit of the fluid table.
     float hl() const { return m_hl; }
     void sethl(float v) { m_hl = v; }
+    // Vapour enthalpy at the working temperature, in the unit of the fluid table.
     float hv() const { return m_hv; }
     void sethv(float v) { m_hv = v; }
+    // Outlet air relative humidity at nominal conditions, % (result).
     float urariausc10() const { return m_urariausc10; }
     void seturariausc10(float v) { m_urariausc10 = v; }
+    // 1: refusals and failures are shown in message boxes; other values: silent (-).
     uint8_t TypeErrorOutput() const { return m_TypeErrorOutput; }
     void setTypeErrorOutput(uint8_t v) { m_TypeErrorOutput = v; }
+    // External (air-side) heat-transfer surface, m2 (result).
     float A0() const { return m_A0; }
     void setA0(float v) { m_A0 = v; }
+    // Humidity ratio of the outlet air, kg/kg dry air (result).
     float xusc() const { return m_xusc; }
     void setxusc(float v) { m_xusc = v; }
+    // Relative humidity of the outlet air, % (result, at most 100).
     float urariausc() const { return m_urariausc; }
     void seturariausc(float v) { m_urariausc = v; }
+    // Outlet air temperature, degC (result).
     float tariausc() const { return m_tariausc; }
     void settariausc(float v) { m_tariausc = v; }
+    // Air-side pressure drop, Pa (result).
     float dpv() const { return m_dpv; }
     void setdpv(float v) { m_dpv = v; }
+    // Output of a successful calculation: 1 result sheet, 2 text dump, other values none (-).
     uint8_t typeoutput() const { return m_typeoutput; }
     void settypeoutput(uint8_t v) { m_typeoutput = v; }
+    // Relative change of the last capacity estimate, "n.n%" (text, result).
     const std::string &Media() const { return m_Media; }
     void setMedia(const std::string &v) { m_Media = v; }
+    // Calculation-mode text, "STD" at every run (text).
     const std::string &Calcol() const { return m_Calcol; }
     void setCalcol(const std::string &v) { m_Calcol = v; }
+    // Fan curve: 0 four points, other values the polynomial (-).
     uint8_t TipoVent() const { return m_TipoVent; }
     void setTipoVent(uint8_t v) { m_TipoVent = v; }
+    // Air-side Reynolds number on the collar diameter (-).
     float rearia() const { return m_rearia; }
     void setrearia(float v) { m_rearia = v; }
+    // Stored only (text).
     const std::string &matal() const { return m_matal; }
     void setmatal(const std::string &v) { m_matal = v; }
+    // Fin-geometry position, key Posizione of the fin table (text); a
+    // one-character code is stored with a leading "0" ("7" -> "07").
     const std::string &Ottim() const { return m_Ottim; }
-    // A one-character code is stored with a leading "0" ("7" -> "07").
     void setOttim(const std::string &v) { m_Ottim = padPosition(v); }
+    // Stored only, with the same leading "0" (text).
     const std::string &Ottim2() const { return m_Ottim2; }
     void setOttim2(const std::string &v) { m_Ottim2 = padPosition(v); }
+    // Stored only (-).
     uint8_t tipotubisalt() const { return m_tipotubisalt; }
     void settipotubisalt(uint8_t v) { m_tipotubisalt = v; }
+    // Sensible capacity, kW (result).
     float qqsens() const { return m_qqsens; }
     void setqqsens(float v) { m_qqsens = v; }
+    // Driving difference of the capacity step: K (dry), or J/kg dry air (wet).
     float deltat() const { return m_deltat; }
     void setdeltat(float v) { m_deltat = v; }
+    // Equivalent length of one circuit, m.
     float leq() const { return m_leq; }
     void setleq(float v) { m_leq = v; }
+    // Fluid-side pressure drop of the tubes, kPa (result; headers not included).
     float dpr() const { return m_dpr; }
     void setdpr(float v) { m_dpr = v; }
+    // Fluid-side heat-transfer coefficient, W/(m2 K).
     float hil() const { return m_hil; }
     void sethil(float v) { m_hil = v; }
+    // Fluid-side Nusselt number (-).
     float nul() const { return m_nul; }
     void setnul(float v) { m_nul = v; }
+    // Fluid-side Reynolds number (-).
     float rel() const { return m_rel; }
     void setrel(float v) { m_rel = v; }
+    // Fluid-side Prandtl number (-).
     float prl() const { return m_prl; }
     void setprl(float v) { m_prl = v; }
+    // Fluid velocity in the tubes, m/s (result).
     float Ul() const { return m_Ul; }
     void setUl(float v) { m_Ul = v; }
+    // Fluid mass flow per circuit, kg/s.
     float portpercirc() const { return m_portpercirc; }
     void setportpercirc(float v) { m_portpercirc = v; }
+    // Fluid volume flow of the fluid-side step, l/s.
     float volglo() const { return m_volglo; }
     void setvolglo(float v) { m_volglo = v; }
+    // Stored only, degC.
     float tempmax() const { return m_tempmax; }
     void settempmax(float v) { m_tempmax = v; }
+    // Stored only, degC.
     float tempmin() const { return m_tempmin; }
     void settempmin(float v) { m_tempmin = v; }
+    // Fluid specific heat at the mean fluid temperature, J/(kg K) (the
+    // client sets it for a fluid of its own).
     float cpl() const { return m_cpl; }
     void setcpl(float v) { m_cpl = v; }
+    // Fluid density at the mean fluid temperature, kg/m3 (as cpl).
     float Denl() const { return m_Denl; }
     void setDenl(float v) { m_Denl = v; }
+    // Fluid kinematic viscosity at the mean fluid temperature, m2/s (as cpl).
     float Viscl() const { return m_Viscl; }
     void setViscl(float v) { m_Viscl = v; }
+    // Fluid thermal conductivity at the mean fluid temperature, W/(m K) (as cpl).
     float condl() const { return m_condl; }
     void setcondl(float v) { m_condl = v; }
+    // Stored only (-).
     float t() const { return m_t; }
     void sett(float v) { m_t = v; }
+    // Fin-efficiency argument at the fin root, m r (-).
     float ub() const { return m_ub; }
     void setub(float v) { m_ub = v; }
+    // Fin-efficiency argument at the equivalent fin radius, ub deq / dtc (-).
     float ue() const { return m_ue; }
     void setue(float v) { m_ue = v; }
+    // Mean external surface temperature, degC (result).
     float tmediasup() const { return m_tmediasup; }
     void settmediasup(float v) { m_tmediasup = v; }
+    // Outlet air enthalpy, kJ/kg dry air.
     float entusc() const { return m_entusc; }
     void setentusc(float v) { m_entusc = v; }
+    // Inlet air enthalpy, kJ/kg dry air.
     float entingr() const { return m_entingr; }
     void setentingr(float v) { m_entingr = v; }
+    // 1 for the air-handling-unit application, else 0 (-; set by Applicazione).
     int16_t d28() const { return m_d28; }
     void setd28(int16_t v) { m_d28 = v; }
+    // Application (-): 0 generic, 1 fan coil, 2 air-handling unit; the Let
+    // also sets Batt.ec, d28, d29 and Batt.Normal; 3 or more is refused with
+    // a message box.
     uint8_t Applicazione() const { return m_Applicazione; }
-    // 0 generic, 1 fan coil, 2 air-handling unit: also sets Batt.ec, d28, d29
-    // and Batt.Normal; 3 or more is refused with a message box.
     void setApplicazione(uint8_t v);
+    // 1 for the fan-coil application, else 0 (-; set by Applicazione).
     int16_t d29() const { return m_d29; }
     void setd29(int16_t v) { m_d29 = v; }
+    // Free-geometry mode: the standard geometry rules are relaxed (flag).
     bool vf1() const { return m_vf1; }
     void setvf1(bool v) { m_vf1 = v; }
+    // Fin-pitch exponent factor of the air-side correlation (-).
     float npa() const { return m_npa; }
     void setnpa(float v) { m_npa = v; }
+    // Fin-pitch factor of the air-side correlation (-).
     float cpa() const { return m_cpa; }
     void setcpa(float v) { m_cpa = v; }
+    // Geometry position index of the wet air-side pressure drop (-).
     uint8_t PosGeometrie() const { return m_PosGeometrie; }
     void setPosGeometrie(uint8_t v) { m_PosGeometrie = v; }
+    // Dew-point temperature of the inlet air, degC (result).
     float tr() const { return m_tr; }
     void settr(float v) { m_tr = v; }
+    // Air Prandtl number (-).
     float praria() const { return m_praria; }
     void setpraria(float v) { m_praria = v; }
+    // Air thermal conductivity at the mean air temperature, W/(m K).
     float condaria() const { return m_condaria; }
     void setcondaria(float v) { m_condaria = v; }
+    // Mean air temperature, (inlet + estimated outlet) / 2, degC.
     float tmediaass() const { return m_tmediaass; }
     void settmediaass(float v) { m_tmediaass = v; }
+    // 1: no tray icon during the calculation (-).
     uint8_t Lambri() const { return m_Lambri; }
     void setLambri(uint8_t v) { m_Lambri = v; }
+    // Outlet air temperature of the present capacity estimate, degC.
     float tuscresa() const { return m_tuscresa; }
     void settuscresa(float v) { m_tuscresa = v; }
+    // Tube outside diameter over the fin collars, m.
     float dtc() const { return m_dtc; }
     void setdtc(float v) { m_dtc = v; }
+    // Air velocity in the narrowest free section, m/s.
     float umf() const { return m_umf; }
     void setumf(float v) { m_umf = v; }
+    // Specific heat of the air, J/(kg K).
     float cparia() const { return m_cparia; }
     void setcparia(float v) { m_cparia = v; }
+    // Dynamic viscosity of the air at the mean air temperature, Pa s.
     float viscaria() const { return m_viscaria; }
     void setviscaria(float v) { m_viscaria = v; }
+    // Stored only, m3/h.
     float Port2() const { return m_Port2; }
     void setPort2(float v) { m_Port2 = v; }
+    // Stored only, m3/h.
     float Port1() const { return m_Port1; }
     void setPort1(float v) { m_Port1 = v; }
+    // Stored only (text).
     const std::string &TipoAletta() const { return m_TipoAletta; }
     void setTipoAletta(const std::string &v) { m_TipoAletta = v; }
+    // True: the rows are not worked out from the circuiting (flag).
     bool BlackBox() const { return m_BlackBox; }
     void setBlackBox(bool v) { m_BlackBox = v; }
+    // Stored only (text).
     const std::string &Geometria() const { return m_Geometria; }
     void setGeometria(const std::string &v) { m_Geometria = v; }
+    // Stored only, m.
     float largpacco() const { return m_largpacco; }
     void setlargpacco(float v) { m_largpacco = v; }
+    // Density of the inlet air, kg/m3 (result; an input with CTA and DenariaCTA 2).
     float denaria() const { return m_denaria; }
     void setdenaria(float v) { m_denaria = v; }
+    // Humidity ratio of the inlet air, kg/kg dry air (result; an input when
+    // Batt.UrBu is 2 or more).
     float xingr() const { return m_xingr; }
     void setxingr(float v) { m_xingr = v; }
+    // Stored only (-).
     float gir() const { return m_gir; }
     void setgir(float v) { m_gir = v; }
+    // Change of the capacity between two passes of the iteration, kW.
     float stp() const { return m_stp; }
     void setstp(float v) { m_stp = v; }
+    // Total capacity, kW (result; the running estimate during the iteration).
     float resa() const { return m_resa; }
     void setresa(float v) { m_resa = v; }
+    // Ratio of the external surface to the bare tube surface (-).
     float raa0at() const { return m_raa0at; }
     void setraa0at(float v) { m_raa0at = v; }
+    // Ratio of the fin surface to the external surface (-).
     float raala0() const { return m_raala0; }
     void setraala0(float v) { m_raala0 = v; }
+    // Equivalent fin diameter, m.
     float deq() const { return m_deq; }
     void setdeq(float v) { m_deq = v; }
+    // Plate area of one fin, m2.
+    // Plate area of one fin, m2.
     float a1aletta() const { return m_a1aletta; }
     void seta1aletta(float v) { m_a1aletta = v; }
+    // Hydraulic diameter of the air passage, m.
     float Dh() const { return m_Dh; }
     void setDh(float v) { m_Dh = v; }
+    // Internal (fluid-side) surface, m2 (result).
     float ai() const { return m_ai; }
     void setai(float v) { m_ai = v; }
+    // Face area, m2 (result).
     float af() const { return m_af; }
     void setaf(float v) { m_af = v; }
+    // Stored only, kPa (the calculation uses Batt.Patm).
     float Patm() const { return m_Patm; }
     void setPatm(float v) { m_Patm = v; }
+    // Sensible capacity at nominal conditions, kW (result).
     float qqsens10() const { return m_qqsens10; }
     void setqqsens10(float v) { m_qqsens10 = v; }
+    // Fluid volume flow at nominal conditions, l/h (result).
     float volx() const { return m_volx; }
     void setvolx(float v) { m_volx = v; }
+    // Fluid quantity given (-): 0 inlet and outlet temperatures, 1 volume
+    // flow Refrig.PortVolFlu (l/h), 2 mass flow Refrig.Portglo (kg/s).
     uint8_t poscmbbatacqua() const { return m_poscmbbatacqua; }
     void setposcmbbatacqua(uint8_t v) { m_poscmbbatacqua = v; }
+    // Number of headers (-): the caller's with Batt.Seldiacoll 1, else the engine's.
     uint8_t Ncoll() const { return m_Ncoll; }
-    void setNcoll(uint8_t v) { m_Ncoll = v; }
+    // A header count the caller gives for this rating (header mode 1).
+    void setNcoll(uint8_t v);
   private:
     // Geometry limits of the fin geometry: 0, or the code 1030 to 1040 of
     // the first limit broken (reported as the input checks report).
     int32_t ControlloLimiti();
     friend int32_t drv::geometryLimits(Calcoli &c);
+    friend EngineState &engineState(Calcoli &c);
     // Checks of the calculation, in the driver's order; 0 when all pass.
     int16_t runChecks();
     // Clears the results a rating writes (after a refusal or a failure).
     void clearResults();
 
-    RunState run_;
-    std::unique_ptr<EngineDb> db_;
-    std::unique_ptr<cDizioDLL> dizio_;
+    std::unique_ptr<EngineState> state_;
     std::shared_ptr<MessageSink> sink_;
     std::shared_ptr<clAletta> Aletta_;
     std::shared_ptr<clBatteria> Batt_;

@@ -49,6 +49,7 @@ public:
     void setminpassoal1(float v) { m_minpassoal1 = v; }
     float maxpassoal1() const { return m_maxpassoal1; }
     void setmaxpassoal1(float v) { m_maxpassoal1 = v; }
+    // Fin materials offered, letters separated by commas (text).
     const std::string &materialialette() const { return m_materialialette; }
     void setmaterialialette(const std::string &v) { m_materialialette = v; }
     // Row limits; pack-length limits minlp/maxlp in mm; tube-count limits.
@@ -64,21 +65,26 @@ public:
     void setmintubi(int16_t v) { m_mintubi = v; }
     int16_t maxtubi() const { return m_maxtubi; }
     void setmaxtubi(int16_t v) { m_maxtubi = v; }
+    // Row-pitch and inside-diameter codes of the designation (text).
     const std::string &ptr_st() const { return m_ptr_st; }
     void setptr_st(const std::string &v) { m_ptr_st = v; }
     const std::string &dit_st() const { return m_dit_st; }
     void setdit_st(const std::string &v) { m_dit_st = v; }
+    // Position of the geometry in the program's lists (-).
     uint8_t poscombo() const { return m_poscombo; }
     void setposcombo(uint8_t v) { m_poscombo = v; }
     // Air-side law: j = raa0at^B * Config * fkconf * Cgrande * Re^(npa N) * cpa + A;
     // pressure drop dp = u^Nn * rho * Config * fkconf * Cc * nr / (2 Dh) (Pa).
+    // Exponents and constants of the air-side laws below (-).
     float B() const { return m_B; }
     void setB(float v) { m_B = v; }
     // Fin conductivity, W/(m K).
     float condal() const { return m_condal; }
     void setcondal(float v) { m_condal = v; }
+    // Fin type code, trimmed and in lower case (text).
     const std::string &TipoAletta() const { return m_TipoAletta; }
     void setTipoAletta(const std::string &v) { m_TipoAletta = v; }
+    // Stored only (-).
     float Npae() const { return m_Npae; }
     void setNpae(float v) { m_Npae = v; }
     float Npax() const { return m_Npax; }
@@ -107,16 +113,22 @@ public:
     void setAa(float v) { m_Aa = v; }
     float A() const { return m_A; }
     void setA(float v) { m_A = v; }
+    // Coil-type code of the designation (text).
     const std::string &Tipbatt_st() const { return m_Tipbatt_st; }
     void setTipbatt_st(const std::string &v) { m_Tipbatt_st = v; }
+    // Tube arrangement factor: 1 staggered, 0.75 or 0.8 in line (-).
     float Config() const { return m_Config; }
     void setConfig(float v) { m_Config = v; }
+    // Stored only (text).
     const std::string &Gpred() const { return m_Gpred; }
     void setGpred(const std::string &v) { m_Gpred = v; }
+    // Arrangement code of the fin table (-).
     uint8_t Conf_St() const { return m_Conf_St; }
     void setConf_St(uint8_t v) { m_Conf_St = v; }
+    // Name of the geometry, trimmed and in lower case (text).
     const std::string &Nome() const { return m_Nome; }
     void setNome(const std::string &v) { m_Nome = v; }
+    // Geometry code, e.g. "1022" (text).
     const std::string &Geometria() const { return m_Geometria; }
     void setGeometria(const std::string &v) { m_Geometria = v; }
     // Tube pitch in the coil height, m.

@@ -4,8 +4,8 @@
 // correlations and pressure drop, coil surfaces and flows, standard sizes,
 // layout rules, input checks and result texts. It keeps no calculation state
 // of its own: members that need the coil, the fluid or the results reach
-// them through oCalcoli(), and shared working values live in
-// oCalcoli().run().
+// them through oCalcoli(), and shared working values live in the run state
+// of that engine.
 //
 // Units: temperatures degC; relative humidity %; humidity ratio kg/kg dry
 // air; enthalpy kJ/kg dry air; pressures as stated per member (the outer
@@ -50,6 +50,7 @@ public:
     const std::string &OptStampa() const { return m_OptStampa; }
     void setOptStampa(const std::string &v) { m_OptStampa = v; }
     std::string Version() const;
+    // Printer of the result sheet (text).
     const std::string &PrtName() const { return m_PrtName; }
     void setPrtName(const std::string &v) { m_PrtName = v; }
 
@@ -156,7 +157,8 @@ public:
 
     // Dew-point temperature whose glide has the mean tgas, or tgas.
     float calc_tgasdatmedioglide(const std::string &Posrefr, float tgas) const;
-    // Air-side pressure drop: writes oCalcoli().dpv, DpvSecca and run().rapsens.
+    // Air-side pressure drop: writes oCalcoli().dpv, DpvSecca and the run
+    // state's rapsens.
     void calc_dpv(float f_hum, bool bTwoZone, float flZoneFactor);
     uint8_t CheckNrRetus(bool &bTwoZone, float &flZoneFactor, float &t_air_conf);
 

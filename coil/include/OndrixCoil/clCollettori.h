@@ -11,10 +11,13 @@ namespace OndrixCoil {
 class clCollettori : public Object {
 public:
     // ---- Properties, in the order of the interface.
+    // Internal volume of the headers, l (result).
     float VolintColl() const { return m_VolintColl; }
     void setVolintColl(float v) { m_VolintColl = v; }
+    // Header pressure drop at nominal conditions, kPa (result).
     float Dpcoll10() const { return m_Dpcoll10; }
     void setDpcoll10(float v) { m_Dpcoll10 = v; }
+    // Standard header depth, mm (result).
     float ProfSTD() const { return m_ProfSTD; }
     void setProfSTD(float v) { m_ProfSTD = v; }
     // Wall, mm. With Batt.Seldiacoll 1 and DcollExt set, the Let also
@@ -29,10 +32,13 @@ public:
     // shows a warning and leaves SpColl 0), then derives Dcoll.
     float DcollExt() const { return m_DcollExt; }
     void setDcollExt(float v);
+    // Size code of the header pipe (text).
     const std::string &Mn() const { return m_Mn; }
     void setMn(const std::string &v) { m_Mn = v; }
+    // Header pressure drop, kPa (result).
     float DPcoll() const { return m_DPcoll; }
     void setDPcoll(float v) { m_DPcoll = v; }
+    // Header material: "CU" copper, "FE" steel (text).
     const std::string &MatColl() const { return m_MatColl; }
     void setMatColl(const std::string &v) { m_MatColl = v; }
 

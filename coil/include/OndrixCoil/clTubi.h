@@ -12,6 +12,7 @@ namespace OndrixCoil {
 class clTubi : public Object {
 public:
     // ---- Properties, in the order of the interface.
+    // Coefficients of the inner-surface types (-), loaded with TipoTubo.
     float nsaha() const { return m_nsaha; }
     void setnsaha(float v) { m_nsaha = v; }
     float csaha() const { return m_csaha; }
@@ -28,10 +29,13 @@ public:
     void setntipo(float v) { m_ntipo = v; }
     float catipo() const { return m_catipo; }
     void setcatipo(float v) { m_catipo = v; }
+    // Inner-surface type as text, written at the end of a run (text).
     const std::string &TipoTuboS() const { return m_TipoTuboS; }
     void setTipoTuboS(const std::string &v) { m_TipoTuboS = v; }
+    // Row-pitch code of the designation (text, from the fin table).
     const std::string &ptr_st() const { return m_ptr_st; }
     void setptr_st(const std::string &v) { m_ptr_st = v; }
+    // Tubes of the differentiated fin-pitch zones (-).
     float NumeroTubiPasso3() const { return m_NumeroTubiPasso3; }
     void setNumeroTubiPasso3(float v) { m_NumeroTubiPasso3 = v; }
     float NumeroTubiPasso1() const { return m_NumeroTubiPasso1; }
@@ -46,6 +50,7 @@ public:
     // Tube conductivity, W/(m K).
     float condtubi() const { return m_condtubi; }
     void setcondtubi(float v) { m_condtubi = v; }
+    // Feed position, surface codes and description (text; stored only).
     const std::string &PosizAliment() const { return m_PosizAliment; }
     void setPosizAliment(const std::string &v) { m_PosizAliment = v; }
     uint8_t Suptub_st() const { return m_Suptub_st; }
@@ -66,6 +71,7 @@ public:
     // Tube material: "C" copper, "A" aluminium, "S" steel.
     const std::string &Mattub() const { return m_Mattub; }
     void setMattub(const std::string &v) { m_Mattub = v; }
+    // Name (text).
     const std::string &Nome() const { return m_Nome; }
     void setNome(const std::string &v) { m_Nome = v; }
 

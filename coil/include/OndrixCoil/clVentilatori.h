@@ -17,6 +17,7 @@ public:
     void setUraria_Ref(float v) { m_Uraria_Ref = v; }
     float Taria_Ref() const;
     void setTaria_Ref(float v) { m_Taria_Ref = v; }
+    // Air of the dual-outlet coil: relative humidity (%) and temperature (degC).
     float UrariaUscDual() const { return m_UrariaUscDual; }
     void setUrariaUscDual(float v) { m_UrariaUscDual = v; }
     float TariaUscDual() const { return m_TariaUscDual; }
@@ -35,16 +36,21 @@ public:
     void setPort2(float v) { m_Port2 = v; }
     float Port1() const { return m_Port1; }
     void setPort1(float v) { m_Port1 = v; }
+    // Fan position (-): 0 the fan moves the air leaving the coil, 1 the air
+    // entering it, 2 the entering air with the density ratio taken as 1.
     uint8_t Orientvent() const { return m_Orientvent; }
     void setOrientvent(uint8_t v) { m_Orientvent = v; }
+    // Constant term of the polynomial curve, Pa.
     float A0() const { return m_A0; }
     void setA0(float v) { m_A0 = v; }
+    // Fan diameter and two more sizes, mm (stored only).
     int16_t Diametro() const { return m_Diametro; }
     void setDiametro(int16_t v) { m_Diametro = v; }
     int16_t Lm() const { return m_Lm; }
     void setLm(int16_t v) { m_Lm = v; }
     int16_t Cm() const { return m_Cm; }
     void setCm(int16_t v) { m_Cm = v; }
+    // Fan code (text).
     const std::string &Mn() const { return m_Mn; }
     void setMn(const std::string &v) { m_Mn = v; }
     // Polynomial curve: pressure (Pa) = A0 + A1 x + ... + A6 x^6, x the flow
@@ -78,6 +84,7 @@ public:
     void setPa1(float v) { m_Pa1 = v; }
     float Mc1() const { return m_Mc1; }
     void setMc1(float v) { m_Mc1 = v; }
+    // Model, name and kind of the fan (text).
     const std::string &Modello() const { return m_Modello; }
     void setModello(const std::string &v) { m_Modello = v; }
     const std::string &Nome() const { return m_Nome; }

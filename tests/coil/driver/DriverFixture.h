@@ -2,6 +2,7 @@
 // An engine object on a copy of the built engine database, with a message
 // sink that records the boxes, and the inputs of a few typical coils.
 #include "OndrixCoil.h"
+#include "coil/base/EngineState.h"
 #include "support/EngineSupport.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,53 @@ struct Coil {
     float fluidFlow = 0;                // l/h or kg/s by the mode
 };
 
+// Sets the inputs of a coil on an engine, as the selections do.
+inline void setCoil(OndrixCoil::Calcoli &engine, const Coil &k)
+{
+    auto b = engine.Batt();
+    engine.setLambri(1);
+    engine.setOttim(k.position);
+    engine.setCTA(false);
+    engine.setApplicazione(0);
+    engine.CalcComuni()->setAir_superH(false);
+    b->setNrReTusForce(false);
+    b->setfouling_internal(0);
+    b->setfouling_external(0);
+    b->setSurfaceOverDim(0);
+    b->setec(k.arrangement);
+    b->setTipoBatt("W");
+    b->setLpacco(k.lengthMm);
+    b->setAlt1Pacco(k.heightMm);
+    b->setFlag1(0);
+    b->setnr(k.rows);
+    b->setNrReTus(0);
+    b->setNalimNts(0);
+    b->setNalim(k.circuits);
+    b->setpa(k.finPitchMm);
+    b->setTypAll(k.finMaterial);
+    b->setSeldiacoll(k.headers);
+    b->setPatm(101.325f);
+    b->setTariaingr(k.airIn);
+    b->setUrariaingr(k.rhIn);
+    b->setUrBu(0);
+    b->setMass(0);
+    b->setPortaria(k.airFlow);
+    engine.Tubi()->setMattub("C");
+    engine.Tubi()->setTipoTubo(0);
+    engine.Tubi()->setcondtubi(390);
+    engine.Coll()->setMatColl("CU");
+    auto r = engine.Refrig();
+    r->setPosrefr(k.fluid);
+    r->settingrfl(k.fluidIn);
+    r->settuscfl(k.fluidOut);
+    engine.setxingr(0); // an input only with steam-table air or a given humidity ratio
+    engine.setposcmbbatacqua(k.flowMode);
+    if (k.flowMode == 1)
+        r->setPortVolFlu(k.fluidFlow);
+    if (k.flowMode == 2)
+        r->setPortglo(k.fluidFlow);
+}
+
 class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -45,44 +93,7 @@ protected:
     }
 
     // Sets the inputs of a coil on the engine, as the selections do.
-    void set(const Coil &k)
-    {
-        auto b = engine->Batt();
-        engine->setLambri(1);
-        engine->setOttim(k.position);
-        engine->setApplicazione(0);
-        b->setec(k.arrangement);
-        b->setTipoBatt("W");
-        b->setLpacco(k.lengthMm);
-        b->setAlt1Pacco(k.heightMm);
-        b->setFlag1(0);
-        b->setnr(k.rows);
-        b->setNrReTus(0);
-        b->setNalimNts(0);
-        b->setNalim(k.circuits);
-        b->setpa(k.finPitchMm);
-        b->setTypAll(k.finMaterial);
-        b->setSeldiacoll(k.headers);
-        b->setPatm(101.325f);
-        b->setTariaingr(k.airIn);
-        b->setUrariaingr(k.rhIn);
-        b->setUrBu(0);
-        b->setMass(0);
-        b->setPortaria(k.airFlow);
-        engine->Tubi()->setMattub("C");
-        engine->Tubi()->setTipoTubo(0);
-        engine->Tubi()->setcondtubi(390);
-        engine->Coll()->setMatColl("CU");
-        auto r = engine->Refrig();
-        r->setPosrefr(k.fluid);
-        r->settingrfl(k.fluidIn);
-        r->settuscfl(k.fluidOut);
-        engine->setposcmbbatacqua(k.flowMode);
-        if (k.flowMode == 1)
-            r->setPortVolFlu(k.fluidFlow);
-        if (k.flowMode == 2)
-            r->setPortglo(k.fluidFlow);
-    }
+    void set(const Coil &k) { setCoil(*engine, k); }
 
     int16_t rate(const Coil &k)
     {

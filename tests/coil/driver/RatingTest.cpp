@@ -1,6 +1,6 @@
 // Coils rated end to end through the engine's public interface: heat
 // balances, outlet states, regimes, monotonic responses and refusals.
-#include "DriverFixture.h"
+#include "GoldenCases.h"
 
 #include <cmath>
 #include <functional>
@@ -17,54 +17,11 @@ double enthalpy(double t, double x)
     return t + x * (2501.0 + 1.805 * t);
 }
 
-Coil waterHeating()
-{
-    Coil k; // hot water 70/60 heating air at 20 degC
-    return k;
-}
-
-Coil glycolCooler()
-{
-    Coil k; // dry cooler: 30 % ethylene glycol 45 degC, 2 kg/s, air at 30 degC
-    k.position = "08";
-    k.heightMm = 1110;
-    k.lengthMm = 2000;
-    k.rows = 4;
-    k.circuits = 30;
-    k.airIn = 30;
-    k.rhIn = 40;
-    k.airFlow = 15000;
-    k.fluid = "13";
-    k.fluidIn = 45;
-    k.fluidOut = 0;
-    k.flowMode = 2;
-    k.fluidFlow = 2;
-    return k;
-}
-
-Coil chilledWater()
-{
-    Coil k; // chilled water 7/12 cooling and drying air at 27 degC, 50 %
-    k.position = "05";
-    k.heightMm = 900;
-    k.lengthMm = 1500;
-    k.rows = 6;
-    k.circuits = 15;
-    k.airIn = 27;
-    k.rhIn = 50;
-    k.airFlow = 6000;
-    k.fluidIn = 7;
-    k.fluidOut = 12;
-    return k;
-}
-
-Coil partlyWet()
-{
-    Coil k = chilledWater(); // dry air: the first rows stay above the dew point
-    k.rows = 4;
-    k.rhIn = 40;
-    return k;
-}
+// The coils of the golden list under the names of these tests.
+Coil waterHeating() { return drvtest::heating(); }
+Coil glycolCooler() { return drvtest::glycol(); }
+Coil chilledWater() { return drvtest::wet(); }
+Coil partlyWet() { return drvtest::partlyWet(); }
 
 Coil crossFlowWet()
 {
@@ -137,7 +94,7 @@ TEST_F(DriverTest, CoilsAreRatedWithBalancedHeat)
         EXPECT_EQ(r->tiporef(), "");
         EXPECT_EQ(engine->Aletta()->Nome(), "");
         EXPECT_EQ(engine->Calcol(), "STD");
-        EXPECT_EQ(engine->run().fase, "Fine Loop");
+        EXPECT_EQ(runState(*engine).fase, "Fine Loop");
         // The air temperature the last estimate implies lies on the outlet
         // side: below the inlet on a cooling coil, above it on a heating one.
         if (r->tingrfl() < tc.coil.airIn) {
@@ -154,7 +111,7 @@ TEST_F(DriverTest, CoilsAreRatedWithBalancedHeat)
 TEST_F(DriverTest, APartlyWetCoilHasADryAndAWetZone)
 {
     ASSERT_EQ(rate(partlyWet()), 0);
-    const RunState &rs = engine->run();
+    const RunState &rs = runState(*engine);
     EXPECT_TRUE(rs.sub_90000);
     EXPECT_GT(rs.f_hum, 0);
     EXPECT_LT(rs.f_hum, 1);
@@ -165,7 +122,7 @@ TEST_F(DriverTest, APartlyWetCoilHasADryAndAWetZone)
     Coil dry = partlyWet();
     dry.rhIn = 20;
     ASSERT_EQ(rate(dry), 0);
-    EXPECT_FALSE(engine->run().sub_90000);
+    EXPECT_FALSE(runState(*engine).sub_90000);
     EXPECT_FLOAT_EQ(engine->xusc(), engine->xingr());
 }
 
@@ -333,7 +290,7 @@ TEST_F(DriverTest, TheAirFlowFromTheFanCurveMeetsTheCoilDrop)
     ASSERT_EQ(engine->Calcolo(), 0);
     EXPECT_GT(b->Portaria(), 3000);
     EXPECT_LT(b->Portaria(), 9000);
-    EXPECT_NEAR(engine->run().pressvent / engine->dpv(), 1.0, 0.06);
+    EXPECT_NEAR(runState(*engine).pressvent / engine->dpv(), 1.0, 0.06);
     EXPECT_GT(engine->resa(), 0);
 }
 
@@ -347,7 +304,7 @@ TEST_F(DriverTest, TheEngineChoosesTheCircuitsForTheLargestFluidDrop)
         b->setNalimNts(2);
         b->setMaxDPR(maxDrop);
         ASSERT_EQ(engine->Calcolo(), 0);
-        const RunState &rs = engine->run();
+        const RunState &rs = runState(*engine);
         EXPECT_FLOAT_EQ(rs.dptot, engine->dpr() + engine->Coll()->DPcoll());
         // Within the band the search allows, unless the circuits are as
         // short as allowed.
@@ -368,7 +325,7 @@ TEST_F(DriverTest, NominalDutyOfAHeatingCoil)
     b->setNrReTus(1);
     b->setResa10(40);
     ASSERT_EQ(engine->Calcolo(), 0);
-    const float caria = engine->run().caria;
+    const float caria = runState(*engine).caria;
     EXPECT_GE(engine->resa(), 40);
     EXPECT_NEAR(b->TariaUsc10(), 20 + 40 * 1000 / caria, 1e-3);
     EXPECT_FLOAT_EQ(engine->qqsens10(), 40);
@@ -382,7 +339,7 @@ TEST_F(DriverTest, NominalDutyOfAHeatingCoil)
     b->setNrReTus(2);
     b->setTariaUsc10(45);
     ASSERT_EQ(engine->Calcolo(), 0);
-    EXPECT_NEAR(b->Resa10(), 25 * engine->run().caria / 1000, 1e-3);
+    EXPECT_NEAR(b->Resa10(), 25 * runState(*engine).caria / 1000, 1e-3);
     EXPECT_FLOAT_EQ(b->TariaUsc10(), 45);
     EXPECT_GE(engine->resa(), b->Resa10());
 }

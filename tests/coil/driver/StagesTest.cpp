@@ -39,28 +39,28 @@ TEST_F(DriverTest, FluidSideWorkedExample)
 {
     exampleFluid(*engine);
     uint8_t flag = 7;
-    engine->run().espattrito = -0.24f;
+    runState(*engine).espattrito = -0.24f;
     const float dp = drv::calc_latofluido(*engine, flag);
     EXPECT_EQ(flag, 0);
-    EXPECT_NEAR(engine->run().sezionetubo, 7.089e-5, 1e-8);
+    EXPECT_NEAR(runState(*engine).sezionetubo, 7.089e-5, 1e-8);
     EXPECT_NEAR(engine->portpercirc(), 0.05, 1e-6);
     EXPECT_NEAR(engine->Ul(), 0.7053, 1e-4);
     EXPECT_NEAR(engine->prl(), 6.977, 1e-3);
     EXPECT_NEAR(engine->rel(), 6700, 1);
     EXPECT_NEAR(engine->nul(), 54.60, 0.01);
     EXPECT_NEAR(engine->hil(), 3449, 1);
-    EXPECT_NEAR(engine->run().fattattrito, 0.01207, 1e-5);
-    EXPECT_NEAR(engine->run().dpmetro, 1264, 1);
+    EXPECT_NEAR(runState(*engine).fattattrito, 0.01207, 1e-5);
+    EXPECT_NEAR(runState(*engine).dpmetro, 1264, 1);
     EXPECT_NEAR(dp, 12.64, 0.01);
 
-    engine->run().espattrito = -0.2f;
+    runState(*engine).espattrito = -0.2f;
     EXPECT_NEAR(drv::calc_latofluido(*engine, flag), 17.98, 0.01);
 }
 
 TEST_F(DriverTest, FluidSideRangeFlagAndFlowModes)
 {
     exampleFluid(*engine);
-    engine->run().espattrito = -0.24f;
+    runState(*engine).espattrito = -0.24f;
     uint8_t flag = 0;
     auto r = engine->Refrig();
     r->settempmin(10); // the inlet exactly at the bound raises no flag
@@ -99,10 +99,10 @@ TEST_F(DriverTest, HeaderTubeDropWorkedExample)
     const float h = drv::calc_dpcoll(*engine, 10, 0.025f, 20, 0.0095f, 1000, 0.7053f, 1e-6f, 0.5f,
                                      "CU");
     EXPECT_EQ(h, 0);
-    EXPECT_NEAR(engine->run().fattattrito, 0.007898, 1e-6);
-    EXPECT_NEAR(engine->run().dpmetro, 827.2, 0.2);
+    EXPECT_NEAR(runState(*engine).fattattrito, 0.007898, 1e-6);
+    EXPECT_NEAR(runState(*engine).dpmetro, 827.2, 0.2);
     EXPECT_NEAR(engine->dpr(), 9.51, 0.01);
-    EXPECT_FLOAT_EQ(engine->run().espattrito, -0.2f);
+    EXPECT_FLOAT_EQ(runState(*engine).espattrito, -0.2f);
     EXPECT_EQ(engine->Coll()->ProfSTD(), 0);
 }
 
@@ -126,19 +126,19 @@ TEST_F(DriverTest, HeaderSearchAndStandardHeaders)
     // Standard header depth by rows; a row count without a depth column.
     EXPECT_TRUE(drv::DCollExtdb(*engine, "1026", 4, 4, "CU"));
     EXPECT_GT(coll->ProfSTD(), 0);
-    engine->run().fase = "Fine Loop";
+    runState(*engine).fase = "Fine Loop";
     EXPECT_FALSE(drv::DCollExtdb(*engine, "1026", 4, 13, "CU"));
-    EXPECT_EQ(engine->run().fase, "Nr > 12");
+    EXPECT_EQ(runState(*engine).fase, "Nr > 12");
     // Outside input reaches the query as a value, never as SQL text.
-    engine->run().fase = "";
+    runState(*engine).fase = "";
     EXPECT_FALSE(drv::DCollExtdb(*engine, "x' OR '1'='1", 4, 4, "CU"));
-    EXPECT_EQ(engine->run().fase, "");
+    EXPECT_EQ(runState(*engine).fase, "");
 }
 
 TEST_F(DriverTest, CircuitAdjustmentThresholds)
 {
     auto b = engine->Batt();
-    RunState &rs = engine->run();
+    RunState &rs = runState(*engine);
     engine->setApplicazione(1); // the drop compared is the tubes' alone
     b->setNalimNts(2);
     b->setNrReTus(0);
@@ -218,7 +218,7 @@ TEST_F(DriverTest, GeometrySetUpWorkedExamples)
 TEST_F(DriverTest, ARowCountWithoutStandardHeaderDepthStopsTheRunWithItsCode)
 {
     exampleFluid(*engine);
-    engine->run().espattrito = -0.24f;
+    runState(*engine).espattrito = -0.24f;
     engine->setOttim("05");
     engine->setApplicazione(0);
     engine->Aletta()->setGeometria("1026");
@@ -241,7 +241,7 @@ TEST_F(DriverTest, ARowCountWithoutStandardHeaderDepthStopsTheRunWithItsCode)
     // With a depth for the rows the step goes on.
     sink->boxes.clear();
     b->setnr(4);
-    engine->run().fase = "";
+    runState(*engine).fase = "";
     drv::fluidAndHeaders(*engine);
     EXPECT_TRUE(sink->boxes.empty());
     EXPECT_GT(engine->Coll()->DPcoll(), 0);

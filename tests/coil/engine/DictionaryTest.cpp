@@ -19,6 +19,16 @@ protected:
     }
     void TearDown() override { cnn.Close(); }
 
+    // Removes the text of code 1001 from the database; an engine reads its
+    // tables when it is created, so a new engine takes the place of the
+    // fixture's.
+    void removeRowsText()
+    {
+        cnn.Execute("DELETE FROM InsertErrors WHERE id = 1000");
+        engine = newEngine();
+        sink = sinks.back();
+    }
+
     // The box of a refusal of rows (1001, text of row 1000).
     std::string rowsRefusalText()
     {
@@ -42,7 +52,7 @@ protected:
 
 TEST_F(DictionaryTest, ItalianPassesTextsThroughWithoutTouchingTheTable)
 {
-    cnn.Execute("DELETE FROM InsertErrors WHERE id = 1000");
+    removeRowsText();
     const int64_t before = rowsOf("SELECT * FROM Dizionario");
     EXPECT_EQ(rowsRefusalText(), "Non esiste descrizione per l'errore  1000");
     EXPECT_EQ(rowsOf("SELECT * FROM Dizionario"), before);
@@ -50,7 +60,7 @@ TEST_F(DictionaryTest, ItalianPassesTextsThroughWithoutTouchingTheTable)
 
 TEST_F(DictionaryTest, EnglishTranslatesStoredTextsWithTheirApostrophes)
 {
-    cnn.Execute("DELETE FROM InsertErrors WHERE id = 1000");
+    removeRowsText();
     engine->Batt()->setLanguage(1);
     EXPECT_EQ(rowsRefusalText(), "No description exists for error 1000");
 
@@ -67,7 +77,7 @@ TEST_F(DictionaryTest, EnglishTranslatesStoredTextsWithTheirApostrophes)
 
 TEST_F(DictionaryTest, AMissingTextIsAddedOnceAndComesBackUnchanged)
 {
-    cnn.Execute("DELETE FROM InsertErrors WHERE id = 1000");
+    removeRowsText();
     cnn.Execute("DELETE FROM Dizionario WHERE ID = 0");
     engine->Batt()->setLanguage(1); // two entries loaded; ID 2 is taken
     EXPECT_EQ(rowsRefusalText(), "Non esiste descrizione per l'errore  1000");

@@ -2,6 +2,7 @@
 // Engine objects on a fresh copy of the built engine database, each with a
 // sink that records the boxes it shows, and a coil that passes every check.
 #include "OndrixCoil.h"
+#include "coil/base/EngineState.h"
 #include "platform/vb/RuntimeError.h"
 #include "support/EngineSupport.h"
 

@@ -203,8 +203,9 @@ TEST_F(CheckRun, EveryCodeAtItsBoundary)
         // The text is the code's row (1000 for 1001), with any limit after it.
         const int row = c.code == 1001 ? 1000 : c.code;
         const std::string rowText = engine->CalcComuni()->InsertErrors(row);
-        if (!(c.route == Route::Inputs && (c.code == 1055 || c.code == 1056)))
+        if (!(c.route == Route::Inputs && (c.code == 1055 || c.code == 1056))) {
             EXPECT_EQ(sink->boxes.back().text.substr(0, rowText.size()), rowText);
+        }
 
         const int accepted = run(c.route, c.accepted);
         if (c.route == Route::Limits)

@@ -37,8 +37,8 @@ TEST_F(CheckNrRetusTest, OffStillSetsTheLimit)
     batt->setResa10(99);
     EXPECT_EQ(check(), 0);
     EXPECT_EQ(batt->Resa10(), 99);
-    EXPECT_FLOAT_EQ(engine->run().ResaMax, 20.12f);
-    EXPECT_EQ(engine->run().tfluidorif, 45);
+    EXPECT_FLOAT_EQ(runState(*engine).ResaMax, 20.12f);
+    EXPECT_EQ(runState(*engine).tfluidorif, 45);
 }
 
 TEST_F(CheckNrRetusTest, RequiredAboveTheLimitIs3)
@@ -101,20 +101,20 @@ TEST_F(CheckNrRetusTest, ModeThreeSwitchesToTheDerivedCircuitingOnce)
     batt->setnts(4);
     batt->setNalimNts(3);
     batt->setntsalt(3);
-    engine->run().NalimPrec = 9;
+    runState(*engine).NalimPrec = 9;
     EXPECT_EQ(check(), 1);
     EXPECT_EQ(batt->NalimNts(), 0);
     EXPECT_EQ(batt->TubiNoUtil(), 2);
     EXPECT_EQ(batt->ntsalt(), 0);
     EXPECT_EQ(batt->Nalim(), 9);
     EXPECT_EQ(batt->nr(), 4);
-    EXPECT_EQ(engine->run().marca, "ok");
+    EXPECT_EQ(runState(*engine).marca, "ok");
 
-    engine->run().nts1min = 2;
+    runState(*engine).nts1min = 2;
     EXPECT_EQ(check(), 1);
     EXPECT_EQ(batt->NalimNts(), 2);
     EXPECT_EQ(batt->nr(), 5);
-    EXPECT_EQ(engine->run().marca, "");
+    EXPECT_EQ(runState(*engine).marca, "");
     EXPECT_EQ(batt->nts(), 2);
     EXPECT_EQ(batt->nts1(), 2);
 }
@@ -123,9 +123,9 @@ TEST_F(CheckNrRetusTest, OutletTargetNeedsASensibleRatio)
 {
     batt->setNrReTus(2);
     batt->setTariaUsc10(40);
-    engine->run().rapsens = 0;
+    runState(*engine).rapsens = 0;
     EXPECT_EQ(errorOf([&] { check(); }), vb::errDivisionByZero);
-    engine->run().rapsens = 1;
+    runState(*engine).rapsens = 1;
     engine->setresa(100);
     EXPECT_EQ(check(), 0);
     EXPECT_FLOAT_EQ(batt->Resa10(), 10.06f);

@@ -6,7 +6,7 @@
 // (Int. J. Heat Mass Transfer 43 (2000) 2693-2700) they were fitted to.
 #include "EngineFixture.h"
 
-#include "coil/engine/EngineDb.h"
+#include "coil/base/EngineState.h"
 #include "platform/vb/Numbers.h"
 
 #include <cmath>
@@ -26,7 +26,7 @@ protected:
     // Standard sizes and surfaces of one coil, as the engine sets them up.
     Point rate(float pa, float nr, float vf)
     {
-        Point p{pa, nr, vf};
+        Point p{pa, nr, vf, 0, 0, 0, 0, 0, 0, 0, 0};
         const float ntubi = 20, lpacco = 1;
         const std::string geo = aletta->Geometria();
         std::string mat = tubi->Mattub();
@@ -57,7 +57,7 @@ protected:
         p.j = colburn(p);
 
         // Pressure drop: a dry coil, then a dehumidifying one.
-        engine->run().passolong = aletta->Ptr();
+        runState(*engine).passolong = aletta->Ptr();
         engine->setresa(10);
         engine->setqqsens(10);
         cc->calc_dpv(0, false, 0);
@@ -76,7 +76,7 @@ protected:
         auto is = [&](const char *code) { return tipo == code || geo == code; };
         const float config = aletta->Config();
         const float fdispo = (config == 1 && p.nr == 1) ? 0.75f : 1.0f;
-        engine->run().fdispo = fdispo;
+        runState(*engine).fdispo = fdispo;
         float pa = p.pa, nr = p.nr;
         engine->setcpa(aletta->calc_cpa_fpaal(pa, tipo));
         engine->setnpa(aletta->calc_npa_fpaal(pa, tipo));
@@ -106,7 +106,7 @@ protected:
     std::vector<std::string> positions()
     {
         std::vector<std::string> out;
-        db::Recordset rs = engine->cnCoil().query("SELECT Posizione FROM Aletta WHERE mattub = 'C' AND W = 'X'");
+        db::Recordset rs = engineDb(*engine).query("SELECT Posizione FROM Aletta WHERE mattub = 'C' AND W = 'X'");
         for (; !rs.Eof(); rs.MoveNext())
             out.push_back(vb::CStr(rs.Fields("Posizione")));
         return out;

@@ -2,6 +2,7 @@
 // A fresh engine object on a copy of the built engine database, with a
 // message sink that records the boxes the engine shows.
 #include "OndrixCoil.h"
+#include "coil/base/EngineState.h"
 #include "platform/vb/RuntimeError.h"
 #include "support/EngineSupport.h"
 

@@ -56,9 +56,9 @@ protected:
         ASSERT_EQ(engine->Calcolo(), 0) << (sink->boxes.empty() ? "" : sink->boxes[0].text);
         EXPECT_GT(batt->Portaria(), 4000);
         EXPECT_LT(batt->Portaria(), 10000);
-        EXPECT_GT(engine->run().pressvent, 0);
-        EXPECT_NEAR(engine->run().pressvent / engine->dpv(), 1.0, 0.05);
-        EXPECT_EQ(engine->run().contavent, 0); // reset by a successful calculation
+        EXPECT_GT(runState(*engine).pressvent, 0);
+        EXPECT_NEAR(runState(*engine).pressvent / engine->dpv(), 1.0, 0.05);
+        EXPECT_EQ(runState(*engine).contavent, 0); // reset by a successful calculation
     }
 };
 

@@ -42,7 +42,7 @@ protected:
     {
         vent->setPort1(cc->calc_port1(vent->Mc1(), static_cast<int16_t>(vent->PercCurva()), 2));
         vent->setPort2(cc->calc_port2(vent->Mc4(), static_cast<int16_t>(vent->PercCurva()), 2));
-        engine->run().contavent = 0;
+        runState(*engine).contavent = 0;
         uint8_t r = 2;
         for (passes = 0; r == 2 && passes < 50; ++passes) {
             batt->setPortaria((vent->Port1() + vent->Port2()) / 2);
@@ -106,7 +106,7 @@ TEST_F(FanTest, OneStepComparesWithTheMarginsWithinFivePercent)
     vent->setA0(137);
     EXPECT_EQ(vent->gestvent(), 2);
     EXPECT_EQ(vent->Port1(), 5000);
-    EXPECT_FLOAT_EQ(engine->run().pressvent, 137);
+    EXPECT_FLOAT_EQ(runState(*engine).pressvent, 137);
 }
 
 TEST_F(FanTest, StepBoundFailsOnlyWithoutAnOperatingPoint)
@@ -117,7 +117,7 @@ TEST_F(FanTest, StepBoundFailsOnlyWithoutAnOperatingPoint)
     vent->setOrientvent(2);
     engine->setdpv(100);
     batt->setPortaria(5000);
-    engine->run().contavent = 10;
+    runState(*engine).contavent = 10;
     vent->setA0(101);
     EXPECT_EQ(vent->gestvent(), 0); // eleventh call, converged
     vent->setPort1(1);
@@ -155,7 +155,7 @@ TEST_F(FanTest, OperatingPointOnThePolynomialCurveWithInletDensity)
     const double ratio = cc->denariaum(35, 40, 101.325f) / cc->denariaum(20, 20, 101.325f);
     EXPECT_LT(ratio, 1.0);
     EXPECT_NEAR(fanPressure(batt->Portaria()) * ratio / engine->dpv(), 1.0, 0.05);
-    EXPECT_FLOAT_EQ(engine->run().pressvent,
+    EXPECT_FLOAT_EQ(runState(*engine).pressvent,
                     static_cast<float>(fanPressure(batt->Portaria()) * ratio));
 }
 
@@ -171,7 +171,7 @@ TEST_F(FanTest, DualOutletUsesTheFourPointCurve)
     batt->setMassica(static_cast<float>(5000 * rho / 3600));
     engine->setdpv(130);
     EXPECT_EQ(vent->gestvent(), 0);
-    EXPECT_NEAR(engine->run().pressvent, 130, 0.01);
+    EXPECT_NEAR(runState(*engine).pressvent, 130, 0.01);
 }
 
 TEST_F(FanTest, NoFansIsADivisionByZero)

@@ -61,7 +61,7 @@ TEST_F(VerificaTest, FeedSideSetsTubesPerCircuit)
     cc->verifica(false);
     EXPECT_EQ(batt->nts(), 4);
     EXPECT_EQ(batt->nts1(), 4);
-    EXPECT_EQ(engine->run().nts1min, 4);
+    EXPECT_EQ(runState(*engine).nts1min, 4);
     EXPECT_EQ(batt->nr(), 10); // rows given
 
     engine->setvf1(true);
@@ -105,7 +105,7 @@ TEST_F(VerificaTest, Verifica2CountsTubesAndFeeds)
     EXPECT_EQ(batt->Nalim(), 4);
     EXPECT_EQ(batt->ntsalt(), 4);
     EXPECT_EQ(batt->Ntubiutilizzati(), 32);
-    EXPECT_EQ(engine->run().NalimPrec, 6);
+    EXPECT_EQ(runState(*engine).NalimPrec, 6);
     EXPECT_FLOAT_EQ(engine->resa(), 0.4f);
 
     coil(0, 0, 9, 4);
@@ -117,7 +117,7 @@ TEST_F(VerificaTest, Verifica2CountsTubesAndFeeds)
     EXPECT_EQ(batt->Ntubiutilizzati(), 34);
     EXPECT_FLOAT_EQ(batt->nts(), 6.8f);
     EXPECT_EQ(engine->resa(), 7); // not touched in mode 0
-    EXPECT_EQ(engine->run().NalimPrec, 6);
+    EXPECT_EQ(runState(*engine).NalimPrec, 6);
 }
 
 TEST_F(VerificaTest, Verifica2DerivesCircuitsFromTheFeedSide)
@@ -143,7 +143,7 @@ TEST_F(VerificaTest, Verifica2DerivesCircuitsFromTheFeedSide)
     EXPECT_EQ(batt->Nalim(), 4);
     EXPECT_EQ(batt->ntsalt(), 0);
     EXPECT_EQ(batt->nts(), 6);
-    EXPECT_EQ(engine->run().NalimPrec, 6);
+    EXPECT_EQ(runState(*engine).NalimPrec, 6);
 
     batt->setnts1(0);
     EXPECT_EQ(errorOf([&] { cc->Verifica2(); }), vb::errDivisionByZero);

@@ -2,7 +2,7 @@
 // the consistency of the seeded geometry and header tables.
 #include "EngineFixture.h"
 
-#include "coil/engine/EngineDb.h"
+#include "coil/base/EngineState.h"
 #include "platform/vb/Numbers.h"
 
 #include <cmath>
@@ -21,7 +21,7 @@ struct AlettaRow {
 std::vector<AlettaRow> alettaRows(Calcoli &engine)
 {
     std::vector<AlettaRow> rows;
-    db::Recordset rs = engine.cnCoil().query("SELECT Posizione, mattub, W, E, C FROM Aletta");
+    db::Recordset rs = engineDb(engine).query("SELECT Posizione, mattub, W, E, C FROM Aletta");
     for (; !rs.Eof(); rs.MoveNext()) {
         AlettaRow r{vb::CStr(rs.Fields("Posizione")), vb::CStr(rs.Fields("mattub")), ""};
         for (const char *t : {"W", "E", "C"})
@@ -225,7 +225,7 @@ TEST_F(EngineTest, HeaderSizesCoverEveryRequiredDiameter)
     for (const char *mat : {"C", "F"})
         for (int cta : {0, 1}) {
             SCOPED_TRACE(std::string(mat) + " CTA " + std::to_string(cta));
-            db::Recordset rs = engine->cnCoil().query(
+            db::Recordset rs = engineDb(*engine).query(
                 "SELECT * FROM MnCollettori WHERE MatColl = ? AND CTA = ? ORDER BY Diametro1",
                 {vb::Variant(mat), vb::Variant(cta)});
             double prev = 0;
@@ -246,7 +246,7 @@ TEST_F(EngineTest, HeaderSizesCoverEveryRequiredDiameter)
     // The sizes the search falls back on when there would be too many headers.
     for (const char *mn : {"010160", "030109"})
         for (int cta : {0, 1})
-            EXPECT_FALSE(engine->cnCoil()
+            EXPECT_FALSE(engineDb(*engine)
                              .query("SELECT * FROM MnCollettori WHERE MN = ? AND CTA = ?",
                                     {vb::Variant(mn), vb::Variant(cta)})
                              .Eof())
@@ -255,14 +255,14 @@ TEST_F(EngineTest, HeaderSizesCoverEveryRequiredDiameter)
 
 TEST_F(EngineTest, StandardHeadersCoverEveryCircuitCount)
 {
-    db::Recordset geo = engine->cnCoil().query(
+    db::Recordset geo = engineDb(*engine).query(
         "SELECT DISTINCT Geometria FROM Aletta WHERE Posizione IN ('05', '08', '09')");
     int geometries = 0;
     for (; !geo.Eof(); geo.MoveNext(), ++geometries)
         for (const char *mat : {"CU", "FE"}) {
             const std::string g = vb::CStr(geo.Fields("Geometria"));
             SCOPED_TRACE(g + " " + mat);
-            db::Recordset rs = engine->cnCoil().query(
+            db::Recordset rs = engineDb(*engine).query(
                 "SELECT Sp007.*, MnCollettori.DcollEst FROM Sp007 LEFT JOIN MnCollettori "
                 "ON Sp007.MN = MnCollettori.MN AND MnCollettori.CTA = 0 "
                 "WHERE Sp007.Geometria LIKE ? AND Sp007.MatColl = ? ORDER BY nalimMin",

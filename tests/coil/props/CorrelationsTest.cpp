@@ -1,6 +1,7 @@
 // Fin efficiency, air-side correlations and pressure drop, bare tube banks,
 // coil flows and refrigerant charge.
 #include "OndrixCoil.h"
+#include "coil/base/EngineState.h"
 #include "platform/vb/RuntimeError.h"
 
 #include <gtest/gtest.h>
@@ -184,8 +185,8 @@ protected:
         engine->setrearia(2500);
         engine->setdtc(0.0125f);
         engine->setDh(0.0035f);
-        engine->run().fdispo = 1;
-        engine->run().passolong = 0.0286f;
+        runState(*engine).fdispo = 1;
+        runState(*engine).passolong = 0.0286f;
         engine->setresa(10);
     }
     float wetDpv(float rapsens)
@@ -199,7 +200,7 @@ protected:
 TEST_F(PressureDrop, DryWetAndBlendedCoil)
 {
     const float dry = wetDpv(1); // no wet step
-    EXPECT_EQ(engine->run().rapsens, 1);
+    EXPECT_EQ(runState(*engine).rapsens, 1);
     EXPECT_NEAR(dry, 1.1 * engine->DpvSecca(), 1e-3);
     const double G = std::pow(4.0, 1.7) * 1.2 * 1 * 1 * 0.05 * 4 / (2 * 0.0035);
     EXPECT_NEAR(engine->DpvSecca(), G, G * 1e-5);
@@ -216,7 +217,7 @@ TEST_F(PressureDrop, CondenserStaysDryAndAhuRows)
     engine->Batt()->setTipoBatt("C");
     engine->setqqsens(5);
     cc->calc_dpv(0, false, 0);
-    EXPECT_EQ(engine->run().rapsens, 1);
+    EXPECT_EQ(runState(*engine).rapsens, 1);
     EXPECT_NEAR(engine->dpv(), 1.1 * engine->DpvSecca(), 1e-3);
 
     // One-row "1022" water coil in the air-handling unit: 0.75 rows up to the

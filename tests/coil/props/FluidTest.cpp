@@ -1,5 +1,6 @@
 // The working fluid, the engine database and the per-engine state.
 #include "OndrixCoil.h"
+#include "coil/base/EngineState.h"
 #include "platform/db/Database.h"
 #include "platform/vb/RuntimeError.h"
 #include "support/ProgramFolder.h"
@@ -131,7 +132,7 @@ TEST(Fluid, LoadsOnlyWhenThePositionChanges)
     EXPECT_EQ(refrig->loadCount(), 2);
     EXPECT_EQ(refrig->Nome(), "Glicole etilenico 20%");
     // The calculation clears the loaded position to force a reload.
-    engine->run().posrefrcaricata.clear();
+    runState(*engine).posrefrcaricata.clear();
     evaluate(*engine, "12", 30);
     EXPECT_EQ(refrig->loadCount(), 3);
 }
@@ -171,7 +172,7 @@ TEST(Fluid, TwoEnginesGiveTheSameProperties)
     auto c = Calcoli::Create();
     auto fresh = std::make_shared<clRefrigeranti>();
     fresh->setPosrefr("13");
-    c->run().posrefrcaricata = "13";
+    runState(*c).posrefrcaricata = "13";
     c->setRefrig(fresh);
     c->Refrig()->Refral(10, "13");
     EXPECT_EQ(c->Denl(), pa.Denl);
@@ -193,7 +194,7 @@ TEST(Fluid, MissingRowRaises)
     } catch (const vb::RuntimeError &e) {
         EXPECT_EQ(e.number(), 3021);
     }
-    EXPECT_EQ(engine->run().posrefrcaricata, "");
+    EXPECT_EQ(runState(*engine).posrefrcaricata, "");
 }
 
 TEST(Fluid, SaturationSearchesAreBounded)

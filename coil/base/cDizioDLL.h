@@ -2,7 +2,7 @@
 // cDizioDLL: the engine's dictionary over table Dizionario of the engine
 // database. The key is the text in the input language (always Italian for
 // the engine); every engine object keeps its own dictionary
-// (Calcoli::oDizio()), loaded by vSetLanguage when its coil's Language is
+// (engineDictionary), loaded by vSetLanguage when its coil's Language is
 // set. While the input and output languages are equal the dictionary passes
 // every text through unchanged and touches no table.
 //

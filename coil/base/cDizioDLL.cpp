@@ -1,9 +1,9 @@
 // The engine's dictionary (table Dizionario) and vSetLanguage.
-#include "coil/engine/cDizioDLL.h"
+#include "coil/base/cDizioDLL.h"
 
 #include "OndrixCoil.h"
-#include "coil/engine/EngineDb.h"
-#include "coil/engine/EngineText.h"
+#include "coil/base/EngineState.h"
+#include "coil/base/EngineText.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
@@ -76,7 +76,7 @@ void cDizioDLL::load()
     count_ = 0;
     // Column names come from the fixed table above, never from outside.
     const std::string sql = "SELECT " + columnIn_ + "," + columnOut_ + " FROM Dizionario";
-    db::Recordset rs = owner_->cnCoil().query(sql);
+    db::Recordset rs = engineDb(*owner_).query(sql);
     while (!rs.Eof()) {
         const std::string key = restoreApostrophes(fieldText(rs.Fields(0)));
         const std::string item = restoreApostrophes(fieldText(rs.Fields(1)));
@@ -121,7 +121,7 @@ void cDizioDLL::addEntry(const std::string &text)
     const std::string word = vb::Trim(text);
     if (word.empty())
         return;
-    EngineDb &db = owner_->cnCoil();
+    EngineDb &db = engineDb(*owner_);
     // A text the table already holds (the entries may not be loaded) gets no
     // second row: two rows with one key would make every later load fail.
     // Stored rows may hold an acute accent where the text has an apostrophe.
@@ -154,7 +154,7 @@ void vSetLanguage(uint8_t index)
             return;
         vb::raise(vb::errObjectNotSet);
     }
-    cDizioDLL &dizio = engine->oDizio();
+    cDizioDLL &dizio = engineDictionary(*engine);
     dizio.setLanguageIN(0);
     dizio.setLanguageOUT(index);
     dizio.Initialize();
@@ -163,7 +163,7 @@ void vSetLanguage(uint8_t index)
 std::string engineTranslate(const std::string &word)
 {
     auto engine = currentCalcoli();
-    return engine ? engine->oDizio().Translate(word) : word;
+    return engine ? engineDictionary(*engine).Translate(word) : word;
 }
 
 } // namespace OndrixCoil

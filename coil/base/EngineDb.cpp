@@ -1,4 +1,4 @@
-#include "coil/engine/EngineDb.h"
+#include "coil/base/EngineDb.h"
 
 #include <cstdlib>
 #include <dlfcn.h>

@@ -1,5 +1,5 @@
 // Number forms of the engine's messages, field text, rounding by magnitude.
-#include "coil/engine/EngineText.h"
+#include "coil/base/EngineText.h"
 
 #include "OndrixCoil.h"
 #include "platform/vb/Numbers.h"

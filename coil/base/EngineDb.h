@@ -1,5 +1,5 @@
 #pragma once
-// The engine database connection of one engine object (Calcoli::cnCoil()).
+// The engine database connection of one engine object (engineDb(engine)).
 //
 // Where the database is: the file named by the environment variable
 // ONDRIXCOIL_DB when it is set and not empty (tests point it at a copy),

@@ -1,0 +1,216 @@
+#pragma once
+// What an engine object keeps besides its public properties: the run state
+// of a calculation, its connection to the engine database, the in-memory
+// tables of that database, its dictionary. One set per engine object: two
+// engine objects never share calculation state.
+//
+// The routines of the engine reach the state of the engine they work for:
+//     RunState &rs = runState(oCalcoli()); rs.rapsens = ...; rs.marca = "ok";
+// Tests reach it through this header too.
+#include "OndrixCoil/Calcoli.h"
+#include "coil/base/EngineDb.h"
+#include "coil/base/EngineTables.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace OndrixCoil {
+
+class cDizioDLL;
+
+// The engine's working values of a calculation, one set per engine object,
+// 0 / "" / false when the engine is created; nothing resets it except the
+// routines that write it. Where two names are used for one value, the first
+// is the one in the code: fdispo (fkconf), passolong (ptreff), nts1min
+// (ntsAlim), marca (LoopMark), tfluidorif (TRif), posrefrcaricata
+// (sLastPosrefr).
+struct RunState {
+    // Fluid row: position code of the row loaded last into the engine's
+    // fluid object; "" forces the next property evaluation to load.
+    std::string posrefrcaricata;
+    // Reference fluid temperature of the last calculation, degC
+    // (tingrfl for "W", teva for "E", tcond for "C").
+    float tfluidorif = 0;
+    // Limit capacity of the circuit-count check, kW.
+    float ResaMax = 0;
+    // Circuiting: tubes per circuit from the feed side / lower bound of nts1,
+    // and the feed count before its last reduction.
+    float nts1min = 0;
+    float NalimPrec = 0;
+    // Air side: arrangement factor, row pitch of the wet hydraulic diameter
+    // (m), sensible-to-total capacity ratio, j factor.
+    float fdispo = 0;
+    float passolong = 0;
+    float rapsens = 0;
+    float jcolburn = 0;
+    // Fan search: calls of gestvent since the last reset, last fan pressure (Pa).
+    int32_t contavent = 0;
+    float pressvent = 0;
+
+    // Calculation driver.
+    std::string_view fase;    // phase text of the run (always a literal)
+    int32_t ultimocodice = 0; // code last returned by a check
+    uint8_t fuoricampo = 0;   // 1: fluid outside its table range
+    float espattrito = 0;     // Reynolds exponent of the fluid-side friction factor
+    float rapportoaree = 0;   // A0 / ai
+    float resanuova = 0;      // next capacity estimate, kW
+    int32_t contagiri = 0;
+    int16_t contaloop = 0;
+    std::string marca;        // circuit-adjustment marker: "", "ok", "ok1", "ok15", "ok16"
+    bool secca = false;       // the coil is treated as dry
+    float tmediafl = 0;       // mean fluid temperature, degC
+    // Heat-capacity rates (W/K dry, kg/s wet), NTU, effectiveness, the wet
+    // factors and the overall coefficient of the capacity iteration.
+    float caria = 0, cfluido = 0, cmin = 0, cmax = 0, unomenocr = 0, bsat = 0, ktot = 0,
+          fumido = 0, frangh = 0, ntu = 0, eps = 0;
+    float esse = 0, fcondensa = 0;
+    float dptot = 0;          // fluid pressure drop of the circuit adjustment, kPa
+    std::string disposizione; // "Sfalsata" or "In linea"
+    bool ursatura = false;
+    // Fin efficiency of the wet steps.
+    float raggiorel = 0, fattaletta = 0, perdaletta = 0, mlaletta = 0, bsup = 0, cpsup = 0,
+          xsup = 0;
+    // Fluid side: tube section (m2), friction factor, pressure gradient (Pa/m),
+    // nominal outlet humidity ratio.
+    float sezionetubo = 0, fattattrito = 0, dpmetro = 0, xusc10 = 0;
+    // Partly wet step: wetted fraction, two-zone flag and zone factor
+    // (bTwoZone / flZoneFactor), handed to calc_dpv and CheckNrRetus.
+    float f_hum = 0;
+    bool sub_90000 = false;
+    float z_90000 = 0;
+    float entmediasup_hum = 0, xmediasup_hum = 0, tmediasup_hum = 0, h_air_conf = 0,
+          t_air_conf = 0;
+    // Private values of the engine object.
+    float effsup = 0, alfaest = 0, entmediasup = 0, supalette = 0, suptubi = 0, tparete1 = 0,
+          tparete2 = 0, qrugiada = 0, entusc10 = 0;
+};
+
+// Values of pure functions of one temperature (the saturation pressure of
+// water vapour, Pa), each worked out once per engine object: a remembered
+// value is the value the function gives, so results do not change.
+class TemperatureCache {
+public:
+    TemperatureCache();
+    // The remembered value of t; false when there is none.
+    bool find(float t, float &value) const
+    {
+        const uint32_t k = key(t);
+        const int i = slot(k);
+        if (keys_[i] != k)
+            return false;
+        value = values_[i];
+        return true;
+    }
+    void store(float t, float value)
+    {
+        const uint32_t k = key(t);
+        const int i = slot(k);
+        keys_[i] = k;
+        values_[i] = value;
+    }
+
+private:
+    static constexpr int kBits = 10;
+    // The bit pattern of t; every NaN maps to the pattern no slot holds.
+    static uint32_t key(float t)
+    {
+        uint32_t k;
+        static_assert(sizeof k == sizeof t);
+        __builtin_memcpy(&k, &t, sizeof k);
+        return t != t ? kEmpty : k;
+    }
+    static int slot(uint32_t k) { return static_cast<int>((k * 2654435761u) >> (32 - kBits)); }
+    static constexpr uint32_t kEmpty = 0xFFFFFFFFu; // a NaN
+    uint32_t keys_[1 << kBits];
+    float values_[1 << kBits];
+};
+
+// The saturated-air enthalpy (kJ/kg dry air) at the points that the halving
+// search of the saturation temperature of an enthalpy tries (entinv): every
+// search halves -150 ... 150 degC, so its points form one fixed tree, and the
+// enthalpy of a point depends on the point and the pressure only. Node 1 is
+// the first midpoint; node k has the children 2k (lower half) and 2k + 1.
+class HalvingMemo {
+public:
+    static constexpr int kNodes = 1 << 14;
+    HalvingMemo();
+    // Makes the memo hold the points of pressure patm (kPa), forgetting
+    // those of another pressure.
+    void usePressure(float patm);
+    // The enthalpy remembered for a node; false when there is none.
+    bool find(unsigned node, float &h) const
+    {
+        if (node >= kNodes || values_[node] != values_[node])
+            return false;
+        h = values_[node];
+        return true;
+    }
+    void store(unsigned node, float h)
+    {
+        if (node < kNodes)
+            values_[node] = h;
+    }
+
+private:
+    uint32_t patmBits_;
+    float values_[kNodes];
+};
+
+struct EngineState {
+    EngineState();
+    ~EngineState();
+
+    RunState run;
+    // The engine's connection (the dictionary adds its texts through it).
+    EngineDb db;
+    // The tables a rating reads, shared with the engines of the same file.
+    std::shared_ptr<const EngineTables> tables;
+    // The engine's dictionary (created on first use).
+    std::unique_ptr<cDizioDLL> dizio;
+    // Calcoli.Ncoll was set by the caller after the engine last wrote it.
+    bool ncollGiven = false;
+    // Saturation pressure of water vapour by temperature, Pa.
+    TemperatureCache saturation;
+    // The saturated-air enthalpies of the saturation-temperature search.
+    HalvingMemo halving;
+    // Header segments: the sum of (1 - q/n)^1.8 for n segments.
+    int segments = 0;
+    double segmentSum = 0;
+};
+
+// The state of the engine object current on this thread (nullptr when there
+// is none), kept beside the current engine by Calcoli.
+extern thread_local constinit EngineState *t_currentEngineState
+    __attribute__((tls_model("initial-exec")));
+inline EngineState *currentEngineState() noexcept
+{
+    return t_currentEngineState;
+}
+
+// The state of an engine object (defined with Calcoli).
+EngineState &engineState(Calcoli &c);
+inline RunState &runState(Calcoli &c)
+{
+    return engineState(c).run;
+}
+inline const EngineTables &engineTables(Calcoli &c)
+{
+    return *engineState(c).tables;
+}
+inline EngineDb &engineDb(Calcoli &c)
+{
+    return engineState(c).db;
+}
+// The engine's dictionary (created on first use; coil/base/cDizioDLL.h).
+cDizioDLL &engineDictionary(Calcoli &c);
+// The header count as the engine's own header sizing sets it (not a count
+// the caller gave).
+inline void setEngineNcoll(Calcoli &c, uint8_t n)
+{
+    c.setNcoll(n);
+    engineState(c).ncollGiven = false;
+}
+
+} // namespace OndrixCoil
