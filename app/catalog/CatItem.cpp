@@ -3,7 +3,7 @@
 #include "app/catalog/CatalogSupport.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
-#include "app/selection/ItmTable.h"
+#include "app/catalog/ItmTable.h"
 #include "platform/vb/Text.h"
 
 #include <map>

@@ -5,7 +5,7 @@
 #include "app/core/CDatabase.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
-#include "app/selection/ItmTable.h"
+#include "app/catalog/ItmTable.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 

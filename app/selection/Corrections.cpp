@@ -1,5 +1,6 @@
 #include "app/selection/Corrections.h"
 
+#include <cmath>
 #include <string>
 
 double flDtFromRH(double flRH) { return 0.002348405 * flRH * flRH - 0.6323654 * flRH + 42.81516; }
@@ -60,5 +61,70 @@ double flCorrFre(double flTemEva, int16_t iCalType, const ST_FRE &stFre)
             fl = f.above;
         break;
     }
+    return fl;
+}
+
+double flWetfNH3(double flDt, double flTem)
+{
+    const double t = flTem > 5 ? 5 : flTem;
+    const double dt = flDt > 10 ? 10 : flDt;
+    double fl;
+    if (t >= 0)
+        fl = t * (0.00264977640472352 * dt - 0.00826467294245958) + (0.136587351560592 * dt - 0.0962035357952117);
+    else
+        fl = t * (0.000721918127965182 * dt - 0.000379908189643174) + (0.130596026778221 * dt - 0.0828334242105484);
+    if (flDt > 10)
+        fl *= flDt / 10;
+    return fl;
+}
+
+namespace {
+
+struct ConFit {
+    const char *name;
+    double c[6]; // c0 .. c5
+};
+
+const double kCon404[6] = {0.888570189476013,   0.000128393337945454, 0.000338202546117827,
+                           -9.32489911065204e-6, 1.25998781186354e-7,  -6.71066091584294e-10};
+
+const ConFit kConFits[] = {
+    {"R134a",
+     {0.921451210975647, 0.000669540313538164, 0.000179760943865404, -4.48588161816588e-6, 5.74303662403963e-8,
+      -2.92742247109956e-10}},
+    {"R22",
+     {0.994047701358795, -0.0106735890731215, 0.000920256366953254, -2.81467200693442e-5, 4.09800236411684e-7,
+      -2.27257923590685e-9}},
+    {"R407C",
+     {0.948752641677856, -0.00296244723722339, 0.000407554383855313, -1.19413234642707e-5, 1.70446625702425e-7,
+      -9.36160038378375e-10}},
+    {"R507A",
+     {0.893503546714783, -0.00254342705011368, 0.000552281213458627, -1.59896699187812e-5, 2.23228838081013e-7,
+      -1.20991439089835e-9}},
+    {"R410A", {0.921798405, -0.00308763081, 0.000501705468, -1.61995185e-5, 2.57796792e-7, -1.60146261e-9}},
+};
+
+// The refrigerants that share the R404A fit.
+const char *const kCon404Names[] = {"R404A", "R449A", "R452A", "R513A", "R450A", "R448A"};
+
+} // namespace
+
+double flCorrFreCon(const std::string &szFre, double flDesur)
+{
+    const double *c = nullptr;
+    for (const char *n : kCon404Names)
+        if (szFre == n)
+            c = kCon404;
+    for (const ConFit &f : kConFits)
+        if (szFre == f.name)
+            c = f.c;
+    const double x = flDesur;
+    double fl = 0;
+    if (c)
+        fl = ((((c[5] * x + c[4]) * x + c[3]) * x + c[2]) * x + c[1]) * x + c[0];
+    if (szFre == "R407F")
+        fl = 0.0054 * x + 0.8658;
+    if (std::fabs(x - 25) < 0.01)
+        fl = 1;
     return fl;
 }

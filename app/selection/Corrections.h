@@ -1,9 +1,12 @@
 #pragma once
-// Rating corrections of the unit coolers: room humidity against the
-// temperature difference, and the refrigerant's capacity factor.
+// Rating corrections of unit coolers and condensers: room humidity against
+// the temperature difference, the refrigerant's capacity factor, the ammonia
+// rating factor and the condenser's refrigerant and desuperheating factor.
+// Pure functions: no state, no database, no message.
 #include "app/catalog/CatRecords.h"
 
 #include <cstdint>
+#include <string>
 
 // Unit-cooler delta T (K) for a room relative humidity (%).
 double flDtFromRH(double flRH);
@@ -15,3 +18,13 @@ double flRHFromDt(double flDt);
 // Six refrigerants ("R407F", "R449A", "R452A", "R513A", "R450A", "R448A",
 // compared exactly) use fixed fits in the temperature instead.
 double flCorrFre(double flTemEva, int16_t iCalType, const ST_FRE &stFre);
+
+// Rating factor of an ammonia unit cooler for a delta T (K) and a room
+// temperature (°C). Above 5 °C the temperature counts as 5; above 10 K the
+// factor at 10 K is scaled by dT / 10.
+double flWetfNH3(double flDt, double flTem);
+// Condenser capacity factor of a refrigerant (name compared exactly) at a
+// desuperheating of the entering vapour (K): a fifth-degree fit per
+// refrigerant, a straight line for "R407F", exactly 1 within 0.01 K of 25 K,
+// 0 for a name the table does not know.
+double flCorrFreCon(const std::string &szFre, double flDesur);

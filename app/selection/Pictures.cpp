@@ -6,7 +6,7 @@
 #include "app/catalog/CatalogSupport.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
-#include "app/selection/ItmTable.h"
+#include "app/catalog/ItmTable.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/vb/Text.h"
 
@@ -21,6 +21,37 @@ std::string szGetImgTec(const ST_ITEM &st, int16_t iKind, int16_t iOrient)
 }
 
 std::string szGetImgTecDef() { return sys::programFolder() + "/Img/TecDef.Jpg"; }
+
+namespace {
+
+// The trimmed szImg of the query's first row; "" without a row or when the
+// query failed (the database object reports that).
+std::string varGetImgSql(const std::string &szSql, const db::Params &params)
+{
+    db::Recordset rs;
+    std::string name;
+    if (bCatOpen(kDbVarnel, szSql, rs, params)) {
+        if (!rs.Eof())
+            name = szVar2Str(rs["szImg"]);
+        rs.Close();
+    }
+    return name;
+}
+
+} // namespace
+
+std::string szGetImgFam(const ST_FAM &st)
+{
+    return varGetImgSql("SELECT szImg FROM TbFam WHERE iFami=? AND " + szBitSql("iType"),
+                        {vb::Variant(static_cast<int>(st.iFami)), vb::Variant(static_cast<int>(st.iType))});
+}
+
+std::string szGetImgGam(const ST_GAM &st)
+{
+    return varGetImgSql("SELECT szImg FROM TbGam WHERE " + szBitSql("iType") + " AND iFami=? AND iGamm=?",
+                        {vb::Variant(static_cast<int>(st.iType)), vb::Variant(static_cast<int>(st.iFami)),
+                         vb::Variant(static_cast<int>(st.iGamm))});
+}
 
 std::string szGetImgItm(int16_t iKind, int16_t iFami, int16_t iGamm, const std::string &szCod)
 {

@@ -2,7 +2,13 @@
 
 #include "app/catalog/CatalogSupport.h"
 #include "app/core/Helpers.h"
+#include "app/core/Dictionary.h"
 #include "app/core/State.h"
+#include "platform/ui/MsgService.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Text.h"
+
+#include <QComboBox>
 
 bool gbMotoEC = false;
 double gflMaxAmpEC = 0;
@@ -69,10 +75,51 @@ void vGetEleItm(double &flAmp, double &flWatt, double &flAmpMax, double &flWattM
     if (!rs.Eof()) {
         flAmp = flVar2Dbl(rs["flAssAmp"]);
         flWatt = flVar2Dbl(rs["flAsWatt"]);
-        flAmpMax = flVar2Dbl(rs["szQuotaX"]);
-        flWattMax = flVar2Dbl(rs["szQuotaY"]);
+        flAmpMax = flQuotaNum(szVar2Str(rs["szQuotaX"]));
+        flWattMax = flQuotaNum(szVar2Str(rs["szQuotaY"]));
         flRpm = flVar2Dbl(rs["flGirMin"]);
         szAlim = szVar2Str(rs["szQuotaZ"]);
     }
     rs.Close();
+}
+
+bool bEndCollVar(int16_t n, const ST_ITEM &st, ST_COL_CALC (&arr)[11])
+{
+    if (n >= 0 && n <= 8) {
+        vResetStColCalc(arr[n + 1]);
+        return iCollVarCode(st, n + 1) == 0;
+    }
+    return n == 9;
+}
+
+int16_t iGetVelVen(const QComboBox *cmb)
+{
+    if (cmb == nullptr || cmb->isHidden())
+        return 3;
+    return cmb->currentText().toStdString() == vb::Trim(szTranslate("Alta velocita'")) ? 1 : 2;
+}
+
+bool bAskNoContinue(int16_t iKind)
+{
+    const std::string szMsg = std::string(iKind == 4 ? "Dry Cooler" : "Brine") + "\r\nSi desidera Continuare???";
+    return ui::msgService().show("Varnel", szMsg, ui::MsgIcon::Question, ui::MsgButtons::YesNo) == ui::kNo;
+}
+
+double flGetLimTem(double flPasAle)
+{
+    db::Recordset rs;
+    double fl = 0;
+    if (bCatOpen(kDbVarnel, "SELECT flLimTem FROM TabLimTem WHERE flPassAl=" + szDbl2Sql(flPasAle), rs)) {
+        if (!rs.Eof())
+            fl = flVar2Dbl(rs["flLimTem"]);
+        rs.Close();
+    }
+    return fl;
+}
+
+double flQuotaNum(const std::string &szTxt)
+{
+    // Written with the regional symbol (szQuotaX) or with "." (szQuotaY and
+    // the catalogue); never with thousands separators.
+    return vb::Val(vb::Replace(szTxt, ",", "."));
 }

@@ -1,15 +1,23 @@
 #pragma once
-// Helpers of the selections shared with the technical sheet: header
-// variants, the energy-efficiency class and the fans' electrical data of a
-// rated candidate.
+// Helpers every selection shares: header variants of the coil-engine
+// selections, the fan-speed choice, the out-of-catalogue question, the limit
+// temperature of a fin pitch, the energy-efficiency class and the fans'
+// electrical data of a rated candidate.
 #include <cstdint>
 #include <string>
 
 #include "app/catalog/CatItem.h"
+#include "app/catalog/ColdRoomRecords.h"
 
-// The chosen fan-motor option is the electronically commutated motors (code 10).
+class QComboBox;
+
+// The chosen fan-motor option is the electronically commutated motors (code
+// 10); set by vSetFlgOpzMoto before every catalogue scan. The EC-only models
+// of the dry-cooler scan, the EC note of the prints and the technical block
+// read it.
 extern bool gbMotoEC;
-// Highest current (A) and power (W) of those motors for the model.
+// Highest current (A) and power (W) of the EC motors of the model priced or
+// read last (vCalcPrzItmAppo, vGetEleItm).
 extern double gflMaxAmpEC;
 extern double gflMaxWattEC;
 
@@ -22,11 +30,33 @@ int16_t iCollVarCode(const ST_ITEM &st, int n);
 int16_t iCollVarCircuits(const ST_ITEM &st, int n);
 int16_t iCollVarCount(const ST_ITEM &st, int n);
 
+// Resets the result slot n + 1 of a per-variant array (slots 0 to 10) and
+// tells whether variant n is the model's last: for n 0 to 8 true when
+// iCollet(n + 1) is 0; n = 9 true; any other n false (nothing reset).
+bool bEndCollVar(int16_t n, const ST_ITEM &st, ST_COL_CALC (&arr)[11]);
+
+// The fan-speed choice of a speed list: 3 when the list is hidden, 1 when it
+// shows exactly the trimmed translation of "Alta velocita'", else 2.
+int16_t iGetVelVen(const QComboBox *cmb);
+// Asks, untranslated, "Dry Cooler" (kind 4) or "Brine" (any other kind), a
+// line break and "Si desidera Continuare???" with Yes and No, through the
+// message service; true when the answer is No.
+bool bAskNoContinue(int16_t iKind);
+// The limit temperature (°C) of a fin pitch (mm) from TabLimTem; 0 when the
+// pitch has no row or the query failed.
+double flGetLimTem(double flPasAle);
+
 // Energy-efficiency class of capacity / absorbed fan power (W / W):
 // >= 240 "A++", 160 "A+", 110 "A", 70 "B", 45 "C", 30 "D", else "E".
 std::string szClsEff(double flRatio);
 
 // The fans' current, power, highest EC current and power, speed and supply
-// text of the rated candidate szCod in ItmAppo; 0 and "" without a row.
+// text of the rated candidate szCod in ItmAppo (its first row); 0 and ""
+// without a row.
 void vGetEleItm(double &flAmp, double &flWatt, double &flAmpMax, double &flWattMax, double &flRpm,
                 const std::string &szCod, std::string &szAlim);
+
+// The number in a szQuotaX / szQuotaY text, whichever decimal symbol it was
+// written with ("0,45", ",45", "0.45" and ".45" all give 0.45); 0 for a text
+// that holds no number.
+double flQuotaNum(const std::string &szTxt);

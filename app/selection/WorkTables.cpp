@@ -1,13 +1,14 @@
 #include "app/selection/WorkTables.h"
 
 #include "app/catalog/CatalogSupport.h"
+#include "app/core/Helpers.h"
 #include "platform/vb/Text.h"
 
-void vClrTbSort() { bCatExec(kDbVarnel, "DELETE FROM TbSort"); }
-void vClrTbPrt0() { bCatExec(kDbVarnel, "DELETE FROM TbPrt0"); }
-void vClrItmAppo() { bCatExec(kDbVarnel, "DELETE FROM ItmAppo"); }
-void vClrItmRese() { bCatExec(kDbVarnel, "DELETE FROM ItmRese"); }
-void vClrH2OAppo() { bCatExec(kDbVarnel, "DELETE FROM H2OAppo"); }
+bool vClrTbSort() { return bCatExec(kDbVarnel, "DELETE FROM TbSort"); }
+bool vClrTbPrt0() { return bCatExec(kDbVarnel, "DELETE FROM TbPrt0"); }
+bool vClrItmAppo() { return bCatExec(kDbVarnel, "DELETE FROM ItmAppo"); }
+bool vClrItmRese() { return bCatExec(kDbVarnel, "DELETE FROM ItmRese"); }
+bool vClrH2OAppo() { return bCatExec(kDbVarnel, "DELETE FROM H2OAppo"); }
 
 bool vInsItmAppo(const ST_ITEM &st, const std::string &szTable, double flLimTem, double flTArUsc)
 {
@@ -33,4 +34,73 @@ bool vInsItmAppo(const ST_ITEM &st, const std::string &szTable, double flLimTem,
     params.emplace_back(flLimTem);
     params.emplace_back(flTArUsc);
     return bCatExec(kDbVarnel, "INSERT INTO " + szTable + " (" + cols + ") values (" + marks + ")", params);
+}
+
+namespace {
+
+bool bInsTextRow(const char *szTable, const std::vector<std::string> &names, const std::vector<std::string> &cells)
+{
+    if (cells.size() > names.size())
+        return false;
+    std::string cols;
+    std::string marks;
+    db::Params params;
+    for (size_t i = 0; i < names.size(); ++i) {
+        cols += (i ? "," : "") + names[i];
+        marks += i ? ",?" : "?";
+        params.emplace_back(i < cells.size() ? cells[i] : std::string());
+    }
+    return bCatExec(kDbVarnel, std::string("INSERT INTO ") + szTable + " (" + cols + ") values (" + marks + ")",
+                    params);
+}
+
+const std::vector<std::string> &sortColumns()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v;
+        for (int i = 0; i <= 20; ++i)
+            v.push_back((i < 10 ? "sz0" : "sz") + std::to_string(i));
+        return v;
+    }();
+    return names;
+}
+
+const std::vector<std::string> &prtColumns()
+{
+    static const std::vector<std::string> names = {"sz0", "sz1", "sz2", "sz3", "sz4", "sz5",
+                                                   "sz6", "sz7", "sz8", "sz9", "szA"};
+    return names;
+}
+
+} // namespace
+
+bool bInsTbSort(const std::vector<std::string> &cells) { return bInsTextRow("TbSort", sortColumns(), cells); }
+
+bool bInsTbPrt0(const std::vector<std::string> &cells) { return bInsTextRow("TbPrt0", prtColumns(), cells); }
+
+bool bFillTbSort(const std::vector<std::vector<std::string>> &rows)
+{
+    CWorkRefill refill;
+    bool ok = vClrTbSort();
+    for (const auto &r : rows)
+        ok = bInsTbSort(r) && ok;
+    // A refused row (too many cells) ran no statement: roll back as well.
+    if (!ok) {
+        vMsgErr(kMsgWorkWrite);
+        return false; // the refill rolls back when it goes out of scope
+    }
+    return refill.bEnd();
+}
+
+CWorkRefill::CWorkRefill() : trans_(CDatabase::instance(), kDbVarnel) {}
+
+bool CWorkRefill::bEnd()
+{
+    if (done_)
+        return true;
+    done_ = true;
+    if (trans_.bCommit())
+        return true;
+    vMsgErr(kMsgWorkWrite);
+    return false;
 }

@@ -270,7 +270,7 @@ TEST_F(Lists, OptionListByMaskAndPreset)
 TEST_F(Lists, OptionSuffixesJoinIntoTheCodeSuffix)
 {
     QComboBox c[5];
-    int16_t p[5] = {2, 2, 2, 2, 4};
+    int16_t p[5] = {2, 2, 2, 1024, 4};
     for (int i = 0; i < 5; ++i) {
         c[i].show();
         vLoadOpzCbo(&c[i], static_cast<int16_t>(i + 1), 0, p[i]);

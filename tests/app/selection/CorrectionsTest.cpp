@@ -58,3 +58,39 @@ TEST(CorrFre, HumidityAndDeltaT)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CorrFre, AmmoniaRatingFactor)
+{
+    struct Case {
+        double dt, t, want;
+    };
+    const Case cases[] = {
+        {8, 0, 0.996495}, {10, 5, 1.360835}, {12, 5, 1.633003}, {10, 20, 1.360835}, {6, -20, 0.621711},
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(flWetfNH3(c.dt, c.t), c.want, 5e-7) << c.dt << " K, " << c.t << " °C";
+    // Above 10 K the factor grows in proportion to the real delta T.
+    EXPECT_NEAR(flWetfNH3(12, 5), flWetfNH3(10, 5) * 1.2, 1e-12);
+}
+
+TEST(CorrFre, CondenserRefrigerantAndDesuperheating)
+{
+    struct Case {
+        const char *name;
+        double x, want, tol;
+    };
+    const Case cases[] = {
+        {"R404A", 25, 1, 0},        {"R407F", 25.005, 1, 0},   {"R404A", 45, 1.1223, 5e-5},
+        {"R407F", 35, 1.0548, 5e-5}, {"R600", 30, 0, 0},       {"r404a", 30, 0, 0},
+        {"R448A", 45, 1.1223, 5e-5}, {"R22", 24.995, 1, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(flCorrFreCon(c.name, c.x), c.want, c.tol) << c.name << " " << c.x;
+    // The other fits pass near 1 at the reference 25 K (just outside the exact band).
+    for (const char *n : {"R134a", "R22", "R407C", "R507A", "R410A", "R404A"})
+        EXPECT_NEAR(flCorrFreCon(n, 25.02), 1.0, 0.05) << n;
+}
+
+} // namespace

@@ -71,6 +71,71 @@ TEST_F(WorkTables, SameModelTwiceGivesTwoCountersAndClearEmpties)
     EXPECT_TRUE(msgs.boxes.empty());
 }
 
+TEST_F(WorkTables, TextRowsKeepEveryCharacter)
+{
+    ASSERT_TRUE(bFillTbSort({{"b'1", "50%", " x "}, {"a", "_"}}));
+    db::Recordset rs;
+    ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM TbSort ORDER BY sz00", rs));
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs["sz00"].toText(), "a");
+    EXPECT_EQ(rs["sz20"].toText(), ""); // missing cells are empty texts
+    rs.MoveNext();
+    EXPECT_EQ(rs["sz00"].toText(), "b'1");
+    EXPECT_EQ(rs["sz01"].toText(), "50%");
+    EXPECT_EQ(rs["sz02"].toText(), " x ");
+    // A row of more cells than the table has is refused and the refill undone.
+    EXPECT_FALSE(bFillTbSort({{"new"}, std::vector<std::string>(22, "x")}));
+    EXPECT_EQ(msgs.boxes.size(), 1u);
+    ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM TbSort", rs));
+    EXPECT_EQ(rs.RecordCount(), 2);
+
+    ASSERT_TRUE(vClrTbPrt0());
+    ASSERT_TRUE(bInsTbPrt0({"l'a", "", "", "", "", "", "", "", "", "9", "A'"}));
+    ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM TbPrt0", rs));
+    EXPECT_EQ(rs["sz0"].toText(), "l'a");
+    EXPECT_EQ(rs["szA"].toText(), "A'");
+    EXPECT_FALSE(bInsTbPrt0(std::vector<std::string>(12, "x")));
+}
+
+TEST_F(WorkTables, FailedRefillLeavesTheRowsOfBefore)
+{
+    vClrItmAppo();
+    ST_ITEM st;
+    st.szCod = "OLD";
+    ASSERT_TRUE(vInsItmAppo(st, "ItmAppo", 0, 0));
+    exec(kDbVarnel, {"CREATE TEMP TRIGGER refuse BEFORE INSERT ON ItmAppo WHEN NEW.szCod='BAD' "
+                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
+    {
+        CWorkRefill refill;
+        vClrItmAppo();
+        st.szCod = "NEW";
+        EXPECT_TRUE(vInsItmAppo(st, "ItmAppo", 0, 0));
+        st.szCod = "BAD";
+        EXPECT_FALSE(vInsItmAppo(st, "ItmAppo", 0, 0));
+        st.szCod = "AFTER";
+        EXPECT_FALSE(vInsItmAppo(st, "ItmAppo", 0, 0)); // the refill is over
+        EXPECT_FALSE(refill.bEnd());
+    }
+    ASSERT_EQ(msgs.boxes.size(), 1u);
+    EXPECT_EQ(msgs.last().text, kMsgWorkWrite);
+    db::Recordset rs;
+    ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT szCod FROM ItmAppo", rs));
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs["szCod"].toText(), "OLD");
+    exec(kDbVarnel, {"DROP TRIGGER refuse"});
+    // A refill that went through keeps its rows.
+    {
+        CWorkRefill refill;
+        vClrItmAppo();
+        st.szCod = "NEW";
+        vInsItmAppo(st, "ItmAppo", 0, 0);
+        EXPECT_TRUE(refill.bEnd());
+    }
+    ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT szCod FROM ItmAppo", rs));
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs["szCod"].toText(), "NEW");
+}
+
 TEST(ItmTable, TableOfEachKind)
 {
     EXPECT_EQ(szGetItmTable(1), "ColdItem");

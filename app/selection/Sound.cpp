@@ -1,0 +1,102 @@
+#include "app/selection/Sound.h"
+
+#include <cmath>
+
+#include "app/core/Helpers.h"
+#include "platform/vb/Numbers.h"
+
+namespace {
+
+struct Fit {
+    double c[6];
+};
+
+double poly(const Fit &f, double d)
+{
+    return ((((f.c[5] * d + f.c[4]) * d + f.c[3]) * d + f.c[2]) * d + f.c[1]) * d + f.c[0];
+}
+
+// Near fits (d <= 10 m) and far fits (d > 10 m) of the attenuation: the level
+// at d minus the level at 10 m, dB.
+const Fit N1{{23.8021469116211, -6.32685375213623, 0.435356050729752, 0.0499223731458187, -0.00539909256622195, 0}};
+const Fit F1{{9.0132360458374, -1.07806813716888, 0.0201653931289911, -0.000181875817361288, 5.68667758216179e-7, 0}};
+const Fit N2{{30.5060386657715, -15.2787857055664, 4.33995056152344, -0.594249844551086, 0.0282536763697863, 0}};
+const Fit F2{{10.9979362487793, -1.45043194293976, 0.0389827564358711, -0.000535729341208935, 2.73055843535985e-6, 0}};
+const Fit N4{{17.9066944122314, -6.19452238082886, 1.24562442302704, -0.128274485468864, 0.00478019472211599, 0}};
+const Fit F6{{7.89660549163818, -0.986528277397156, 0.0218956433236599, -0.00028321286663413, 1.43798717999744e-6, 0}};
+const Fit N7{{19.5740146636963, -6.78313159942627, 1.27213549613953, -0.120931372046471, 0.00419916026294231, 0}};
+const Fit F7{{10.23239612579, -1.28996360301971, 0.0311674661934375, -0.000369378947652876, 1.60188005793316e-6, 0}};
+const Fit NA{{25.8185768127441, -11.3657855987549, 2.92622876167297, -0.389460206031799, 0.0184676591306925, 0}};
+const Fit NB{{26.2120189666748, -14.0236978530884, 4.4163613319397, -0.657213807106018, 0.0329603105783463, 0}};
+const Fit NC{{23.8184452056885, -11.5716609954834, 3.09674167633057, -0.397470772266388, 0.0179695412516594, 0}};
+const Fit ND{{19.8845958709717, -7.2978048324585, 1.54372644424438, -0.181920886039734, 0.0102835893630981,
+              -0.000221917071030475}};
+const Fit NE{{17.5816135406494, -1.1943861246109, -1.72857975959778, 0.515420973300934, -0.0550511665642262,
+              0.00202350690960884}};
+
+double attenuation(double d, double D, int16_t iCurve)
+{
+    const bool near = d <= 10;
+    switch (iCurve) {
+    case 1: return poly(near ? N1 : F1, d);
+    case 2: return poly(near ? N2 : F2, d);
+    case 4: return poly(near ? N4 : F7, d);
+    case 6: return poly(near ? N7 : F6, d);
+    case 7: return poly(near ? N7 : F7, d);
+    case 10:
+        if (!near)
+            return D <= 710 ? 19.4904537200927 - 8.39210891723632 * std::log(d)
+                            : 19.6334705352783 - 8.36382293701172 * std::log(d);
+        if (D <= 500)
+            return poly(NA, d);
+        if (D <= 710)
+            return poly(NB, d);
+        if (D <= 800)
+            return poly(NC, d);
+        if (D <= 1000)
+            return poly(ND, d);
+        return 0;
+    default:
+        if (!near)
+            return 19.05021667 - 8.24432087 * std::log(d);
+        if (D <= 500)
+            return poly(NA, d);
+        if (D <= 630)
+            return poly(NB, d);
+        if (D <= 800)
+            return poly(NE, d);
+        if (D <= 1000)
+            return poly(ND, d);
+        return 0;
+    }
+}
+
+} // namespace
+
+double flSonDist(double &flDist, double flL, double flDia, int16_t iCurve, int16_t iDir)
+{
+    if (flDist < 1)
+        flDist = 1;
+    if (iCurve == 2 && flDist < 2)
+        flDist = 2;
+    const double c = attenuation(flDist, flDia, iCurve);
+    return vb::Round(iDir == 0 ? flL - c : flL + c);
+}
+
+double flSonAddUnits(double flL, int16_t iNum) { return flL + 10 * flLog10(iNum); }
+
+double flSonSubUnits(double flL, int16_t iNum) { return flL - 10 * flLog10(iNum); }
+
+std::string szGetSonSql(int16_t iKind, int16_t iNum, double flL)
+{
+    if (flL == 0 || (iKind != 1 && iKind != 2))
+        return {};
+    double low = flL - 6;
+    double high = flL + 1;
+    if (iNum > 1) {
+        low = flSonSubUnits(low, iNum);
+        high = flSonSubUnits(high, iNum);
+    }
+    const std::string col = iKind == 1 ? "flLivSon" : "flSonNor";
+    return " AND " + col + "<=" + szDbl2Sql(high) + " AND " + col + ">=" + szDbl2Sql(low);
+}
