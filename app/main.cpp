@@ -3,6 +3,7 @@
 #include "app/coldroom/ColdRoomRoad.h"
 #include "app/core/FrmMain.h"
 #include "app/core/Startup.h"
+#include "app/output/FrmCart.h"
 #include "OndrixCoil.h"
 
 #include <QApplication>
@@ -16,6 +17,10 @@ namespace {
 void vWireMainTools()
 {
     coldroom::vWireColdRoom();
+    vSetCartTool([] {
+        FrmCart f(pFrmMain());
+        f.showModal();
+    });
 }
 
 } // namespace

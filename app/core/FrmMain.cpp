@@ -32,6 +32,12 @@ std::map<int, MainTool> &tools()
     return t;
 }
 
+MainTool &cartTool()
+{
+    static MainTool t;
+    return t;
+}
+
 QPointer<FrmMain> gMain;
 
 constexpr int kProductButtons[] = {0, 1, 2, 3, 4, 8, 9};
@@ -84,6 +90,8 @@ void vAppendMainCaption(const std::string &szTitle)
         m->setWindowTitle(m->windowTitle() + QLatin1Char(' ') + QString::fromStdString(szTitle));
 }
 
+void vSetCartTool(MainTool tool) { cartTool() = std::move(tool); }
+
 bool bMainToolWired(int iCmd) { return tools().count(iCmd) != 0; }
 
 void vClearMainTools() { tools().clear(); }
@@ -135,6 +143,11 @@ FrmMain::FrmMain(QWidget *parent) : QMainWindow(parent)
     mnuSrv[0]->setObjectName(QStringLiteral("mnuSrv(0)"));
     mnuSrv[0]->setVisible(false);
     mnuSrv[0]->setEnabled(false);
+    connect(mnuSrv[0], &QAction::triggered, this, [this] {
+        if (cartTool())
+            cartTool()();
+        Form_Activate();
+    });
     mnuSrv[1] = mSrv->addAction(QStringLiteral("&Setup"));
     mnuSrv[1]->setObjectName(QStringLiteral("mnuSrv(1)"));
     connect(mnuSrv[1], &QAction::triggered, this, [this] {

@@ -39,6 +39,11 @@ struct RoomTools {
 };
 void vSetRoomTools(RoomTools tools);
 
+// What the service menu's "&Carrello" item opens (the cart window). The item
+// itself stays hidden and disabled; its handler runs the tool when it is
+// triggered, then the main window takes its own caption again.
+void vSetCartTool(MainTool tool);
+
 // Appends a window's title to the main window's caption (windows opened from
 // the main window call it when they load; the main window restores its own
 // caption when it is active again).
