@@ -114,6 +114,20 @@ void vDefCusCella()
     stCellaUlt.szCliente = stCella.szCliente;
 }
 
+void vShowReport(QWidget *owner, PrtLayout &layout, const std::function<void(ST_PRT &)> &fill)
+{
+    vDefCusCella();
+    owner->setCursor(Qt::WaitCursor);
+    ST_PRT stPrt;
+    vInitStPrt(stPrt, 16, 0);
+    fill(stPrt);
+    layout.load();
+    vPrtClear(&layout);
+    vFillLayout(&layout, stPrt);
+    layout.showModal();
+    owner->unsetCursor();
+}
+
 void vFillLayout(PrtLayout *layout, const ST_PRT &stPrt)
 {
     vPrtSetLabels(layout, stPrt);

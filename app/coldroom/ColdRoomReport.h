@@ -3,7 +3,10 @@
 // product, the header labels, and the customer reference.
 #include "app/output/PrtRecord.h"
 
+#include <functional>
 #include <string>
+
+class QWidget;
 
 class PrtLayout;
 
@@ -32,5 +35,11 @@ void vDefCusCella();
 // Header labels (Ver with the database version, Ute, Usr, PRT, Dat, Cli only
 // with a customer, Cus) and every H, B and F label from the record.
 void vFillLayout(PrtLayout *layout, const ST_PRT &stPrt);
+
+// The report of a finished run, storage or freezing alike: asks the customer
+// reference when the room has none, lets `fill` write the rows into a new
+// print record, fills the layout from it and shows it modally as the
+// preview, with the hourglass on `owner` meanwhile.
+void vShowReport(QWidget *owner, PrtLayout &layout, const std::function<void(ST_PRT &)> &fill);
 
 } // namespace coldroom

@@ -82,13 +82,9 @@ void FrmDefCell::buildControls()
     }
 
     QGroupBox *pro = ui::addFrame(Frm, 5, this, "Prodotti", 120, 4860, 10920, 2400);
-    Cmb = new QComboBox(pro);
-    Cmb->setObjectName(QStringLiteral("Cmb"));
-    ui::place(Cmb, 120, 300, 4200, 315);
+    Cmb = ui::addCombo(pro, "Cmb", 120, 300, 4200);
     connect(Cmb, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int) { Cmb_Click(); });
-    TG = new ui::Grid(pro);
-    TG->setObjectName(QStringLiteral("TG"));
-    ui::place(TG, 4440, 240, 6360, 2040);
+    TG = ui::addControl<ui::Grid>(pro, "TG", 4440, 240, 6360, 2040);
     TG->setColumns({QStringLiteral("Descrizione")});
     ui::addButton(Cmd, 6, pro, "Nuovo prodotto", 120, 780, 2400);
 

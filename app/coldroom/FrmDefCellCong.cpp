@@ -369,9 +369,7 @@ FrmDefTrn::FrmDefTrn(QWidget *parent) : ui::Form(parent)
     setObjectName(QStringLiteral("FrmDefTrn"));
     setWindowTitle(QStringLiteral("Definizione durata del turno"));
     ui::setClientSizeTwips(this, 4560, 2520);
-    auto *frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("Frm"));
-    ui::place(frame, 120, 60, 4320, 1740);
+    QGroupBox *frame = ui::addFrame(this, "Frm", "", 120, 60, 4320, 1740);
     const char *caps[4] = {"Raffreddamento", "Congelamento", "Sottoraffreddamento", "Tempo minimo stimato"};
     for (int i = 0; i < 4; ++i) {
         ui::addLabel(Lbl, i, frame, caps[i], 120, 240 + i * 360, 2520);

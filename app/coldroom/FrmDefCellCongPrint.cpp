@@ -116,19 +116,12 @@ void FrmDefCellCong::vPrtLoads(ST_PRT &p)
 
 void FrmDefCellCong::vPrint()
 {
-    vDefCusCella();
-    setCursor(Qt::WaitCursor);
-    ST_PRT stPrt;
-    vInitStPrt(stPrt, 16, 0);
-    stPrt[3] = stFrmTitle[isBlastChilling() ? FRM_DEF_CELL_ABBA : FRM_DEF_CELL_CONG].szTitle;
-    const bool section = estimateShown();
-    vPrtHead(stPrt, section);
-    vPrtCond(stPrt, section);
-    vPrtLoads(stPrt);
     PrtCelProc layout(this);
-    layout.load();
-    vPrtClear(&layout);
-    vFillLayout(&layout, stPrt);
-    layout.showModal();
-    unsetCursor();
+    vShowReport(this, layout, [this](ST_PRT &p) {
+        p[3] = stFrmTitle[isBlastChilling() ? FRM_DEF_CELL_ABBA : FRM_DEF_CELL_CONG].szTitle;
+        const bool section = estimateShown();
+        vPrtHead(p, section);
+        vPrtCond(p, section);
+        vPrtLoads(p);
+    });
 }

@@ -78,9 +78,7 @@ void FrmDefCellCons::buildControls()
     for (int k = 0; k < 4; ++k)
         row(altri, kAltri[k], 300 + k * kRowH);
     QGroupBox *imb = ui::addFrame(Frm, 4, this, "Imballaggio", kRightColumn, 2940, kRowFrameW, 3120);
-    TG = new ui::Grid(imb);
-    TG->setObjectName(QStringLiteral("TG"));
-    ui::place(TG, 120, 240, 5400, 1380);
+    TG = ui::addControl<ui::Grid>(imb, "TG", 120, 240, 5400, 1380);
     TG->setColumns({QStringLiteral("Descrizione"), QString()});
     ui::addButton(Cmd, 0, imb, "Nuovo imballo", 120, 1680, 1800, 330);
     for (int k = 0; k < 3; ++k)
@@ -92,9 +90,7 @@ void FrmDefCellCons::buildControls()
     ui::addButton(Cmd, 101, this, "&Ok", 10020, 6240, 1500);
     Cmd.onClick([this](int i) { Cmd_Click(i); });
 
-    Img = new QLabel(this);
-    Img->setObjectName(QStringLiteral("Img"));
-    ui::place(Img, kRightColumn, 1380, 4500, 2700);
+    Img = ui::addLabel(this, "Img", "", kRightColumn, 1380, 4500, 2700);
     Img->setScaledContents(true);
     Img->setHidden(true);
 

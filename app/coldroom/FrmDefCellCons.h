@@ -61,7 +61,6 @@ private:
 
     // Report (storage-room layout).
     void vPrint();
-    void vDefCus();
     void vPrtHead(ST_PRT &stPrt);
     void vPrtCond(ST_PRT &stPrt);
     void vPrtLoads(ST_PRT &stPrt);

@@ -12,8 +12,6 @@
 
 using namespace coldroom;
 
-void FrmDefCellCons::vDefCus() { vDefCusCella(); }
-
 void FrmDefCellCons::vPrtHead(ST_PRT &p)
 {
     vPrtRoomRows(p);
@@ -112,19 +110,12 @@ void FrmDefCellCons::vPrtLoads(ST_PRT &p)
 
 void FrmDefCellCons::vPrint()
 {
-    vDefCus();
-    setCursor(Qt::WaitCursor);
-    ST_PRT stPrt;
-    vInitStPrt(stPrt, 16, 0);
-    vPrtHead(stPrt);
-    vPrtCond(stPrt);
-    vPrtLoads(stPrt);
     PrtCelCons layout(this);
-    layout.load();
-    vPrtClear(&layout);
-    vFillLayout(&layout, stPrt);
     report_ = &layout;
-    layout.showModal();
+    vShowReport(this, layout, [this](ST_PRT &p) {
+        vPrtHead(p);
+        vPrtCond(p);
+        vPrtLoads(p);
+    });
     report_ = nullptr;
-    unsetCursor();
 }

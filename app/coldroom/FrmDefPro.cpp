@@ -33,10 +33,7 @@ FrmDefPro::FrmDefPro(QWidget *parent) : ui::Form(parent)
     setObjectName(QStringLiteral("FrmDefPro"));
     setWindowTitle(QStringLiteral("Nuovo prodotto"));
     ui::setClientSizeTwips(this, 7440, 3600);
-    Frm = new QGroupBox(this);
-    Frm->setObjectName(QStringLiteral("Frm"));
-    Frm->setTitle(QStringLiteral("Categoria :"));
-    ui::place(Frm, 120, 60, 7200, 2820);
+    Frm = ui::addFrame(this, "Frm", "Categoria :", 120, 60, 7200, 2820);
     for (int n = 0; n < 7; ++n) {
         const int y = 300 + n * 345;
         ui::addLabel(Lbl, n, Frm, kCaps[n], 120, y, 3600);

@@ -23,9 +23,7 @@ FrmSelIso::FrmSelIso(QWidget *parent) : ui::Form(parent)
     setObjectName(QStringLiteral("FrmSelIso"));
     setWindowTitle(QStringLiteral("Selezione Isolanti"));
     ui::setClientSizeTwips(this, 6360, 4320);
-    TG = new ui::Grid(this);
-    TG->setObjectName(QStringLiteral("TG"));
-    ui::place(TG, 120, 120, 6120, 3480);
+    TG = ui::addControl<ui::Grid>(this, "TG", 120, 120, 6120, 3480);
     TG->setColumns({QStringLiteral("Descrizione"), QString()});
     ui::addButton(Cmd, 100, this, "&Uscita", 120, 3780, 1500);
     ui::addButton(Cmd, 102, this, "&Nuovo", 2430, 3780, 1500);

@@ -3,6 +3,7 @@
 #include "app/core/Dictionary.h"
 #include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MsgService.h"
 #include "platform/ui/Twips.h"
 
@@ -41,12 +42,8 @@ FrmAbout::FrmAbout(QWidget *parent) : ui::Form(parent)
         {6, "?????????", 240, 3000, 4350},
         {7, "", 240, 3270, 4350},
     };
-    for (const auto &l : labels) {
-        QLabel *c = Lbl.add(l.index, this);
-        c->setText(QString::fromUtf8(l.text));
-        c->setTextFormat(Qt::PlainText);
-        ui::place(c, l.left, l.top, l.width, 240);
-    }
+    for (const auto &l : labels)
+        ui::addLabel(Lbl, l.index, this, l.text, l.left, l.top, l.width, 240)->setTextFormat(Qt::PlainText);
     // The etched separator: a dark and a light line.
     for (int i = 0; i < 2; ++i) {
         auto *line = new QFrame(this);
@@ -55,13 +52,8 @@ FrmAbout::FrmAbout(QWidget *parent) : ui::Form(parent)
         line->setFrameShadow(i == 0 ? QFrame::Sunken : QFrame::Plain);
         ui::place(line, 120, 2640 + i * 15, 4470, 30);
     }
-    QPushButton *ok = Cmd.add(0, this);
-    ok->setText(QStringLiteral("&OK"));
-    ui::place(ok, 3360, 240, 1215, 345);
-    ok->setDefault(true);
-    QPushButton *si = Cmd.add(1, this);
-    si->setText(QStringLiteral("&SysInfo"));
-    ui::place(si, 3360, 660, 1215, 345);
+    ui::addButton(Cmd, 0, this, "&OK", 3360, 240, 1215, 345)->setDefault(true);
+    ui::addButton(Cmd, 1, this, "&SysInfo", 3360, 660, 1215, 345);
     Cmd.onClick([this](int i) {
         if (i == 0)
             closeWith(0);

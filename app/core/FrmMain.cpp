@@ -8,6 +8,7 @@
 #include "app/core/Startup.h"
 #include "app/core/State.h"
 #include "platform/sys/Links.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/Twips.h"
@@ -102,6 +103,7 @@ FrmMain::FrmMain(QWidget *parent) : QMainWindow(parent)
 {
     gMain = this;
     setObjectName(QStringLiteral("FrmMain"));
+    setFont(ui::programFont());
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     client_ = new QWidget(this);
@@ -127,11 +129,9 @@ FrmMain::FrmMain(QWidget *parent) : QMainWindow(parent)
         {10, "Vent Mono", 10320, 6900, 1300, 300},
     };
     for (const Btn &b : btns) {
-        QPushButton *c = Cmd.add(b.index, client_);
-        c->setText(QString::fromUtf8(b.caption));
-        ui::place(c, b.left, b.top, b.width, b.height);
+        QPushButton *c = ui::addButton(Cmd, b.index, client_, b.caption, b.left, b.top, b.width, b.height);
         if (b.index <= 4 || b.index == 8 || b.index == 9)
-            ui::setSansFont(c, 8.25, true);
+            c->setFont(ui::programFont(8.25, true));
     }
     Cmd[10]->setHidden(true);
     Cmd.onClick([this](int i) { Cmd_Click(i); });

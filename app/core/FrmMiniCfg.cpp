@@ -7,7 +7,7 @@
 #include "app/core/SetupCommon.h"
 #include "app/core/State.h"
 #include "app/core/UsrCfg.h"
-#include "platform/ui/KeyFilter.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Text.h"
 
@@ -18,18 +18,14 @@ FrmMiniCfg::FrmMiniCfg(QWidget *parent) : ui::Form(parent)
     setWindowFlags(Qt::Dialog | Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui::setClientSizeTwips(this, 9375, 3105);
 
-    QPushButton *ok = Cmd.add(101, this);
-    ok->setText(QStringLiteral("&Ok"));
-    ui::place(ok, 120, 120, 1215, 375);
+    ui::addButton(Cmd, 101, this, "&Ok", 120, 120, 1215, 375);
     // Ok only asks to close: every close (Ok or the frame) checks and saves.
     Cmd.onClick([this](int i) {
         if (i == CMD_OK)
             closeWith(CMD_OK);
     });
 
-    Frm = new QGroupBox(QStringLiteral("Setup dell'Applicazione"), this);
-    Frm->setObjectName(QStringLiteral("Frm"));
-    ui::place(Frm, 120, 600, 9135, 2385);
+    Frm = ui::addFrame(this, "Frm", "Setup dell'Applicazione", 120, 600, 9135, 2385);
     QFont normal = font();
     normal.setBold(false); // explicit, so the frame's bold does not reach its children
     QFont bold = normal;
@@ -37,29 +33,17 @@ FrmMiniCfg::FrmMiniCfg(QWidget *parent) : ui::Form(parent)
     Frm->setFont(bold);
 
     auto label = [&](int i, const char *caption, int left, int top, int width, bool isBold = false) {
-        QLabel *l = Lbl.add(i, Frm);
-        l->setText(QString::fromUtf8(caption));
-        l->setFont(isBold ? bold : normal);
-        ui::place(l, left, top + 45, width, 285);
+        ui::addLabel(Lbl, i, Frm, caption, left, top + 45, width, 285)->setFont(isBold ? bold : normal);
     };
     label(0, "Societa'", 120, 360, 2400);
-    QLineEdit *t = Txt.add(0, Frm);
-    t->setFont(normal);
-    ui::place(t, 2640, 360, 6300, 315);
-    ui::setMaxLength(t, 100);
-    ui::setTag(t, QStringLiteral("x"));
-    ui::installKeyFilter(t);
+    ui::addText(Txt, 0, Frm, 2640, 360, 6300, 315, {.align = Qt::AlignLeft, .maxLength = 100, .selectOnEntry = false})
+        ->setFont(normal);
     label(10, "Lingua", 120, 780, 2400);
-    QComboBox *c1 = Cmb.add(1, Frm);
-    c1->setFont(normal);
-    ui::place(c1, 2640, 780, 3000, 315);
+    ui::addCombo(Cmb, 1, Frm, 2640, 780, 3000, 315)->setFont(normal);
     label(11, "Stampante Preferita", 120, 1200, 2400);
-    QComboBox *c2 = Cmb.add(2, Frm);
-    c2->setFont(normal);
-    ui::place(c2, 2640, 1200, 3000, 315);
+    ui::addCombo(Cmb, 2, Frm, 2640, 1200, 3000, 315)->setFont(normal);
     label(13, "Decimal symbol", 5880, 1200, 1800, true);
-    QComboBox *c3 = Cmb.add(3, Frm);
-    ui::place(c3, 7800, 1200, 1140, 315);
+    ui::addCombo(Cmb, 3, Frm, 7800, 1200, 1140, 315);
 }
 
 void FrmMiniCfg::Form_Load()

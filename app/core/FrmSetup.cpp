@@ -8,7 +8,7 @@
 #include "app/core/SetupCommon.h"
 #include "app/core/State.h"
 #include "app/core/UsrCfg.h"
-#include "platform/ui/KeyFilter.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Text.h"
 
@@ -27,16 +27,11 @@ FrmSetup::FrmSetup(QWidget *parent) : ui::Form(parent)
         const char *caption;
         int left;
     } btns[] = {{100, "&Uscita", 120}, {101, "&Ok", 1440}, {0, "&Limiti", 7800}};
-    for (const auto &b : btns) {
-        QPushButton *c = Cmd.add(b.index, this);
-        c->setText(QString::fromUtf8(b.caption));
-        ui::place(c, b.left, 120, 1215, 375);
-    }
+    for (const auto &b : btns)
+        ui::addButton(Cmd, b.index, this, b.caption, b.left, 120, 1215, 375);
     Cmd.onClick([this](int i) { Cmd_Click(i); });
 
-    Frm = new QGroupBox(QStringLiteral("Setup dell'Applicazione"), this);
-    Frm->setObjectName(QStringLiteral("Frm"));
-    ui::place(Frm, 120, 600, 9135, 5370);
+    Frm = ui::addFrame(this, "Frm", "Setup dell'Applicazione", 120, 600, 9135, 5370);
     QFont bold = Frm->font();
     bold.setBold(true);
     Frm->setFont(bold);
@@ -54,34 +49,19 @@ FrmSetup::FrmSetup(QWidget *parent) : ui::Form(parent)
     int top = 360;
     QFont normal = font();
     normal.setBold(false); // explicit, so the frame's bold does not reach its children
+    const ui::TextOpts free{.align = Qt::AlignLeft, .maxLength = 100, .selectOnEntry = false};
     for (const auto &r : rows) {
-        QLabel *l = Lbl.add(r.lbl, Frm);
-        l->setText(QString::fromUtf8(r.caption));
-        l->setFont(normal);
-        ui::place(l, 120, top + 45, 2400, 285);
-        QLineEdit *t = Txt.add(r.txt, Frm);
-        t->setFont(normal);
-        ui::place(t, 2640, top, 6300, 315);
-        ui::setMaxLength(t, r.maxLen);
+        ui::addLabel(Lbl, r.lbl, Frm, r.caption, 120, top + 45, 2400, 285)->setFont(normal);
+        ui::addText(Txt, r.txt, Frm, 2640, top, 6300, 315, free)->setFont(normal);
         top += 420;
     }
     // Telephone and fax share a row.
-    QLabel *l7 = Lbl.add(7, Frm);
-    l7->setText(QStringLiteral("Telefono"));
-    ui::place(l7, 120, top + 45, 2400, 285);
-    QLineEdit *t7 = Txt.add(7, Frm);
-    ui::place(t7, 2640, top, 2700, 315);
-    ui::setMaxLength(t7, 50);
-    QLabel *l8 = Lbl.add(8, Frm);
-    l8->setText(QStringLiteral("Fax"));
-    ui::place(l8, 5460, top + 45, 720, 285);
-    QLineEdit *t8 = Txt.add(8, Frm);
-    ui::place(t8, 6240, top, 2700, 315);
-    ui::setMaxLength(t8, 50);
-    l7->setFont(normal);
-    l8->setFont(normal);
-    t7->setFont(normal);
-    t8->setFont(normal);
+    ui::TextOpts phone = free;
+    phone.maxLength = 50;
+    ui::addLabel(Lbl, 7, Frm, "Telefono", 120, top + 45, 2400, 285)->setFont(normal);
+    ui::addText(Txt, 7, Frm, 2640, top, 2700, 315, phone)->setFont(normal);
+    ui::addLabel(Lbl, 8, Frm, "Fax", 5460, top + 45, 720, 285)->setFont(normal);
+    ui::addText(Txt, 8, Frm, 6240, top, 2700, 315, phone)->setFont(normal);
     top += 420;
 
     const struct {
@@ -95,26 +75,13 @@ FrmSetup::FrmSetup(QWidget *parent) : ui::Form(parent)
         {11, "Stampante Preferita", 2, 2640, 3000},
     };
     for (const auto &r : lists) {
-        QLabel *l = Lbl.add(r.lbl, Frm);
-        l->setText(QString::fromUtf8(r.caption));
-        l->setFont(normal);
-        ui::place(l, 120, top + 45, 2400, 285);
-        QComboBox *c = Cmb.add(r.cmb, Frm);
-        c->setFont(normal);
-        ui::place(c, r.left, top, r.width, 315);
+        ui::addLabel(Lbl, r.lbl, Frm, r.caption, 120, top + 45, 2400, 285)->setFont(normal);
+        ui::addCombo(Cmb, r.cmb, Frm, r.left, top, r.width, 315)->setFont(normal);
         top += 420;
     }
     top -= 420;
-    QLabel *l13 = Lbl.add(13, Frm);
-    l13->setText(QStringLiteral("Decimal symbol"));
-    ui::place(l13, 5880, top + 45, 1800, 285);
-    QComboBox *c3 = Cmb.add(3, Frm);
-    ui::place(c3, 7800, top, 1140, 315);
-
-    for (const auto &[i, t] : Txt.items()) {
-        ui::setTag(t, QStringLiteral("x"));
-        ui::installKeyFilter(t);
-    }
+    ui::addLabel(Lbl, 13, Frm, "Decimal symbol", 5880, top + 45, 1800, 285);
+    ui::addCombo(Cmb, 3, Frm, 7800, top, 1140, 315);
 }
 
 void FrmSetup::Form_Load()

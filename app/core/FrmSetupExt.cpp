@@ -5,7 +5,7 @@
 #include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
-#include "platform/ui/KeyFilter.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
@@ -35,17 +35,11 @@ FrmSetupExt::FrmSetupExt(QWidget *parent) : ui::Form(parent)
     setWindowTitle(QStringLiteral("Setup Esteso Applicazione"));
     ui::setClientSizeTwips(this, 5370, 3435);
 
-    QPushButton *u = Cmd.add(100, this);
-    u->setText(QStringLiteral("&Uscita"));
-    ui::place(u, 120, 120, 1215, 375);
-    QPushButton *o = Cmd.add(101, this);
-    o->setText(QStringLiteral("&Ok"));
-    ui::place(o, 1440, 120, 1215, 375);
+    ui::addButton(Cmd, 100, this, "&Uscita", 120, 120, 1215, 375);
+    ui::addButton(Cmd, 101, this, "&Ok", 1440, 120, 1215, 375);
     Cmd.onClick([this](int i) { Cmd_Click(i); });
 
-    Frm = new QGroupBox(QStringLiteral("Setup esteso"), this);
-    Frm->setObjectName(QStringLiteral("Frm"));
-    ui::place(Frm, 120, 600, 5130, 2715);
+    Frm = ui::addFrame(this, "Frm", "Setup esteso", 120, 600, 5130, 2715);
     QFont normal = font();
     normal.setBold(false); // explicit, so the frame's bold does not reach its children
     QFont bold = normal;
@@ -53,10 +47,7 @@ FrmSetupExt::FrmSetupExt(QWidget *parent) : ui::Form(parent)
     Frm->setFont(bold);
 
     auto label = [&](int i, const char *caption, int left, int top, int width) {
-        QLabel *l = Lbl.add(i, Frm);
-        l->setText(QString::fromUtf8(caption));
-        l->setFont(normal);
-        ui::place(l, left, top, width, 255);
+        ui::addLabel(Lbl, i, Frm, caption, left, top, width)->setFont(normal);
     };
     label(0, "Delta  -", 1800, 240, 1000);
     label(1, "Delta  +", 2880, 240, 1000);
@@ -70,15 +61,9 @@ FrmSetupExt::FrmSetupExt(QWidget *parent) : ui::Form(parent)
     for (const auto &r : rows) {
         label(r.lbl, r.caption, 120, top + 30, 1600);
         const int ts[3] = {r.t0, r.t1, r.t2};
-        for (int k = 0; k < 3; ++k) {
-            QLineEdit *t = Txt.add(ts[k], Frm);
-            t->setFont(normal);
-            t->setAlignment(Qt::AlignRight);
-            ui::place(t, 1800 + k * 1080, top, 960, 315);
-            ui::setMaxLength(t, 100);
-            ui::setTag(t, QStringLiteral("x"));
-            ui::installKeyFilter(t);
-        }
+        for (int k = 0; k < 3; ++k)
+            ui::addText(Txt, ts[k], Frm, 1800 + k * 1080, top, 960, 315, {.maxLength = 100, .selectOnEntry = false})
+                ->setFont(normal);
         top += 390;
     }
     label(7, "N.B.", 120, top + 60, 600);

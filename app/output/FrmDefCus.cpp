@@ -5,7 +5,7 @@
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "platform/print/Printer.h"
-#include "platform/ui/KeyFilter.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 
 FrmDefCus::FrmDefCus(QWidget *parent) : ui::Form(parent)
@@ -16,43 +16,23 @@ FrmDefCus::FrmDefCus(QWidget *parent) : ui::Form(parent)
     ui::setClientSizeTwips(this, 9375, 2190);
     setFixedSize(size());
 
-    auto *ok = Cmd.add(101, this);
-    ok->setText(QStringLiteral("&Ok"));
-    ui::place(ok, 120, 60, 1500, 300);
+    ui::addButton(Cmd, 101, this, "&Ok", 120, 60, 1500, 300);
     Cmd.onClick([this](int i) { vCmdClick(i); });
 
-    auto *l11 = Lbl.add(11, this);
-    l11->setText(QStringLiteral("Stampa su"));
-    l11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ui::place(l11, 3600, 120, 2865, 255);
+    ui::addLabel(Lbl, 11, this, "Stampa su", 3600, 120, 2865)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Cmb = ui::addCombo(this, "Cmb", 6600, 60, 2655);
 
-    Cmb = new QComboBox(this);
-    Cmb->setObjectName(QStringLiteral("Cmb"));
-    Cmb->setEditable(false);
-    ui::place(Cmb, 6600, 60, 2655, 315);
-
-    Frm = new QGroupBox(this);
-    Frm->setObjectName(QStringLiteral("Frm"));
-    ui::place(Frm, 60, 480, 9255, 1635);
+    Frm = ui::addFrame(this, "Frm", "", 60, 480, 9255, 1635);
     QFont bold = Frm->font();
     bold.setBold(true);
     Frm->setFont(bold);
 
-    auto *l0 = Lbl.add(0, Frm);
-    l0->setText(QStringLiteral("Cliente"));
-    ui::place(l0, 300, 420, 2865, 255);
-    auto *l1 = Lbl.add(1, Frm);
-    l1->setText(QStringLiteral("Note"));
-    ui::place(l1, 300, 840, 2865, 255);
-
+    ui::addLabel(Lbl, 0, Frm, "Cliente", 300, 420, 2865);
+    ui::addLabel(Lbl, 1, Frm, "Note", 300, 840, 2865);
     const int places[3][4] = {{2820, 360, 6195, 315}, {1560, 780, 7455, 315}, {1560, 1200, 7455, 315}};
-    for (int i = 0; i < 3; ++i) {
-        auto *t = Txt.add(i, Frm);
-        ui::place(t, places[i][0], places[i][1], places[i][2], places[i][3]);
-        ui::setTag(t, QStringLiteral("x"));
-        ui::setMaxLength(t, 100);
-        ui::installKeyFilter(t);
-    }
+    for (int i = 0; i < 3; ++i)
+        ui::addText(Txt, i, Frm, places[i][0], places[i][1], places[i][2], places[i][3],
+                    {.align = Qt::AlignLeft, .maxLength = 100, .selectOnEntry = false});
     Txt[2]->hide(); // the second note is never shown
 }
 

@@ -5,7 +5,7 @@
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/output/PrtFile.h"
-#include "platform/ui/KeyFilter.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 
 FrmFileName::FrmFileName(QWidget *parent) : ui::Form(parent)
@@ -14,29 +14,17 @@ FrmFileName::FrmFileName(QWidget *parent) : ui::Form(parent)
     setWindowTitle(QStringLiteral("Definizione Nome File di Stampa"));
     ui::setClientSizeTwips(this, 7800, 1515);
 
-    auto *exit = Cmd.add(CMD_USCITA, this);
-    exit->setText(QStringLiteral("&Uscita"));
-    ui::place(exit, 60, 60, 1500, 300);
-    auto *ok = Cmd.add(CMD_OK, this);
-    ok->setText(QStringLiteral("&Ok"));
-    ui::place(ok, 1800, 60, 1500, 300);
+    ui::addButton(Cmd, CMD_USCITA, this, "&Uscita", 60, 60, 1500, 300);
+    ui::addButton(Cmd, CMD_OK, this, "&Ok", 1800, 60, 1500, 300);
     Cmd.onClick([this](int i) { vCmdClick(i); });
 
-    Frm = new QGroupBox(this);
-    Frm->setObjectName(QStringLiteral("Frm"));
-    ui::place(Frm, 60, 480, 7695, 915);
+    Frm = ui::addFrame(this, "Frm", "", 60, 480, 7695, 915);
     QFont bold = Frm->font();
     bold.setBold(true);
     Frm->setFont(bold);
 
-    auto *l0 = Lbl.add(0, Frm);
-    l0->setText(QStringLiteral("Nome del file di output"));
-    ui::place(l0, 300, 420, 2505, 255);
-    auto *t = Txt.add(0, Frm);
-    ui::place(t, 2820, 360, 4635, 315);
-    ui::setTag(t, QStringLiteral("x"));
-    ui::setMaxLength(t, 100);
-    ui::installKeyFilter(t);
+    ui::addLabel(Lbl, 0, Frm, "Nome del file di output", 300, 420, 2505);
+    ui::addText(Txt, 0, Frm, 2820, 360, 4635, 315, {.align = Qt::AlignLeft, .maxLength = 100, .selectOnEntry = false});
 }
 
 void FrmFileName::Form_Load()
