@@ -18,7 +18,9 @@
 #include "support/ModalHelper.h"
 #include "support/ProgramFolder.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -37,6 +39,29 @@ inline void chooseOpt(QWidget *w, const QString &name)
 {
     testsupport::childAs<QRadioButton>(w, name)->setChecked(true);
 }
+
+// Names every modal window other than `allowed` that opens while it lives,
+// and closes it: a window that should not open cannot hang the test.
+class ModalWatch {
+public:
+    explicit ModalWatch(QStringList allowed = {}) : allowed_(std::move(allowed))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (m && !allowed_.contains(m->objectName())) {
+                seen << m->objectName();
+                m->close();
+                m->hide();
+            }
+        });
+        timer_.start(20);
+    }
+    QStringList seen;
+
+private:
+    QStringList allowed_;
+    QTimer timer_;
+};
 
 } // namespace coldroomtest
 

@@ -23,28 +23,6 @@ using namespace coldroomtest;
 
 namespace {
 
-// Names every modal window that opens while it lives, other than `allowed`,
-// and closes it: a window that should not open cannot hang the test.
-class ModalWatch {
-public:
-    explicit ModalWatch(QStringList allowed) : allowed_(std::move(allowed))
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget *m = QApplication::activeModalWidget();
-            if (m && !allowed_.contains(m->objectName())) {
-                seen << m->objectName();
-                m->close();
-            }
-        });
-        timer_.start(20);
-    }
-    QStringList seen;
-
-private:
-    QStringList allowed_;
-    QTimer timer_;
-};
-
 void pressEsc(QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); }
 
 // A room the definition accepts: dimensions, outside air and insulation.

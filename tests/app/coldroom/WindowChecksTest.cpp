@@ -18,33 +18,6 @@ using testsupport::childAs;
 using testsupport::clickButton;
 using namespace coldroomtest;
 
-namespace {
-
-// Closes, and names, every modal window other than `allowed` that opens
-// while it lives: a window that should not open cannot hang the test.
-class UnexpectedModals {
-public:
-    explicit UnexpectedModals(QStringList allowed = {}) : allowed_(std::move(allowed))
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget *m = QApplication::activeModalWidget();
-            if (m && !allowed_.contains(m->objectName())) {
-                seen << m->objectName();
-                if (auto *d = qobject_cast<QDialog *>(m))
-                    d->QDialog::done(QDialog::Rejected);
-                m->hide();
-            }
-        });
-        timer_.start(20);
-    }
-    QStringList seen;
-
-private:
-    QStringList allowed_;
-    QTimer timer_;
-};
-
-} // namespace
 
 class ColdRoomChecks : public ColdRoomFixture {
 protected:
@@ -89,7 +62,7 @@ TEST_F(ColdRoomChecks, ShiftOfZeroHoursIsRefused)
     FrmDefCellCong w;
     w.load();
     typeFreezing(w, "0");
-    UnexpectedModals guard;
+    coldroomtest::ModalWatch guard;
     clickButton(&w, "Cmd(101)");
     ASSERT_FALSE(errors().empty());
     EXPECT_EQ("0 < Durata del turno", errors().back());
@@ -106,7 +79,7 @@ TEST_F(ColdRoomChecks, FinalTemperatureAtRoomTemperatureHasNoEstimate)
     typeFreezing(w, "8");
     typeIn(&w, "Txt(2)", "-30"); // accepted by the field check
     typeEstimate(w);
-    UnexpectedModals guard;
+    coldroomtest::ModalWatch guard;
     clickButton(&w, "Cmd(0)");
     EXPECT_TRUE(guard.seen.isEmpty()) << guard.seen.join(',').toStdString();
     ASSERT_FALSE(errors().empty());
@@ -126,7 +99,7 @@ TEST_F(ColdRoomChecks, NegativeFreezingTimeIsReportedNotShown)
     // freezing time.
     typeIn(&w, "Txt(2)", "-2.5");
     typeIn(&w, "Txt(11)", "1");
-    UnexpectedModals guard;
+    coldroomtest::ModalWatch guard;
     clickButton(&w, "Cmd(0)");
     EXPECT_TRUE(guard.seen.isEmpty()) << guard.seen.join(',').toStdString();
     ASSERT_FALSE(errors().empty());
@@ -326,7 +299,7 @@ TEST_F(ColdRoomChecks, StaleReturnCodeNeverOpensTheSecondStep)
     giRetCmd = CMD_OK; // left by an earlier dialog
     FrmMain main;
     coldroom::vWireColdRoom();
-    UnexpectedModals guard({QStringLiteral("FrmDefCell")});
+    coldroomtest::ModalWatch guard({QStringLiteral("FrmDefCell")});
     testsupport::ModalHelper def("FrmDefCell", [](QWidget *w) { w->close(); });
     clickButton(&main, "Cmd(0)");
     EXPECT_TRUE(guard.seen.isEmpty()) << guard.seen.join(',').toStdString();
