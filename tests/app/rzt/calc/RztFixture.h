@@ -19,9 +19,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+// The inputs an engine object held when it was rated, and its code.
+struct RztRun {
+    uint8_t mass, nrReTus, nalimNts, mode;
+    float fans, rows, pitchMm, lengthMm, tubes, nts, nalim, airIn, massica, fluidIn, volume, mass2, fluidOut;
+    bool dual;
+    float dualAir;
+    int16_t code;
+};
 
 class RztFixture : public ::testing::Test {
 protected:
@@ -134,6 +145,29 @@ protected:
         dag.stColDiaH = dag.stColDiaL;
     }
 
+    // Rates every engine object with the given script (the real engine when
+    // it returns nothing), recording each run's inputs.
+    void record(std::function<std::optional<int16_t>(OndrixCoil::Calcoli &, size_t)> script = {})
+    {
+        runs.clear();
+        setRztRater([this, script](OndrixCoil::Calcoli &e) {
+            auto b = e.Batt();
+            auto r = e.Refrig();
+            RztRun run{b->Mass(), b->NrReTus(), b->NalimNts(), e.poscmbbatacqua(), b->NumeroFans(), b->nr(),
+                       b->pa() * 1000, b->Lpacco() * 1000, b->Ntubi(), b->nts(), b->Nalim(), b->Tariaingr(),
+                       b->Massica(), r->tingrfl(), r->PortVolFlu(), r->Portglo(), r->tuscfl(), b->Dual(),
+                       e.Vent()->TariaUscDual(), 0};
+            const size_t index = runs.size();
+            runs.push_back(run);
+            std::optional<int16_t> code;
+            if (script)
+                code = script(e, index);
+            runs[index].code = code ? *code : e.Calcolo();
+            return runs[index].code;
+        });
+    }
+
+    std::vector<RztRun> runs;
     vb::ScopedRegional regional{".", ","};
     ui::ScopedRecordingMsgService msgs;
     std::unique_ptr<testsupport::ProgramFolder> folder;

@@ -78,3 +78,323 @@ TEST_F(Select, TwoCircuitDefaultsGiveAUnitThatMeetsBothDuties)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Select, EntryCheckLeavesTheRecordUntouched)
+{
+    conf.flTemIngL = 0;
+    conf.flTemUscL = 40; // not above the air
+    conf.flTemUscH = 95;
+    conf.stCalOut.flResa_L = 123;
+    for (bool two : {false, true}) {
+        msgs.clear();
+        const long before = rztEngineCounts().rated;
+        EXPECT_EQ(two ? iCalcSelRzt2(conf, dag) : iCalcSelRzt1(conf, dag), kRztSelFailed);
+        ASSERT_EQ(msgs.boxes.size(), 1u);
+        EXPECT_EQ(msgs.last().text, "aria in acqua out controlla");
+        EXPECT_EQ(msgs.last().icon, ui::MsgIcon::None);
+        EXPECT_EQ(rztEngineCounts().rated, before);
+        EXPECT_EQ(conf.stCalOut.flResa_L, 123);
+        EXPECT_EQ(conf.flTemIngL, 0);
+    }
+}
+
+TEST_F(Select, InletWorkedOutFromTheGivenOutletIsKept)
+{
+    conf.flTemIngL = 0;
+    conf.flTemUscL = 47;
+    ASSERT_EQ(iCalcSelRzt1(conf, dag), kRztSelOk) << msgs.last().text;
+    EXPECT_GT(conf.flTemIngL, 47);
+    EXPECT_LT(conf.flTemIngL, 70);
+    EXPECT_DOUBLE_EQ(conf.stCalOut.flTemInL, static_cast<float>(conf.flTemIngL));
+}
+
+TEST_F(Select, AirWarmerThanAWorkedOutInletOfEitherCircuit)
+{
+    gbStereo = -1;
+    // LT: 25 degC out with the default flow per unit comes from below 40 degC.
+    conf.flTemUscL = 25;
+    EXPECT_EQ(iCalcSelRzt2(conf, dag), kRztSelAirAboveInletL);
+    EXPECT_LT(conf.flTemIngL, 40);
+    EXPECT_GT(conf.flTemIngL, 25);
+    // HT: the LT inlet worked out above the air and rewritten, the HT one below it.
+    defaults();
+    conf.flTemUscL = 47;
+    conf.flTemUscH = 10;
+    EXPECT_EQ(iCalcSelRzt2(conf, dag), kRztSelAirAboveInletH);
+    EXPECT_GT(conf.flTemIngL, 47);
+    EXPECT_NE(conf.flTemIngL, 58.4);
+    EXPECT_LT(conf.flTemIngH, 40);
+    EXPECT_TRUE(msgs.boxes.empty());
+}
+
+TEST_F(Select, FluidTooColdToCoolTheAir)
+{
+    conf.flTemIngL = 38; // below the air
+    EXPECT_EQ(iCalcSelRzt1(conf, dag), kRztSelFailed);
+    ASSERT_FALSE(msgs.boxes.empty());
+    EXPECT_EQ(msgs.last().text, "resa maggiore resa possibile");
+}
+
+TEST_F(Select, AReferenceRunTheEngineRejectsEndsTheSearch)
+{
+    // Propylene glycol 50 % is valid to 80 degC: the reference modules take it in at 90.
+    conf.stFluidoL.iCodR = 3;
+    conf.stFluidoL.flF_0 = 25;
+    conf.stFluidoH = conf.stFluidoL;
+    record();
+    EXPECT_EQ(iCalcSelRzt1(conf, dag), kRztSelFailed);
+    ASSERT_EQ(runs.size(), 1u);
+    ASSERT_EQ(msgs.boxes.size(), 1u);
+    EXPECT_EQ(msgs.last().text.substr(0, 5), std::to_string(runs[0].code) + " ");
+    EXPECT_EQ(msgs.last().icon, ui::MsgIcon::Critical);
+}
+
+TEST_F(Select, FlowInLitresPerMinuteIsSixtyTimesTheFlowPerHour)
+{
+    ASSERT_EQ(iCalcSelRzt1(conf, dag), kRztSelOk);
+    const ST_RZT_CAL_OUT perHour = conf.stCalOut;
+    defaults();
+    conf.iPoFlTypL = 2;
+    conf.flPorFluL = 170000.0 / 60;
+    ASSERT_EQ(iCalcSelRzt1(conf, dag), kRztSelOk);
+    EXPECT_EQ(conf.stCalOut.iModelli, perHour.iModelli);
+    EXPECT_EQ(conf.stCalOut.iNumVent, perHour.iNumVent);
+    EXPECT_NEAR(conf.stCalOut.flResa_L, perHour.flResa_L, perHour.flResa_L * 1e-4);
+    EXPECT_NEAR(conf.stCalOut.flFluScL, perHour.flFluScL, perHour.flFluScL * 1e-4);
+}
+
+TEST_F(Select, AMassFlowIsHandedAsAMassFlow)
+{
+    conf.iPoFlTypL = 1;
+    conf.flPorFluL = 46; // kg/s, about 170 m3/h
+    record();
+    ASSERT_EQ(iCalcSelRzt1(conf, dag), kRztSelOk) << msgs.last().text;
+    int candidates = 0;
+    for (const RztRun &r : runs) {
+        if (r.nrReTus != 1)
+            continue;
+        ++candidates;
+        EXPECT_EQ(r.mode, 2);
+        EXPECT_NEAR(r.mass2 * conf.stCalOut.iModelli, 46, 46 * 0.3);
+    }
+    EXPECT_GT(candidates, 0);
+    EXPECT_GE(conf.stCalOut.flResa_L * conf.stCalOut.iModelli, 2226);
+}
+
+TEST_F(Select, FanDiameterSetsThePacksAndHowFansAreAdded)
+{
+    struct Case {
+        int32_t moto, vent;
+        std::vector<double> lengths;
+        int fanStep;
+    };
+    const std::vector<double> other{1770, 1865, 3540, 3730, 5310, 5595, 7080, 7460, 8850, 9325, 10620, 11190};
+    const std::vector<double> big{2065, 2250, 4130, 4500, 6195, 6750, 8260, 9000, 10325, 11250, 12390, 13500};
+    for (const Case &c : {Case{2, 3, other, 1}, Case{2, 4, big, 1}, Case{1, 2, other, 2}, Case{1, 5, other, 2}}) {
+        defaults();
+        fan(c.moto, c.vent);
+        record();
+        msgs.clear();
+        ASSERT_EQ(iCalcSelRzt1(conf, dag), kRztSelOk) << c.vent << " " << (msgs.boxes.empty() ? "" : msgs.last().text);
+        // The first block is 2065 mm long with one fan module, whatever the diameter.
+        const RztRun &first = runs[4];
+        EXPECT_NEAR(first.lengthMm, 2065, 0.01);
+        EXPECT_EQ(first.fans, c.fanStep);
+        const double len = conf.stCalOut.flLenPak * 1000;
+        EXPECT_TRUE(std::any_of(c.lengths.begin(), c.lengths.end(), [&](double l) { return std::fabs(l - len) < 0.5; }))
+            << c.vent << " " << len;
+        EXPECT_EQ(conf.stCalOut.iNumVent % c.fanStep, 0);
+        EXPECT_GE(conf.stCalOut.flResa_L * conf.stCalOut.iModelli, 2226);
+    }
+}
+
+// ---- Branches the engine does not reach on demand: a scripted engine ----------
+
+// The first four runs are the reference modules, rated by the engine.
+bool reference(size_t index) { return index < 4; }
+
+TEST_F(Select, EndlessRowRefusalsEndAtTheBoundWithAMessage)
+{
+    record([](OndrixCoil::Calcoli &, size_t i) -> std::optional<int16_t> {
+        if (reference(i))
+            return std::nullopt;
+        return OndrixCoil::ErrRowsAboveMax;
+    });
+    EXPECT_EQ(iCalcSelRzt1(conf, dag), kRztSelFailed);
+    ASSERT_EQ(msgs.boxes.size(), 1u);
+    EXPECT_EQ(msgs.last().text.substr(0, 18), "Ricerca interrotta");
+    EXPECT_LT(runs.size(), 500u);
+    // Every block asked for a pack of the table.
+    const std::vector<double> table{1770, 1865, 3540, 3730, 5310, 5595, 7080, 7460, 8850, 9325, 10620, 11190};
+    for (size_t i = 5; i < runs.size(); ++i)
+        EXPECT_TRUE(std::any_of(table.begin(), table.end(), [&](double l) { return std::fabs(l - runs[i].lengthMm) < 0.01; }))
+            << runs[i].lengthMm;
+    gbStereo = -1;
+    record([](OndrixCoil::Calcoli &, size_t i) -> std::optional<int16_t> {
+        if (reference(i))
+            return std::nullopt;
+        return OndrixCoil::ErrRowsAboveMax;
+    });
+    msgs.clear();
+    EXPECT_EQ(iCalcSelRzt2(conf, dag), kRztSelFailed);
+    ASSERT_EQ(msgs.boxes.size(), 1u);
+    EXPECT_EQ(msgs.last().text.substr(0, 18), "Ricerca interrotta");
+}
+
+TEST_F(Select, NoOperatingPointRetriesTheNextPitchesThenTheNextPack)
+{
+    record([](OndrixCoil::Calcoli &, size_t i) -> std::optional<int16_t> {
+        if (reference(i) || i > 13)
+            return std::nullopt;
+        return OndrixCoil::ErrNoFanOperatingPoint;
+    });
+    iCalcSelRzt1(conf, dag);
+    ASSERT_GT(runs.size(), 15u);
+    const float pitches[] = {2.1f, 2.5f, 2.8f, 3.0f, 3.5f, 4.0f, 4.5f, 5.0f, 5.5f, 6.0f};
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_NEAR(runs[4 + k].pitchMm, pitches[k], 1e-4) << k;
+        EXPECT_NEAR(runs[4 + k].lengthMm, 2065, 0.01);
+    }
+    // The tenth refusal takes the next pack, at the pitch the retries left.
+    EXPECT_NEAR(runs[14].lengthMm, 1865, 0.01);
+    EXPECT_NEAR(runs[14].pitchMm, 6.0, 1e-4);
+}
+
+TEST_F(Select, CandidateShortOfTheCapacityTakesTheNextPack)
+{
+    // The first two candidates fall short (1027): each time the next block
+    // takes the next pack of the table, one fan module more on a short module.
+    int refused = 0;
+    record([&](OndrixCoil::Calcoli &e, size_t i) -> std::optional<int16_t> {
+        if (!reference(i) && e.Batt()->NrReTus() == 1 && refused < 2) {
+            ++refused;
+            return OndrixCoil::ErrNominalCapacityUnreachable;
+        }
+        return std::nullopt;
+    });
+    ASSERT_EQ(iCalcSelRzt1(conf, dag), kRztSelOk);
+    const std::vector<double> table{0, 1770, 1865, 3540, 3730, 5310, 5595, 7080, 7460, 8850, 9325, 10620, 11190};
+    int checked = 0;
+    for (size_t i = 1; i + 1 < runs.size(); ++i) {
+        if (runs[i].code != OndrixCoil::ErrNominalCapacityUnreachable)
+            continue;
+        const RztRun &block = runs[i - 1];
+        const RztRun &next = runs[i + 1];
+        ASSERT_EQ(next.mass, 3);
+        const auto at = std::find_if(table.begin(), table.end(), [&](double l) { return std::fabs(l - block.lengthMm) < 0.01; });
+        ASSERT_NE(at, table.end());
+        const size_t index = static_cast<size_t>(at - table.begin()) + 1;
+        ASSERT_LT(index, table.size());
+        EXPECT_NEAR(next.lengthMm, table[index], 0.01);
+        EXPECT_EQ(next.fans, block.fans + (index % 2 == 1 ? 2 : 0));
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2);
+}
+
+TEST_F(Select, AnyOtherEngineCodeEndsTheSearchWithItsText)
+{
+    for (int16_t code : {int16_t(1064), int16_t(1034), int16_t(1024)}) {
+        for (bool candidate : {false, true}) {
+            record([&](OndrixCoil::Calcoli &e, size_t i) -> std::optional<int16_t> {
+                if (reference(i) || (candidate && e.Batt()->NrReTus() != 1))
+                    return std::nullopt;
+                return code;
+            });
+            msgs.clear();
+            EXPECT_EQ(iCalcSelRzt1(conf, dag), kRztSelFailed) << code;
+            ASSERT_EQ(msgs.boxes.size(), 1u);
+            EXPECT_EQ(msgs.last().text.substr(0, 5), std::to_string(code) + " ");
+            EXPECT_EQ(runs.back().code, code);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Select, FluidTooFastEvenInParallelCutsTheFlow)
+{
+    dag.flVelMax = 0.02;
+    record();
+    // The flow per unit cut to what every tube carries at 0.02 m/s cannot
+    // take the duty: the next feasibility check ends the search.
+    EXPECT_EQ(iCalcSelRzt1(conf, dag), kRztSelFailed);
+    ASSERT_FALSE(msgs.boxes.empty());
+    EXPECT_EQ(msgs.last().text, "resa maggiore resa possibile");
+    // The re-run of an accepted candidate on its own object: one tube per
+    // circuit, the flow of the rows the engine chose at the limit.
+    size_t i = 1;
+    while (i < runs.size() && !(runs[i].nrReTus == 1 && runs[i].nalimNts == 1))
+        ++i;
+    ASSERT_LT(i, runs.size());
+    EXPECT_EQ(runs[i - 1].code, 0);
+    EXPECT_EQ(runs[i - 1].nalimNts, 2);
+    EXPECT_EQ(runs[i].nts, 1);
+    const double dit = dag.flDInt_L / 1000;
+    const double perRow = dit * dit * 3.14 / 4 * 60 * 0.02 * 3600 * 1000;
+    const double rows = runs[i].volume / perRow;
+    EXPECT_NEAR(rows, std::round(rows), 1e-3);
+    EXPECT_GE(std::round(rows), 1);
+    EXPECT_LT(runs[i].volume, runs[i - 1].volume);
+}
+
+TEST_F(Select, TwoCircuitFlowsAndTheBlocksFluidSide)
+{
+    gbStereo = -1;
+    conf.iPoFlTypL = 2; // both flows in l/min, whatever the HT type
+    conf.iPoFlTypH = 0;
+    conf.flPorFluL = 170000.0 / 60;
+    conf.flPorFluH = 118000.0 / 60;
+    record();
+    ASSERT_EQ(iCalcSelRzt2(conf, dag), kRztSelOk) << (msgs.boxes.empty() ? "" : msgs.last().text);
+    const int units = conf.stCalOut.iModelli;
+    // The last LT and HT candidates get the flows per unit in l/h.
+    const RztRun *lt = nullptr;
+    const RztRun *ht = nullptr;
+    for (const RztRun &r : runs) {
+        if (r.nrReTus == 1 && r.fluidIn == static_cast<float>(conf.flTemIngL))
+            lt = &r;
+        if (r.nrReTus == 1 && r.fluidIn == static_cast<float>(conf.flTemIngH))
+            ht = &r;
+    }
+    ASSERT_TRUE(lt && ht);
+    EXPECT_NEAR(lt->volume, 170000.0 / units, 1);
+    EXPECT_NEAR(ht->volume, 118000.0 / units, 1);
+    // The first block: an outlet 15 K above the air; once both circuits have
+    // a capacity, the mass flow of both circuits together.
+    std::vector<const RztRun *> blocks;
+    for (const RztRun &r : runs)
+        if (r.mass == 3 && r.fans > 1)
+            blocks.push_back(&r);
+    ASSERT_GE(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0]->mode, 0);
+    EXPECT_FLOAT_EQ(blocks[0]->fluidOut, 55);
+    EXPECT_EQ(blocks.back()->mode, 2);
+    EXPECT_GT(blocks.back()->mass2, 0);
+}
+
+TEST_F(Select, HtCandidateWithoutRowsOrCapacityIsReported)
+{
+    gbStereo = -1;
+    int scripted = 0;
+    record([&](OndrixCoil::Calcoli &e, size_t i) -> std::optional<int16_t> {
+        if (reference(i) || e.Batt()->NrReTus() != 1 || e.Refrig()->tingrfl() != 90 || scripted > 0)
+            return std::nullopt;
+        ++scripted;
+        e.Batt()->setnr(0);
+        e.setresa(0);
+        return int16_t(0);
+    });
+    const int16_t result = iCalcSelRzt2(conf, dag);
+    EXPECT_TRUE(result == kRztSelOk || result == kRztSelFailed);
+    ASSERT_GE(msgs.boxes.size(), 2u);
+    EXPECT_EQ(msgs.boxes[0].text, "nr = 0");
+    EXPECT_EQ(msgs.boxes[1].text, "0");
+    EXPECT_EQ(scripted, 1);
+}
+
+} // namespace
