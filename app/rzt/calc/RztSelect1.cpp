@@ -16,7 +16,7 @@ int16_t Search1::run()
         return kRztSelFailed;
     totalFlowL = totalFlow(p.flPorFluL, p.iPoFlTypL);
     propTemp = sng(p.flTemUscL != 0 ? p.flTemUscL : p.flTemIngL);
-    if (!referenceRuns(6, p.stFluidoH))
+    if (!referenceRuns(6, p.stFluidoL))
         return result;
     Go go = Go::Restart;
     while (go != Go::Done) {

@@ -120,6 +120,7 @@ Corrected correct(Calcoli &e, Correction kind, float F, const std::function<floa
     Corrected out{F, false, false};
     // A count at or below one tube (or no number) has nothing left to reduce.
     if (!(n > 1)) {
+        b->setnts(1);
         out.flow = kind == Correction::A ? qcap : flMax(qcap, F);
         out.changed = true;
         out.toOneTube = true;

@@ -398,3 +398,17 @@ TEST_F(Select, HtCandidateWithoutRowsOrCapacityIsReported)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Select, OneCircuitTakesOnlyTheLtFluid)
+{
+    // Whatever the HT list holds (here a fluid the reference modules cannot
+    // take in at 90 degC) plays no part with one circuit.
+    conf.stFluidoH.iCodR = 3;
+    conf.stFluidoH.flF_0 = 25;
+    ASSERT_EQ(iCalcSelRzt1(conf, dag), kRztSelOk) << (msgs.boxes.empty() ? "" : msgs.last().text);
+    EXPECT_GE(conf.stCalOut.flResa_L * conf.stCalOut.iModelli, 2226);
+}
+
+} // namespace

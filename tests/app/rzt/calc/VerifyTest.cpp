@@ -195,6 +195,40 @@ TEST_F(Verify, TubesPerCircuitAfterTheCorrectionOfEachFanPosition)
     }
 }
 
+TEST_F(Verify, CorrectionEndsForAnyTubeCountTheEngineGives)
+{
+    // The engine's tubes per circuit not a whole number, or below one: the
+    // correction still ends, at one tube per circuit and the capped flow.
+    for (float nts : {2.5f, 0.5f, 0.0f}) {
+        record([&](OndrixCoil::Calcoli &e, size_t i) -> std::optional<int16_t> {
+            const int16_t code = e.Calcolo();
+            if (i == 0) {
+                e.Batt()->setnts(nts);
+                e.setUl(5);
+            }
+            return code;
+        });
+        dag.flVelMax = 0.05;
+        ASSERT_EQ(iCalcVerRzt1(conf, dag), 1) << nts;
+        ASSERT_EQ(runs.size(), 2u) << nts;
+        EXPECT_EQ(runs[1].nts, 1) << nts;
+        EXPECT_EQ(runs[1].mode, 1);
+        EXPECT_NEAR(runs[1].volume, flowAtLimit(0.05, 4), 1) << nts;
+    }
+}
+
+TEST_F(Verify, NoLimitOfTheFluidVelocityAtZero)
+{
+    dag.flVelMax = 0;
+    record();
+    ASSERT_EQ(iCalcVerRzt1(conf, dag), 1);
+    EXPECT_EQ(runs.size(), 1u);
+    gbStereo = -1;
+    runs.clear();
+    ASSERT_GE(iCalcVerRzt2(conf, dag), 1);
+    EXPECT_EQ(runs.size() % 3, 0u); // block, LT and HT of each pass; no re-run
+}
+
 TEST_F(Verify, AGivenMassFlowStaysAMassFlowInTheRerun)
 {
     conf.iPoFlTypL = 1;
