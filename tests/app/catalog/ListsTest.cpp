@@ -20,7 +20,7 @@ TEST_F(Lists, FamilyListOfAKind)
 {
     vLoadFamCbo(&cmb, 1, -1);
     const auto v = items(cmb);
-    ASSERT_EQ(v.size(), 4u);
+    ASSERT_EQ(v.size(), 7u); // "Tutti" and the six unit-cooler families
     EXPECT_EQ(v[0], "Tutti");
     EXPECT_EQ(cmb.currentIndex(), 0);
     EXPECT_FALSE(cmb.isHidden());
@@ -37,7 +37,7 @@ TEST_F(Lists, FamilyListOfAKind)
     EXPECT_EQ(st.szDes, "Aeroevaporatori a doppio flusso");
     // A code the list lacks leaves the last family; code 0 the all-entries item.
     vSetFamCbo(&cmb, 1, 77);
-    EXPECT_EQ(cmb.currentIndex(), 3);
+    EXPECT_EQ(cmb.currentIndex(), 6);
     vSetFamCbo(&cmb, 1, 0);
     EXPECT_EQ(cmb.currentIndex(), 0);
     // Hidden when asked; a kind without families has "Tutti" alone.
@@ -368,7 +368,7 @@ TEST_F(Lists, RowWithANumberTooWideForItsColumnIsLeftOutAndReported)
                      "INSERT INTO ColdItem (iFami, iGamm, szCod, iItmType, iNdxVisu, iCircui0) VALUES "
                      "(1, 1, 'CB45-\\1', 1, 99, -20000)"});
     vLoadFamCbo(&cmb, 1, -1);
-    EXPECT_EQ(cmb.count(), 4); // "Tutti" and the three good families
+    EXPECT_EQ(cmb.count(), 7); // "Tutti" and the six good families
     ASSERT_EQ(msgs.boxes.size(), 1u);
     EXPECT_EQ(msgs.last().text, "6 Overflow");
     for (const auto &s : items(cmb))

@@ -251,7 +251,7 @@ TEST_F(Records, RefrigerantListLeavesOutEveryFlaggedRow)
     EXPECT_EQ(std::count(names.begin(), names.end(), "R22"), 0);
     EXPECT_EQ(std::count(names.begin(), names.end(), "RX1"), 0);
     ASSERT_TRUE(bCatOpen(kDbVarnel, szFreCboSql(false), rs));
-    EXPECT_EQ(rs.RecordCount(), static_cast<long>(names.size()) + 2);
+    EXPECT_EQ(rs.RecordCount(), static_cast<long>(names.size()) + 3); // R22, R454C, RX1
     EXPECT_EQ(szGetOpzFlgSql("Alim); DROP TABLE TbFam; --", 2), "");
 }
 

@@ -1,6 +1,7 @@
 // Draws the program's own pictures into data/Img: the two logos of the
 // printed sheets, the default technical drawing, the technical drawings of
-// the catalogue's ranges (GIF, in Img/TecS) and the help pictures of every
+// the catalogue's ranges (GIF, in Img/TecS), the pictures of the unit-cooler
+// families, ranges and models (Img/FreF) and the help pictures of every
 // product line in Italian and English.
 //
 //   cmake --build <build> --target make_varnel_pictures
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QStringList>
 #include <cmath>
 #include <cstdio>
@@ -295,6 +297,39 @@ QImage techDrawing(const QString &title, int fans, bool vertical)
     return img;
 }
 
+// A product picture of the selection windows: the casing in a three-quarter
+// view with its fans, the name below; `units` casings side by side for a
+// family.
+QImage productPicture(const QString &title, int fans, int units, const QColor &accent)
+{
+    QImage img(480, 320, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = units > 1 ? 190 : 360, h = units > 1 ? 110 : 150, depth = units > 1 ? 28 : 40;
+    for (int u = 0; u < units; ++u) {
+        const double x0 = units > 1 ? 30 + u * 220 : 50, y0 = units > 1 ? 80 + u * 30 : 70;
+        const QRectF front(x0, y0 + depth, w, h);
+        // Top and side faces.
+        QPolygonF top({QPointF(x0, y0 + depth), QPointF(x0 + depth, y0), QPointF(x0 + w + depth, y0),
+                       QPointF(x0 + w, y0 + depth)});
+        QPolygonF side({QPointF(x0 + w, y0 + depth), QPointF(x0 + w + depth, y0), QPointF(x0 + w + depth, y0 + h),
+                        QPointF(x0 + w, y0 + depth + h)});
+        p.setPen(QPen(Qt::black, 2));
+        p.setBrush(kIce.darker(105));
+        p.drawPolygon(top);
+        p.setBrush(kIce.darker(115));
+        p.drawPolygon(side);
+        unitSketch(p, front, fans, false);
+        p.setPen(QPen(accent, 6));
+        p.drawLine(QPointF(front.left() + 4, front.bottom() - 6), QPointF(front.right() - 4, front.bottom() - 6));
+    }
+    p.setPen(kBlue);
+    p.setFont(font(30, true));
+    p.drawText(QRectF(0, 262, 480, 50), Qt::AlignCenter, title);
+    return img;
+}
+
 struct Help {
     const char *file;
     int fans;
@@ -460,10 +495,42 @@ int main(int argc, char **argv)
         {"IN10_T", "IN 10", 4, false},  {"DF40_T", "DF 4", 3, false},   {"DF60_T", "DF 6", 3, false},
         {"CA4_H", "CA 4 - H", 4, false}, {"CA4_V", "CA 4 - V", 4, true}, {"CA6_H", "CA 6 - H", 4, false},
         {"CA6_V", "CA 6 - V", 4, true}, {"CR_H", "CR - H", 3, false},   {"CR_V", "CR - V", 3, true},
+        {"CO70_T", "CO 7 - CO2", 3, false}, {"CO10_T", "CO 10 - CO2", 4, false}, {"NH60_T", "NH 6 - NH3", 4, false},
+        {"QXH10_T", "QXH 10 - R410A", 4, false},
     };
     for (const auto &d : drawings)
         ok = saveGif(techDrawing(QString::fromLatin1(d.title), d.fans, d.vertical),
                      img.filePath(QStringLiteral("TecS/") + QString::fromLatin1(d.stem) + QStringLiteral(".gif"))) && ok;
+
+    // Unit coolers: the default picture, families, ranges and models (one
+    // picture per range), as the catalogue rows name them.
+    img.mkpath(QStringLiteral("FreF"));
+    const QColor kCO2(0x2e, 0x8b, 0x57), kNH3(0xc0, 0x7a, 0x10), kR410(0x8b, 0x2e, 0x5a);
+    const struct {
+        const char *file;
+        const char *title;
+        int fans, units;
+        QColor accent;
+    } products[] = {
+        {"DefFreF.jpg", "Aeroevaporatore", 2, 1, kBlue},
+        {"FamCB.jpg", "Cubici", 2, 2, kBlue},        {"FamIN.jpg", "Industriali", 3, 2, kBlue},
+        {"FamDF.jpg", "Doppio flusso", 2, 2, kGrey}, {"FamCO.jpg", "CO2", 2, 2, kCO2},
+        {"FamNH.jpg", "NH3", 3, 2, kNH3},            {"FamCR.jpg", "R410A", 3, 2, kR410},
+        {"GamCB45.jpg", "CB 4.5", 2, 1, kBlue},      {"GamCB70.jpg", "CB 7", 2, 1, kBlue},
+        {"GamIN60.jpg", "IN 6", 3, 1, kBlue},        {"GamIN10.jpg", "IN 10", 3, 1, kBlue},
+        {"GamDF40.jpg", "DF 4", 2, 1, kGrey},        {"GamDF60.jpg", "DF 6", 2, 1, kGrey},
+        {"GamCO70.jpg", "CO 7", 2, 1, kCO2},         {"GamCO10.jpg", "CO 10", 3, 1, kCO2},
+        {"GamNH60.jpg", "NH 6", 3, 1, kNH3},         {"GamQXH.jpg", "QXH 10", 3, 1, kR410},
+        {"CB45.jpg", "CB45", 1, 1, kBlue},           {"CB70.jpg", "CB70", 1, 1, kBlue},
+        {"IN60.jpg", "IN60", 1, 1, kBlue},           {"IN10.jpg", "IN10", 1, 1, kBlue},
+        {"DF40.jpg", "DF40", 1, 1, kGrey},           {"DF60.jpg", "DF60", 1, 1, kGrey},
+        {"CO70.jpg", "CO70", 1, 1, kCO2},            {"CO10.jpg", "CO10", 1, 1, kCO2},
+        {"NH60.jpg", "NH60", 1, 1, kNH3},            {"QXH10.jpg", "QXH10", 1, 1, kR410},
+    };
+    for (const auto &d : products)
+        ok = save(productPicture(QString::fromUtf8(d.title), d.fans, d.units, d.accent),
+                  img.filePath(QStringLiteral("FreF/") + QString::fromLatin1(d.file)), "JPG") &&
+             ok;
 
     for (const Help &h : helps)
         ok = save(helpPicture(h), img.filePath(QStringLiteral("Help/") + QString::fromLatin1(h.file)), "JPG") && ok;
