@@ -1,7 +1,13 @@
 #include "CatalogFixture.h"
 
+#include "OndrixCoil.h"
+#include "app/selection/SelHelpers.h"
+#include "app/selection/water/CoilH2O.h"
 #include "platform/vb/Numbers.h"
+#include "support/EngineSupport.h"
 
+#include <QFile>
+#include <map>
 #include <set>
 
 namespace {
@@ -94,14 +100,330 @@ TEST_F(SeedData, NamesOfTheEngineDatabaseExist)
         rs.Open("SELECT MN FROM MnCollettori WHERE MatColl='C' AND abs(DcollEst-?)<0.001", eng, {r[0]});
         EXPECT_GE(rs.RecordCount(), 1) << r[0].toNumber();
     }
-    // Fin geometries hold the models' fin pitches.
+    // Fin geometries hold the models' fin pitches (brine coolers hand a 12 mm pitch over as 10 mm).
     for (const char *t : {"ColdItem", "Hot_Item"}) {
-        for (const auto &r : rows(std::string("SELECT DISTINCT iGeomCod, flPasAle FROM ") + t)) {
+        for (const auto &r : rows(std::string("SELECT DISTINCT iGeomCod, flPasAle, (iItmType/8)%2 FROM ") + t)) {
             const std::string pos = (r[0].toInteger() < 10 ? "0" : "") + std::to_string(r[0].toInteger());
+            const double pitch = r[2].toInteger() == 1 && r[1].toNumber() == 12.0 ? 10.0 : r[1].toNumber();
             rs.Open("SELECT Posizione FROM Aletta WHERE Posizione=? AND minpassoalette1<=? AND maxpassoalette1>=?", eng,
-                    {pos, r[1], r[1]});
-            EXPECT_GE(rs.RecordCount(), 1) << t << " " << pos << " " << r[1].toNumber();
+                    {pos, pitch, pitch});
+            EXPECT_GE(rs.RecordCount(), 1) << t << " " << pos << " " << pitch;
         }
+    }
+}
+
+// ---- Brine coolers: every model is one the engine rates ------------------------
+
+// A duty of the catalogue's definition file (data/tools/brine-catalogue.def):
+// the nominal conditions of the rated capacities and the duties the
+// selections are tested with.
+struct DefDuty {
+    std::string name;
+    ST_H2O_DUTY d;
+};
+
+std::vector<DefDuty> defDuties(const std::string &kind)
+{
+    QFile f(testsupport::sourceFile(QStringLiteral("data/tools/brine-catalogue.def")));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    std::vector<DefDuty> out;
+    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList w = line.section(QLatin1Char('#'), 0, 0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (w.isEmpty() || w[0].toStdString() != kind)
+            continue;
+        std::map<std::string, double> v;
+        DefDuty dd;
+        for (int i = 1; i < w.size(); ++i) {
+            const QString key = w[i].section(QLatin1Char('='), 0, 0), val = w[i].section(QLatin1Char('='), 1);
+            if (key == QLatin1String("name"))
+                dd.name = val.toStdString();
+            else
+                v[key.toStdString()] = val.toDouble();
+        }
+        dd.d.flTemAri = v["tair"];
+        dd.d.flUmiRel = v["rh"];
+        dd.d.flMixF0 = v["fluid"];
+        dd.d.iCodFlu = static_cast<int16_t>(v["code"]);
+        dd.d.flTemIng = v["tin"];
+        dd.d.flTemUsc = v["tout"];
+        dd.d.flMaxDP = v.count("dp") ? v["dp"] : 70;
+        dd.d.flRiserva = 1;
+        out.push_back(dd);
+    }
+    EXPECT_FALSE(out.empty()) << kind;
+    return out;
+}
+
+class BrineSeed : public SeedData {
+protected:
+    void SetUp() override
+    {
+        SeedData::SetUp();
+        testsupport::useEngineDbOf(*folder);
+        ASSERT_TRUE(hdr.bLoad());
+        db::Recordset rs;
+        ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM ColdItem WHERE (iItmType/8)%2=1 ORDER BY iFami, iGamm", rs));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            ST_ITEM st;
+            vLoadStItm(st, rs, 8);
+            models.push_back(st);
+        }
+        ASSERT_GE(models.size(), 30u);
+    }
+    void TearDown() override
+    {
+        ::unsetenv("ONDRIXCOIL_DB");
+        SeedData::TearDown();
+    }
+    // Rates one unit of the model with header variant n.
+    int16_t rate(ST_ITEM st, int16_t n, const ST_H2O_DUTY &d, ST_ITEM *out = nullptr)
+    {
+        st.iNumUnit = 1;
+        const int16_t rc = iCalcCoilH2O(ondrix.engine(), st, n, 1, d, hdr);
+        if (out)
+            *out = st;
+        return rc;
+    }
+
+    H2OHeaders hdr;
+    COndrix ondrix;
+    std::vector<ST_ITEM> models;
+};
+
+TEST_F(BrineSeed, ModelsFitTheFinGeometryAndTheirCircuitsTheTubes)
+{
+    db::Connection eng;
+    eng.Open(folder->file("data/OndrixCoil.db").toStdString());
+    for (const ST_ITEM &st : models) {
+        SCOPED_TRACE(st.szCod);
+        const double pitch = st.flPasAle == 12.0 ? 10.0 : st.flPasAle; // as the rating hands it over
+        db::Recordset rs;
+        rs.Open("SELECT Posizione FROM Aletta WHERE Posizione=? AND W='X' AND Mattub='C' AND mintubi<=? AND "
+                "maxtubi>=? AND minranghi<=? AND maxranghi>=? AND minlp<=? AND maxlp>=? AND minpassoalette1<=? AND "
+                "maxpassoalette1>=?",
+                eng,
+                {st.iGeomCod < 10 ? "0" + std::to_string(st.iGeomCod) : std::to_string(st.iGeomCod), st.iNumTubi,
+                 st.iNumTubi, st.iNumRang, st.iNumRang, st.flLenPac, st.flLenPac, pitch, pitch});
+        EXPECT_EQ(rs.RecordCount(), 1);
+        EXPECT_GT(iCollVarCircuits(st, 0), 0);
+        for (int n = 0; n < 10; ++n) {
+            const int c = iCollVarCircuits(st, n);
+            EXPECT_LE(c, st.iNumTubi * st.iNumRang - st.flFattC1) << "variant " << n;
+            EXPECT_EQ(c != 0, iCollVarCode(st, n) != 0) << "variant " << n;
+            EXPECT_TRUE(c == 0 || hdr.find(iCollVarCode(st, n))) << "variant " << n;
+        }
+    }
+}
+
+TEST_F(BrineSeed, EveryModelHasAVariantWithinThePressureDropOfTheTestDuties)
+{
+    for (const DefDuty &dd : defDuties("check")) {
+        for (const ST_ITEM &st : models) {
+            SCOPED_TRACE(dd.name + " " + st.szCod);
+            bool ok = false;
+            for (int16_t n = 0; n < 10 && iCollVarCircuits(st, n) != 0 && !ok; ++n) {
+                ST_ITEM r;
+                if (rate(st, n, dd.d, &r) == 0)
+                    ok = r.flDtReal >= 0.2 * dd.d.flMaxDP && r.flDtReal <= 1.1 * dd.d.flMaxDP;
+            }
+            EXPECT_TRUE(ok);
+        }
+    }
+}
+
+TEST_F(BrineSeed, RatedCapacitiesAreTheEnginesAtTheNominalConditions)
+{
+    const ST_H2O_DUTY nominal = defDuties("nominal").at(0).d;
+    for (const ST_ITEM &st : models) {
+        SCOPED_TRACE(st.szCod + ": rerun the catalogue generator (cmake --build <build> --target brine_catalogue)");
+        ST_ITEM r;
+        int16_t n = 0;
+        for (; n < 10 && iCollVarCircuits(st, n) != 0; ++n)
+            if (rate(st, n, nominal, &r) == 0 && r.flDtReal <= nominal.flMaxDP)
+                break;
+        ASSERT_LT(n, 10);
+        ASSERT_NE(iCollVarCircuits(st, n), 0);
+        EXPECT_NEAR(r.flResaUn, st.flResaUn, 0.006);
+        EXPECT_NEAR(ondrix.engine().A0(), st.flSupUni, 0.051);
+    }
+}
+
+TEST_F(BrineSeed, LargestModelOfEveryRangeRates)
+{
+    const auto duties = defDuties("check");
+    for (const auto &g : rows("SELECT DISTINCT iItmType, iFami, iGamm FROM ColdItem WHERE (iItmType/8)%2=1")) {
+        SCOPED_TRACE(std::to_string(g[1].toInteger()) + "/" + std::to_string(g[2].toInteger()));
+        const auto max = rows("SELECT szCod FROM tbMaxBrine WHERE iType=" + std::to_string(g[0].toInteger()) +
+                              " AND iFami=" + std::to_string(g[1].toInteger()) +
+                              " AND iGamm=" + std::to_string(g[2].toInteger()));
+        ASSERT_EQ(max.size(), 1u);
+        ST_ITEM st;
+        st.iFami = static_cast<int16_t>(g[1].toInteger());
+        st.iGamm = static_cast<int16_t>(g[2].toInteger());
+        st.szCod = max[0][0].toText();
+        ASSERT_TRUE(bFindStItm(st, 8)) << st.szCod;
+        // No model of the range rates more than the largest one.
+        for (const ST_ITEM &m : models) {
+            if (m.iFami == st.iFami && m.iGamm == st.iGamm) {
+                EXPECT_LE(m.flResaUn, st.flResaUn) << m.szCod;
+            }
+        }
+        for (const DefDuty &dd : duties)
+            EXPECT_EQ(rate(st, 0, dd.d), 0) << dd.name;
+    }
+}
+
+TEST_F(BrineSeed, TestDutiesLieInTheFluidsRange)
+{
+    db::Connection eng;
+    eng.Open(folder->file("data/OndrixCoil.db").toStdString());
+    auto duties = defDuties("check");
+    duties.push_back(defDuties("nominal").at(0));
+    for (const DefDuty &dd : duties) {
+        SCOPED_TRACE(dd.name);
+        db::Recordset rs;
+        const int pos = static_cast<int>(dd.d.flMixF0);
+        rs.Open("SELECT tempmin, tempmax FROM Refrigeranti WHERE Posizione=?", eng,
+                {(pos < 10 ? "0" : "") + std::to_string(pos)});
+        ASSERT_EQ(rs.RecordCount(), 1);
+        for (double t : {dd.d.flTemIng, dd.d.flTemUsc}) {
+            EXPECT_GE(t, rs["tempmin"].toNumber());
+            EXPECT_LE(t, rs["tempmax"].toNumber());
+        }
+        // The mixture of the duty is one the fluid lists offer.
+        EXPECT_EQ(count("SELECT szDes FROM BdyRefH2o WHERE iCodi=" + std::to_string(dd.d.iCodFlu) +
+                        " AND flF0=" + std::to_string(pos)),
+                  1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The RZT catalogue hands the engine fin geometries, fin materials, tubes,
+// headers and pack lengths: the engine's data must admit all of them, and
+// the pack lengths must agree with the fans they are listed for.
+TEST_F(SeedData, RztRowsAreConsistentWithTheEngine)
+{
+    db::Connection eng;
+    eng.Open(folder->file("data/OndrixCoil.db").toStdString());
+    db::Recordset rs;
+    const double longest = rows("SELECT MAX(flLenPac) FROM TbRztLePa")[0][0].toNumber();
+    EXPECT_GE(longest, 13500);
+    // Fin-pitch limit set of each fin-material code (1 A, 2 C, 3 P, 4 H, 5 T as C).
+    const char *sets[] = {"", "1", "2", "3", "4", "2"};
+    const auto materials = rows("SELECT flCoeThe FROM TbRztMAle");
+    ASSERT_FALSE(materials.empty());
+    for (const auto &m : materials) {
+        EXPECT_GE(m[0].toNumber(), 1);
+        EXPECT_LE(m[0].toNumber(), 5);
+    }
+    for (const auto &t : rows("SELECT DISTINCT t.flGeomet, m.szTPar FROM TbRztTubi t JOIN TbRztTubX x ON "
+                              "x.pkTubo=t.pkTubo JOIN TbRztTubM m ON m.pkTubM=x.pkTubM")) {
+        const int geo = static_cast<int>(t[0].toNumber());
+        EXPECT_TRUE(geo == 9 || geo == 37) << geo;
+        const std::string pos = (geo < 10 ? "0" : "") + std::to_string(geo);
+        rs.Open("SELECT * FROM Aletta WHERE Posizione=? AND Mattub=? AND W='X'", eng, {pos, t[1]});
+        ASSERT_EQ(rs.RecordCount(), 1) << pos << " " << t[1].toText();
+        EXPECT_GE(rs["maxtubi"].toNumber(), 60) << pos;
+        EXPECT_LE(rs["mintubi"].toNumber(), 52) << pos;
+        EXPECT_GE(rs["maxlp"].toNumber(), longest) << pos;
+        EXPECT_LE(rs["minlp"].toNumber(), 1770) << pos;
+        EXPECT_GE(rs["maxranghi"].toNumber(), 9) << pos;
+        EXPECT_LE(rs["minranghi"].toNumber(), 1) << pos;
+        for (const auto &m : materials) {
+            const std::string set = sets[static_cast<int>(m[0].toNumber())];
+            EXPECT_LE(rs["minpassoalette" + set].toNumber(), 2.1) << pos << " set " << set;
+            EXPECT_GE(rs["maxpassoalette" + set].toNumber(), 6.0) << pos << " set " << set;
+        }
+    }
+    // Tube and fin data within the engine's air-handling-unit checks (mm).
+    EXPECT_EQ(count("SELECT * FROM TbRztTubM WHERE szTPar<>'C'"), 0);
+    EXPECT_EQ(count("SELECT * FROM TbRztTubS WHERE flSpes<0.27 OR flSpes>1"), 0);
+    EXPECT_EQ(count("SELECT * FROM TbRztTubX WHERE flDInt<7 OR flDInt>15.5"), 0);
+    EXPECT_EQ(count("SELECT * FROM TbRztSAle WHERE flSpesso<0.09 OR flSpesso>1"), 0);
+    EXPECT_EQ(count("SELECT * FROM TbRztTubi WHERE flDiaExt<9.52 OR flDiaExt>16"), 0);
+    EXPECT_EQ(count("SELECT * FROM TbRztSAle s WHERE NOT EXISTS (SELECT 1 FROM TbRztMAle m WHERE "
+                    "m.pkMatAle=s.pkMatAle) OR NOT EXISTS (SELECT 1 FROM TbRztTubi t WHERE t.pkTubo=s.pkTubo)"),
+              0);
+    // Collectors: the engine's materials, and diameters among its header sizes of that material.
+    EXPECT_EQ(count("SELECT * FROM TbRztMate WHERE szTheMat NOT IN ('CU', 'FE')"), 0);
+    for (const auto &d : rows("SELECT d.fl000Dia, m.szTheMat FROM TbRztDiam d JOIN TbRztMate m ON "
+                              "m.pkCodMat=d.pkCodMat")) {
+        rs.Open("SELECT MN FROM MnCollettori WHERE MatColl=? AND abs(DcollEst-?)<0.001", eng,
+                {d[1].toText().substr(0, 1), d[0]});
+        EXPECT_GE(rs.RecordCount(), 1) << d[0].toNumber() << " " << d[1].toText();
+    }
+    EXPECT_EQ(count("SELECT * FROM TbRztDiam d WHERE NOT EXISTS (SELECT 1 FROM TbRztMate m WHERE "
+                    "m.pkCodMat=d.pkCodMat)"),
+              0);
+    // Curves: four rising flows, falling pressures down to 0, for motors and
+    // fans that exist; every fan on line has a curve.
+    EXPECT_EQ(count("SELECT * FROM TbRztCurv WHERE NOT (0<flM0 AND flM0<flM1 AND flM1<flM2 AND flM2<flM3 "
+                    "AND flP0>flP1 AND flP1>flP2 AND flP2>flP3 AND flP3=0 AND i_D0<=i_D1 AND i_D1<=i_D2 AND "
+                    "i_D2<=i_D3 AND flW0>0)"),
+              0);
+    EXPECT_EQ(count("SELECT * FROM TbRztCurv c WHERE NOT EXISTS (SELECT 1 FROM TbRztMoto m WHERE "
+                    "m.pkMoto=c.pkMoto) OR NOT EXISTS (SELECT 1 FROM TbRztVent v WHERE v.pkVent=c.pkVent)"),
+              0);
+    EXPECT_EQ(count("SELECT * FROM TbRztVent v WHERE bVenOn<>0 AND NOT EXISTS (SELECT 1 FROM TbRztCurv c "
+                    "WHERE c.pkVent=v.pkVent)"),
+              0);
+    EXPECT_EQ(count("SELECT * FROM TbRztVent WHERE flDiam NOT IN (800, 910, 1000, 1250)"), 0);
+    // Motors run in air well above the configurator's default of 40 degC.
+    EXPECT_EQ(count("SELECT * FROM TbRztMoto WHERE flTMax<60"), 0);
+    // Pack lengths and their flags as the fans' pack tables and the
+    // congruence of diameter, length and fans hold them.
+    // Fan modules of each length (a module: 2 fans of 800 or 910 mm, 1 of 1000 or 1250 mm).
+    const std::map<int, int> other{{1770, 1}, {1865, 1}, {3540, 2},  {3730, 2},  {5310, 3},  {5595, 3},
+                                   {7080, 4}, {7460, 4}, {8850, 5},  {9325, 5},  {10620, 6}, {11190, 6}};
+    const std::map<int, int> big{{2065, 1},  {2250, 1},  {4130, 2},  {4500, 2},  {6195, 3},  {6750, 3},  {8260, 4},
+                                 {9000, 4},  {10325, 5}, {11250, 5}, {11500, 5}, {12390, 6}, {13500, 6}};
+    for (const auto &r : rows("SELECT flLenPac, bDia1250, bDiaAltr, bLePaLCY, bLePaLCN, bStereo FROM TbRztLePa "
+                              "WHERE pkLenPac<>24444444")) {
+        const int len = static_cast<int>(r[0].toNumber());
+        EXPECT_EQ(r[1].toInteger() != 0, big.count(len) == 1) << len;
+        EXPECT_EQ(r[2].toInteger() != 0, other.count(len) == 1) << len;
+        if (big.count(len)) {
+            EXPECT_EQ(r[3].toInteger() != 0, len <= 11500) << len; // container width up to 5 modules
+            EXPECT_EQ(r[4].toInteger() != 0, len != 11500) << len;
+        }
+        EXPECT_GE(r[5].toInteger(), 1);
+        EXPECT_LE(r[5].toInteger(), 3);
+    }
+    ASSERT_EQ(rows("SELECT bDia1250, bDiaAltr, bLePaLCY, bLePaLCN, bStereo FROM TbRztLePa WHERE pkLenPac=24444444")
+                  .size(),
+              1u);
+    // Ready coils: a geometry of a tube, sizes the geometry admits, fans congruent with the length.
+    for (const auto &c : rows("SELECT iGeomet, iTubAlt, iLenPac, iNumRan, flPasAl, iDiaVen, iNumVen, iContai "
+                              "FROM TbRztBatt")) {
+        const int geo = static_cast<int>(c[0].toInteger());
+        EXPECT_EQ(count("SELECT * FROM TbRztTubi WHERE iGeometr=" + std::to_string(geo)), 1) << geo;
+        rs.Open("SELECT * FROM Aletta WHERE Posizione=? AND Mattub='C'", eng,
+                {std::string(geo < 10 ? "0" : "") + std::to_string(geo)});
+        ASSERT_EQ(rs.RecordCount(), 1);
+        EXPECT_LE(c[1].toNumber(), rs["maxtubi"].toNumber());
+        EXPECT_LE(c[2].toNumber(), rs["maxlp"].toNumber());
+        EXPECT_LE(c[3].toNumber(), rs["maxranghi"].toNumber());
+        EXPECT_GE(c[4].toNumber(), 2.1);
+        EXPECT_LE(c[4].toNumber(), 6.0);
+        const int d = static_cast<int>(c[5].toInteger());
+        const int len = static_cast<int>(c[2].toInteger());
+        const int fans = static_cast<int>(c[6].toInteger());
+        const auto &table = d == 1250 ? big : other;
+        ASSERT_EQ(table.count(len), 1u) << len;
+        EXPECT_EQ(fans, d == 800 || d == 910 ? 2 * table.at(len) : table.at(len)) << len << " " << d;
+        EXPECT_GT(count("SELECT * FROM TbRztVent WHERE bVenOn<>0 AND flDiam=" + std::to_string(d)), 0) << d;
+        if (c[7].toInteger() != 0) {
+            EXPECT_LE(c[1].toInteger(), 52); // container width
+        }
+    }
+    // Fluids: the selections' reference runs take a fluid in at 90 degC.
+    for (const char *pos : {"01", "11", "13", "15", "21", "23", "24"}) {
+        rs.Open("SELECT tempmax FROM Refrigeranti WHERE Posizione=?", eng, {std::string(pos)});
+        ASSERT_EQ(rs.RecordCount(), 1) << pos;
+        EXPECT_GE(rs["tempmax"].toNumber(), 90) << pos;
     }
 }
 
