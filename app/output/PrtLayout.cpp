@@ -213,7 +213,8 @@ bool vPrtEndDoc()
 {
     const prt::EndDocResult r = prt::printer().endDoc();
     if (!r.ok) {
-        ui::msgService().show("Varnel", szTranslate("Stampa non riuscita") + ": " + szTranslate(r.error) + " (" +
+        const std::string what = r.detail.empty() ? std::string() : " " + r.detail;
+        ui::msgService().show("Varnel", szTranslate("Stampa non riuscita") + ": " + szTranslate(r.error) + what + " (" +
                                             prt::printer().deviceName() + ")",
                               ui::MsgIcon::Critical, ui::MsgButtons::Ok);
         return false;

@@ -233,12 +233,14 @@ PageSurface &Printer::surface()
         return *surface_;
     drawn_ = false;
     pdfPath_.clear();
+    failedDetail_.clear();
     if (recorder_) {
         surface_ = std::make_unique<RecordingSurface>(*recorder_, device_);
     } else if (device_ == kPdfDevice) {
         pdfPath_ = newPdfPath(pdfFolder_);
         if (pdfPath_.empty()) {
             surface_ = std::make_unique<FailedSurface>("Impossibile creare la cartella dei report");
+            failedDetail_ = QDir(qs(pdfFolder_.empty() ? std::string(".") : pdfFolder_)).absolutePath().toStdString();
             return *surface_;
         }
         auto pdf = std::make_unique<QPdfWriter>(qs(pdfPath_));
@@ -290,6 +292,8 @@ EndDocResult Printer::endDoc()
         return r;
     r.printed = drawn_;
     r.ok = surface_->finish(r.error);
+    r.detail = failedDetail_;
+    failedDetail_.clear();
     const bool pdf = !recorder_ && device_ == kPdfDevice;
     surface_.reset();
     if (pdf) {
@@ -314,6 +318,7 @@ void Printer::killDoc()
     if (pdf && !pdfPath_.empty())
         QFile::remove(qs(pdfPath_));
     pdfPath_.clear();
+    failedDetail_.clear();
 }
 
 Printer &printer()

@@ -74,6 +74,7 @@ struct EndDocResult {
     bool printed = false;  // something was drawn
     std::string pdfPath;   // the file written, for the "PDF" device
     std::string error;     // why the device refused the document (an Italian text for the dictionary)
+    std::string detail;    // what it concerns, not translated (the folder that could not be made), or ""
 };
 
 class Printer {
@@ -128,6 +129,7 @@ private:
     std::string device_;
     std::string pdfFolder_ = "Report";
     std::string pdfPath_;
+    std::string failedDetail_; // the detail of a document that could not be started
     std::unique_ptr<PageSurface> surface_;
     Recorder *recorder_ = nullptr;
     bool drawn_ = false;

@@ -241,5 +241,6 @@ TEST_F(PrtLayoutTest, PdfThatCannotBeWrittenIsReported)
     lay.Cmd[1]->click();
     ASSERT_EQ(msg.boxes.size(), 1u);
     EXPECT_EQ(msg.last().icon, ui::MsgIcon::Critical);
-    EXPECT_EQ(msg.last().text, "Stampa non riuscita: Impossibile creare la cartella dei report (PDF)");
+    EXPECT_EQ(msg.last().text, "Stampa non riuscita: Impossibile creare la cartella dei report " +
+                                   folder.file("Report").toStdString() + " (PDF)");
 }
