@@ -29,8 +29,9 @@ struct UmDef {
     double factor;
 };
 
-// Kinds 32, 47 and 49: the imperial caption and factor name the same unit
-// (a heat-transfer coefficient in Btu/(ft2*h*°F); air flows in ft3/min).
+// Kinds 32, 38, 47 and 49: the imperial caption and factor name the same
+// unit (a heat-transfer coefficient in Btu/(ft2*h*°F); a fouling factor in
+// ft2*s*K/Btu, the unit of the factor 11.357; air flows in ft3/min).
 const UmDef kUmDefs[kUmKinds] = {
     {"°C", 3, 1, "###", "F", 3, 1, "###", Conv::Fahrenheit, 0},
     {"kg", 7, 3, "#######.000", "lb", 4, 3, "####.0", Conv::Mul, 0.45359237},
@@ -70,7 +71,7 @@ const UmDef kUmDefs[kUmKinds] = {
     {"mm", 4, 1, "####.0", "mm", 4, 0, "####.0", Conv::Same, 0},
     {"mm", 4, 1, "####.0", "mm", 4, 1, "####.0", Conv::Same, 0},
     {"kg/s", 4, 1, "####.0", "lb/s", 4, 1, "####.0", Conv::Div, 2.20462},
-    {"m2*K/kW", 4, 1, "####.0", "ft2*s/Btu", 4, 1, "####.0", Conv::Div, 11.357},
+    {"m2*K/kW", 4, 1, "####.0", "ft2*s*K/Btu", 4, 1, "####.0", Conv::Div, 11.357},
     {"Volt", 4, 0, "####", "Volt", 4, 0, "####.0", Conv::Same, 0},
     {"Hz", 4, 0, "####", "Hz", 4, 0, "####.0", Conv::Same, 0},
     {"°", 3, 0, "###", "°", 3, 0, "###.0", Conv::Same, 0},

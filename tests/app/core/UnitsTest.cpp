@@ -58,10 +58,25 @@ TEST_F(UnitsTest, ImperialConversionsBothWays)
         EXPECT_NEAR(flUm2SI(c.entered, c.kind), c.si, 1e-9 * std::max(1.0, std::abs(c.si))) << "kind " << c.kind;
         EXPECT_NEAR(flSI2Um(c.si, c.kind), c.entered, 1e-9 * std::max(1.0, std::abs(c.entered))) << "kind " << c.kind;
     }
-    // Captions agree with the factors.
-    EXPECT_EQ(stUm[UM_VOL_FLOW_2].szUm, "ft3/min");
-    EXPECT_EQ(stUm[UM_VOL_FLOW_0].szUm, "ft3/min");
-    EXPECT_EQ(stUm[UM_HTC].szUm, "Btu/(ft2*h*°F)");
+    // Captions agree with the factors: each factor is the caption's unit
+    // worked out from the foot, the pound, the Btu (IT) and the degree F.
+    const double ft = 0.3048, btu = 1055.05585262, degF = 5.0 / 9.0, hour = 3600.0;
+    struct UnitCase {
+        int kind;
+        const char *caption;
+        double siPerUnit;
+    } units[] = {
+        {UM_HTC, "Btu/(ft2*h*°F)", btu / (ft * ft * hour * degF)}, // W/(m²·°C)
+        {UM_FOULING, "ft2*s*K/Btu", ft * ft / btu * 1000.0},       // m²·K/kW
+        {UM_VOL_FLOW_2, "ft3/min", ft * ft * ft * 60.0},            // m³/h
+        {UM_VOL_FLOW_0, "ft3/min", ft * ft * ft * 60.0},
+        {UM_AIR_FLOW, "ft3/min", ft * ft * ft * 60.0},
+        {UM_CONDUCT, "Btu/(ft*h*°F)", btu / (ft * hour * degF)}, // W/(m·°C)
+    };
+    for (const UnitCase &u : units) {
+        EXPECT_EQ(stUm[u.kind].szUm, u.caption) << "kind " << u.kind;
+        EXPECT_NEAR(flUm2SI(1.0, u.kind), u.siPerUnit, u.siPerUnit * 1e-4) << "kind " << u.kind;
+    }
 }
 
 TEST_F(UnitsTest, ImperialConductivityIsCutToSixDecimals)
