@@ -2,7 +2,9 @@
 
 #include "app/core/CDatabase.h"
 #include "app/core/Dictionary.h"
+#include "app/catalog/ComboItems.h"
 #include "app/core/Helpers.h"
+#include "platform/vb/RuntimeError.h"
 
 std::string szCatTranslate(const std::string &szTxt)
 {
@@ -35,4 +37,20 @@ std::string szLikePrefix(const std::string &szPrefix)
         out += c;
     }
     return out + "%";
+}
+
+void vCatFillCbo(QComboBox *cmb, db::Recordset &rs, const std::function<std::string(db::Recordset &)> &item)
+{
+    std::string szErr;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        try {
+            vCmbAddItem(cmb, item(rs));
+        } catch (const vb::RuntimeError &e) {
+            if (szErr.empty())
+                szErr = e.message();
+        }
+    }
+    rs.Close();
+    if (!szErr.empty())
+        vMsgErrRaw(szErr);
 }

@@ -4,7 +4,10 @@
 #include "platform/db/Database.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+class QComboBox;
 
 // Database names of the program's connections.
 inline constexpr const char *kDbVarnel = "VARNEL";
@@ -28,3 +31,9 @@ std::string szBitSql(const std::string &szCol);
 // A text made safe as a LIKE prefix: "\" , "%" and "_" escaped with "\"
 // (for "LIKE ? ESCAPE '\'"), followed by "%".
 std::string szLikePrefix(const std::string &szPrefix);
+
+// Fills a list from the rows of an open query, one item a row, and closes
+// the query. A row whose item cannot be built (a number too wide for its
+// column) is left out, and the fill reports the first such run-time error
+// once at the end. Selects nothing.
+void vCatFillCbo(QComboBox *cmb, db::Recordset &rs, const std::function<std::string(db::Recordset &)> &item);

@@ -11,31 +11,6 @@
 
 int16_t giGamNdx = 0;
 
-namespace {
-
-// Fills a list from the rows of a query, one item a row; a row whose item
-// cannot be built (a number too wide for its column) is left out, and the
-// fill reports it once at the end with the run-time error's text.
-template <typename BuildItem>
-void vFillRows(QComboBox *cmb, db::Recordset &rs, BuildItem build)
-{
-    std::string szErr;
-    while (!rs.Eof()) {
-        try {
-            vCmbAddItem(cmb, build(rs));
-        } catch (const vb::RuntimeError &e) {
-            if (szErr.empty())
-                szErr = e.message();
-        }
-        rs.MoveNext();
-    }
-    rs.Close();
-    if (!szErr.empty())
-        vMsgErrRaw(szErr);
-}
-
-} // namespace
-
 std::string szFamItem(const std::string &szDes, int16_t iType, int16_t iFami, int16_t iFlag, int16_t iFlgT)
 {
     return szCmbPadTxt(szDes, 100, -1) + szCmbColInt(iType) + szCmbColInt(iFami) + szCmbColInt(iFlag) +
@@ -50,7 +25,7 @@ void vLoadFamCbo(QComboBox *cmb, int16_t iKind, int16_t bVisible)
     gszSql = "SELECT szDes, iType, iFami, iFlag, iFlgT FROM TbFam WHERE " + szBitSql("iType") + " ORDER BY iNdxV";
     if (bCatOpen(kDbVarnel, gszSql, rs, {iKind})) {
         vCmbAddItem(cmb, szCmbTutti());
-        vFillRows(cmb, rs, [](db::Recordset &r) {
+        vCatFillCbo(cmb, rs, [](db::Recordset &r) {
             return szFamItem(szVar2Str(r["szDes"]), iVar2Int(r["iType"]), iVar2Int(r["iFami"]),
                              iVar2Int(r["iFlag"]), iVar2Int(r["iFlgT"]));
         });
@@ -131,7 +106,7 @@ void vLoadGamCbo(QComboBox *cmb, int16_t iKind, int16_t iFami, int16_t iBit, int
     gszSql += " ORDER BY iNdxV";
     db::Recordset rs;
     if (bCatOpen(kDbVarnel, gszSql, rs, params)) {
-        vFillRows(cmb, rs, [](db::Recordset &r) {
+        vCatFillCbo(cmb, rs, [](db::Recordset &r) {
             std::string s = szCmbPadTxt(szVar2Str(r["szDes"]), 100, -1);
             for (const char *c : {"iType", "iFami", "iGamm", "iFlgF", "iFlgScam", "iFlgCarr", "iFlgAlim", "iFlgMoto",
                                   "iFlgSbri", "iDefScam", "iDefCarr", "iDefAlim", "iDefMoto", "iDefSbri"})
@@ -247,7 +222,7 @@ void vLoadItmCbo(QComboBox *cmb, int16_t iKind, int16_t iFami, int16_t iGamm, in
         gszSql += " ORDER BY iNdxVisu, szDes";
         db::Recordset rs;
         if (bCatOpen(kDbVarnel, gszSql, rs, params)) {
-            vFillRows(cmb, rs, [](db::Recordset &r) {
+            vCatFillCbo(cmb, rs, [](db::Recordset &r) {
                 std::string s = szCmbPadTxt(szVar2Str(r.Fields(0)), 100, 0);
                 for (int c = 1; c < r.FieldCount(); ++c)
                     s += szCmbColInt(iVar2Int(r.Fields(c)));

@@ -48,32 +48,26 @@ void vLoadOpzCbo(QComboBox *cmb, int16_t iOpzT, int16_t iMask, int16_t &iPreset)
                 ++b;
             iPreset = b;
         }
-        std::string szErr;
-        for (int row = 0; !rs.Eof(); rs.MoveNext()) {
-            try {
-                ST_OPZ st;
-                st.szDes = szVar2Str(rs["szDes"]);
-                st.szMsg = szVar2Str(rs["szMsg"]);
-                st.szSfx = szVar2Str(rs["szSfx"]);
-                st.iStop = iVar2Int(rs["iStop"]);
-                st.iBitP = iVar2Int(rs["iBitP"]);
-                st.flCo0 = static_cast<float>(flVar2Dbl(rs["flCo0"]));
-                st.flCo1 = static_cast<float>(flVar2Dbl(rs["flCo1"]));
-                st.flCoP = static_cast<float>(flVar2Dbl(rs["flCoP"]));
-                st.iNoPz = vb::CInt(flVar2Dbl(rs["iNoPz"]));
-                st.szMsP = szVar2Str(rs["szMsP"]);
-                vCmbAddItem(cmb, szOpzItem(st));
-                if (st.iBitP == iPreset)
-                    iSel = row;
-                ++row;
-            } catch (const vb::RuntimeError &e) {
-                if (szErr.empty())
-                    szErr = e.message();
-            }
-        }
-        rs.Close();
-        if (!szErr.empty())
-            vMsgErrRaw(szErr);
+        int row = 0;
+        vCatFillCbo(cmb, rs, [&](db::Recordset &r) {
+            ST_OPZ st;
+            st.szDes = szVar2Str(r["szDes"]);
+            st.szMsg = szVar2Str(r["szMsg"]);
+            st.szSfx = szVar2Str(r["szSfx"]);
+            st.iStop = iVar2Int(r["iStop"]);
+            st.iBitP = iVar2Int(r["iBitP"]);
+            st.flCo0 = static_cast<float>(flVar2Dbl(r["flCo0"]));
+            st.flCo1 = static_cast<float>(flVar2Dbl(r["flCo1"]));
+            st.flCoP = static_cast<float>(flVar2Dbl(r["flCoP"]));
+            st.iNoPz = vb::CInt(flVar2Dbl(r["iNoPz"]));
+            st.szMsP = szVar2Str(r["szMsP"]);
+            std::string item = szOpzItem(st);
+            // Counted once the item is built: a row left out takes no place.
+            if (st.iBitP == iPreset)
+                iSel = row;
+            ++row;
+            return item;
+        });
     }
     if (cmb->count() > 0)
         vCmbSetIndex(cmb, iSel);
@@ -144,18 +138,9 @@ void vLoadH2oCbo(QComboBox *cmb)
     cmb->clear();
     db::Recordset rs;
     if (bCatOpen(kDbVarnel, "SELECT iCodi, szDes FROM HdrRefH2o ORDER BY iNdxV", rs)) {
-        std::string szErr;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            try {
-                vCmbAddItem(cmb, szCmbPadTxt(szVar2Str(rs["szDes"]), 100, -1) + szCmbColInt(iVar2Int(rs["iCodi"])));
-            } catch (const vb::RuntimeError &e) {
-                if (szErr.empty())
-                    szErr = e.message();
-            }
-        }
-        rs.Close();
-        if (!szErr.empty())
-            vMsgErrRaw(szErr);
+        vCatFillCbo(cmb, rs, [](db::Recordset &r) {
+            return szCmbPadTxt(szVar2Str(r["szDes"]), 100, -1) + szCmbColInt(iVar2Int(r["iCodi"]));
+        });
         if (cmb->count() > 0)
             vCmbSetIndex(cmb, 0);
     }
@@ -172,20 +157,11 @@ void vLoadH2oMixCbo(QComboBox *cmbFlu, QComboBox *cmbMix)
     db::Recordset rs;
     gszSql = "SELECT szDes, iCodi, flF0, flF1, flF2, flF3 FROM BdyRefH2o WHERE iCodi=? ORDER BY iNdxV";
     if (bCatOpen(kDbVarnel, gszSql, rs, {iCodi})) {
-        std::string szErr;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            try {
-                vCmbAddItem(cmbMix, szCmbPadTxt(szVar2Str(rs["szDes"]), 100, 0) + szCmbColInt(iVar2Int(rs["iCodi"])) +
-                                        szCmbColDbl(flVar2Dbl(rs["flF0"])) + szCmbColDbl(flVar2Dbl(rs["flF1"])) +
-                                        szCmbColDbl(flVar2Dbl(rs["flF2"])) + szCmbColDbl(flVar2Dbl(rs["flF3"])));
-            } catch (const vb::RuntimeError &e) {
-                if (szErr.empty())
-                    szErr = e.message();
-            }
-        }
-        rs.Close();
-        if (!szErr.empty())
-            vMsgErrRaw(szErr);
+        vCatFillCbo(cmbMix, rs, [](db::Recordset &r) {
+            return szCmbPadTxt(szVar2Str(r["szDes"]), 100, 0) + szCmbColInt(iVar2Int(r["iCodi"])) +
+                   szCmbColDbl(flVar2Dbl(r["flF0"])) + szCmbColDbl(flVar2Dbl(r["flF1"])) +
+                   szCmbColDbl(flVar2Dbl(r["flF2"])) + szCmbColDbl(flVar2Dbl(r["flF3"]));
+        });
         if (cmbMix->count() > 0)
             vCmbSetIndex(cmbMix, 0);
     }

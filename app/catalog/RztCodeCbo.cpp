@@ -11,21 +11,10 @@
 
 namespace {
 
-template <typename BuildItem>
-void vFill(QComboBox *cmb, db::Recordset &rs, BuildItem build)
+// The rows of the query into the list, the first item selected.
+void vFill(QComboBox *cmb, db::Recordset &rs, const std::function<std::string(db::Recordset &)> &item)
 {
-    std::string szErr;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        try {
-            vCmbAddItem(cmb, build(rs));
-        } catch (const vb::RuntimeError &e) {
-            if (szErr.empty())
-                szErr = e.message();
-        }
-    }
-    rs.Close();
-    if (!szErr.empty())
-        vMsgErrRaw(szErr);
+    vCatFillCbo(cmb, rs, item);
     if (cmb->count() > 0)
         vCmbSetIndex(cmb, 0);
 }
