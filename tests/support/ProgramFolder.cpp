@@ -16,7 +16,7 @@ QString sourceFile(const QString &relative)
     return QDir(QStringLiteral(VARNEL_SOURCE_DIR)).filePath(relative);
 }
 
-ProgramFolder::ProgramFolder()
+ProgramFolder::ProgramFolder(Copy what)
 {
     if (!dir_.isValid())
         throw std::runtime_error("cannot create a temporary program folder");
@@ -25,12 +25,18 @@ ProgramFolder::ProgramFolder()
     while (it.hasNext()) {
         const QString from = it.next();
         const QString rel = src.relativeFilePath(from);
-        // Executables and libraries are not copied: tests link them.
-        if (rel == QLatin1String("Varnel32") || rel.endsWith(QLatin1String(".so")) || rel.contains(QLatin1String(".so.")))
+        // Executables and libraries are copied only for a whole folder: other
+        // tests link them.
+        const bool binary = rel == QLatin1String("Varnel32") || rel.endsWith(QLatin1String(".so")) ||
+                            rel.contains(QLatin1String(".so."));
+        if (binary && what == Copy::Data)
+            continue;
+        // What a run of the build's folder left behind is not part of it.
+        if (rel.endsWith(QLatin1String(".lock")) || rel.startsWith(QLatin1String("Report/")))
             continue;
         const QString to = dir_.filePath(rel);
         QDir().mkpath(QFileInfo(to).path());
-        QFile::copy(from, to);
+        QFile::copy(from, to); // keeps the permissions, the executable's too
         QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
     }
     // The configuration always comes from the template, never from a folder a

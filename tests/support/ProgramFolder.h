@@ -8,7 +8,11 @@ namespace testsupport {
 
 class ProgramFolder {
 public:
-    ProgramFolder();
+    // What is copied: the configuration, databases and pictures (tests link
+    // the program's code), or the whole folder with the program and the
+    // engine library, to be started as it is.
+    enum class Copy { Data, Whole };
+    explicit ProgramFolder(Copy what = Copy::Data);
     // Folder path, with no trailing separator.
     QString path() const { return dir_.path(); }
     // Full path of a file inside the folder.
