@@ -10,7 +10,7 @@ constexpr int kRow = 240;
 
 std::string key(char block, int row, int col)
 {
-    char buf[8];
+    char buf[32]; // room for any int, though rows and columns are short
     std::snprintf(buf, sizeof buf, "%c%02d%d", block, row, col);
     return buf;
 }
