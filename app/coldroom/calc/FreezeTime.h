@@ -44,7 +44,7 @@ struct FreezeTimes {
 // result (a logarithm of a number not above 0, a result too large to hold).
 FreezeTimes vCalcTimes(const ST_CELLA &c, const ST_PRO &pro);
 
-// Text of the shift field after "&Ok" of FrmDefTrn: "##.00" (5.29, .50).
+// Text of the shift field after "&Ok" of FrmDefTrn: "##.00" (5.38, .50).
 std::string szShiftText(double hours);
 
 } // namespace coldroom
