@@ -10,8 +10,20 @@
 // flMassic, number of fans) for the sound level and the shaft power; for the
 // sheet flGetLenTot, flGetProf, flGetAltEscSup, flGetAltMinSup, flGetPesoL,
 // flGetPesoH, flGetRum10m, szGetImgLat, szGetImgCe, szGetImgDef; for the
-// history szGetStereo. A failed run has shown its reason; the caller shows
-// "Nessun prodotto rispondente".
+// history szGetStereo.
+//
+// A selection's 1 or 2 (kRztSelAirAboveInletL/H) is for the caller to
+// report; any other failure, and a verification's 0, has already shown its
+// reason (the engine's code and text, a plain message, or a run-time error's
+// number and description): the caller then shows "Nessun prodotto
+// rispondente". No procedure raises. Every box goes through the message
+// service, so a test answers them and nothing blocks.
+//
+// Results in the engine's units: capacities kW, fluid flows l/h (flFluScL/H),
+// air flows kg/s (flPoArSc) and m3/h at 1.2 kg/m3 (flMassic), pack length and
+// height in m (flLenPak, flAltPak), fin pitch in m (flPasAlL/H), pressure
+// drops kPa (fluid) and Pa (flDpvOut), temperatures degC, tube diameter mm.
+// flDtResL/H (selections) is the capacity over the required capacity of a unit.
 #include "app/rzt/calc/RztFanCurve.h"
 #include "app/rzt/calc/RztSelect.h"
 #include "app/rzt/calc/RztSheet.h"
