@@ -9,11 +9,14 @@
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
+#include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QPixmap>
 
 using namespace coldroom;
 
@@ -43,10 +46,14 @@ void FrmDefCell::buildControls()
                               "Umidita' aria esterna"};
     for (int n = 0; n < 5; ++n) {
         const int y = 300 + n * 315;
-        ui::addLabel(Lbl, n, dim, dimCaps[n], 120, y, 2760);
-        ui::addText(Txt, n, dim, 2940, y - 15, 1080);
-        ui::addLabel(Lbl, 60 + n, dim, "", 4080, y, 1200);
+        ui::addLabel(Lbl, n, dim, dimCaps[n], 120, y, 2400);
+        ui::addText(Txt, n, dim, 2580, y - 15, 1080);
+        ui::addLabel(Lbl, 60 + n, dim, "", 3720, y, 840);
     }
+    // The room with its three dimensions marked.
+    QLabel *pic = ui::addLabel(dim, "Img", "", 4620, 300, 600, 1000);
+    pic->setScaledContents(true);
+    pic->setPixmap(QPixmap(QString::fromStdString(sys::programFolder() + "/Img/Cella/DimCel.png")));
 
     QGroupBox *trf = ui::addFrame(Frm, 1, this, "Traffico", 5640, 60, 2640, 1080);
     ui::addOption(Opt, 2, trf, "Scarso", 120, 240, 2400);

@@ -10,6 +10,7 @@
 #include "app/coldroom/FrmDefPro.h"
 #include "app/coldroom/FrmSelIso.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QFocusEvent>
 
@@ -74,6 +75,10 @@ TEST_F(ColdRoomDialogs, WallAFillsTheEmptySurfaces)
     leave(&w, "Txt(3)");
     EXPECT_EQ("35", textOf(&w, "Txt(110)").toStdString());
     EXPECT_EQ("25", textOf(&w, "Txt(112)").toStdString());
+    // The dimensions frame shows the room's picture from the program folder.
+    const auto *pic = childAs<QLabel>(&w, "Img");
+    ASSERT_NE(pic, nullptr);
+    EXPECT_FALSE(pic->pixmap().isNull());
 }
 
 TEST_F(ColdRoomDialogs, ReloadOfTheLastCalculation)
