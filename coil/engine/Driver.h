@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace OndrixCoil::drv {
 
@@ -144,8 +145,14 @@ void calc_nominale_force(Calcoli &c);
 // ---- Calls into the engine object ------------------------------------------------
 // The geometry-limits check of the fin geometry: 0 or its code.
 int32_t geometryLimits(Calcoli &c);
-// The output a successful run asks for by typeoutput.
+// The output a successful run asks for by typeoutput: 1 the result sheet
+// (clCalcComuni::OutputVideo), 2 the text dump, other values nothing.
 void writeOutput(Calcoli &c);
+// The text dump OXUexp.txt in the engine's folder (coil/report); a file that
+// cannot be written is told through the engine's message sink.
+void vWriteTextDump(Calcoli &c);
+// Its 42 lines, without line ends.
+std::vector<std::string> textDumpLines(Calcoli &c);
 
 // ---- Helpers ------------------------------------------------------------------
 // "Int(|1 - a/b| x 1000) / 10" in the leading-space form followed by "%".

@@ -48,9 +48,16 @@ int32_t geometryLimits(Calcoli &c)
 
 void writeOutput(Calcoli &c)
 {
-    // The result sheet (typeoutput 1) and the text dump (2) are produced by
-    // the result-sheet part of the library; without it a run writes nothing.
-    (void)c;
+    switch (c.typeoutput()) {
+    case 1:
+        c.CalcComuni()->OutputVideo();
+        break;
+    case 2:
+        vWriteTextDump(c);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace drv

@@ -1,5 +1,7 @@
 #include "coil/report/QtMessageSink.h"
 
+#include "coil/report/ReportSupport.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -7,6 +9,12 @@ namespace OndrixCoil {
 
 int QtMessageSink::MsgBox(const std::string &text, int buttons, const std::string &title)
 {
+    if (!onWindowThread()) {
+        // An engine rating on a worker thread (or in a process without
+        // windows) cannot open a window: the box goes to the error output.
+        qWarning("%s: %s", title.c_str(), text.c_str());
+        return vbOK;
+    }
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (buttons & 0x70) {
     case vbCritical: icon = QMessageBox::Critical; break;

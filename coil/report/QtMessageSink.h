@@ -8,7 +8,9 @@ namespace OndrixCoil {
 class QtMessageSink : public MessageSink {
 public:
     // Shows text with VB's icon flags (16 critical, 48 exclamation, 64
-    // information) and one OK button; returns vbOK.
+    // information) and one OK button; returns vbOK. Off the application's
+    // thread, or without a QApplication, the box is written to the error
+    // output instead of shown.
     int MsgBox(const std::string &text, int buttons, const std::string &title) override;
 };
 

@@ -4,13 +4,13 @@
 // elsewhere nothing is shown. Showing it does not wait: a selection that
 // rates many coils in a row is not slowed down.
 #include "OndrixCoil/clCalcComuni.h"
+#include "coil/report/ReportSupport.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPointer>
 #include <QStyle>
 #include <QSystemTrayIcon>
-#include <QThread>
 
 namespace OndrixCoil {
 
@@ -26,10 +26,7 @@ QPointer<QSystemTrayIcon> &trayIcon()
 
 bool trayUsable()
 {
-    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
-    if (app == nullptr || QThread::currentThread() != app->thread())
-        return false;
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    return onWindowThread() && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void addIcon()
