@@ -114,6 +114,15 @@ protected:
         return out;
     }
 
+    // A picture drawn at a place of the sheet (twips).
+    void expectPlace(const prt::Recorder::Item &picture, double x, double y, double w, double h) const
+    {
+        EXPECT_DOUBLE_EQ(picture.x, shift + x);
+        EXPECT_DOUBLE_EQ(picture.y, y);
+        EXPECT_DOUBLE_EQ(picture.x2 - picture.x, w);
+        EXPECT_DOUBLE_EQ(picture.y2 - picture.y, h);
+    }
+
     prt::Recorder recorder;
     double shift = 0; // the sheet is centred across the page
 };
@@ -138,21 +147,15 @@ TEST_F(SheetPrintTest, TextsPrintFromTheLeftOfTheirControlsOneContainerDeep)
     // The logo prints at its fixed place.
     const auto pictures = items(prt::Recorder::Kind::Picture);
     ASSERT_EQ(pictures.size(), 1u);
-    EXPECT_DOUBLE_EQ(pictures[0].x, shift + 7500);
-    EXPECT_DOUBLE_EQ(pictures[0].y, 510);
-    EXPECT_DOUBLE_EQ(pictures[0].x2 - pictures[0].x, 2850);
-    EXPECT_DOUBLE_EQ(pictures[0].y2 - pictures[0].y, 405);
+    expectPlace(pictures[0], 7500, 510, 2850, 405);
     // The rules of the coil block.
     EXPECT_FALSE(items(prt::Recorder::Kind::Line).empty());
 }
 
 TEST_F(SheetPrintTest, TheNotePrintsItsLinesCentredAndThePictureAtItsPlace)
 {
-    QTemporaryDir dir;
-    const QString png = dir.filePath("picture.png");
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::red);
-    ASSERT_TRUE(image.save(png));
     const QString longLine(100, QLatin1Char('i'));
     print([&](MyForm &f) {
         ui::place(f.txtNote, 2000, 600, 6000, 900);
@@ -178,10 +181,7 @@ TEST_F(SheetPrintTest, TheNotePrintsItsLinesCentredAndThePictureAtItsPlace)
     EXPECT_LT(three->x, one->x - 1000);
     const auto pictures = items(prt::Recorder::Kind::Picture);
     ASSERT_EQ(pictures.size(), 2u);
-    EXPECT_DOUBLE_EQ(pictures[1].x, shift + 300);
-    EXPECT_DOUBLE_EQ(pictures[1].y, 1200);
-    EXPECT_DOUBLE_EQ(pictures[1].x2 - pictures[1].x, 1500);
-    EXPECT_DOUBLE_EQ(pictures[1].y2 - pictures[1].y, 900);
+    expectPlace(pictures[1], 300, 1200, 1500, 900);
 }
 
 } // namespace
