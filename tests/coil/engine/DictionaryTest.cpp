@@ -79,7 +79,13 @@ TEST_F(DictionaryTest, AMissingTextIsAddedOnceAndComesBackUnchanged)
 {
     removeRowsText();
     cnn.Execute("DELETE FROM Dizionario WHERE ID = 0");
-    engine->Batt()->setLanguage(1); // two entries loaded; ID 2 is taken
+    // The entries left are numbered from 1, so the ID that their count gives
+    // is taken and the new entry follows the highest one.
+    db::Recordset last;
+    last.Open("SELECT MAX(ID) AS Top FROM Dizionario", cnn);
+    const int32_t next = vb::CLng(last.Fields("Top")) + 1;
+    ASSERT_EQ(rowsOf("SELECT * FROM Dizionario"), next - 1);
+    engine->Batt()->setLanguage(1);
     EXPECT_EQ(rowsRefusalText(), "Non esiste descrizione per l'errore  1000");
     // Until the next load the new entry translates to itself, trimmed.
     EXPECT_EQ(rowsRefusalText(), "Non esiste descrizione per l'errore 1000");
@@ -87,7 +93,7 @@ TEST_F(DictionaryTest, AMissingTextIsAddedOnceAndComesBackUnchanged)
     rs.Open("SELECT ID, szEnglish FROM Dizionario WHERE szItalian = ?", cnn,
             {"Non esiste descrizione per l'errore"});
     ASSERT_EQ(rs.RecordCount(), 1);
-    EXPECT_EQ(vb::CLng(rs.Fields("ID")), 3);
+    EXPECT_EQ(vb::CLng(rs.Fields("ID")), next);
     EXPECT_TRUE(rs.Fields("szEnglish").isNull());
 
     // The table still loads, and the new entry translates to itself.
