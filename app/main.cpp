@@ -4,6 +4,7 @@
 #include "app/core/FrmMain.h"
 #include "app/core/Startup.h"
 #include "app/output/FrmCart.h"
+#include "app/rzt/window/FrmRztConfg.h"
 #include "OndrixCoil.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ namespace {
 void vWireMainTools()
 {
     coldroom::vWireColdRoom();
+    vWireRztConfg();
     vSetCartTool([] {
         FrmCart f(pFrmMain());
         f.showModal();

@@ -3,7 +3,9 @@
 #include "app/catalog/CatalogSupport.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
+#include "platform/vb/DateTime.h"
 #include "platform/vb/Numbers.h"
+#include "platform/vb/Regional.h"
 #include "platform/vb/Text.h"
 
 ST_RZT_DAGG stDag;
@@ -32,6 +34,7 @@ void vResetStRztConf(ST_RZT_CONF &conf)
 void vResetStRztDagg(ST_RZT_DAGG &dag)
 {
     dag.flPcaAgg = dag.flPcaBat = dag.flSovSup = dag.flRisRes = dag.flSpoEst = dag.flSpoInt = 0;
+    dag.dtDataIns = vb::Today();
     dag.szPkSKey.clear();
     dag.iStoReCo = 0;
     dag.iAnsiDin = 0;
@@ -64,6 +67,18 @@ public:
     void R(const char *col, int16_t &f) const { if (auto v = get(col); !nul(v)) f = vb::CInt(flVar2Dbl(v)); }
     // A flag: true when the value is not 0.
     void B(const char *col, bool &f) const { if (auto v = get(col); !nul(v)) f = iVar2Int(v) != 0; }
+    // A date and time stored as "YYYY-MM-DD HH:MM:SS"; a text that is no such
+    // date leaves the field as it is.
+    void T(const char *col, vb::Date &f) const
+    {
+        const vb::Variant v = get(col);
+        if (v.isDate()) {
+            f = v.toDate();
+        } else if (v.isText()) {
+            if (const auto d = vb::fromIso(vb::Trim(v.toText())))
+                f = *d;
+        }
+    }
 
 private:
     vb::Variant get(const char *col) const
@@ -238,6 +253,7 @@ void vReadInputs(const db::Recordset &rs, ST_RZT_CONF &conf, ST_RZT_DAGG &dag)
     r.S("szNo0", conf.szNo0);
     r.S("szNo1", conf.szNo1);
 
+    r.T("dtDataIns", dag.dtDataIns);
     r.D("flPcaAgg", dag.flPcaAgg);
     r.D("flPcaBat", dag.flPcaBat);
     r.D("flSovSup", dag.flSovSup);

@@ -3,6 +3,7 @@
 // additional data (stDag) and its results, with the loader of a saved
 // calculation of the history database RZTLCL.
 #include "app/catalog/RztParts.h"
+#include "platform/vb/Variant.h"
 
 #include <cstdint>
 #include <string>
@@ -79,6 +80,7 @@ struct ST_RZT_CONF {
 struct ST_RZT_DAGG {
     int32_t pkTubo_L = 0, pkTubo_H = 0;
     double flPcaAgg = 0, flPcaBat = 0, flSovSup = 0, flRisRes = 0, flSpoEst = 0, flSpoInt = 0;
+    vb::Date dtDataIns;   // today for a new configuration, the time of the save for a saved one
     std::string szPkSKey;
     int16_t iStoReCo = 0;
     int16_t iAnsiDin = 0;
@@ -105,10 +107,11 @@ extern ST_RZT_DAGG stDag;
 
 // Resets the configuration (its fan curve is kept) and its results.
 void vResetStRztConf(ST_RZT_CONF &conf);
-// Resets the additional data; the tube keys, the velocity limit and the ten
-// tube-material fields keep their values.
+// Resets the additional data (its date to today); the tube keys, the
+// velocity limit and the ten tube-material fields keep their values.
 void vResetStRztDagg(ST_RZT_DAGG &dag);
 void vResetStRztCalOut(ST_RZT_CAL_OUT &out);
 // Loads the saved calculation whose key is dag.szPkSKey: true when its
-// inputs row was found and read. A Null column gives the field's reset value.
+// inputs row was found and read. A Null column gives the field's reset value;
+// the time of the save becomes the date of the additional data.
 bool bLoadStRztConf(ST_RZT_CONF &conf, ST_RZT_DAGG &dag);

@@ -1,0 +1,153 @@
+// The product code built from the configurator's controls, one character
+// (or segment) per control, and the default collectors behind segment 5.
+#include "app/rzt/window/FrmRztConfg.h"
+
+#include "app/catalog/CatalogSupport.h"
+#include "app/catalog/ComboItems.h"
+#include "app/core/Helpers.h"
+#include "app/rzt/window/FrmRztConfgParts.h"
+#include "app/rzt/window/RztSpoCode.h"
+#include "platform/ui/Controls.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Text.h"
+
+using namespace rztwin;
+
+namespace {
+
+// The code box a control feeds and its segment length; box 0 for none.
+std::pair<int, int> segOf(int iCtl)
+{
+    switch (iCtl) {
+    case 5: case 51: case 52: case 55: return {21, 4};
+    case 108: case 111: case 112: return {22, 3};
+    case 208: case 211: case 212: return {23, 3};
+    case 50: return {24, 4};
+    default: return {0, 0};
+    }
+}
+
+std::string szIntText(const QLineEdit *t) { return std::to_string(iVar2Int(vb::Variant(txtOf(t)))); }
+
+} // namespace
+
+void FrmRztConfg::vUpdSpoCode(int iCtl)
+{
+    // While a typed code character sets its control, the code stays as typed.
+    if (bTypingCode_)
+        return;
+    if (iCtl == 105 || iCtl == 205) {
+        const std::string s = szSpoTubChr(Cmb[105]->currentIndex()) + szSpoTubChr(Cmb[205]->currentIndex());
+        ui::setBoxText(Txt[20], QString::fromStdString(s));
+        return;
+    }
+    if (iCtl == 50) {
+        ui::setBoxText(Txt[24], QString::fromStdString(szSpoMotCode(szCmbText(Cmb[50]))));
+        return;
+    }
+    const auto [box, len] = segOf(iCtl);
+    if (box == 0)
+        return;
+    std::string s = szSpoFit(txtOf(Txt[box]), len);
+    switch (iCtl) {
+    case 55: {
+        const int16_t c = iVar2Int(vb::Variant(vb::Mid(s, 2, 1)));
+        if (conf_.bConWidth) {
+            if (c != 1 && c != 2)
+                vPutSpoChr(s, 2, "1");
+        } else if (c < 3 || c > 5) {
+            vPutSpoChr(s, 2, "3");
+        }
+        break;
+    }
+    case 52:
+        break;
+    case 51:
+        vPutSpoChr(s, 4, szSpoVenCode(szCmbText(Cmb[51])));
+        if (vb::Mid(s, 4, 1) == "4") {
+            if (vb::Mid(s, 1, 1) != "1" && vb::Mid(s, 1, 1) != "2")
+                vPutSpoChr(s, 1, "1");
+        } else if (vb::Mid(s, 1, 1) != "3" && vb::Mid(s, 1, 1) != "4") {
+            vPutSpoChr(s, 1, "3");
+        }
+        break;
+    case 5:
+        // The code holds 1 to 7 fans; any other count leaves a blank, which
+        // the segment check refuses.
+        vPutSpoChr(s, 3, szSpoFanCount(iVar2Int(vb::Variant(txtOf(Txt[5])))));
+        break;
+    case 108:
+    case 208:
+        vPutSpoChr(s, 1, szIntText(Txt[iCtl]));
+        break;
+    case 111:
+    case 211:
+        vPutSpoChr(s, 2, szCodFromPasAle(txtOf(Txt[iCtl])));
+        break;
+    case 112:
+    case 212:
+        vPutSpoChr(s, 3, vb::Trim(txtOf(Txt[iCtl])));
+        break;
+    default:
+        break;
+    }
+    ui::setBoxText(Txt[box], QString::fromStdString(s));
+}
+
+std::string FrmRztConfg::szBuildSpoCod(int iSeg)
+{
+    static const std::vector<int> kCtls[kSpoSegs] = {
+        {105}, {55, 52, 51, 5}, {108, 111, 112}, {108, 111, 112, 208, 211, 212}, {50, 51}, {}};
+    if (iSeg == 5) {
+        const std::string s = vb::Trim(vb::CStr(stDag.stColDiaL.i_000Dia)) +
+                              vb::Trim(vb::CStr(stDag.stColDiaH.i_000Dia)) +
+                              vb::Trim(vb::CStr(stDag.iAnsiDin + 1));
+        ui::setBoxText(Txt[25], QString::fromStdString(s));
+        return s;
+    }
+    if (iSeg < 0 || iSeg >= kSpoSegs)
+        return std::string();
+    for (int c : kCtls[iSeg])
+        vUpdSpoCode(c);
+    return txtOf(Txt[20 + iSeg]);
+}
+
+void FrmRztConfg::vBuildSpoCode()
+{
+    std::string *seg[kSpoSegs] = {&conf_.szSpoCod0, &conf_.szSpoCod1, &conf_.szSpoCod2,
+                                  &conf_.szSpoCod3, &conf_.szSpoCod4, &conf_.szSpoCod5};
+    for (int s = 0; s < kSpoSegs; ++s)
+        *seg[s] = szBuildSpoCod(s);
+}
+
+void FrmRztConfg::vShowSpoCode()
+{
+    const std::string *seg[kSpoSegs] = {&conf_.szSpoCod0, &conf_.szSpoCod1, &conf_.szSpoCod2,
+                                        &conf_.szSpoCod3, &conf_.szSpoCod4, &conf_.szSpoCod5};
+    for (int s = 0; s < kSpoSegs; ++s)
+        ui::setBoxText(Txt[20 + s], QString::fromStdString(*seg[s]));
+}
+
+void FrmRztConfg::vSetDefColl()
+{
+    auto first = [](const std::string &sql, const db::Params &params = {}) {
+        int32_t l = 0;
+        db::Recordset rs;
+        if (bCatOpen(kDbVarnel, sql, rs, params)) {
+            if (!rs.Eof())
+                l = lVar2Lng(rs.Fields(0));
+            rs.Close();
+        }
+        return l;
+    };
+    const int32_t lMat = first("SELECT pkCodMat FROM TbRztMate ORDER BY iNdxVisu");
+    if (bLoadStRztMate(stDag.stColMatL, lMat))
+        bLoadStRztMate(stDag.stColMatH, lMat);
+    const int32_t lNum = first("SELECT pkCodNum  FROM TbRztNumC ORDER BY iNdxVisu");
+    if (bLoadStRztNumC(stDag.stColNumL, lNum))
+        bLoadStRztNumC(stDag.stColNumH, lNum);
+    const int32_t lDia =
+        first("SELECT pkCodDia FROM TbRztDiam WHERE pkCodMat=? ORDER BY iNdxVisu", {vb::Variant(static_cast<int64_t>(lMat))});
+    if (bLoadStRztDiam(stDag.stColDiaL, lDia))
+        bLoadStRztDiam(stDag.stColDiaH, lDia);
+}

@@ -1,0 +1,349 @@
+// The configurator's catalogue lists: filling them, reading the chosen item
+// into the record, the pack-length rules, the tube data before a run, the
+// reactions to a choice, and the saved calculation shown on opening.
+#include "app/rzt/window/FrmRztConfg.h"
+
+#include "app/catalog/CatalogSupport.h"
+#include "app/catalog/ComboItems.h"
+#include "app/catalog/OpzCbo.h"
+#include "app/catalog/RztCodeCbo.h"
+#include "app/core/Helpers.h"
+#include "app/core/State.h"
+#include "app/core/Units.h"
+#include "app/rzt/calc/RztSheet.h"
+#include "app/rzt/window/FrmRztConfgParts.h"
+#include "app/rzt/window/RztLists.h"
+#include "app/rzt/window/RztSideTools.h"
+#include "app/selection/FrmDefRef.h"
+#include "platform/ui/Controls.h"
+#include "platform/vb/Text.h"
+
+using namespace rztwin;
+
+namespace {
+
+vb::Variant key(int32_t l) { return vb::Variant(static_cast<int64_t>(l)); }
+vb::Variant stereo() { return vb::Variant(static_cast<int64_t>(std::stoi(szGetStereo()))); }
+
+// The first field of the first row of a query, or Null.
+vb::Variant firstField(const char *szDb, const std::string &szSql, const db::Params &params)
+{
+    vb::Variant v{vb::Null{}};
+    db::Recordset rs;
+    if (bCatOpen(szDb, szSql, rs, params)) {
+        if (!rs.Eof())
+            v = rs.Fields(0);
+        rs.Close();
+    }
+    return v;
+}
+
+} // namespace
+
+// ---- Filling ------------------------------------------------------------------
+
+void FrmRztConfg::vLoadFluCbo(int iCmb)
+{
+    vLoadH2oCbo(Cmb[iCmb]);
+    vLoadH2oMixCbo(Cmb[iCmb], Cmb[iCmb + 40]);
+}
+
+void FrmRztConfg::vLoadTubiCbo(int iCmb)
+{
+    vLoadCodCbo(Cmb[iCmb], "SELECT pkTubo As pkCod, szDescri As szDes FROM TbRztTubi");
+}
+
+void FrmRztConfg::vLoadMAleCbo(int iCmb)
+{
+    vLoadCodCbo(Cmb[iCmb], "SELECT pkMatAle As pkCod, szDescri As szDes FROM TbRztMAle");
+}
+
+void FrmRztConfg::vLoadSAleCbo(int iCmb)
+{
+    const int32_t lMat = lGetCboKey(szCmbText(Cmb[iCmb - 1]));
+    const int32_t lTube = iCmb == 110 ? conf_.stDiaTubL.pkTubo : conf_.stDiaTubH.pkTubo;
+    vLoadCodCbo(Cmb[iCmb],
+                "SELECT pkSpeAle As pkCod, szDescri As szDes FROM TbRztSAle WHERE pkMatAle = ? AND   pkTubo   = ?",
+                {key(lMat), key(lTube)});
+}
+
+void FrmRztConfg::vReloadMotVenLepa()
+{
+    vLoadRztMotoCbo(Cmb[50], -1, "");
+    vLoadRztVentCbo(Cmb[51], lGetCboKey(szCmbText(Cmb[50])), -1, "", "");
+    vLoadCodCbo(Cmb[52], "SELECT pkLenPac As pkCod, szDescri As szDes FROM TbRztLePa");
+}
+
+void FrmRztConfg::vLoadLenPacCbo(bool bConWidth)
+{
+    vLoadStRztVentCbo(szCmbText(Cmb[51]), conf_.st_Ventil);
+    const std::string szDia = conf_.st_Ventil.flDiam == 1250 ? "bDia1250=1" : "bDiaAltr=1";
+    const std::string szCon = bConWidth ? "bLePaLCY=1" : "bLePaLCN=1";
+    // bStereo is a bit set: 1 two circuits, 2 one circuit.
+    vLoadCodCbo(Cmb[52],
+                "SELECT pkLenPac As pkCod, szDescri As szDes FROM TbRztLePa WHERE " + szDia + " AND " + szCon +
+                    " AND (bStereo/?)%2 = 1",
+                {stereo()});
+}
+
+void FrmRztConfg::vReloadLenPacCbo(bool bConWidth)
+{
+    const int32_t lKey = lGetCboKey(szCmbText(Cmb[52]));
+    vLoadLenPacCbo(bConWidth);
+    if (Cmb[52]->count() < 2)
+        return;
+    const bool wasShown = !Cmb[52]->isHidden();
+    vCmbSetVisible(Cmb[52], false);
+    if (!bSelCboWhere(52, false, [lKey](const std::string &s) { return lGetCboKey(s) == lKey; }))
+        vCmbSetIndex(Cmb[52], 1);
+    vCmbSetVisible(Cmb[52], wasShown);
+}
+
+// ---- The chosen items into the record ----------------------------------------
+
+void FrmRztConfg::vLoadStTubiCmb(int iCmb)
+{
+    vLoadStRztTubi(lGetCboKey(szCmbText(Cmb[iCmb])), iCmb == 105 ? conf_.stDiaTubL : conf_.stDiaTubH);
+}
+
+void FrmRztConfg::vLoadStMAleCmb(int iCmb)
+{
+    vLoadStRztMAle(lGetCboKey(szCmbText(Cmb[iCmb])), iCmb == 109 ? conf_.stMatAleL : conf_.stMatAleH);
+}
+
+void FrmRztConfg::vLoadStSAleCmb(int iCmb)
+{
+    const bool lt = iCmb == 110;
+    vLoadStRztSAle(lt ? conf_.stMatAleL.pkMatAle : conf_.stMatAleH.pkMatAle, lGetCboKey(szCmbText(Cmb[iCmb])),
+                   lt ? conf_.stSpeAleL : conf_.stSpeAleH);
+}
+
+void FrmRztConfg::vLoadStLepaCmb(int iCmb)
+{
+    vLoadStRztLepa(lGetCboKey(szCmbText(Cmb[iCmb])), conf_.stLenPacc);
+    if (conf_.stLenPacc.pkLenPac == kLenPacUsr)
+        conf_.stLenPacc.flLenPac = stDag.flLenPac;
+}
+
+void FrmRztConfg::vSetUsrLenPac() { conf_.stLenPacc.flLenPac = stDag.flLenPac; }
+
+// ---- Pack length, fan diameter and fans ------------------------------------
+
+int32_t FrmRztConfg::lParseRztCmbVentVal() const
+{
+    std::string s = szCmbText(Cmb[51]);
+    if (vb::Len(s) < 122)
+        s = szCmbPad(s, 122);
+    return lVar2Lng(vb::Variant(vb::Mid(s, 113, 9)));
+}
+
+bool FrmRztConfg::bChkLenPac_DiaVen_NumMoto()
+{
+    const int32_t d = lParseRztCmbVentVal();
+    vLoadStLepaCmb(52);
+    const int32_t L = lVar2Lng(vb::Variant(conf_.stLenPacc.flLenPac));
+    const int16_t n = iVar2Int(vb::Variant(txtOf(Txt[5])));
+    // The modules of a pack: a short and a long length per number of modules.
+    static const int32_t kSmall[6][2] = {{1770, 1865}, {3540, 3730}, {5310, 5595},
+                                         {7080, 7460}, {8850, 9325}, {10620, 11190}};
+    static const std::vector<int32_t> kBig[6] = {{2065, 2250}, {4130, 4500}, {6195, 6750},
+                                                 {8260, 9000}, {10325, 11250, 11500}, {12390, 13500}};
+    for (int m = 0; m < 6; ++m) {
+        if (d == 800 || d == 910 || d == 1000) {
+            if (L != kSmall[m][0] && L != kSmall[m][1])
+                continue;
+            return n == (d == 1000 ? m + 1 : 2 * (m + 1));
+        }
+        if (d == 1250) {
+            for (int32_t l : kBig[m])
+                if (L == l)
+                    return n == m + 1;
+        }
+    }
+    return false;
+}
+
+// ---- Tube data before a run -----------------------------------------------------
+
+void FrmRztConfg::vChkTubData()
+{
+    struct Circuit {
+        int32_t tube;
+        int32_t &mat;
+        int32_t &thk;
+        double &dInt;
+        double &spes;
+        std::string &tPar;
+    };
+    Circuit cs[2] = {
+        {conf_.stDiaTubL.pkTubo, stDag.pkTubM_L, stDag.pkTubS_L, stDag.flDInt_L, stDag.flSpes_L, stDag.szTPar_L},
+        {conf_.stDiaTubH.pkTubo, stDag.pkTubM_H, stDag.pkTubS_H, stDag.flDInt_H, stDag.flSpes_H, stDag.szTPar_H},
+    };
+    for (Circuit &c : cs) {
+        if (c.mat == kTubNotChosen)
+            c.mat = lVar2Lng(firstField(kDbVarnel,
+                                        "SELECT TbRztTubX.pkTubM FROM TbRztTubM INNER JOIN TbRztTubX ON "
+                                        "TbRztTubM.pkTubM = TbRztTubX.pkTubM WHERE TbRztTubX.pkTubo = ? "
+                                        "ORDER BY TbRztTubX.pkTubM",
+                                        {key(c.tube)}));
+        if (c.thk == kTubNotChosen)
+            c.thk = lVar2Lng(firstField(kDbVarnel,
+                                        "SELECT TbRztTubS.pkTubS FROM TbRztTubS INNER JOIN TbRztTubX ON "
+                                        "TbRztTubS.pkTubS = TbRztTubX.pkTubS WHERE TbRztTubX.pkTubo = ? AND "
+                                        "TbRztTubX.pkTubM = ? ORDER BY TbRztTubS.pkTubS",
+                                        {key(c.tube), key(c.mat)}));
+    }
+    for (Circuit &c : cs) {
+        c.dInt = flVar2Dbl(firstField(kDbVarnel, "SELECT flDInt FROM TbRztTubX WHERE pkTubo = ? AND pkTubM = ? AND pkTubS = ?",
+                                      {key(c.tube), key(c.mat), key(c.thk)}));
+        c.spes = flVar2Dbl(firstField(kDbVarnel, "SELECT flSpes FROM TbRztTubS WHERE pkTubS = ?", {key(c.thk)}));
+        c.tPar = szVar2Str(firstField(kDbVarnel, "SELECT szTPar FROM TbRztTubM WHERE pkTubM = ?", {key(c.mat)}));
+    }
+}
+
+// ---- The saved calculation on opening ---------------------------------------------
+
+void FrmRztConfg::vLoadLastConf()
+{
+    const int32_t lNum =
+        lVar2Lng(firstField(kDbRztLcl, "Select count(pkStoKey) as lNumRec FROM TbLclRzt0 WHERE gbStereo=?", {stereo()}));
+    if (lNum > 0) {
+        const vb::Variant last =
+            firstField(kDbRztLcl, "Select max(pkStoKey) as l_Key  FROM TbLclRzt0 WHERE gbStereo=?", {stereo()});
+        if (!last.isNull()) {
+            stDag.szPkSKey = szVar2Str(last);
+            if (bLoadStRztConf(conf_, stDag)) {
+                vRefreshFromConf();
+                return;
+            }
+        }
+    }
+    vSetDefaultConf(conf_, stDag);
+    vShowConf(conf_, stDag, 0);
+}
+
+void FrmRztConfg::vRefreshFromConf()
+{
+    vShowConf(conf_, stDag, 1);
+    // A calculation saved before any run has no results to show: the boxes
+    // keep its inputs.
+    if (conf_.stCalOut.flLenPak != 0)
+        vShowResults();
+    bUsrLenPac_ = conf_.stLenPacc.pkLenPac == kLenPacUsr;
+    if (bUsrLenPac_)
+        vSetUsrLenPac();
+    vShowCalcInputs();
+    vShowSelInputs();
+    if (conf_.stCalOut.flLenPak != 0)
+        vFillResGrid();
+    else
+        vClearResGrid();
+}
+
+// ---- A choice in a list ------------------------------------------------------------
+
+void FrmRztConfg::vCmbClick(int index)
+{
+    QComboBox *c = Cmb[index];
+    if (!c->isHidden()) {
+        switch (index) {
+        case 0:
+            vLoadDiaVenCbo();
+            vLoadBattGrid(false);
+            break;
+        case 1:
+            vLoadBattGrid(false);
+            break;
+        case 50:
+            vLoadRztVentCbo(Cmb[51], lGetCboKey(szCmbText(Cmb[50])), -1, "", "");
+            if (!bUsrLenPac_)
+                vUpdSpoCode(51);
+            break;
+        case 51:
+            vReloadLenPacCbo(conf_.bConWidth);
+            break;
+        case 52:
+            bUsrLenPac_ = false;
+            if (c->isEnabled()) {
+                bUsrLenPac_ = lGetCboKey(szCmbText(c)) == kLenPacUsr;
+                if (bUsrLenPac_ && !bBattPick_) {
+                    giRetCmd = CMD_USCITA;
+                    if (rztSideTools().defLenPac)
+                        rztSideTools().defLenPac();
+                    vSetUsrLenPac();
+                    vClrSpoCodTxt();
+                }
+            }
+            break;
+        case 101: {
+            const int16_t t = static_cast<int16_t>(c->currentIndex());
+            if (t != conf_.iPoFlTypL) {
+                conf_.iPoFlTypL = conf_.iPoFlTypH = t;
+                ui::setBoxText(Txt[101], QString());
+                ui::setBoxText(Txt[201], QString());
+                int k = UM_MASS_FLOW;
+                if (t == 0) {
+                    k = UM_LIQ_FLOW;
+                } else if (t == 2) {
+                    k = UM_LIQ_FLOW_MIN;
+                    conf_.stCalOut.flFluScL *= 60;
+                    conf_.stCalOut.flFluScH *= 60;
+                }
+                vSetFlowUm(k);
+            }
+            break;
+        }
+        case 104:
+            if (iFluCode(104) == iCodFluUsr) {
+                giRetCmd = CMD_USCITA;
+                FrmDefRef f(this);
+                f.showModal();
+                vCopyFluUsr(conf_.stFluidoL.stUsr);
+                vLoadH2oMixCbo(Cmb[104], Cmb[144]);
+            } else {
+                vLoadH2oMixCbo(Cmb[104], Cmb[144]);
+                vCmbSetIndex(Cmb[204], Cmb[104]->currentIndex());
+                vLoadH2oMixCbo(Cmb[204], Cmb[244]);
+            }
+            break;
+        case 144:
+            if (iFluCode(104) != iCodFluUsr && Cmb[204]->currentIndex() == Cmb[104]->currentIndex())
+                vCmbSetIndex(Cmb[244], Cmb[144]->currentIndex());
+            break;
+        case 204:
+            if (iFluCode(204) == iCodFluUsr) {
+                giRetCmd = CMD_USCITA;
+                FrmDefRef f(this);
+                f.showModal();
+                vCopyFluUsr(conf_.stFluidoH.stUsr);
+            }
+            vLoadH2oMixCbo(Cmb[204], Cmb[244]);
+            break;
+        case 105:
+            vLoadStTubiCmb(105);
+            vLoadSAleCbo(110);
+            vCmbSetIndex(Cmb[205], Cmb[105]->currentIndex());
+            vLoadStTubiCmb(205);
+            vLoadSAleCbo(210);
+            if (!Frm[21]->isHidden())
+                vLoadBattGrid(false);
+            break;
+        case 205:
+            vLoadStTubiCmb(205);
+            vLoadSAleCbo(210);
+            break;
+        case 109:
+            vLoadSAleCbo(110);
+            vCmbSetIndex(Cmb[209], Cmb[109]->currentIndex());
+            vLoadSAleCbo(210);
+            break;
+        case 209:
+            vLoadSAleCbo(210);
+            break;
+        default:
+            break;
+        }
+    }
+    if (!bUsrLenPac_)
+        vUpdSpoCode(index);
+}

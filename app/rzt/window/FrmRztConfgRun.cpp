@@ -1,0 +1,489 @@
+// The configurator between "&Calcolo" and the finished display: the checks
+// of every input, the run, the results in the boxes and the grid, and a
+// whole configuration written into the controls.
+#include "app/rzt/window/FrmRztConfg.h"
+
+#include "app/catalog/ComboItems.h"
+#include "app/catalog/OpzCbo.h"
+#include "app/catalog/RztCodeCbo.h"
+#include "app/core/Dictionary.h"
+#include "app/core/Helpers.h"
+#include "app/core/State.h"
+#include "app/core/Units.h"
+#include "app/rzt/calc/Rzt.h"
+#include "app/rzt/window/FrmRztConfgParts.h"
+#include "app/rzt/window/RztSpoCode.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Grid.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/RuntimeError.h"
+#include "platform/vb/Text.h"
+
+#include <QApplication>
+
+using namespace rztwin;
+
+namespace {
+
+// The hourglass for the lifetime of the object.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+std::string szInt(int v) { return vb::Trim(vb::CStr(v)); }
+
+// The unit kind of the fluid-flow boxes for a flow type.
+int iFlowUm(int16_t iType) { return iType == 0 ? UM_LIQ_FLOW : iType == 2 ? UM_LIQ_FLOW_MIN : UM_MASS_FLOW; }
+
+void vShowTxt(QLineEdit *t, const std::string &s) { ui::setBoxText(t, QString::fromStdString(s)); }
+
+} // namespace
+
+std::string FrmRztConfg::szCap(int iLbl) const { return vb::Trim(Lbl[iLbl]->text().toStdString()); }
+
+// ---- Checks before a run -------------------------------------------------
+
+bool FrmRztConfg::bChkBeforeRun()
+{
+    const bool two = gbStereo != 0;
+    auto chk = [this](std::initializer_list<int> boxes) {
+        for (int b : boxes)
+            if (bChkTxtErr(b))
+                return true;
+        return false;
+    };
+    if (chk({0}))
+        return false;
+    if (two) {
+        if (conf_.iCalcType == 0) {
+            vBuildSpoCode();
+            vShowSpoCode();
+            std::string *seg[kSpoSegs] = {&conf_.szSpoCod0, &conf_.szSpoCod1, &conf_.szSpoCod2,
+                                          &conf_.szSpoCod3, &conf_.szSpoCod4, &conf_.szSpoCod5};
+            for (int s = 0; s < kSpoSegs; ++s)
+                *seg[s] = txtOf(Txt[20 + s]);
+        } else if (!bUsrLenPac_ && Txt[20]->isEnabled()) {
+            if (chk({20, 21, 22, 23, 24, 25}))
+                return false;
+        }
+    }
+    if (chk({1, 2, 3}))
+        return false;
+    vLoadStRztMotoCbo(szCmbText(Cmb[50]), conf_.st_Motore);
+    vLoadStRztVentCbo(szCmbText(Cmb[51]), conf_.st_Ventil);
+    bLoadStRztCurv(conf_.st_Motore.pkMoto, conf_.st_Ventil.pkVent, conf_.st__Curve);
+    if (chk({4}))
+        return false;
+    conf_.bConWidth = Chk[0]->isChecked();
+    if (chk({5}))
+        return false;
+    if (two ? chk({100, 200, 101, 201, 103, 203, 102, 202}) : chk({100, 101, 103, 102}))
+        return false;
+    if (iReadRztFluid(104, conf_.stFluidoL))
+        return false;
+    if (two && iReadRztFluid(204, conf_.stFluidoH))
+        return false;
+    vLoadStTubiCmb(105);
+    if (two)
+        vLoadStTubiCmb(205);
+    if (two ? chk({106, 206}) : chk({106}))
+        return false;
+    vLoadStMAleCmb(109);
+    if (two)
+        vLoadStMAleCmb(209);
+    vLoadStSAleCmb(110);
+    if (two)
+        vLoadStSAleCmb(210);
+    if (conf_.iCalcType == 0)
+        return true;
+
+    if (two ? chk({108, 208, 111, 211}) : chk({108, 111}))
+        return false;
+    if (!Txt[11]->isHidden() && chk({11}))
+        return false;
+    if (Txt[112]->isEnabled()) {
+        if (chk({112}))
+            return false;
+    } else {
+        vShowTxt(Txt[112], "0");
+        conf_.iNumTubiL = 0;
+    }
+    if (two) {
+        if (Txt[212]->isEnabled()) {
+            if (chk({212}))
+                return false;
+        } else {
+            vShowTxt(Txt[212], "0");
+            conf_.iNumTubiH = 0;
+        }
+    } else {
+        conf_.iNumTubiH = 0;
+    }
+    vLoadStLepaCmb(52);
+    if (lGetCboKey(szCmbText(Cmb[52])) != kLenPacUsr && conf_.i_Massica != 1 && !bChkLenPac_DiaVen_NumMoto()) {
+        vMsgErr("Verificare la congruenza di Diametro Ventilatori, lunghezza pacco e numero motori");
+        return false;
+    }
+    if (conf_.iNumTubiL == 0 && conf_.flPerCaML <= 0) {
+        vMsgErrRaw("0 < " + szCap(106));
+        return false;
+    }
+    if (!two)
+        return true;
+    if (conf_.iNumTubiH == 0 && conf_.flPerCaMH <= 0) {
+        vMsgErrRaw("0 < " + szCap(206));
+        return false;
+    }
+    if (conf_.bConWidth) {
+        if (conf_.stDiaTubH.pkTubo != conf_.stDiaTubL.pkTubo) {
+            vMsgErr("Geometrie Diverse");
+            return false;
+        }
+        const int16_t iMax = conf_.stDiaTubL.pkTubo != 0 ? 52 : 56;
+        if (stDag.i_TubAlt > iMax) {
+            vMsgErrRaw(szTranslate("Troppi Tubi in altezza") + " (<= " + szInt(iMax) + ")");
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- The run --------------------------------------------------------------
+
+void FrmRztConfg::vRunCalc()
+{
+    WaitCursor wait;
+    bool ok = false;
+    try {
+        vChkTubData();
+        vClearResGrid();
+        ok = conf_.iCalcType == 0 ? bRunSelezione() : bRunVerifica();
+    } catch (const vb::RuntimeError &e) {
+        vMsgErrRaw(e.message());
+        vClearResGrid();
+        ok = false;
+    }
+    // The results go into the boxes only when there are some: a failed run
+    // leaves the user's inputs in place.
+    if (ok)
+        vShowResults();
+}
+
+bool FrmRztConfg::bRunSelezione()
+{
+    const int16_t r = gbStereo != 0 ? iCalcSelRzt2(conf_, stDag) : iCalcSelRzt1(conf_, stDag);
+    if (r == kRztSelOk) {
+        ST_RZT_CAL_OUT &o = conf_.stCalOut;
+        conf_.flPreSono = flGetRumore(conf_.st__Curve, o.flMassic, conf_.iNumVenti) - 32.0;
+        o.flShaPwr = flGetShaPwr(conf_.st__Curve, o.flMassic, conf_.iNumVenti);
+        vShowSelInputs();
+        if (!bUsrLenPac_)
+            vBuildSpoCode();
+        vFillResGrid();
+        return true;
+    }
+    if (r == kRztSelAirAboveInletL || r == kRztSelAirAboveInletH)
+        vMsgErrRaw(szCap(1) + " < " + szCap(r == kRztSelAirAboveInletH ? 202 : 102));
+    vClearResGrid();
+    vMsgErr("Nessun prodotto rispondente");
+    return false;
+}
+
+bool FrmRztConfg::bRunVerifica()
+{
+    const int16_t r = gbStereo != 0 ? iCalcVerRzt2(conf_, stDag) : iCalcVerRzt1(conf_, stDag);
+    if (r != 0) {
+        ST_RZT_CAL_OUT &o = conf_.stCalOut;
+        conf_.flPreSono = flGetRumore(conf_.st__Curve, o.flMassic, conf_.iNumVenti);
+        o.flShaPwr = flGetShaPwr(conf_.st__Curve, o.flMassic, conf_.iNumVenti);
+        o.iModelli = conf_.iNumUnita;
+        o.iNumVent = conf_.iNumVenti;
+        vShowCalcInputs();
+        vShowResults();
+        if (!bUsrLenPac_)
+            vBuildSpoCode();
+        vFillResGrid();
+        return true;
+    }
+    vClearResGrid();
+    vMsgErr("Nessun prodotto rispondente");
+    return false;
+}
+
+// ---- Record values into the boxes ------------------------------------------
+
+void FrmRztConfg::vShowCalcInputs()
+{
+    // The required capacities stay in their boxes; the achieved ones are the
+    // result, in the grid.
+    vSetTxtVal(Txt[100], conf_.flCapReqL, UM_POWER_KW);
+    if (gbStereo != 0)
+        vSetTxtVal(Txt[200], conf_.flCapReqH, UM_POWER_KW);
+    vShowTxt(Txt[107], szFmtUm(conf_.flPerCarL, UM_PRESS_KPA));
+    vShowTxt(Txt[207], szFmtUm(conf_.flPerCarH, UM_PRESS_KPA));
+    vShowTxt(Txt[113], szVar2Str(conf_.flVelH2oL));
+    vShowTxt(Txt[213], szVar2Str(conf_.flVelH2oH));
+    vShowTxt(Txt[6], szFmtUm(conf_.flPreSono, UM_DBA));
+    vShowTxt(Txt[5], szInt(conf_.iNumVenti));
+    vShowTxt(Txt[108], szInt(conf_.iNumRangL));
+    vShowTxt(Txt[208], szInt(conf_.iNumRangH));
+    vShowTxt(Txt[112], szInt(conf_.iNumTubiL));
+    vShowTxt(Txt[212], szInt(conf_.iNumTubiH));
+}
+
+void FrmRztConfg::vSelLenPacCbo() { vSelCboByLngKey(52, conf_.stLenPacc.pkLenPac); }
+
+void FrmRztConfg::vShowSelInputs()
+{
+    vShowCalcInputs();
+    vSelLenPacCbo();
+}
+
+void FrmRztConfg::vShowResults()
+{
+    const ST_RZT_CAL_OUT &o = conf_.stCalOut;
+    vShowTxt(Txt[4], szInt(o.iModelli));
+    vShowTxt(Txt[5], szInt(o.iNumVent));
+    const int16_t t = conf_.iPoFlTypL;
+    const double div = t == 2 ? 60.0 : 1.0;
+    vShowTxt(Txt[101], szFmtUm(o.flFluScL / div, iFlowUm(t)));
+    vShowTxt(Txt[201], szFmtUm(o.flFluScH / div, iFlowUm(t)));
+    vShowTxt(Txt[102], szFmtUm(o.flTemInL, UM_TEMP));
+    vShowTxt(Txt[202], szFmtUm(o.flTemInH, UM_TEMP));
+    vShowTxt(Txt[103], szFmtUm(o.flTemUsL, UM_TEMP));
+    vShowTxt(Txt[203], szFmtUm(o.flTemUsH, UM_TEMP));
+    vShowTxt(Txt[107], szFmtUm(o.flPerCaL, UM_PRESS_KPA));
+    vShowTxt(Txt[207], szFmtUm(o.flPerCaH, UM_PRESS_KPA));
+    vShowTxt(Txt[108], szVar2Str(o.flNumRaL));
+    vShowTxt(Txt[208], szVar2Str(o.flNumRaH));
+    vShowTxt(Txt[112], szInt(o.iNumTuSL));
+    vShowTxt(Txt[212], szInt(o.iNumTuSH));
+    vShowTxt(Txt[113], szFmtUm(o.flVelFlL, UM_SPEED_2));
+    vShowTxt(Txt[213], szFmtUm(o.flVelFlH, UM_SPEED_2));
+    vShowTxt(Txt[111], szFmtUm(o.flPasAlL * 1000, UM_FIN_PITCH));
+    vShowTxt(Txt[211], szFmtUm(o.flPasAlH * 1000, UM_FIN_PITCH));
+    vSelLenPacByMm(52, lVar2Lng(vb::Variant(o.flLenPak * 1000)));
+}
+
+// ---- Selecting list items ------------------------------------------------
+
+bool FrmRztConfg::bSelCboWhere(int iCmb, bool bHide, const std::function<bool(const std::string &)> &match)
+{
+    QComboBox *c = Cmb[iCmb];
+    if (c->count() == 0)
+        return false;
+    const bool wasShown = !c->isHidden();
+    if (bHide)
+        vCmbSetVisible(c, false);
+    bool found = false;
+    for (int i = 0; i < c->count() && !found; ++i) {
+        vCmbSetIndex(c, i);
+        found = match(szCmbText(c));
+    }
+    if (bHide)
+        vCmbSetVisible(c, wasShown);
+    return found;
+}
+
+void FrmRztConfg::vSelLenPacByMm(int iCmb, int32_t lMm)
+{
+    bSelCboWhere(iCmb, true, [lMm](const std::string &s) {
+        return lVar2Lng(vb::Variant(vb::Trim(vb::Left(s, 100)))) == lMm;
+    });
+}
+
+void FrmRztConfg::vSelCboByLngKey(int iCmb, int32_t lKey)
+{
+    bSelCboWhere(iCmb, true, [lKey](const std::string &s) { return lGetCboKey(s) == lKey; });
+}
+
+void FrmRztConfg::vSelCboByIntKey(int iCmb, int16_t iKey)
+{
+    bSelCboWhere(iCmb, true, [iKey](const std::string &s) {
+        return iVar2Int(vb::Variant(vb::Mid(szCmbPad(s, 106), 102, 5))) == iKey;
+    });
+}
+
+void FrmRztConfg::vSelCboByTextKey(int iCmb, const std::string &szText, int16_t iKey)
+{
+    bSelCboWhere(iCmb, false, [&szText, iKey](const std::string &s) {
+        return vb::Trim(vb::Left(s, 100)) == szText && iVar2Int(vb::Variant(vb::Mid(szCmbPad(s, 106), 102, 5))) == iKey;
+    });
+}
+
+// ---- The result grid -------------------------------------------------------
+
+void FrmRztConfg::vClearResGrid()
+{
+    xaResGrid_.ReDim(-1, 9);
+    TG->ReBind();
+    TG->Refresh();
+}
+
+void FrmRztConfg::vClearBattGrid()
+{
+    xaBattGrid_.ReDim(-1, 4);
+    TGb->ReBind();
+    TGb->Refresh();
+}
+
+void FrmRztConfg::vFillResGrid()
+{
+    vClearResGrid();
+    xaResGrid_.ReDim(1, 9);
+    const bool two = gbStereo != 0;
+    const bool im = stUsrCfg.iImperial != 0;
+    ST_RZT_CAL_OUT &o = conf_.stCalOut;
+    auto both = [&](int col, const std::string &l, const std::string &h) {
+        xaResGrid_.setValue(0, col, l);
+        if (two)
+            xaResGrid_.setValue(1, col, h);
+    };
+    auto capacity = [im](double kW) { return im ? szFmtUm(kW * 1000, UM_POWER_W) : szFmtUm(kW, UM_POWER_KW); };
+    both(0, "LT", "HT");
+    if (o.iModelli == 0)
+        o.iModelli = 1;
+    both(1, szInt(o.iModelli), szInt(o.iModelli));
+    both(2, o.szSiglaL, o.szSiglaH);
+    both(3, capacity(o.flResa_L), capacity(o.flResa_H));
+    if (conf_.iCalcType == 0)
+        both(4, szFmtUm((o.flDtResL - 1) * 100, UM_PCT_2), szFmtUm((o.flDtResH - 1) * 100, UM_PCT_2));
+    if (conf_.iPoFlTypL == 2) {
+        TG->model()->setCaption(5, QString::fromStdString(szCapUm(gszGrdCap[7], UM_LIQ_FLOW_MIN)));
+        both(5, szFmtUm(o.flFluScL / 60, UM_LIQ_FLOW_MIN), szFmtUm(o.flFluScH / 60, UM_LIQ_FLOW_MIN));
+    } else {
+        TG->model()->setCaption(5, QString::fromStdString(szCapUm(gszGrdCap[7], UM_LIQ_FLOW)));
+        both(5, szFmtUm(o.flFluScL, UM_LIQ_FLOW), szFmtUm(o.flFluScH, UM_LIQ_FLOW));
+    }
+    // The air mass flow, in the unit its caption names.
+    both(6, szFmtUm(o.flPoArSc, UM_MASS_FLOW), szFmtUm(o.flPoArSc, UM_MASS_FLOW));
+    both(7, szFmtUm(o.flSupScL, UM_AREA), szFmtUm(o.flSupScH, UM_AREA));
+    both(8, szFmtUm(o.flTArUsL, UM_TEMP), szFmtUm(o.flTArUsH, UM_TEMP));
+    both(9, szInt(o.iNumVent), szInt(o.iNumVent));
+    TG->ReBind();
+    TG->Refresh();
+}
+
+// ---- Defaults and a whole configuration into the controls -------------------
+
+void FrmRztConfg::vSetDefaultConf(ST_RZT_CONF &p, ST_RZT_DAGG &dag)
+{
+    p.iCalcType = 0;
+    p.bConWidth = false;
+    p.iNumUnita = 1;
+    p.iNumVenti = 1;
+    p.flTemAria = 40.0;
+    p.flUmiRela = 80.0;
+    p.flAltitud = 30.0;
+    const double perCaM = stUsrCfg.iImperial != 0 ? 10.0 : 70.0;
+    p.flCapReqL = 2226.0;
+    p.iPoFlTypL = 0;
+    p.flPorFluL = 170000.0;
+    p.flTemIngL = 58.4;
+    p.flTemUscL = 0;
+    p.flPerCaML = perCaM;
+    p.flPerCarL = 70.0;
+    p.iNumRangL = 2;
+    p.flPasAleL = 2.1;
+    p.iNumTubiL = 0;
+    p.flCapReqH = 3247.0;
+    p.iPoFlTypH = 0;
+    p.flPorFluH = 118000.0;
+    p.flTemIngH = 90.0;
+    p.flTemUscH = 0;
+    p.flPerCaMH = perCaM;
+    p.iNumRangH = 5;
+    p.flPasAleH = 2.1;
+    p.iNumTubiH = 0;
+    p.flMassica = 0;
+    p.i_Massica = 0;
+    dag.flPcaAgg = dag.flPcaBat = dag.flSovSup = dag.flRisRes = dag.flSpoEst = dag.flSpoInt = 0;
+    dag.iStoReCo = 0;
+    dag.iAnsiDin = 0;
+    dag.flLenPac = 0;
+    dag.i_TubAlt = 0;
+    dag.bVeloMax = false;
+    dag.flVelMax = 1.5;
+    dag.pkTubM_L = dag.pkTubS_L = dag.pkTubM_H = dag.pkTubS_H = kTubNotChosen;
+    dag.flSpes_L = dag.flDInt_L = dag.flSpes_H = dag.flDInt_H = 0;
+    dag.szTPar_L = dag.szTPar_H = "0";
+    vSetDefColl();
+}
+
+void FrmRztConfg::vShowConf(ST_RZT_CONF &p, ST_RZT_DAGG &dag, int16_t iLists)
+{
+    (void)dag;
+    // The list reactions below write into the record as a user's choice
+    // would; the record shown is the one given, so it is put back at the end.
+    const ST_RZT_CONF shown = p;
+    const std::string *seg[kSpoSegs] = {&shown.szSpoCod0, &shown.szSpoCod1, &shown.szSpoCod2,
+                                        &shown.szSpoCod3, &shown.szSpoCod4, &shown.szSpoCod5};
+    vShowTxt(Txt[0], shown.szSpoCode);
+    for (int s = 0; s < kSpoSegs; ++s)
+        vShowTxt(Txt[20 + s], *seg[s]);
+
+    if (iLists != 0) {
+        // The motor first, its own fans, then the fan: the pack lengths a
+        // verification lists depend on the fan's diameter.
+        vSelCboByLngKey(50, shown.st_Motore.pkMoto);
+        vLoadRztVentCbo(Cmb[51], lGetCboKey(szCmbText(Cmb[50])), -1, "", "");
+        vSelCboByLngKey(51, shown.st_Ventil.pkVent);
+    }
+
+    if (shown.iCalcType != 0)
+        Opt[1]->setChecked(true);
+    else
+        Opt[0]->setChecked(true);
+    vSetTxtVal(Txt[1], shown.flTemAria, UM_TEMP);
+    vSetTxtVal(Txt[3], shown.flAltitud, UM_DIST);
+    vSetTxtVal(Txt[2], shown.flUmiRela, UM_PCT_2);
+    vShowTxt(Txt[4], szInt(shown.iNumUnita));
+    Chk[0]->setChecked(shown.bConWidth);
+    // The mass-flow option of a verification, with its value.
+    if (shown.iCalcType != 0)
+        Chk[1]->setChecked(shown.i_Massica == 1);
+    ui::setBoxValue(Txt[11], QString::fromStdString(szVar2Str(shown.flMassica)), shown.flMassica);
+
+    vSetTxtVal(Txt[100], shown.flCapReqL, UM_POWER_KW);
+    vSetTxtVal(Txt[200], shown.flCapReqH, UM_POWER_KW);
+    vCmbSetIndex(Cmb[101], shown.iPoFlTypL);
+    const int k = iFlowUm(shown.iPoFlTypL);
+    vSetFlowUm(k);
+    vSetTxtVal(Txt[101], shown.flPorFluL, k);
+    vSetTxtVal(Txt[201], shown.flPorFluH, k);
+    vSetTxtVal(Txt[102], shown.flTemIngL, UM_TEMP);
+    vSetTxtVal(Txt[202], shown.flTemIngH, UM_TEMP);
+    vSetTxtVal(Txt[103], shown.flTemUscL, UM_TEMP);
+    vSetTxtVal(Txt[203], shown.flTemUscH, UM_TEMP);
+    vSetTxtVal(Txt[106], shown.flPerCaML, UM_PRESS_KPA);
+    vSetTxtVal(Txt[206], shown.flPerCaMH, UM_PRESS_KPA);
+    vSetTxtVal(Txt[111], shown.flPasAleL, UM_FIN_PITCH);
+    vSetTxtVal(Txt[211], shown.flPasAleH, UM_FIN_PITCH);
+
+    p = shown;
+    vShowCalcInputs();
+    vSelLenPacCbo();
+
+    if (iLists != 0) {
+        // A fluid is chosen with its list hidden, so its mixtures are filled
+        // here before the mixture is looked up.
+        vSelCboByIntKey(104, shown.stFluidoL.iCodR);
+        vLoadH2oMixCbo(Cmb[104], Cmb[144]);
+        vSelCboByIntKey(204, shown.stFluidoH.iCodR);
+        vLoadH2oMixCbo(Cmb[204], Cmb[244]);
+        vSelCboByTextKey(144, vb::Trim(shown.stFluidoL.szCon), shown.stFluidoL.iCodC);
+        vSelCboByTextKey(244, vb::Trim(shown.stFluidoH.szCon), shown.stFluidoH.iCodC);
+        vSelCboByLngKey(105, shown.stDiaTubL.pkTubo);
+        vSelCboByLngKey(205, shown.stDiaTubH.pkTubo);
+        vSelCboByLngKey(109, shown.stMatAleL.pkMatAle);
+        vSelCboByLngKey(209, shown.stMatAleH.pkMatAle);
+        vLoadSAleCbo(110);
+        vLoadSAleCbo(210);
+        vSelCboByLngKey(110, shown.stSpeAleL.pkSpeAle);
+        vSelCboByLngKey(210, shown.stSpeAleH.pkSpeAle);
+    }
+    p = shown;
+}

@@ -1,0 +1,292 @@
+#include "app/rzt/window/RztPrtFill.h"
+
+#include "app/core/Dictionary.h"
+#include "app/core/FrmMain.h"
+#include "app/core/Helpers.h"
+#include "app/core/State.h"
+#include "app/core/Units.h"
+#include "app/output/PrtLayout.h"
+#include "app/rzt/calc/RztSheet.h"
+#include "platform/vb/DateTime.h"
+#include "platform/vb/Regional.h"
+#include "platform/vb/Text.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+std::string tr(const std::string &s) { return szTranslate(s); }
+std::string um(int k) { return vb::Trim(stUm[static_cast<size_t>(k)].szUm); }
+std::string f2(double v, int k) { return szFmtUm2(v, k); }
+std::string ff(double v, int k, const std::string &fmt) { return szFmtUmFmt(v, k, fmt); }
+// A value in the default text form (regional decimal separator), trimmed.
+std::string txt(double v) { return szVar2Str(vb::Variant(v)); }
+std::string txt(int v) { return szVar2Str(vb::Variant(v)); }
+// Capacities and flows show their decimal only below 100.
+std::string bySize(double v, int k) { return ff(v, k, v >= 100 ? "#####" : "#####.0"); }
+std::string bySizeFlow(double v, int k) { return ff(v, k, v >= 100 ? "######" : "######.0"); }
+
+bool imperial() { return stUsrCfg.iImperial != 0; }
+
+// One row of a table: caption (key ending 0), unit (1), LT value (2) and,
+// with two circuits, HT value (3).
+void row(PrtLayout &lay, const std::string &key, const std::string &cap, const std::string &unit,
+         const std::string &lt, const std::string &ht, bool two)
+{
+    lay.setLbl(key + "0", cap);
+    lay.setLbl(key + "1", unit);
+    lay.setLbl(key + "2", lt);
+    if (two)
+        lay.setLbl(key + "3", ht);
+}
+
+// Loads and clears the layout, writes the header of every RZT sheet.
+void vStartSheet(PrtLayout &lay, const ST_RZT_CONF &p, bool bSel)
+{
+    if (!lay.isLoaded())
+        lay.load();
+    vPrtClear(&lay);
+    gbLogoPrt = true;
+    lay.setLbl("Ver", vb::Trim(stApp.szVersion) + szGetDbVer());
+    lay.setLbl("Ute", tr("Utente"));
+    lay.setLbl("Usr", vb::Trim(stUsrCfg.szSocieta));
+    lay.setLbl("PRT", tr(bSel ? "Selezione" : "Verifica") + " " + tr("Configurazione Rzt"));
+    lay.setLbl("Dat", vb::FormatDate(vb::Today(), "Short Date"));
+    lay.setLbl("Cus", vb::Trim(p.szCus));
+}
+
+// A fixed-width line of 70 characters: caption in 50, unit in 10, value
+// right-aligned in 10.
+std::string szNoteLine(const std::string &cap, const std::string &unit, const std::string &val)
+{
+    return vb::LSet(cap, 50) + vb::LSet(unit, 10) + vb::Right(vb::Space(10) + val, 10);
+}
+
+// The dimension rows of page 2 (and of its reduced form).
+void vFillDimensions(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag)
+{
+    lay.setLbl("D", tr("Dimensioni Modello"));
+    row(lay, "D01", tr("Lunghezza fuori tutto"), um(UM_THICK), f2(flGetLenTot(p), UM_THICK), "", false);
+    row(lay, "D02", tr("Profondità"), um(UM_THICK), f2(flGetProf(p), UM_THICK), "", false);
+    row(lay, "D03", tr("Altezza escluso supporti"), um(UM_THICK), f2(flGetAltEscSup(p), UM_THICK), "", false);
+    row(lay, "D04", tr("Altezza minima dei supporti"), um(UM_THICK), f2(flGetAltMinSup(p), UM_THICK), "", false);
+    row(lay, "D05", tr("Peso"), um(UM_MASS), f2(flGetPesoL(p, dag) + flGetPesoH(p, dag), UM_MASS_0), "", false);
+}
+
+} // namespace
+
+RztPrtCaptions rztPrtCaptions(bool bUsrLenPac)
+{
+    RztPrtCaptions c;
+    c.szTemAria = tr("Temperatura aria");
+    c.szUmiRela = tr("Umidita' relativa");
+    c.szAltitud = tr("Altitudine");
+    c.szNumRang = tr("Nr. ranghi");
+    c.szSpessor = tr("Spessore");
+    c.szPasso = tr("Passo");
+    c.szAlette = tr("Alette");
+    c.bUsrLenPac = bUsrLenPac;
+    return c;
+}
+
+void vFillPrtRzn1(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, bool bSel, const RztPrtCaptions &cap)
+{
+    vStartSheet(lay, p, bSel);
+    const bool two = gbStereo != 0;
+    const ST_RZT_CAL_OUT &o = p.stCalOut;
+
+    lay.setLbl("A", "Cooler(s)");
+    lay.setLbl("A000", tr("Sigla dello scambiatore") + " " + vb::Trim(o.szSiglaL) +
+                           (two && !vb::Trim(o.szSiglaH).empty() ? " / " + vb::Trim(o.szSiglaH) : std::string()));
+    lay.setLbl("A010", tr("Modelli"));
+    lay.setLbl("A011", txt(o.iModelli));
+    if (two) {
+        lay.setLbl("A022", "LT");
+        lay.setLbl("A023", "HT");
+    }
+    row(lay, "A03", tr("Capacità"), um(UM_POWER_KW), bySize(o.flResa_L, UM_POWER_KW), bySize(o.flResa_H, UM_POWER_KW),
+        two);
+    if (p.iCalcType == 0)
+        row(lay, "A04", tr("Delta"), um(UM_PCT_2), f2((o.flDtResL - 1) * 100, UM_PCT_2),
+            f2((o.flDtResH - 1) * 100, UM_PCT_2), two);
+
+    lay.setLbl("B", tr("Condizioni esterne"));
+    row(lay, "B01", tr("Portata aria per scambiatore"), um(UM_MASS_FLOW), f2(o.flPoArSc, UM_MASS_FLOW), "", false);
+    row(lay, "B02", cap.szTemAria, um(UM_TEMP), f2(p.flTemAria, UM_TEMP), "", false);
+    row(lay, "B03", cap.szUmiRela, um(UM_PCT_2), ff(p.flUmiRela, UM_PCT_2, "###"), "", false);
+    if (two) {
+        row(lay, "B04", cap.szTemAria + " out", um(UM_TEMP), ff(o.flTArUsH, UM_TEMP, "###.0"), "", false);
+        row(lay, "B05", cap.szUmiRela + " out", um(UM_PCT_2), ff(o.flUmiReH, UM_PCT_2, "###"), "", false);
+    }
+    row(lay, "B06", cap.szAltitud, um(UM_DIST), f2(p.flAltitud, UM_DIST), "", false);
+
+    // The fluid names are held as the list showed them, in the language of
+    // the configurator.
+    lay.setLbl("C", tr("Condizioni interne"));
+    lay.setLbl("C010", tr("Refrigerante LT"));
+    lay.setLbl("C011", vb::Trim(p.stFluidoL.szDes));
+    lay.setLbl("C012", vb::Trim(p.stFluidoL.szCon));
+    if (two) {
+        lay.setLbl("C020", tr("Refrigerante HT"));
+        lay.setLbl("C021", vb::Trim(p.stFluidoH.szDes));
+        lay.setLbl("C022", vb::Trim(p.stFluidoH.szCon));
+        lay.setLbl("C032", "LT");
+        lay.setLbl("C033", "HT");
+    }
+    row(lay, "C04", tr("Flusso per scambiatore"), um(UM_LIQ_FLOW), bySizeFlow(o.flFluScL, UM_LIQ_FLOW),
+        bySizeFlow(o.flFluScH, UM_LIQ_FLOW), two);
+    row(lay, "C05", tr("Temperatura ingresso"), um(UM_TEMP), ff(o.flTemInL, UM_TEMP, "###.0"),
+        ff(o.flTemInH, UM_TEMP, "###.0"), two);
+    row(lay, "C06", tr("Temperatura uscita"), um(UM_TEMP), ff(o.flTemUsL, UM_TEMP, "###.0"),
+        ff(o.flTemUsH, UM_TEMP, "###.0"), two);
+    row(lay, "C07", tr("Perdite di carico"), um(UM_PRESS_KPA), f2(o.flPerCaL, UM_PRESS_KPA_0),
+        f2(o.flPerCaH, UM_PRESS_KPA_0), two);
+
+    lay.setLbl("D", tr("Scambiatore"));
+    row(lay, "D01", cap.szNumRang, "", szVar2Str(o.flNumRaL), szVar2Str(o.flNumRaH), two);
+    row(lay, "D02", tr("Numero Tubi in serie"), "", txt(o.iNumTuSL), txt(o.iNumTuSH), two);
+    row(lay, "D03", tr("Numero Collettori"), "", txt(o.iNumColL), txt(o.iNumColH), two);
+    lay.setLbl("D03A", tr("Diametro Collettori"));
+    lay.setLbl("D03B", um(UM_THICK));
+    lay.setLbl("D03C", f2(o.flDiaCoL, UM_THICK));
+    if (two)
+        lay.setLbl("D03D", f2(o.flDiaCoH, UM_THICK));
+    // Fin pitch and fin thickness in the unit their caption names.
+    auto pitch = [](double m) { return ff(m * 1000, UM_THICK, imperial() ? "0.000" : "#0.0"); };
+    auto thick = [](double mm) { return imperial() ? ff(mm, UM_THICK, "0.0000") : txt(mm); };
+    row(lay, "D04", cap.szPasso + " " + cap.szAlette, um(UM_THICK), pitch(o.flPasAlL), pitch(o.flPasAlH), two);
+    row(lay, "D05", cap.szSpessor + " " + cap.szAlette, um(UM_THICK), thick(p.stSpeAleL.flSpesso),
+        thick(p.stSpeAleH.flSpesso), two);
+    row(lay, "D06", tr("Tipo attacchi"), dag.iAnsiDin != 0 ? "ANSI" : "DIN", "", "", two);
+    row(lay, "D07", tr("Volume"), um(UM_VOL_DM3), f2(o.flVolScL, UM_VOL_DM3), f2(o.flVolScH, UM_VOL_DM3), two);
+    row(lay, "D08", tr("Superficie"), um(UM_AREA), f2(o.flSupScL, UM_AREA), f2(o.flSupScH, UM_AREA), two);
+    row(lay, "D09", "Dt Lm", um(UM_KELVIN), f2(o.flDt_LmL, UM_KELVIN), f2(o.flDt_LmH, UM_KELVIN), two);
+    auto htc = [](double kW, double m2, double dt) {
+        return kW != 0 && m2 != 0 && dt != 0 ? f2(kW * 1000 / m2 / dt, UM_HTC_2) : std::string();
+    };
+    row(lay, "D10", "K", um(UM_HTC_2), htc(o.flResa_L, o.flSupScL, o.flDt_LmL), htc(o.flResa_H, o.flSupScH, o.flDt_LmH),
+        two);
+    row(lay, "D11", tr("Lunghezza scambiatore"), um(UM_THICK), f2(o.flLenPak * 1000, UM_THICK),
+        f2(o.flLenPak * 1000, UM_THICK), two);
+    row(lay, "D12", tr("Altezza scambiatore"), um(UM_THICK), f2(o.flAltPak * 1000, UM_THICK),
+        f2(o.flAltPak * 1000, UM_THICK), two);
+    row(lay, "D13", tr("Pressione di esercizio"), um(UM_BAR), f2(8, UM_BAR), f2(8, UM_BAR), two);
+    row(lay, "D14", tr("Temperatura massima di esercizio"), um(UM_TEMP), f2(100, UM_TEMP), f2(100, UM_TEMP), two);
+    row(lay, "D15", tr("Pressione di collaudo"), um(UM_BAR), f2(10, UM_BAR), f2(10, UM_BAR), two);
+
+    lay.setLbl("E", tr("Materiali"));
+    lay.setLbl("E010", tr("Carenatura"));
+    lay.setLbl("E011", "");
+    lay.setLbl("E020", tr("Materiale tubi circuito"));
+    lay.setLbl("E021", vb::Trim(dag.szTPar_L));
+    lay.setLbl("E030", tr("Materiale collettori"));
+    lay.setLbl("E031", vb::Trim(dag.stColMatL.szTheMat));
+    lay.setLbl("E040", tr("Materiale alette"));
+    lay.setLbl("E041", vb::Trim(p.stMatAleL.szDescri));
+    if (two) {
+        lay.setLbl("E022", vb::Trim(dag.szTPar_H));
+        lay.setLbl("E032", vb::Trim(dag.stColMatH.szTheMat));
+        lay.setLbl("E042", vb::Trim(p.stMatAleH.szDescri));
+    }
+
+    const std::string notes = vb::Trim(vb::Trim(p.szNo0) + " " + vb::Trim(p.szNo1));
+    if ((stApp.iFeatMask & 8) != 0) {
+        lay.setLbl("NO0", szNoteLine(tr("Perdita di carico lato aria"), um(UM_PASCAL), f2(o.flDpvOut, UM_PASCAL)));
+        lay.setLbl("NO1", szNoteLine(tr("Portata volumetrica a 20°C"), um(UM_VOL_FLOW_0), f2(o.flMassic, UM_VOL_FLOW_0)));
+        // The notes of the print dialog on the line left free.
+        lay.setLbl("NO2", notes);
+    } else {
+        lay.setLbl("NO0", vb::Trim(p.szNo0));
+        lay.setLbl("NO1", vb::Trim(p.szNo1));
+        lay.setLbl("NO2", "");
+    }
+}
+
+void vFillPrtRzn2(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, bool bSel, const RztPrtCaptions &cap)
+{
+    vStartSheet(lay, p, bSel);
+    const ST_RZT_CAL_OUT &o = p.stCalOut;
+    const ST_RZT_VENT &v = p.st_Ventil;
+    const ST_RZT_MOTO &m = p.st_Motore;
+
+    lay.setLbl("A", tr("Ventilatore"));
+    lay.setLbl("A010", tr("Tipo Ventilatore"));
+    lay.setLbl("A011", v.iOrien != 0 ? tr("Soffiante") : tr("Aspirante"));
+    row(lay, "A02", tr("Numero Ventilatori per Modello"), "", txt(o.iNumVent), "", false);
+    row(lay, "A03", tr("Diametro Ventilatori"), um(UM_THICK), f2(v.flDiam, UM_THICK), "", false);
+    row(lay, "A04", tr("Numero Pale per Ventilatore"), "", txt(v.iNumPa), "", false);
+    row(lay, "A05", tr("Angolo di incidenza"), um(UM_ANGLE), f2(v.flAngl, UM_ANGLE), "", false);
+    // The shaft power of one fan, with a margin of 10 %.
+    row(lay, "A06", tr("Shaft power per ventola (incl. 10% margine)"), um(UM_POWER_KW),
+        p.iNumVenti > 0 ? f2(o.flShaPwr / p.iNumVenti * 1.1, UM_POWER_KW) : std::string(), "", false);
+
+    lay.setLbl("B", tr("Motore"));
+    lay.setLbl("B000", tr("Tipo Motore"));
+    lay.setLbl("B001", vb::Trim(m.szDesc));
+    row(lay, "B01", tr("Numero Poli"), "", txt(m.iNumPo), "", false);
+    row(lay, "B02", tr("Voltaggio"), um(UM_VOLT), f2(m.flVolt, UM_VOLT), "", false);
+    row(lay, "B03", tr("Frequenza"), um(UM_HERTZ), f2(m.flFreq, UM_HERTZ), "", false);
+    row(lay, "B04", tr("Rpm"), "", txt(m.fl_Rpm), "", false);
+    row(lay, "B05", tr("Potenza Assorbita"), um(UM_POWER_KW), f2(m.flVolt * m.flAmpe / 1000, UM_POWER_KW), "", false);
+    row(lay, "B06", tr("Corrente Assorbita"), um(UM_AMPERE), txt(m.flAmpe), "", false);
+    row(lay, "B07", tr("Fattore di Potenza"), "", txt(m.flCosF), "", false);
+    row(lay, "B08", "", "", "", "", false);
+    row(lay, "B09", "", "", "", "", false);
+    lay.setLbl("B100", "Note");
+    lay.setLbl("B110", vb::Trim(m.szNote));
+
+    lay.setLbl("C", tr("Rumorosità"));
+    row(lay, "C00", tr("dB(A)"), um(UM_DBA), f2(p.flPreSono, UM_DBA), "", false);
+    row(lay, "C01", tr("dB(A) @10mt"), um(UM_DBA), f2(flGetRum10m(p), UM_DBA), "", false);
+
+    vFillDimensions(lay, p, dag);
+    vLoadRztTechImg(lay, p, cap.bUsrLenPac);
+}
+
+void vFillPrtRzn4(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, bool bSel, const RztPrtCaptions &cap)
+{
+    (void)cap;
+    vStartSheet(lay, p, bSel);
+    vFillDimensions(lay, p, dag);
+}
+
+void vLoadRztTechImg(PrtLayout &lay, const ST_RZT_CONF &p, bool bUsrLenPac)
+{
+    const int16_t blk = bUsrLenPac ? -1 : 0;
+    const int16_t con = p.bConWidth ? -1 : 0;
+    const std::string side = szGetImgLat(p, blk);
+    const std::string centre = szGetImgCe(p, blk);
+    std::vector<std::string> missing;
+    // The drawing, or the default of its view; "" when neither is there.
+    auto load = [&lay, &missing](const char *img, const std::string &file, const std::string &def) {
+        QLabel *l = lay.findChild<QLabel *>(QString::fromLatin1(img));
+        if (l == nullptr)
+            return;
+        l->clear();
+        QImage pic = file.empty() ? QImage() : imgProgramPicture("TecS/RZT", file);
+        if (pic.isNull() && !def.empty())
+            pic = imgProgramPicture("TecS/RZT", def);
+        if (pic.isNull()) {
+            missing.push_back(def.empty() ? file : def);
+            return;
+        }
+        l->setPixmap(QPixmap::fromImage(pic));
+    };
+    load("TechImgDx", side + "A.gif", szGetImgDef(con, 0));
+    if (centre.empty()) {
+        // A result without fans names no centre drawing.
+        if (QLabel *l = lay.findChild<QLabel *>(QStringLiteral("TechImgCe")))
+            l->clear();
+        missing.push_back(tr("vista centrale (nessun ventilatore)"));
+    } else {
+        load("TechImgCe", centre + ".gif", szGetImgDef(con, 1));
+    }
+    load("TechImgSx", side + "B.gif", szGetImgDef(con, 2));
+    if (!missing.empty()) {
+        std::string s = tr("Disegni non trovati, il foglio viene stampato senza:");
+        for (const std::string &f : missing)
+            s += "\n" + f;
+        vMsgErrRaw(s);
+    }
+}
