@@ -21,23 +21,24 @@ INSERT INTO TbGam (iType, iFami, iGamm, szDes, iCalc, iFlgF, iFlgScam, iFlgCarr,
   (2, 10, 2, 'Serie CA - 6 poli silenziata', 0, 3, 7, 0, 6, 3, 0, 1, 0, 2, 1, 0, 'GamCA6.jpg', 8),
   (2, 58, 1, 'Serie CR - R410A', 1, 1, 3, 0, 6, 1, 0, 1, 0, 2, 1, 0, 'GamCR.jpg', 9);
 
--- Options by type: 1 exchanger, 2 casing, 3 fan supply, 4 motors and fans, 5 defrost. flCo0/flCo1 rating factors, flCoP price factor.
+-- Options by type: 1 exchanger, 2 casing, 3 fan supply, 4 motors and fans, 5 defrost. flCo0/flCo1 rating factors, flCoP the option's price as a share of the list price
+-- (0 for the standard option), iNoPz an option sold only at a price on request.
 INSERT INTO TbOpz (iOpzT, iBitP, szDes, szMsg, szSfx, iStop, flCo0, flCo1, flCoP, iNoPz, szMsP, iNdxV) VALUES
-  (1, 0, 'Rame / alluminio', '', '', 0, 1, 1, 1, 0, '', 1),
-  (1, 1, 'Alette preverniciate', '', 'PV', 0, 0.98, 1, 1.08, 0, '', 2),
-  (1, 2, 'Rame / rame', '', 'CU', 0, 1.02, 1, 1.25, 0, '', 3),
-  (1, 3, 'Tubi in acciaio inox', 'Contattare Uff. Tecnico', 'IX', 1, 0.85, 1, 1.6, 0, 'Prezzo su richiesta', 4),
-  (2, 0, 'Carrozzeria standard', '', '', 0, 1, 1, 1, 0, '', 1),
-  (2, 1, 'Carrozzeria inox', '', 'CI', 0, 1, 1, 1.18, 0, '', 2),
-  (3, 0, '230V / 1 / 50Hz', '', '', 0, 1, 1, 1, 0, '', 1),
-  (3, 1, '400V / 3 / 50Hz', '', 'T', 0, 1, 1, 1.02, 0, '', 2),
-  (3, 2, '230V / 1 / 60Hz', '', '60', 0, 1, 1, 1.05, 0, '', 3),
-  (4, 0, 'Motori standard', '', '', 0, 1, 1, 1, 0, '', 1),
-  (4, 1, 'Motori elettronici EC', '', 'EC', 0, 1, 0.8, 1.2, 0, '', 2),
-  (5, 0, 'Nessuno sbrinamento', '', '', 0, 1, 1, 1, 1, '', 1),
-  (5, 1, 'Sbrinamento elettrico', '', 'ED', 0, 1, 1, 1.12, 0, '', 2),
-  (5, 2, 'Sbrinamento ad acqua', '', 'WD', 0, 1, 1, 1.06, 0, '', 3),
-  (5, 3, 'Sbrinamento a gas caldo', '', 'HG', 0, 1, 1, 1.09, 0, '', 4);
+  (1, 0, 'Rame / alluminio', '', '', 0, 1, 1, 0, 0, '', 1),
+  (1, 1, 'Alette preverniciate', '', 'PV', 0, 0.98, 1, 0.08, 0, '', 2),
+  (1, 2, 'Rame / rame', '', 'CU', 0, 1.02, 1, 0.25, 0, '', 3),
+  (1, 3, 'Tubi in acciaio inox', 'Contattare Uff. Tecnico', 'IX', 1, 0.85, 1, 0.6, 1, 'Prezzo su richiesta', 4),
+  (2, 0, 'Carrozzeria standard', '', '', 0, 1, 1, 0, 0, '', 1),
+  (2, 1, 'Carrozzeria inox', '', 'CI', 0, 1, 1, 0.18, 0, '', 2),
+  (3, 0, '230V / 1 / 50Hz', '', '', 0, 1, 1, 0, 0, '', 1),
+  (3, 1, '400V / 3 / 50Hz', '', 'T', 0, 1, 1, 0.02, 0, '', 2),
+  (3, 2, '230V / 1 / 60Hz', '', '60', 0, 1, 1, 0.05, 0, '', 3),
+  (4, 0, 'Motori standard', '', '', 0, 1, 1, 0, 0, '', 1),
+  (4, 1, 'Motori elettronici EC', '', 'EC', 0, 1, 0.8, 0.2, 0, '', 2),
+  (5, 0, 'Nessuno sbrinamento', '', '', 0, 1, 1, 0, 0, '', 1),
+  (5, 1, 'Sbrinamento elettrico', '', 'ED', 0, 1, 1, 0.12, 0, '', 2),
+  (5, 2, 'Sbrinamento ad acqua', '', 'WD', 0, 1, 1, 0.06, 0, '', 3),
+  (5, 3, 'Sbrinamento a gas caldo', '', 'HG', 0, 1, 1, 0.09, 0, '', 4);
 
 -- Refrigerants: V and N correction sets (factor below each threshold, Co at and above the last), highest condensing temperature (°C),
 -- highest and default desuperheating (K). Factors are ours, relative to R404A; every name is one the condenser correction knows.

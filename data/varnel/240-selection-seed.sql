@@ -6,9 +6,9 @@
 -- 10 EC. The EC motors were listed under code 1; the pricing knows them as code 10.
 UPDATE TbOpz SET iBitP = 10, iNdxV = 5 WHERE iOpzT = 4 AND iBitP = 1;
 INSERT INTO TbOpz (iOpzT, iBitP, szDes, szMsg, szSfx, iStop, flCo0, flCo1, flCoP, iNoPz, szMsP, iNdxV) VALUES
-  (4, 1, 'Motori a doppia velocita''', '', 'DV', 0, 1, 1, 1.05, 0, '', 2),
-  (4, 8, 'Motori per alte temperature', '', 'AT', 0, 1, 1, 1.04, 0, '', 3),
-  (4, 9, 'Motori maggiorati', '', 'MG', 0, 1, 1, 1.06, 0, '', 4);
+  (4, 1, 'Motori a doppia velocita''', '', 'DV', 0, 1, 1, 0.05, 0, '', 2),
+  (4, 8, 'Motori per alte temperature', '', 'AT', 0, 1, 1, 0.04, 0, '', 3),
+  (4, 9, 'Motori maggiorati', '', 'MG', 0, 1, 1, 0.06, 0, '', 4);
 
 -- Every range and model that offered bits 0 and 1 now offers 0, 1, 8, 9 and 10 (1795); those
 -- with bit 0 alone offer 0 and 10 (1025).

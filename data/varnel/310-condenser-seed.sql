@@ -13,8 +13,8 @@
 
 -- Options: the microchannel coil (suffix "MF") and the supply of the models with built-in EC fans.
 INSERT INTO TbOpz (iOpzT, iBitP, szDes, szMsg, szSfx, iStop, flCo0, flCo1, flCoP, iNoPz, szMsP, iNdxV) VALUES
-  (1, 4, 'Scambiatore a microcanale', '', 'MF', 0, 1.04, 1, 1.12, 0, '', 5),
-  (3, 11, 'Ventilatori EC integrati', '', 'ECI', 0, 1, 1, 1, 0, '', 4);
+  (1, 4, 'Scambiatore a microcanale', '', 'MF', 0, 1.04, 1, 0.12, 0, '', 5),
+  (3, 11, 'Ventilatori EC integrati', '', 'ECI', 0, 1, 1, 0, 0, '', 4);
 
 INSERT INTO TbFam (iFami, iType, szDes, iFlag, iFlgT, szImg, iNdxV) VALUES
   (8, 2, 'Condensatori a doppio circuito', 0, 0, 'FamDC.jpg', 12);

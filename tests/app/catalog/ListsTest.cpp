@@ -245,7 +245,8 @@ TEST_F(Lists, OptionListByMaskAndPreset)
     EXPECT_EQ(st.iStop, 1);
     EXPECT_EQ(st.szSfx, "IX");
     EXPECT_FLOAT_EQ(st.flCo0, 0.85f);
-    EXPECT_FLOAT_EQ(st.flCoP, 1.6f);
+    EXPECT_FLOAT_EQ(st.flCoP, 0.6f);
+    EXPECT_EQ(st.iNoPz, 1);
     EXPECT_EQ(st.szMsP, "Prezzo su richiesta");
     // The stop option is refused with its message and the list goes back to item 0.
     EXPECT_TRUE(bChkOpzStop(&cmb, st, "Scambiatore"));

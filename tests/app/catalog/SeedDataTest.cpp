@@ -63,6 +63,21 @@ TEST_F(SeedData, ModelsAreConsistentWithTheCatalogue)
     }
 }
 
+// An option's price is a share of the list price added to it: the standard
+// option of each kind adds nothing, and only an option quoted on request has
+// no price.
+TEST_F(SeedData, OptionPricesAreSharesOfTheListPrice)
+{
+    for (const auto &r : rows("SELECT iOpzT, iBitP, flCoP, iNoPz, szMsP FROM TbOpz")) {
+        const std::string key = std::to_string(r[0].toInteger()) + "/" + std::to_string(r[1].toInteger());
+        EXPECT_GE(r[2].toNumber(), 0.0) << key;
+        EXPECT_LT(r[2].toNumber(), 1.0) << key;
+        if (r[1].toInteger() == 0)
+            EXPECT_EQ(r[2].toNumber(), 0.0) << key;
+        EXPECT_EQ(r[3].toInteger() != 0, !r[4].toText().empty()) << key;
+    }
+}
+
 TEST_F(SeedData, RefrigerantsAreThoseTheCorrectionsKnow)
 {
     const std::set<std::string> known{"R134a", "R22",   "R404A", "R449A", "R452A", "R513A", "R450A",
