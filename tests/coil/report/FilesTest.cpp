@@ -37,11 +37,13 @@ TEST_F(SheetTest, DumpNumbersFollowTheRegionalSeparatorButNotTheDesignationCode)
 {
     vb::ScopedRegional comma(",", ".");
     setFixedCoil(*engine);
-    engine->Batt()->setpa(2.5f); // a designation code with a decimal fin pitch
+    engine->Batt()->setnr(2.5f); // a designation code with a decimal row count
     OndrixCoil::drv::vWriteTextDump(*engine);
     const QStringList lines = crlfLines(readFile("OXUexp.txt"));
     ASSERT_EQ(lines.size(), 42);
-    EXPECT_EQ(lines[0], "siglaal()= " + QString::fromStdString(engine->siglaal()));
+    const QString code = QString::fromStdString(engine->siglaal());
+    ASSERT_TRUE(code.contains(QLatin1Char('.'))) << code.toStdString();
+    EXPECT_EQ(lines[0], "siglaal()= " + code);
     EXPECT_EQ(lines[1], "(Aletta.Palt * 1000) & X & (Aletta.Ptr * 1000)= 25  X  21,65  Sfalsata");
     EXPECT_EQ(lines[20], "Batt.Patm=  101,325 ");
     EXPECT_EQ(lines[29], "media=  0.1%"); // a text: written as it is

@@ -3,6 +3,7 @@
 
 #include "OndrixCoil/clRefrigeranti.h"
 #include "platform/vb/Numbers.h"
+#include "platform/vb/Regional.h"
 
 #include <QApplication>
 
@@ -266,6 +267,23 @@ TEST_F(SheetTest, RowsAndMarkersOfTheFixedCoil)
     EXPECT_FALSE(shown.visible("fraUltDati")); // a fluid of the table
     EXPECT_FALSE(shown.visible("lblMatDat(8)")); // no fouling
     EXPECT_EQ(shown.text("lblMatDatB(6)"), "0");
+}
+
+TEST_F(SheetTest, FiguresFollowTheRegionalSeparatorButNotTheDesignationCode)
+{
+    vb::ScopedRegional comma(",", ".");
+    setFixedCoil(*engine);
+    engine->Batt()->setnr(2.5f); // a designation code with a decimal row count
+    showSheet();
+    ASSERT_TRUE(appeared);
+    const QString code = QString::fromStdString(engine->siglaal());
+    ASSERT_TRUE(code.contains(QLatin1Char('.'))) << code.toStdString();
+    EXPECT_EQ(shown.text("lblOutPutB(3)"), code);
+    EXPECT_EQ(shown.text("lblOutPutB(4)"), "25  X  21,65  Sfalsata");
+    EXPECT_EQ(shown.text("lblOutPutB(9)"), "11,07");
+    EXPECT_EQ(shown.text("lblOutPutB(23)"), "101,325");
+    EXPECT_EQ(shown.text("lblOutPutB(44)"), "1,3000E-06");
+    EXPECT_EQ(shown.text("lblOutPutB(34)"), "25,5");
 }
 
 TEST_F(SheetTest, AirHandlingUnitFanCurveAndTheClientsFluid)
