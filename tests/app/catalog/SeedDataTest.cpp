@@ -72,8 +72,9 @@ TEST_F(SeedData, OptionPricesAreSharesOfTheListPrice)
         const std::string key = std::to_string(r[0].toInteger()) + "/" + std::to_string(r[1].toInteger());
         EXPECT_GE(r[2].toNumber(), 0.0) << key;
         EXPECT_LT(r[2].toNumber(), 1.0) << key;
-        if (r[1].toInteger() == 0)
+        if (r[1].toInteger() == 0) {
             EXPECT_EQ(r[2].toNumber(), 0.0) << key;
+        }
         EXPECT_EQ(r[3].toInteger() != 0, !r[4].toText().empty()) << key;
     }
 }
