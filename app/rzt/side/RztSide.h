@@ -1,0 +1,43 @@
+#pragma once
+// What the side windows of the configurable RZT line share with the
+// configurator that opens them, and the plain entry points through which it
+// opens them: each shows its window modally and returns when it closes.
+#include <cstdint>
+#include <memory>
+
+class PrtLayout;
+class QWidget;
+
+// The motor and fan editor raises it at every save attempt and every delete;
+// the configurator clears it before opening the editor and reloads its motor
+// and fan lists when it is set afterwards. The viewer raises it too when it
+// deletes a curve.
+extern bool bRztCatChg;
+// The motor the viewer shows.
+extern int32_t lRztMotKey;
+// The fan picked in the viewer; kRztNoVen while none is picked.
+extern int32_t lRztVenKey;
+inline constexpr int32_t kRztNoVen = 24444444;
+
+// The motor, fan and curve editor; true when it changed the catalogue
+// (bRztCatChg).
+bool bRztDefMot(QWidget *parent = nullptr);
+// The additional-data dialog: edits stDag in place on "Salva".
+void vRztDatAgg(QWidget *parent = nullptr);
+// The pack-length dialog: stDag.flLenPac and stDag.i_TubAlt.
+void vRztDefLenPac(QWidget *parent = nullptr);
+// The history picker: stDag.szPkSKey and stDag.iStoReCo (0 none, 2 print,
+// 3 recall).
+void vRztStory(QWidget *parent = nullptr);
+// The print dialog: giRetCmd 0 ("Pagina 1") or 1 ("Pagina 2"), the texts in
+// gszCus, gszNo0, gszNo1 and the printer in stUsrCfg.szPrnPref.
+void vRztAskPrt(QWidget *parent = nullptr);
+// A new, empty layout of the RZT sheet: page 1 (PrtRZN1), 2 (PrtRZN2) or 4
+// (PrtRZN4); nullptr for any other page.
+std::unique_ptr<PrtLayout> rztLayout(int iPage, QWidget *parent = nullptr);
+
+// Boxes of the side windows: enabled on the window colour, or disabled on
+// the pale cyan of values that cannot be typed.
+class QLineEdit;
+void vRztBoxOn(QLineEdit *box);
+void vRztBoxOff(QLineEdit *box);

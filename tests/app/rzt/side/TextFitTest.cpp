@@ -1,0 +1,66 @@
+// Every side window of the RZT line, filled as a user sees it, in Italian
+// and in English: no caption, value or button text is wider than its
+// control, and in English every text has its English words.
+#include "SideFixture.h"
+
+#include "app/rzt/side/FrmRztDatAgg.h"
+#include "app/rzt/side/FrmRztDefLenPac.h"
+#include "support/TextFit.h"
+
+namespace {
+
+struct Language {
+    const char *name;
+    const char *lingua;
+};
+
+class SideTextFit : public SideFixture, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override
+    {
+        SideFixture::SetUp();
+        folder->setCfg("LINGUA", GetParam().lingua);
+        Start();
+        gbStereo = -1;
+    }
+    void walk(QWidget *w)
+    {
+        for (const QString &line : testsupport::cutTexts(w))
+            cut << line;
+    }
+    QStringList cut;
+};
+
+} // namespace
+
+TEST_P(SideTextFit, EveryWindow)
+{
+    {
+        stDag.bVeloMax = true;
+        stDag.flSpoEst = 0.25;
+        FrmRztDatAgg f;
+        f.load();
+        walk(&f);
+    }
+    {
+        stDag.flLenPac = 12000;
+        stDag.i_TubAlt = 52;
+        FrmRztDefLenPac f;
+        f.load();
+        walk(&f);
+    }
+    EXPECT_TRUE(cut.isEmpty()) << GetParam().name << ":\n" << cut.join('\n').toStdString();
+
+    if (std::string(GetParam().lingua) == "1") {
+        const auto missing =
+            rows("DICTIO", "SELECT szItalian FROM TBDICTIONARY WHERE szEnglish IS NULL OR szEnglish = ''");
+        std::string all;
+        for (const auto &r : missing)
+            all += r[0] + "\n";
+        EXPECT_TRUE(missing.empty()) << all;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SideTextFit,
+                         ::testing::Values(Language{"Italiano", "0"}, Language{"English", "1"}),
+                         [](const auto &info) { return std::string(info.param.lingua) == "0" ? "Italian" : "English"; });
