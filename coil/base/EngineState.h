@@ -8,6 +8,7 @@
 //     RunState &rs = runState(oCalcoli()); rs.rapsens = ...; rs.marca = "ok";
 // Tests reach it through this header too.
 #include "OndrixCoil/Calcoli.h"
+#include "OndrixCoil/clCollettori.h"
 #include "coil/base/EngineDb.h"
 #include "coil/base/EngineTables.h"
 
@@ -169,7 +170,7 @@ struct EngineState {
     std::shared_ptr<const EngineTables> tables;
     // The engine's dictionary (created on first use).
     std::unique_ptr<cDizioDLL> dizio;
-    // Calcoli.Ncoll was set by the caller after the engine last wrote it.
+    // Calcoli.Ncoll was set by the caller for the next rating.
     bool ncollGiven = false;
     // Saturation pressure of water vapour by temperature, Pa.
     TemperatureCache saturation;
@@ -205,6 +206,14 @@ inline EngineDb &engineDb(Calcoli &c)
 }
 // The engine's dictionary (created on first use; coil/base/cDizioDLL.h).
 cDizioDLL &engineDictionary(Calcoli &c);
+// Whether the header record holds a header the caller gave for the next
+// rating (header mode 1); a rating and the engine's own header sizing mark
+// the header as no longer given.
+struct HeaderRecord {
+    static bool given(const clCollettori &c) { return c.given_; }
+    static void markEngineHeader(clCollettori &c) { c.given_ = false; }
+};
+
 // The header count as the engine's own header sizing sets it (not a count
 // the caller gave).
 inline void setEngineNcoll(Calcoli &c, uint8_t n)

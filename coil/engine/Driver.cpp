@@ -47,6 +47,17 @@ int16_t Calcoli::runChecks()
             return static_cast<int16_t>(state_->run.ultimocodice);
     }
 
+    // 5. Headers given by the caller (mode 1) for this rating: a header
+    // diameter and a count, never those an earlier rating left.
+    if (batt->Seldiacoll() == 1 && m_Applicazione != 1) {
+        const auto coll = Coll();
+        if (!HeaderRecord::given(*coll) || coll->Dcoll() <= 0 || !state_->ncollGiven ||
+            m_Ncoll == 0) {
+            cc->MyMsgBox(cc->InsertErrors(ErrHeaderNotDetermined), vbCritical, "Error");
+            return ErrHeaderNotDetermined;
+        }
+    }
+
     // 6. Fan flows of the run.
     const auto vent = Vent();
     state_->run.contavent = 0;
@@ -92,6 +103,9 @@ int16_t Calcoli::Calcolo()
     }
     if (code != 0)
         clearResults();
+    // Headers given for this rating serve this rating only.
+    HeaderRecord::markEngineHeader(*Coll());
+    state_->ncollGiven = false;
     return code;
 }
 

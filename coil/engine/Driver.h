@@ -23,6 +23,9 @@
 //   1063  the calculation did not settle: a repetition of the driver (regime
 //         switches, fan passes, restarts, capacity iterations in all) or of
 //         the partly wet step reached its bound (below)
+//   1066  the headers are not determined by the rating's own inputs: header
+//         mode 1 with no header given for it (refused before the run), mode
+//         3 with no standard header
 #include "OndrixCoil.h"
 #include "coil/base/EngineState.h"
 
@@ -43,6 +46,7 @@ inline constexpr int16_t kCodeHumidityRatio = 1060;
 inline constexpr int16_t kCodeDensity = 1061;
 inline constexpr int16_t kCodeHeaderRows = ErrNoHeaderDepthForRows;
 inline constexpr int16_t kCodeNoSettle = ErrNotSettled;
+inline constexpr int16_t kCodeNoHeader = ErrHeaderNotDetermined;
 
 // Bounds of the repetitions that have no limit of their own.
 inline constexpr int kMaxRegimePasses = 60;  // regime switches within one fan pass

@@ -268,6 +268,10 @@ void nominalOutletBranch(Calcoli &c)
         b.setResa10(sng((static_cast<double>(b.Tariaingr()) - b.TariaUsc10()) * rs.caria / 1000.0));
         rs.entusc10 = sng(c.entingr() - div(b.Resa10(), b.Massica()));
     } else {
+        // The line runs to the saturated state at this rating's mean surface
+        // (never the one an earlier rating's wet step left).
+        if (!rs.sub_90000)
+            rs.xsup = c.CalcComuni()->uspec(c.tmediasup(), 100, b.Patm());
         double a = 0, bl = 0;
         coolingLine(c, a, bl);
         const float t10 = b.TariaUsc10();

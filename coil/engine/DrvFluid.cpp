@@ -273,9 +273,13 @@ namespace {
 // The header step of the rating (nominal false) and of the nominal
 // conditions (nominal true) in one body. At nominal conditions the flow is
 // the nominal one (Ul and Portglo are not used), the tube drop goes to
-// Batt.Dpr10 instead of dpr, the header count is limited to 3 whatever CTA
-// says, and a standard header that mode 3 cannot find leaves the header in
-// the record instead of ending the step with no header drop.
+// Batt.Dpr10 instead of dpr, and the header count is limited to 3 whatever
+// CTA says.
+//
+// Mode 3 takes the standard header of the geometry, circuits and rows; where
+// there is none (a geometry position without standard headers, a fan coil,
+// no row for the circuits) the rating stops with 1066: the header in the
+// record would be one an earlier rating left.
 float headerDrop(Calcoli &c, bool nominal, float Nalim, float Palt, float Ntubi, float Dit,
                  float Denl, float Ul, float Viscl, float Portglo, const std::string &MatColl)
 {
@@ -308,13 +312,19 @@ float headerDrop(Calcoli &c, bool nominal, float Nalim, float Palt, float Ntubi,
         searchHeader(c, Nalim, Dit, MatColl, !nominal && c.CTA() ? 4 : 3);
         break;
     case 3:
-        if (standardHeaderPosition(c) &&
-            !DCollExtdb(c, c.Aletta()->Geometria(), b.Nalim(), b.nr(), MatColl) && !nominal)
-            return 0;
+        if (!standardHeaderPosition(c))
+            stopRun(c, kCodeNoHeader);
+        if (!DCollExtdb(c, c.Aletta()->Geometria(), b.Nalim(), b.nr(), MatColl)) {
+            if (rs.fase == "Nr > 12")
+                return 0; // the driver stops the run with its own code
+            stopRun(c, kCodeNoHeader);
+        }
         break;
     default:
         break;
     }
+    if (b.Seldiacoll() != 1)
+        HeaderRecord::markEngineHeader(*c.Coll());
     return headerPressureDrop(c, Nalim, Palt, Ntubi, Dit, Denl, static_cast<float>(U), Viscl,
                               Portglo, MatColl, s);
 }

@@ -33,15 +33,18 @@ void clCollettori::setDcollExt(float v)
                 engineTranslate("Il diametro del collettore inserito non è disponibile"),
                 vbOKOnly | vbExclamation, "Error");
     }
-    if (m_DcollExt != 0 && m_SpColl != 0 && sel == 1)
+    given_ = m_DcollExt != 0 && m_SpColl != 0 && sel == 1;
+    if (given_)
         m_Dcoll = insideDiameter(m_DcollExt, m_SpColl);
 }
 
 void clCollettori::setSpColl(float v)
 {
     m_SpColl = v;
-    if (m_DcollExt != 0 && v != 0 && oCalcoli().Batt()->Seldiacoll() == 1)
+    if (m_DcollExt != 0 && v != 0 && oCalcoli().Batt()->Seldiacoll() == 1) {
         m_Dcoll = insideDiameter(m_DcollExt, m_SpColl);
+        given_ = true;
+    }
 }
 
 float clCalcComuni::FindThickness(float dia)

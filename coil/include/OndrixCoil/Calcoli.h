@@ -136,6 +136,10 @@ enum CalcErrorCodes : int16_t {
     // Stops of the rating itself.
     ErrNoHeaderDepthForRows = 1062, // no standard header depth for the rows ("Nr > 12")
     ErrNotSettled = 1063,           // a repetition reached its bound without settling
+    // Headers not determined by this rating's own inputs: header mode 1 with
+    // no header (Coll.DcollExt or Dcoll, and Ncoll) set for it, or mode 3
+    // with no standard header for the geometry, circuits and rows.
+    ErrHeaderNotDetermined = 1066,
 };
 
 // Where the engine's message boxes go: a window in the program, a recorder
@@ -581,7 +585,7 @@ public:
     void setposcmbbatacqua(uint8_t v) { m_poscmbbatacqua = v; }
     // Number of headers (-): the caller's with Batt.Seldiacoll 1, else the engine's.
     uint8_t Ncoll() const { return m_Ncoll; }
-    // A header count the caller gives for this rating (header mode 1).
+    // A header count the caller gives for the next rating (header mode 1).
     void setNcoll(uint8_t v);
   private:
     // Geometry limits of the fin geometry: 0, or the code 1030 to 1040 of

@@ -8,6 +8,8 @@
 
 namespace OndrixCoil {
 
+struct HeaderRecord;
+
 class clCollettori : public Object {
 public:
     // ---- Properties, in the order of the interface.
@@ -22,11 +24,19 @@ public:
     void setProfSTD(float v) { m_ProfSTD = v; }
     // Wall, mm. With Batt.Seldiacoll 1 and DcollExt set, the Let also
     // derives Dcoll = (DcollExt - 2 SpColl) / 1000.
+    //
+    // A header the caller gives (header mode 1) serves the next rating only:
+    // a Dcoll derived by the DcollExt or SpColl Let, or a Dcoll set above 0
+    // (also by DCollMnDb), after the last rating; with Calcoli.Ncoll.
     float SpColl() const { return m_SpColl; }
     void setSpColl(float v);
     // Inside diameter, m.
     float Dcoll() const { return m_Dcoll; }
-    void setDcoll(float v) { m_Dcoll = v; }
+    void setDcoll(float v)
+    {
+        m_Dcoll = v;
+        given_ = v > 0;
+    }
     // Outside diameter, mm. With Batt.Seldiacoll 1 outside the free-geometry
     // mode the Let takes the standard wall from MnCollettori (a missing size
     // shows a warning and leaves SpColl 0), then derives Dcoll.
@@ -43,6 +53,9 @@ public:
     void setMatColl(const std::string &v) { m_MatColl = v; }
 
 private:
+    friend struct HeaderRecord;
+    // The record holds a header the caller gave.
+    bool given_{false};
     float m_VolintColl{0};
     float m_Dpcoll10{0};
     float m_ProfSTD{0};

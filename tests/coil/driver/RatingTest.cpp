@@ -395,6 +395,13 @@ TEST_F(DriverTest, EveryFinGeometryApplicationAndHeaderModeRates)
                         EXPECT_EQ(rc, small ? 1054 : 1056);
                         continue;
                     }
+                    // Standard headers exist for geometries 05, 08 and 09; a
+                    // fan coil has no header step at all.
+                    const bool standard = pos == "05" || pos == "08" || pos == "09";
+                    if (headers == 3 && !standard && app != 1) {
+                        EXPECT_EQ(rc, ErrHeaderNotDetermined);
+                        continue;
+                    }
                     EXPECT_EQ(rc, 0);
                     if (rc != 0)
                         continue;
@@ -416,7 +423,10 @@ TEST_F(DriverTest, EveryFinGeometryApplicationAndHeaderModeRates)
                     EXPECT_NEAR(qAir / q, 1.0, 0.02);
                     EXPECT_NEAR(qFluid / q, 1.0, 0.02);
                 }
-    EXPECT_EQ(rated, 11 * 3 * 3 * 2 - 5 * 3 * 2);
+    // 11 geometries x 3 applications x 3 header modes x 2 regimes, less 30
+    // air-handling units with tubes out of their range and 22 standard-header
+    // ratings without standard headers.
+    EXPECT_EQ(rated, 11 * 3 * 3 * 2 - 5 * 3 * 2 - 22);
 }
 
 TEST_F(DriverTest, TheTrayIconSettingLeavesTheRatingAlone)
