@@ -47,7 +47,7 @@ void vSetBtnLmtDim(QPushButton *cmd, bool bOn)
 {
     if (cmd == nullptr)
         return;
-    cmd->setText(QString::fromStdString(szTranslate(stFrmTitle[FRM_LMT_DIM].szTitle)));
+    cmd->setText(QString::fromStdString(stFrmTitle[FRM_LMT_DIM].szTitle)); // translated at start-up
     QFont f = cmd->font();
     f.setBold(bOn);
     f.setUnderline(bOn);

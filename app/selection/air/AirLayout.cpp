@@ -1,0 +1,79 @@
+#include "app/selection/air/AirLayout.h"
+
+#include <cstdio>
+
+#include "app/output/PrtLayout.h"
+
+namespace air {
+
+namespace {
+
+// Caption, value and unit cells of the two halves, twips.
+constexpr int kCapX[2] = {120, 5280};
+constexpr int kValX[2] = {3360, 8520};
+constexpr int kUnitX[2] = {4200, 9360};
+constexpr int kH = 255;
+
+void cell(PrtLayout *l, const std::string &key, int x, int y, int w, Qt::Alignment a = Qt::AlignLeft)
+{
+    if (!key.empty())
+        l->addLabel(key.c_str(), x, y, w, kH, kSelFont, false, false, a);
+}
+
+std::string tkey(int rr, int c)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "T%02d%d", rr, c);
+    return buf;
+}
+
+} // namespace
+
+void vSelHeader(PrtLayout *l, int iPrtWidth)
+{
+    l->addLabel("Ver", 2760, 480, 2000, kH, kSelFont);
+    l->addLabel("Ute", 120, 960, 1500, kH, kSelFont);
+    l->addLabel("Usr", 1920, 960, 3195, kH, kSelFont, true);
+    l->addLabel("PRT", 5100, 960, iPrtWidth, kH, kSelFont, true);
+    l->addLabel("Cli", 120, 1200, 1755, kH, kSelFont);
+    l->addLabel("Cus", 1920, 1200, 6555, kH, kSelFont, true);
+    l->addLabel("Dat", 8520, 1200, 1635, kH, kSelFont, false, false, Qt::AlignRight);
+}
+
+void vSelRow(PrtLayout *l, int half, int y, const std::string &szCap, const std::string &szVal,
+             const std::string &szUnit, int iValWidth)
+{
+    const int extra = iValWidth - 795;
+    cell(l, szCap, kCapX[half], y, 3195);
+    cell(l, szVal, kValX[half], y, iValWidth, Qt::AlignHCenter);
+    cell(l, szUnit, kUnitX[half] + extra, y, 975 - extra, Qt::AlignRight);
+}
+
+void vSelWideRow(PrtLayout *l, int half, int y, const std::string &szCap, const std::string &szVal)
+{
+    cell(l, szCap, kCapX[half], y, 3195);
+    cell(l, szVal, kValX[half], y, 1815);
+}
+
+void vSelTecRow(PrtLayout *l, int rr, int half, int y, int iValWidth)
+{
+    const int c = half == 0 ? 0 : 3;
+    vSelRow(l, half, y, tkey(rr, c), tkey(rr, c + 2), tkey(rr, c + 1), iValWidth);
+}
+
+void vSelDimGrid(PrtLayout *l, int y)
+{
+    for (int r = 0; r < 4; ++r) {
+        const int cells = r == 3 ? 6 : 12;
+        for (int k = 0; k < cells; ++k) {
+            char key[16];
+            std::snprintf(key, sizeof key, "Q%d%02d", r, k);
+            const int x = k < 6 ? 120 + 840 * k : 5280 + 840 * (k - 6);
+            cell(l, key, x, y + r * kSelRow, 840, k % 2 == 0 ? Qt::AlignHCenter : Qt::AlignRight);
+        }
+    }
+}
+
+void vSelNote(PrtLayout *l, const std::string &szKey, int y) { cell(l, szKey, 120, y, 10335); }
+
+} // namespace air

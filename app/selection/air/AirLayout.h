@@ -1,0 +1,37 @@
+#pragma once
+// The cell grid of the selection layouts (the printed sheet of a chosen
+// model): rows 285 twips apart, each half of the page with a caption cell, a
+// value cell and a unit cell; the header band; the technical rows; the grid
+// of dimension letters. The layouts place their keyed labels with these.
+#include <string>
+
+class PrtLayout;
+
+namespace air {
+
+// Font size of the selection layouts' labels (points).
+inline constexpr double kSelFont = 9.75;
+// Distance of two rows, twips.
+inline constexpr int kSelRow = 285;
+
+// The header band: Ver, Ute, Usr, PRT (of the given width), Cli, Cus, Dat.
+void vSelHeader(PrtLayout *l, int iPrtWidth);
+// A row of one half (0 left, 1 right) at height y: the caption cell
+// (3195 wide, left), the value cell (795, centred) and the unit cell (975,
+// right). An empty key leaves its cell out. A wider value cell takes its
+// room from the unit cell.
+void vSelRow(PrtLayout *l, int half, int y, const std::string &szCap, const std::string &szVal,
+             const std::string &szUnit, int iValWidth = 795);
+// A caption and a wide value cell (1815, left) in one half.
+void vSelWideRow(PrtLayout *l, int half, int y, const std::string &szCap, const std::string &szVal);
+// A technical row "T rr c": caption c, value c + 2, unit c + 1 (c 0 for the
+// left half, 3 for the right), as the technical block fills them.
+void vSelTecRow(PrtLayout *l, int rr, int half, int y, int iValWidth = 795);
+// The dimension letters: four rows from y, twelve cells of 840 per row (six
+// per half), each dimension a pair of cells (letter centred, value right).
+// Row 3 has six cells.
+void vSelDimGrid(PrtLayout *l, int y);
+// A full-width label (notes), 10335 wide.
+void vSelNote(PrtLayout *l, const std::string &szKey, int y);
+
+} // namespace air
