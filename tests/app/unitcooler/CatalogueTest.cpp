@@ -1,7 +1,7 @@
 // The unit-cooler catalogue against the rules that read it: the fixed list
 // positions of the refrigerants, the families that the refrigerant rule
-// names, the pictures the rows name and a rated capacity per unit of air
-// flow that is plausible for every model.
+// names, the pictures the rows name, the motor prices of every range and a
+// rated capacity per unit of air flow that is plausible for every model.
 #include "AerFixture.h"
 
 #include "app/catalog/CatItem.h"
@@ -112,6 +112,18 @@ TEST_F(AerCatalogue, PicturesTheRowsNameExist)
         EXPECT_TRUE(QFileInfo(img + "/FreF/" + QString::fromStdString(p)).isFile()) << p;
     for (const auto &n : names("SELECT DISTINCT szImgFrT FROM ColdItem WHERE (iItmType/1)%2=1"))
         EXPECT_TRUE(QFileInfo(img + "/TecS/" + QString::fromStdString(n) + ".gif").isFile()) << n;
+}
+
+TEST_F(AerCatalogue, EveryRangeHasItsMotorPrices)
+{
+    // The EC fan motors are priced from TbPreMot by family (58 as 2), range,
+    // diameter and letter (Z, or Y for the low-speed models).
+    const auto missing = rows(
+        "SELECT szCod FROM ColdItem c WHERE (c.iItmType/1)%2=1 AND NOT EXISTS (SELECT 1 FROM TbPreMot p WHERE "
+        "p.iFami=(CASE c.iFami WHEN 58 THEN 2 ELSE c.iFami END) AND p.iGamm=c.iGamm AND p.flDiaVen=c.flDiaVen AND "
+        "p.szLetVen=(CASE WHEN c.szCod LIKE '%bv' THEN 'Y' ELSE 'Z' END))");
+    for (const auto &r : missing)
+        ADD_FAILURE() << r[0].toText();
 }
 
 TEST_F(AerCatalogue, RatedCapacityPerAirFlowIsPlausible)

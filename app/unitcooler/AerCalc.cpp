@@ -1,0 +1,260 @@
+#include "app/unitcooler/AerCalc.h"
+
+#include "app/catalog/CatalogSupport.h"
+#include "app/core/Helpers.h"
+#include "app/core/Units.h"
+#include "app/selection/Corrections.h"
+#include "app/selection/Limits.h"
+#include "app/selection/SelHelpers.h"
+#include "app/selection/WorkTables.h"
+#include "app/unitcooler/Rating.h"
+#include "platform/vb/Text.h"
+
+int16_t giMaxUnitEva = 15;
+
+namespace unitcooler {
+
+namespace {
+
+// The option filters of the catalogue scans, in the order of the query.
+std::string szOpzSql(const ST_SEL_AER &st)
+{
+    return szGetOpzFlgSql("Scam", st.iBitScam) + szGetOpzFlgSql("Carr", st.iBitCarr) +
+           szGetOpzFlgSql("Moto", st.iBitMoto) + szGetOpzFlgSql("Alim", st.iBitAlim) +
+           szGetOpzFlgSql("Sbri", st.iBitSbri);
+}
+
+std::string szDimSql(bool bLmtDim) { return bLmtDim ? szGetLmtDimSql(true) : std::string(); }
+
+bool bIsNH3(const std::string &szFre) { return szFre == "NH3"; }
+
+} // namespace
+
+double flGetDtMax(const std::string &szFre, int16_t iFami, int16_t iGamm)
+{
+    const bool wide = bIsNH3(szFre) || (iFami == 6 && (iGamm == 1 || iGamm == 2 || iGamm == 3 || iGamm == 5));
+    return wide ? 22 : 10.1;
+}
+
+std::vector<std::string> vFreFamMsgs(const std::string &szFre, int16_t iFamGam, int16_t iFamFam)
+{
+    auto fam = [&](int16_t f) { return iFamGam == f || iFamFam == f; };
+    const char *co2 = "Funzionamento con CO2";
+    const char *nh3 = "Funzionamento con NH3";
+    const char *r410 = "Funzionamento con R410A";
+    std::vector<std::string> msgs;
+    if (szFre == "CO2") {
+        if (!fam(6))
+            msgs.emplace_back(co2);
+    } else if (szFre == "NH3") {
+        if (!fam(7))
+            msgs.emplace_back(nh3);
+    } else if (szFre == "R410A") {
+        if (!fam(58))
+            msgs.emplace_back(r410);
+    } else {
+        if (fam(6))
+            msgs.emplace_back(co2);
+        if (fam(7))
+            msgs.emplace_back(nh3);
+        if (fam(58))
+            msgs.emplace_back(r410);
+    }
+    return msgs;
+}
+
+std::string szFreFamMsgRese(const std::string &szFre, int16_t iFami)
+{
+    if (iFami == 6 && szFre != "CO2")
+        return "Funzionamento con CO2";
+    if (iFami == 7 && szFre != "NH3")
+        return "Funzionamento con NH3";
+    if (iFami == 58 && szFre != "R410A")
+        return "Funzionamento con R410A";
+    return {};
+}
+
+std::string szFam5Msg(int16_t iFami, int16_t iGamm, double flTemCel, double flDeltaT, const std::string &szCapTem,
+                      const std::string &szCapDt)
+{
+    if (iFami != 5 || (iGamm != 1 && iGamm != 2))
+        return {};
+    const double tMin = iGamm == 1 ? -3 : -35, tMax = iGamm == 1 ? 3 : -29;
+    const double dMin = iGamm == 1 ? 5 : 4, dMax = iGamm == 1 ? 9 : 7;
+    if (flTemCel < tMin || flTemCel > tMax)
+        return szLmtMsg(tMin, tMax, szCapTem, UM_TEMP, false);
+    if (flDeltaT < dMin || flDeltaT > dMax)
+        return szLmtMsg(dMin, dMax, szCapDt, UM_TEMP_DIFF, false);
+    return {};
+}
+
+bool bFreLowTempRefused(const std::string &szFre, double flTemEva)
+{
+    return (szFre == "R450A" || szFre == "R513A") && flTemEva < -10;
+}
+
+double flResaSelDesign(const ST_ITEM &itm, const ST_GAM_SEL &gam, const ST_SEL_AER &st)
+{
+    if (gam.iCalc != 1)
+        return flResaRiduz(itm.flResaUn, gam.flFatRes, gam.flCorFre) / 0.86 * st.flCoScam;
+    if (st.iFami == 5)
+        return flResaWetf(itm.flResaUn, st.flDeltaT / 8, gam.flCorFre) * st.flCoScam;
+    const double f = bIsNH3(st.szFreDes) ? flWetfNH3(st.flDeltaT, st.flTemCel) : gam.flFatRes;
+    return flResaWetf(itm.flResaUn, f, gam.flCorFre) * st.flCoScam;
+}
+
+double flResaVerDesign(const ST_ITEM &itm, double flCorr, const ST_SEL_AER &st)
+{
+    if (itm.iCalType != 1)
+        return flResaRiduz(itm.flResaUn, flRiduz(st.flDeltaT, st.flTemCel), flCorr) / 0.86 * st.flCoScam;
+    double f = flWetf(st.flDeltaT, st.flTemCel);
+    if (st.iFami == 5)
+        f = st.flDeltaT / 8;
+    if (bIsNH3(st.szFreDes))
+        f = flWetfNH3(st.flDeltaT, st.flTemCel);
+    return flResaWetf(itm.flResaUn, f, flCorr) * st.flCoScam;
+}
+
+void vSearchCat(ST_GAM_SEL &gam, const ST_SEL_AER &st, double flDtMax, bool bLmtDim, SelStats &stats)
+{
+    std::string sql = "SELECT TabLimTem.flLimTem,* FROM ColdItem INNER JOIN TabLimTem ON ColdItem.flPasAle = "
+                      "TabLimTem.flPassAl  WHERE " +
+                      szBitSql("iItmType") + " AND iFami=? AND iGamm=?";
+    db::Params params{static_cast<int>(kKindAer), static_cast<int>(gam.iFami), static_cast<int>(gam.iGamm)};
+    if (st.iVelVen != 3) {
+        sql += " AND " + szBitSql("iFluType");
+        params.emplace_back(static_cast<int>(st.iVelVen));
+    }
+    sql += szDimSql(bLmtDim) + szOpzSql(st) + " ORDER BY szDes";
+    db::Recordset rs;
+    if (!bCatOpen(kDbVarnel, sql, rs, params))
+        return;
+
+    const int16_t n = gam.iNumUnit;
+    const double flR = st.flCapReq * 1.04 / n;
+    vSetLmtDelta(kKindAer);
+    const double flL = gflLmtInf * flR, flU = gflLmtSup * flR;
+    const double flQ1 = st.flCapReq / n;
+    const double flE = 0.01 * flR;
+    ++stats.lRanges;
+    ST_ITEM itm;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        vResetStItm(itm);
+        vLoadStItm(itm, rs, kKindAer);
+        ++stats.lModels;
+        ++stats.lRatings;
+        // A missing or zero exchanger factor rates nothing: no candidate.
+        if (!(st.flCoScam > 0))
+            continue;
+        const double flC = flResaSelDesign(itm, gam, st);
+        if (flC < flR - flL || flC > flR + flU)
+            continue;
+        const DtSearch s =
+            stSearchDt(itm.flResaUn, gam.iCalc, st.flTemCel, st.flDeltaT, flC, gam.flCorFre, st.flCoScam, flQ1, flE,
+                       flDtMax);
+        stats.lRatings += s.lSteps;
+        if (!s.bFound)
+            continue;
+        itm.iWarnTem = st.flTemCel < itm.flTMinEs ? -1 : 0;
+        itm.iNumUnit = n;
+        itm.flResaPu = flC;
+        itm.flDtReal = s.flDt;
+        itm.flMargin = (flC - flQ1) * 100 / flQ1;
+        itm.iSelType = 127;
+        itm.flSonTot = itm.flPreSon;
+        if (vInsItmAppo(itm, "ItmAppo", flVar2Dbl(rs["flLimTem"]), 0))
+            ++stats.lRows;
+    }
+    rs.Close();
+}
+
+SelOutcome eSelezione(const ST_SEL_AER &st, double flDtMax, int16_t iMaxUnit, bool bLmtDim, SelStats *stats)
+{
+    SelStats local;
+    SelStats &s = stats ? *stats : local;
+    if (st.iFami == 0)
+        return SelOutcome::NotAllowed;
+
+    std::string sql = "SELECT DISTINCT Max(flResaUn) As flResa, iFami, iGamm FROM ColdItem WHERE " +
+                      szBitSql("iItmType") + szDimSql(bLmtDim) + "  AND iFami=?";
+    db::Params params{static_cast<int>(kKindAer), static_cast<int>(st.iFami)};
+    if (st.iGamm != 0) {
+        sql += "  AND iGamm=?";
+        params.emplace_back(static_cast<int>(st.iGamm));
+    }
+    sql += szOpzSql(st) + " GROUP BY iFami, iGamm ORDER BY iFami, iGamm";
+    std::vector<ST_GAM_SEL> gams;
+    {
+        db::Recordset rs;
+        if (!bCatOpen(kDbVarnel, sql, rs, params))
+            return SelOutcome::NoRange;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            ST_GAM_SEL g;
+            g.iFami = iVar2Int(rs["iFami"]);
+            g.iGamm = iVar2Int(rs["iGamm"]);
+            g.flResa = flVar2Dbl(rs["flResa"]);
+            gams.push_back(g);
+        }
+        rs.Close();
+    }
+    if (gams.empty())
+        return SelOutcome::NoRange;
+
+    for (ST_GAM_SEL &g : gams) {
+        db::Recordset rs;
+        if (bCatOpen(kDbVarnel, "SELECT szDes, iCalc FROM TbGam WHERE " + szBitSql("iType") + " AND iFami=? AND iGamm=?",
+                     rs, {static_cast<int>(kKindAer), static_cast<int>(g.iFami), static_cast<int>(g.iGamm)})) {
+            if (!rs.Eof()) {
+                g.szDes = szVar2Str(rs["szDes"]);
+                g.iCalc = iVar2Int(rs["iCalc"]);
+            }
+            rs.Close();
+        }
+    }
+    ST_FRE fre;
+    fre.szDes = st.szFreDes;
+    if (bLoadStFre(fre))
+        for (ST_GAM_SEL &g : gams)
+            g.flCorFre = flCorrFre(st.flTemEva, g.iCalc, fre);
+
+    CWorkRefill refill;
+    for (ST_GAM_SEL &g : gams) {
+        g.flFatRes = flFatRes(g.iCalc, st.flDeltaT, st.flTemCel);
+        g.flResa = flResaUnit(g.flResa, g.iCalc, g.flFatRes, g.flCorFre, st.flCoScam);
+        int16_t n = st.iMinUni;
+        while (n <= iMaxUnit && !(n * g.flResa > st.flCapReq))
+            ++n;
+        if (n < iMaxUnit) {
+            g.iNumUnit = n;
+            vSearchCat(g, st, flDtMax, bLmtDim, s);
+        } else {
+            g.iNumUnit = 0;
+        }
+    }
+    return refill.bEnd() ? SelOutcome::Done : SelOutcome::Failed;
+}
+
+VerOutcome eVerifica(const ST_SEL_AER &st, ST_ITEM &stItm)
+{
+    ST_FRE fre;
+    fre.szDes = st.szFreDes;
+    if (!bLoadStFre(fre))
+        return VerOutcome::NoProduct;
+    if (!bFindStItm(stItm, kKindAer))
+        return VerOutcome::NoProduct;
+    // A missing or zero exchanger factor rates the model at 0 W: refused.
+    if (!(st.flCoScam > 0))
+        return VerOutcome::NoProduct;
+    const double flCorr = flCorrFre(st.flTemEva, stItm.iCalType, fre);
+    stItm.iWarnTem = st.flTemCel < stItm.flTMinEs ? -1 : 0;
+    stItm.flResaPu = flResaVerDesign(stItm, flCorr, st);
+    stItm.flDtReal = st.flDeltaT;
+    stItm.flSonTot = stItm.flPreSon;
+    stItm.iNumUnit = 1;
+    stItm.iSelType = 127;
+    CWorkRefill refill;
+    vInsItmAppo(stItm, "ItmAppo", flGetLimTem(stItm.flPasAle), 0);
+    return refill.bEnd() ? VerOutcome::Done : VerOutcome::Failed;
+}
+
+} // namespace unitcooler

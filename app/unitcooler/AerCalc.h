@@ -1,0 +1,98 @@
+#pragma once
+// Selection and verification of unit coolers (product kind 1, table
+// ColdItem) for the duty of a room, and the result rows they leave in the
+// work table ItmAppo. The window reads and checks its inputs into ST_SEL_AER
+// (SI units, the required capacity in W), then calls eSelezione or
+// eVerifica and fills its grid from ItmAppo. No message box is shown from
+// here: the outcome tells the window what to say.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/catalog/CatItem.h"
+#include "app/catalog/CatRecords.h"
+#include "app/catalog/SelRecords.h"
+
+// The largest number of unit coolers per room: the setting LMTNUMGASEVA as
+// a whole number, set by the unit-cooler and capacity-table windows.
+extern int16_t giMaxUnitEva;
+
+namespace unitcooler {
+
+// Product kind of the unit coolers.
+inline constexpr int16_t kKindAer = 1;
+
+// Highest accepted delta T, K: 22 with ammonia and for ranges 1, 2, 3 and 5
+// of the CO2 family (6), else 10.1.
+double flGetDtMax(const std::string &szFre, int16_t iFami, int16_t iGamm);
+
+// The family and refrigerant rule of the selection window: CO2 only with
+// family 6, NH3 only with family 7, R410A only with family 58, and those three
+// families only with their own refrigerant. iFamGam and iFamFam are the
+// families of the chosen range and of the family list; a family matches when
+// either is it. The messages to show, in order (empty: accepted).
+std::vector<std::string> vFreFamMsgs(const std::string &szFre, int16_t iFamGam, int16_t iFamFam);
+// The rule of the capacity tables, one direction only: family 6, 7 or 58
+// with another refrigerant than CO2, NH3, R410A; "" when accepted.
+std::string szFreFamMsgRese(const std::string &szFre, int16_t iFami);
+
+// The fixed working points of family 5: range 1 needs -3..3 °C and 5..9 K,
+// range 2 -35..-29 °C and 4..7 K. The message naming the first quantity out
+// of its span, built with the captions given (already translated); "" when
+// the point is accepted or the range is another.
+std::string szFam5Msg(int16_t iFami, int16_t iGamm, double flTemCel, double flDeltaT, const std::string &szCapTem,
+                      const std::string &szCapDt);
+// R450A and R513A are not selected below -10 °C evaporating.
+bool bFreLowTempRefused(const std::string &szFre, double flTemEva);
+
+// One candidate range of a selection.
+struct ST_GAM_SEL {
+    int16_t iFami = 0, iGamm = 0;
+    std::string szDes;
+    int16_t iCalc = 1;
+    int16_t iNumUnit = 0; // 0: not searched
+    double flResa = 0;    // largest flResaUn of the range, then its capacity per unit (W)
+    double flCorFre = 1;
+    double flFatRes = 1;
+};
+
+// What a selection run did.
+enum class SelOutcome {
+    NotAllowed, // no family chosen: "Tipo di selezione non permesso"
+    NoRange,    // no range of the family passes the filters: "Nessun prodotto rispondente"
+    Done,       // the ranges were scanned; ItmAppo holds the accepted models (maybe none)
+    Failed,     // a work-table write failed (already reported); ItmAppo as before
+};
+struct SelStats {
+    long lRanges = 0;  // ranges searched
+    long lModels = 0;  // models rated at the design point
+    long lRatings = 0; // unit ratings, the search steps included
+    long lRows = 0;    // rows written
+};
+
+// The selection for the record: every range of the family (or the chosen
+// range) passing the option and dimension filters, its unit count, and the
+// models within the capacity band with their delta-T search. Rows are added
+// to ItmAppo (emptied by the caller). iMaxUnit is the largest number of
+// units per room; bLmtDim applies the dimension limits.
+SelOutcome eSelezione(const ST_SEL_AER &st, double flDtMax, int16_t iMaxUnit, bool bLmtDim, SelStats *stats = nullptr);
+// One range: its unit count must be set; the accepted models are written.
+void vSearchCat(ST_GAM_SEL &gam, const ST_SEL_AER &st, double flDtMax, bool bLmtDim, SelStats &stats);
+
+// Capacity of one model at the design point of a selection (range kind,
+// range factor and correction), with the ammonia factor and the family-5 rule
+// of kind 1.
+double flResaSelDesign(const ST_ITEM &itm, const ST_GAM_SEL &gam, const ST_SEL_AER &st);
+// Capacity of one model in a verification (the model's own kind); family 5
+// and then ammonia replace the factor of kind 1.
+double flResaVerDesign(const ST_ITEM &itm, double flCorr, const ST_SEL_AER &st);
+
+enum class VerOutcome {
+    NoProduct, // refrigerant or model not found, or no exchanger factor
+    Done,
+    Failed, // the row could not be written (reported)
+};
+// Rates the model of stItm (iFami, iGamm, szCod preset) and writes its row.
+VerOutcome eVerifica(const ST_SEL_AER &st, ST_ITEM &stItm);
+
+} // namespace unitcooler

@@ -1,0 +1,308 @@
+// Selection and verification of unit coolers on the seed catalogue, checked
+// against the catalogue rows and the rating functions: the unit count of each
+// range, the capacity band, the delta-T search, the design-point rules of
+// ammonia and family 5, and the refusals.
+#include "AerFixture.h"
+
+#include "app/catalog/CatItem.h"
+#include "app/catalog/CatRecords.h"
+#include "app/selection/Corrections.h"
+#include "app/selection/Limits.h"
+#include "app/selection/WorkTables.h"
+#include "app/unitcooler/AerCalc.h"
+#include "app/unitcooler/Rating.h"
+
+#include <cmath>
+#include <map>
+
+using namespace unitcooler;
+
+namespace {
+
+struct Row {
+    std::string cod;
+    int16_t units;
+    double resa, dt, margin, limTem;
+};
+
+class AerCalc : public AerFixture {
+protected:
+    void SetUp() override
+    {
+        AerFixture::SetUp();
+        Start();
+    }
+
+    static ST_SEL_AER request(int16_t fami, int16_t gamm, double tCel, double dt, double kw, const char *fre = "R404A")
+    {
+        ST_SEL_AER st;
+        st.iFami = fami;
+        st.iGamm = gamm;
+        st.flTemCel = tCel;
+        st.flDeltaT = dt;
+        st.flTemEva = tCel - dt;
+        st.flCapReq = kw * 1000;
+        st.iMinUni = 1;
+        st.szFreDes = fre;
+        st.iVelVen = 3;
+        st.flCoScam = 1;
+        return st;
+    }
+
+    std::map<std::string, Row> run(const ST_SEL_AER &st, int16_t maxUnit = 15, SelOutcome want = SelOutcome::Done)
+    {
+        vClrItmAppo();
+        EXPECT_EQ(eSelezione(st, flGetDtMax(st.szFreDes, st.iFami, st.iGamm), maxUnit, false), want);
+        return rows();
+    }
+
+    std::map<std::string, Row> rows()
+    {
+        std::map<std::string, Row> out;
+        db::Recordset rs;
+        EXPECT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM ItmAppo", rs));
+        for (; !rs.Eof(); rs.MoveNext())
+            out[rs["szCod"].toText()] = {rs["szCod"].toText(), static_cast<int16_t>(rs["iNumUnit"].toInteger()),
+                                         rs["flResaPu"].toNumber(), rs["flDtReal"].toNumber(),
+                                         rs["flMargin"].toNumber(), rs["flLimTem"].toNumber()};
+        return out;
+    }
+
+    // The models of a range as the catalogue holds them.
+    std::vector<ST_ITEM> models(int fami, int gamm)
+    {
+        std::vector<ST_ITEM> out;
+        db::Recordset rs;
+        EXPECT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM ColdItem WHERE iFami=? AND iGamm=? ORDER BY szDes", rs,
+                             {fami, gamm}));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            ST_ITEM itm;
+            vLoadStItm(itm, rs, 1);
+            out.push_back(itm);
+        }
+        return out;
+    }
+
+    static double corr(const char *fre, double te, int16_t kind)
+    {
+        ST_FRE f;
+        f.szDes = fre;
+        EXPECT_TRUE(bLoadStFre(f));
+        return flCorrFre(te, kind, f);
+    }
+};
+
+} // namespace
+
+TEST_F(AerCalc, UnitCountBandAndSearchOfEveryRange)
+{
+    // Family 1 (both calculation kinds), 0 °C, 8 K, 10 kW.
+    const ST_SEL_AER st = request(1, 0, 0, 8, 10);
+    const auto got = run(st);
+    ASSERT_FALSE(got.empty());
+    vSetLmtDelta(1);
+    size_t expected = 0;
+    for (int gamm : {1, 2}) {
+        const auto ms = models(1, gamm);
+        const int16_t kind = ms.front().iCalType;
+        const double k = corr("R404A", -8, kind);
+        const double f = flFatRes(kind, 8, 0);
+        double largest = 0;
+        for (const auto &m : ms)
+            largest = std::max(largest, m.flResaUn);
+        // The first unit count whose largest model covers the duty.
+        int16_t n = 1;
+        while (n <= 15 && !(n * flResaUnit(largest, kind, f, k, 1) > 10000))
+            ++n;
+        ASSERT_LT(n, 15);
+        const double r = 10000 * 1.04 / n, q1 = 10000.0 / n;
+        for (const auto &m : ms) {
+            const double c = flResaUnit(m.flResaUn, kind, f, k, 1);
+            const bool inBand = c >= r - gflLmtInf * r && c <= r + gflLmtSup * r;
+            const auto it = got.find(m.szCod);
+            if (!inBand) {
+                EXPECT_EQ(it, got.end()) << m.szCod;
+                continue;
+            }
+            if (it == got.end()) {
+                // Only a model whose delta-T search fails is left out.
+                EXPECT_FALSE(stSearchDt(m.flResaUn, kind, 0, 8, c, k, 1, q1, 0.01 * r, 10.1).bFound) << m.szCod;
+                continue;
+            }
+            ++expected;
+            EXPECT_EQ(it->second.units, n) << m.szCod;
+            EXPECT_DOUBLE_EQ(it->second.resa, c) << m.szCod;
+            EXPECT_NEAR(it->second.margin, (c - q1) * 100 / q1, 1e-9) << m.szCod;
+            // The delta T found rates one unit within 1 % of R of its share,
+            // a whole number of 0.051 K steps from the design delta T.
+            const double cAt = flResaUnit(m.flResaUn, kind, flFatRes(kind, it->second.dt, 0), k, 1);
+            EXPECT_LT(std::fabs(cAt - q1), 0.01 * r) << m.szCod;
+            const double steps = (it->second.dt - 8) / kDtStep;
+            EXPECT_NEAR(steps, std::round(steps), 1e-6) << m.szCod;
+            EXPECT_NE(it->second.dt, 8) << m.szCod;
+            EXPECT_EQ(it->second.limTem, m.flPasAle == 4.5 ? -5 : -30) << m.szCod;
+        }
+    }
+    EXPECT_EQ(got.size(), expected);
+}
+
+TEST_F(AerCalc, BandExampleOfTheDefaultTolerances)
+{
+    // A duty of 10 kW met by three units whose largest model rates 4 kW:
+    // each model is held against R = 10000 x 1.04 / 3 = 3466.7 W, between
+    // 2946.7 and 4333.3 W.
+    vSetLmtDelta(1);
+    const double r = 10000 * 1.04 / 3;
+    EXPECT_NEAR(r - gflLmtInf * r, 2946.67, 0.01);
+    EXPECT_NEAR(r + gflLmtSup * r, 4333.33, 0.01);
+}
+
+TEST_F(AerCalc, BandEdgeAndUnitCeiling)
+{
+    // CB70-102 alone at 0 °C, 8 K: the duty that puts its capacity exactly on
+    // the lower edge of the band of one unit, and a hair beyond.
+    const auto ms = models(1, 2);
+    const ST_ITEM &m = ms[1];
+    const double c = flResaUnit(m.flResaUn, 1, flWetf(8, 0), corr("R404A", -8, 1), 1);
+    vSetLmtDelta(1);
+    auto dutyFor = [&](double cap) { return cap / (1 - gflLmtInf) / 1.04 / 1000; };
+    ST_SEL_AER st = request(1, 2, 0, 8, dutyFor(c) * (1 - 1e-12));
+    EXPECT_EQ(run(st).count(m.szCod), 1u);
+    st.flCapReq = dutyFor(c) * (1 + 1e-9) * 1000;
+    EXPECT_EQ(run(st).count(m.szCod), 0u);
+
+    // A range that needs exactly the largest unit count is not searched.
+    const double largest = flResaUnit(ms.back().flResaUn, 1, flWetf(8, 0), corr("R404A", -8, 1), 1);
+    st = request(1, 2, 0, 8, largest * 2.5 / 1000);
+    EXPECT_FALSE(run(st, 4).empty()); // three units, below the ceiling of 4
+    EXPECT_TRUE(run(st, 3).empty());  // three units, the ceiling itself
+}
+
+TEST_F(AerCalc, DesignPointRulesOfAmmoniaAndFamilyFive)
+{
+    ST_ITEM itm;
+    itm.flResaUn = 3000;
+    itm.iCalType = 1;
+    ST_GAM_SEL gam;
+    gam.iCalc = 1;
+    gam.flCorFre = 1.1;
+    gam.flFatRes = flWetf(6, -32);
+    ST_SEL_AER st = request(5, 2, -32, 6, 10, "NH3");
+    // Family 5 wins over ammonia in a selection, ammonia over family 5 in a
+    // verification.
+    EXPECT_DOUBLE_EQ(flResaSelDesign(itm, gam, st), 3000 * (6.0 / 8) * 1.1);
+    EXPECT_DOUBLE_EQ(flResaVerDesign(itm, 1.1, st), 3000 * flWetfNH3(6, -32) * 1.1);
+    st.iFami = 7;
+    EXPECT_DOUBLE_EQ(flResaSelDesign(itm, gam, st), 3000 * flWetfNH3(6, -32) * 1.1);
+    st.szFreDes = "R404A";
+    EXPECT_DOUBLE_EQ(flResaSelDesign(itm, gam, st), 3000 * flWetf(6, -32) * 1.1);
+    st.iFami = 5;
+    EXPECT_DOUBLE_EQ(flResaVerDesign(itm, 1.1, st), 3000 * (6.0 / 8) * 1.1);
+    // Other kinds take the polynomial factor, never the ammonia one.
+    itm.iCalType = 0;
+    gam.iCalc = 0;
+    gam.flFatRes = flRiduz(6, -32);
+    st.szFreDes = "NH3";
+    EXPECT_DOUBLE_EQ(flResaSelDesign(itm, gam, st), flResaRiduz(3000, flRiduz(6, -32), 1.1) / 0.86);
+    EXPECT_DOUBLE_EQ(flResaVerDesign(itm, 1.1, st), flResaRiduz(3000, flRiduz(6, -32), 1.1) / 0.86);
+}
+
+TEST_F(AerCalc, RefusalsAndMissingRecords)
+{
+    // "Tutti": no selection.
+    run(request(0, 0, 0, 8, 10), 15, SelOutcome::NotAllowed);
+    // A range that the option filter leaves out.
+    ST_SEL_AER st = request(5, 1, 0, 7, 5);
+    st.iBitScam = 3; // the stainless tubes: not offered by the double-flow range
+    run(st, 15, SelOutcome::NoRange);
+    // An exchanger option without a factor refuses every candidate.
+    st = request(1, 0, 0, 8, 10);
+    st.flCoScam = 0;
+    EXPECT_TRUE(run(st).empty());
+    ST_ITEM itm;
+    itm.iFami = 1;
+    itm.iGamm = 2;
+    itm.szCod = "CB70-203";
+    vClrItmAppo();
+    EXPECT_EQ(eVerifica(st, itm), VerOutcome::NoProduct);
+    EXPECT_TRUE(rows().empty());
+    // A refrigerant missing from the catalogue: corrections 1 in a selection,
+    // no product in a verification.
+    st = request(1, 2, 0, 8, 10, "R999X");
+    const auto got = run(st);
+    ASSERT_FALSE(got.empty());
+    for (const ST_ITEM &m : models(1, 2)) {
+        const auto it = got.find(m.szCod);
+        if (it != got.end()) {
+            EXPECT_DOUBLE_EQ(it->second.resa, flResaUnit(m.flResaUn, 1, flWetf(8, 0), 1, 1)) << m.szCod;
+        }
+    }
+    vClrItmAppo();
+    EXPECT_EQ(eVerifica(st, itm), VerOutcome::NoProduct);
+}
+
+TEST_F(AerCalc, VerificationRatesTheChosenModel)
+{
+    ST_SEL_AER st = request(1, 2, -20, 7, 0);
+    st.iSelMode = 1;
+    ST_ITEM itm;
+    itm.iFami = 1;
+    itm.iGamm = 2;
+    itm.szCod = "CB70-305";
+    vClrItmAppo();
+    ASSERT_EQ(eVerifica(st, itm), VerOutcome::Done);
+    const auto got = rows();
+    ASSERT_EQ(got.size(), 1u);
+    const Row &r = got.at("CB70-305");
+    EXPECT_EQ(r.units, 1);
+    EXPECT_DOUBLE_EQ(r.dt, 7);
+    EXPECT_EQ(r.margin, 0);
+    EXPECT_DOUBLE_EQ(r.resa, 10445 * flWetf(7, -20) * corr("R404A", -27, 1));
+    EXPECT_EQ(r.limTem, -30);
+}
+
+TEST_F(AerCalc, WindowRules)
+{
+    // Delta-T limit.
+    EXPECT_EQ(flGetDtMax("R404A", 1, 1), 10.1);
+    EXPECT_EQ(flGetDtMax("NH3", 1, 1), 22);
+    for (int g : {1, 2, 3, 5})
+        EXPECT_EQ(flGetDtMax("CO2", 6, static_cast<int16_t>(g)), 22) << g;
+    EXPECT_EQ(flGetDtMax("CO2", 6, 4), 10.1);
+    // Refrigerant and family, by the family of the range or of the list.
+    struct Case {
+        const char *fre;
+        int16_t famGam, famFam;
+        std::vector<std::string> msgs;
+    } cases[] = {
+        {"CO2", 6, 0, {}},
+        {"CO2", 0, 6, {}},
+        {"CO2", 1, 1, {"Funzionamento con CO2"}},
+        {"NH3", 7, 7, {}},
+        {"NH3", 6, 6, {"Funzionamento con NH3"}},
+        {"R410A", 58, 58, {}},
+        {"R410A", 1, 0, {"Funzionamento con R410A"}},
+        {"R404A", 6, 6, {"Funzionamento con CO2"}},
+        {"R404A", 6, 7, {"Funzionamento con CO2", "Funzionamento con NH3"}},
+        {"R404A", 58, 0, {"Funzionamento con R410A"}},
+        {"R404A", 1, 0, {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(vFreFamMsgs(c.fre, c.famGam, c.famFam), c.msgs) << c.fre << " " << c.famGam << "/" << c.famFam;
+    // The capacity tables test one direction only.
+    EXPECT_EQ(szFreFamMsgRese("R404A", 7), "Funzionamento con NH3");
+    EXPECT_EQ(szFreFamMsgRese("NH3", 3), "");
+    EXPECT_EQ(szFreFamMsgRese("R407C", 58), "Funzionamento con R410A");
+    // Fixed working points of family 5.
+    EXPECT_EQ(szFam5Msg(5, 1, 4, 6, "Temperatura cella", "Delta T"), "-3 <= Temperatura cella <= 3");
+    EXPECT_EQ(szFam5Msg(5, 1, 3, 9.5, "Temperatura cella", "Delta T"), "5 <= Delta T <= 9");
+    EXPECT_EQ(szFam5Msg(5, 2, -28, 5, "Temperatura cella", "Delta T"), "-35 <= Temperatura cella <= -29");
+    EXPECT_EQ(szFam5Msg(5, 2, -30, 3, "Temperatura cella", "Delta T"), "4 <= Delta T <= 7");
+    EXPECT_EQ(szFam5Msg(5, 2, -35, 7, "Temperatura cella", "Delta T"), "");
+    EXPECT_EQ(szFam5Msg(5, 3, 30, 30, "Temperatura cella", "Delta T"), "");
+    // Low evaporating temperatures.
+    EXPECT_TRUE(bFreLowTempRefused("R450A", -10.5));
+    EXPECT_TRUE(bFreLowTempRefused("R513A", -11));
+    EXPECT_FALSE(bFreLowTempRefused("R513A", -10));
+    EXPECT_FALSE(bFreLowTempRefused("R404A", -30));
+}
