@@ -5,6 +5,7 @@
 #include "app/core/Startup.h"
 #include "app/output/FrmCart.h"
 #include "app/rzt/window/FrmRztConfg.h"
+#include "app/unitcooler/FrmSelAeroe.h"
 #include "OndrixCoil.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ void vWireMainTools()
         FrmCart f(pFrmMain());
         f.showModal();
     });
+    vWireUnitCooler();
 }
 
 } // namespace

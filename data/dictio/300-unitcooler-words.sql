@@ -7,8 +7,8 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (8002, 'Verifica', 'Check'),
   (8003, 'Dati', 'Data'),
   (8004, 'Temperatura evaporazione', 'Evaporating temperature'),
-  (8005, 'Umidita´ rel. cella', 'Room relative humidity'),
-  (8006, 'Minimo numero di unita´ in cella', 'Minimum number of units in the room'),
+  (8005, 'Umidita´ rel. cella', 'Rel. humidity'),
+  (8006, 'Minimo numero di unita´ in cella', 'Minimum units in the room'),
   (8007, 'Refrigerante', 'Refrigerant'),
   (8008, 'Opzioni / Specialita´', 'Options / Specials'),
   (8009, 'Scambiatore', 'Coil'),
@@ -80,5 +80,7 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (8075, '230V / 1 / 60Hz', '230V / 1 / 60Hz'),
   (8076, '400V / 3 / 50Hz', '400V / 3 / 50Hz'),
   (8077, 'Motoventilatori a Commutazione Elettronica: è necessaria la loro programmazione per ottenere le prestazioni sopraindicate.', 'Electronically commutated fan motors: they must be programmed to reach the performance stated above.'),
-  (8078, 'N.B.: non si risponde in alcun modo delle prestazioni e della qualita´ dei prodotti venduti, se equipaggiati o connessi a', 'Note: no liability is accepted for the performance and quality of the products sold when they are fitted with or connected to'),
-  (8079, 'sistemi di regolazione e controllo della velocita´ dei motoventilatori che non siano quelli da noi proposti o installati.', 'fan speed controllers other than those we offer or install.');
+  (8078, 'N.B.: non si risponde in alcun modo delle prestazioni e della qualita´ dei prodotti venduti, se equipaggiati o connessi a', 'Note: no liability is accepted for the performance and quality of products sold when fitted with or connected to'),
+  (8079, 'sistemi di regolazione e controllo della velocita´ dei motoventilatori che non siano quelli da noi proposti o installati.', 'fan speed controllers other than those we offer or install.'),
+  (8080, 'Prezzo su richiesta', 'Price on request'),
+  (8081, '?', '?');

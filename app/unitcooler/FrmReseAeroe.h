@@ -1,0 +1,77 @@
+#pragma once
+// "Selezione Rese Aeroevaporatore": capacity tables of unit coolers, with no
+// duty to meet. "Gamma" rates every model of a range at one room temperature
+// and delta T; "Modello Delta T" one model over a span of delta T; "Modello
+// T Cella" one model over a span of room temperatures. The table shows in the
+// grid and goes to a fixed-width text file with "Stampa su &File".
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cstdint>
+
+#include "app/catalog/CatItem.h"
+#include "app/catalog/CatRecords.h"
+#include "app/catalog/SelRecords.h"
+#include "app/unitcooler/ReseCalc.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/XArray.h"
+
+class FrmReseAeroe : public ui::Form {
+    Q_OBJECT
+public:
+    explicit FrmReseAeroe(QWidget *parent = nullptr);
+    ~FrmReseAeroe() override;
+
+    ui::ControlArray<QRadioButton> Opt{QStringLiteral("Opt")};
+    ui::ControlArray<QLineEdit> Txt{QStringLiteral("Txt")};
+    ui::ControlArray<QLabel> Lbl{QStringLiteral("Lbl")};
+    ui::ControlArray<QComboBox> Cmb{QStringLiteral("Cmb")};
+    ui::ControlArray<QPushButton> Cmd{QStringLiteral("Cmd")};
+    ui::ControlArray<QGroupBox> Frm{QStringLiteral("Frm")};
+    ui::Grid *TG = nullptr;
+
+    const unitcooler::ST_RESE &rese() const { return stRese_; }
+    const ui::XArray &grid() const { return xArrGrd_; }
+
+    // True after the field (0 to 5) was refused (message shown, field
+    // emptied and focused).
+    bool iCheckInput(int index);
+    // "&Calcolo".
+    void vCalcolo();
+    // "Stampa su &File".
+    void vPrintFile();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void buildControls();
+    void vInitForm();
+    void vSetFldUm(int index, int iUm);
+    void vLoadModelList();
+    void vShowVelVen();
+    void vChkFre();
+    void Cmd_Click(int index);
+    void Opt_Click(int index);
+    void Cmb_Click(int index);
+    void Txt_LostFocus(int index);
+    void vCalcRese();
+    void vFillGrid();
+    void vClearGrid();
+
+    unitcooler::ST_RESE stRese_;
+    ST_SEL_AER stSel_;
+    ST_GAM stGam_;
+    ST_ITEM stItm_;
+    ST_FRE stFre_;
+    ui::XArray xArrGrd_;
+    bool bMissingShown_ = false;
+    bool bInitDone_ = false;
+};

@@ -1,0 +1,107 @@
+#include "app/unitcooler/PrtAeroE.h"
+
+#include "app/selection/air/AirLayout.h"
+#include "platform/print/Printer.h"
+
+using namespace air;
+
+namespace {
+
+// An option row: the option's caption and its description, whose value cell
+// starts earlier than the grid's wide cell so that long descriptions fit.
+void optRow(PrtLayout *l, int half, int y, const char *szCap, const char *szVal)
+{
+    const int x = half == 0 ? 120 : 5280;
+    l->addLabel(szCap, x, y, 2715, 255, kSelFont);
+    l->addLabel(szVal, x + 2760, y, 2295, 255, kSelFont, true);
+}
+
+} // namespace
+
+PrtAeroE::PrtAeroE(QWidget *parent) : PrtLayout(10800, 15800, parent)
+{
+    setObjectName(QStringLiteral("PrtAeroE"));
+    vSelHeader(this, 5085);
+
+    // Inputs: required capacity, room temperature, delta T, evaporating
+    // temperature on the left; refrigerant and minimum units on the right;
+    // the five options below.
+    vSelRow(this, 0, 1680, "H110", "H112", "H111");
+    vSelRow(this, 0, 1680 + kSelRow, "H000", "H002", "H001");
+    vSelRow(this, 0, 1680 + 2 * kSelRow, "H010", "H012", "H011");
+    vSelRow(this, 0, 1680 + 3 * kSelRow, "H020", "H022", "H021");
+    vSelWideRow(this, 1, 1680, "H030", "H032");
+    vSelWideRow(this, 1, 1680 + kSelRow, "H040", "H042");
+    optRow(this, 0, 3000, "H060", "H061");
+    optRow(this, 0, 3000 + kSelRow, "H070", "H071");
+    optRow(this, 0, 3000 + 2 * kSelRow, "H080", "H081");
+    optRow(this, 1, 3000, "H090", "H091");
+    optRow(this, 1, 3000 + kSelRow, "H100", "H101");
+
+    // The chosen model and its note.
+    addLabel("F000", 120, 4080, 5715, 255, kSelFont, true);
+    addLabel("F155", 5280, 4080, 5055, 300, kSelFont, true);
+
+    // Results: capacity, margin, delta T; air flow and price.
+    vSelRow(this, 0, 4440, "B003", "F013", "B013");
+    vSelRow(this, 0, 4440 + kSelRow, "B004", "F014", "B014");
+    vSelRow(this, 0, 4440 + 2 * kSelRow, "B005", "F015", "B015");
+    vSelRow(this, 1, 4440, "B007", "F017", "B017");
+    vSelRow(this, 1, 4440 + kSelRow, "B009", "F019", "B019");
+
+    addTechImg(360, 5520, 9500, 4750);
+    vSelTecRow(this, 17, 0, 5880);
+    vSelTecRow(this, 17, 1, 5880);
+    vSelWideRow(this, 1, 6660, "H050", "H051");
+    vSelDimGrid(this, 7200);
+    // Evaporating temperature and surface of the chosen row.
+    vSelRow(this, 0, 8805, "B006", "F016", "B016");
+    vSelRow(this, 0, 9090, "B008", "F018", "B018");
+    addLabel("P003", 5280, 10455, 5115, 255, kSelFont);
+    addLabel("P013", 5280, 10680, 5115, 255, kSelFont);
+
+    // Technical data.
+    addLabel("T000", 120, 10575, 3195, 255, kSelFont);
+    addLabel("T002", 3360, 10575, 795, 255, kSelFont, true, false, Qt::AlignHCenter);
+    addLabel("T001", 4200, 10575, 975, 255, kSelFont, false, false, Qt::AlignRight);
+    int y = 11040;
+    for (int rr : {2, 3, 4}) {
+        vSelTecRow(this, rr, 0, y);
+        vSelTecRow(this, rr, 1, y);
+        y += kSelRow;
+    }
+    vSelTecRow(this, 5, 0, y);
+    // Defrost: its description takes the room of the caption cell.
+    addLabel("T060", 120, 12360, 1635, 255, kSelFont);
+    addLabel("T062", 1800, 12360, 2355, 255, kSelFont, true, false, Qt::AlignRight);
+    addLabel("T061", 4200, 12360, 975, 255, kSelFont, false, false, Qt::AlignRight);
+    vSelTecRow(this, 6, 1, 12360);
+    y = 12840;
+    for (int rr : {8, 9}) {
+        vSelTecRow(this, rr, 0, y);
+        vSelTecRow(this, rr, 1, y);
+        y += kSelRow;
+    }
+    vSelWideRow(this, 0, y, "T110", "T112");
+    vSelTecRow(this, 10, 1, y);
+    y += kSelRow;
+    vSelTecRow(this, 12, 0, y);
+    vSelTecRow(this, 12, 1, y);
+    y += kSelRow;
+    vSelRow(this, 0, y, "T150", "T152", "");
+    vSelTecRow(this, 15, 1, y);
+
+    for (int k = 0; k < 4; ++k)
+        vSelNote(this, "NO" + std::to_string(k), 14445 + k * kSelRow);
+    for (int ly : {1560, 2880, 3960, 5320, 10440, 10920, 12240, 12720, 14325, 15720})
+        addLine(0, ly, 10455, ly);
+}
+
+void PrtAeroE::vPrintPage()
+{
+    vPrtForm(this);
+    vPrtLogos(Logo0, Logo1);
+    if (TechImg && !TechImg->pixmap().isNull())
+        prt::printer().paintPicture(TechImg->pixmap().toImage(), 120, 5730, 10130, 5065);
+    vPrtEndDoc();
+}

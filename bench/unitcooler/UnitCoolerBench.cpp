@@ -1,0 +1,126 @@
+// Unit coolers on the seed catalogue: a full selection (every family at a
+// duty it can meet, with the pricing of the rows) and one capacity table of
+// each kind. Counters: the unit ratings per second of the selection (the
+// design points and the delta-T search steps) and the rows per table.
+#include "app/catalog/CatalogSupport.h"
+#include "app/core/CConfig.h"
+#include "app/core/CDatabase.h"
+#include "app/core/State.h"
+#include "app/core/Units.h"
+#include "app/selection/Pricing.h"
+#include "app/selection/WorkTables.h"
+#include "app/unitcooler/AerCalc.h"
+#include "app/unitcooler/ReseCalc.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/MsgService.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A copy of the built program folder's configuration and catalogue, opened
+// once for all benchmarks.
+class Program {
+public:
+    Program()
+    {
+        const QDir src(QStringLiteral(VARNEL_PROGRAM_DIR));
+        for (const char *f : {"Varnel32.CFG", "Varnel.db", "RztLcl.db", "Dictio.db"})
+            QFile::copy(src.filePath(QString::fromLatin1(f)), dir_.filePath(QString::fromLatin1(f)));
+        sys::setProgramFolder(dir_.path().toStdString());
+        sys::setProgramBaseName("Varnel32");
+        CConfig::instance().LoadCFG("Varnel32");
+        ok = CDatabase::instance().OpenConnection("VARNEL", true);
+        stUsrCfg.flLmtInfGasEva = 15;
+        stUsrCfg.flLmtSupGasEva = 25;
+        gszDecSep = ".";
+        vInitUm();
+    }
+    bool ok = false;
+
+private:
+    QTemporaryDir dir_;
+    ui::ScopedRecordingMsgService msgs_;
+};
+
+Program &program()
+{
+    static Program p;
+    return p;
+}
+
+ST_SEL_AER request(int16_t fami, double t, double dt, double kw, const char *fre)
+{
+    ST_SEL_AER st;
+    st.iFami = fami;
+    st.flTemCel = t;
+    st.flDeltaT = dt;
+    st.flTemEva = t - dt;
+    st.flCapReq = kw * 1000;
+    st.iMinUni = 1;
+    st.szFreDes = fre;
+    st.iVelVen = 3;
+    st.flCoScam = 1;
+    return st;
+}
+
+void BM_Selection(benchmark::State &state)
+{
+    if (!program().ok) {
+        state.SkipWithError("catalogue not found");
+        return;
+    }
+    const ST_SEL_AER reqs[] = {request(1, 0, 8, 25, "R404A"), request(2, -20, 7, 60, "R449A"),
+                               request(5, -32, 6, 12, "R404A"), request(6, -25, 8, 30, "CO2"),
+                               request(7, -30, 8, 80, "NH3"),   request(58, 2, 7, 40, "R410A")};
+    const ST_OPZ none;
+    long ratings = 0, rows = 0;
+    for (auto _ : state) {
+        for (const ST_SEL_AER &st : reqs) {
+            vClrItmAppo();
+            vSetFlgOpzMoto(0, 0);
+            unitcooler::SelStats s;
+            unitcooler::eSelezione(st, unitcooler::flGetDtMax(st.szFreDes, st.iFami, 0), 15, false, &s);
+            vCalcPrzItmAppo(1, 1, none, none, none, none, none);
+            ratings += s.lRatings;
+            rows += s.lRows;
+        }
+    }
+    state.counters["ratings/s"] = benchmark::Counter(static_cast<double>(ratings), benchmark::Counter::kIsRate);
+    state.counters["rows"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Selection)->Unit(benchmark::kMillisecond);
+
+void BM_CapacityTable(benchmark::State &state)
+{
+    if (!program().ok) {
+        state.SkipWithError("catalogue not found");
+        return;
+    }
+    unitcooler::ST_RESE st;
+    st.iMode = static_cast<int16_t>(state.range(0));
+    st.flTCel0 = -30;
+    st.flTCel1 = 0;
+    st.flTCelStp = 1;
+    st.flDt0 = 4;
+    st.flDt1 = 10;
+    st.flDtStp = 0.25;
+    st.flTEva = st.flTCel0 - st.flDt0;
+    const std::string cod = st.iMode == 0 ? "" : "IN10-305";
+    const ST_OPZ none;
+    long rows = 0;
+    for (auto _ : state) {
+        unitcooler::bFillItmRese(2, 2, cod, 3);
+        const unitcooler::ReseRun run = unitcooler::stCalcRese(st, "R404A");
+        vCalcPrzItmAppo(1, 1, none, none, none, none, none);
+        rows += run.lRows;
+    }
+    state.counters["rows"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_CapacityTable)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+} // namespace
