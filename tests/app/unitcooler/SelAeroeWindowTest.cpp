@@ -17,12 +17,12 @@
 #include "app/output/PrtLayout.h"
 #include "platform/vb/Numbers.h"
 #include "platform/ui/Grid.h"
+#include "support/PdfText.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFocusEvent>
 #include <QHeaderView>
-#include <QProcess>
 #include <QPushButton>
 #include <cmath>
 #include <map>
@@ -43,15 +43,6 @@ void leave(QWidget *w, const QString &name)
 
 QComboBox *cmb(QWidget *w, int i) { return childAs<QComboBox>(w, QStringLiteral("Cmb(%1)").arg(i)); }
 QLineEdit *txt(QWidget *w, int i) { return childAs<QLineEdit>(w, QStringLiteral("Txt(%1)").arg(i)); }
-
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(20000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // A rated candidate of ItmAppo.
 struct Cand {
@@ -114,16 +105,6 @@ protected:
         for (int r = 0; r < w.grid().rowCount(); ++r)
             v.push_back(w.grid().Value(r, AC_MODEL));
         return v;
-    }
-
-    QString lastPdf() const
-    {
-        for (auto it = msgs.boxes.rbegin(); it != msgs.boxes.rend(); ++it) {
-            const auto pos = it->text.find('\n');
-            if (it->icon == ui::MsgIcon::Information && pos != std::string::npos)
-                return QString::fromStdString(it->text.substr(pos + 1));
-        }
-        return {};
     }
 };
 
@@ -471,13 +452,15 @@ TEST_F(SelAeroeWindow, SortVerifyPreviewAndPdf)
     });
     clickButton(&w, "Cmd(1)");
     ASSERT_TRUE(prt.appeared());
-    const QString pdf = lastPdf();
+    const QString pdf = testsupport::lastSavedPdf(msgs);
     ASSERT_FALSE(pdf.isEmpty()) << lastError();
     ASSERT_TRUE(QFile::exists(pdf));
-    const QString body = pdfText(pdf);
+    const QString body = testsupport::pdfText(pdf);
     ASSERT_FALSE(body.isEmpty());
     EXPECT_TRUE(body.contains("CB70-305")) << body.toStdString();
-    EXPECT_TRUE(body.contains(QString::fromStdString(cap))) << body.toStdString();
+    // The figures of the row as the sheet prints them.
+    for (int c : {AC_CAP, AC_DT, AC_AIR, AC_SURF, AC_TEVA})
+        EXPECT_TRUE(body.contains(QString::fromStdString(w.grid().Value(0, c)))) << c << "\n" << body.toStdString();
     EXPECT_TRUE(body.contains("Bianchi"));
 }
 
