@@ -77,6 +77,25 @@ TEST_F(Select, TwoCircuitDefaultsGiveAUnitThatMeetsBothDuties)
     EXPECT_LE(conf.stCalOut.flResa_H, conf.flCapReqH * 1.15);
 }
 
+// The selected unit with fewer rows than the search chose falls short of
+// the duty, and its verification shows it.
+TEST_F(Select, AUnitSmallerThanTheSelectedOneVerifiesShortOfTheDuty)
+{
+    for (bool two : {false, true}) {
+        defaults();
+        gbStereo = two ? -1 : 0;
+        ASSERT_EQ(two ? iCalcSelRzt2(conf, dag) : iCalcSelRzt1(conf, dag), kRztSelOk) << two;
+        asVerification();
+        ASSERT_GE(conf.iNumRangL, 2) << two;
+        conf.iNumRangL = 1;
+        conf.flPasAleL = 6.0;
+        ASSERT_NE(two ? iCalcVerRzt2(conf, dag) : iCalcVerRzt1(conf, dag), 0) << two;
+        EXPECT_TRUE(msgs.boxes.empty()) << msgs.last().text;
+        EXPECT_GT(conf.stCalOut.flResa_L, 0) << two;
+        EXPECT_LT(conf.stCalOut.flResa_L, conf.flCapReqL * 0.94) << two;
+    }
+}
+
 } // namespace
 
 namespace {

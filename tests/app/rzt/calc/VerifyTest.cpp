@@ -442,6 +442,112 @@ TEST_F(Verify2, AnOutletThatNeverSettlesEndsAfterTheFifthPass)
     EXPECT_FLOAT_EQ(conf.stCalOut.flTArUsH, 40.0f);
 }
 
+TEST_F(Verify2, EachCircuitTakesItsOwnVelocityCorrection)
+{
+    // The first run of one circuit reports 6 tubes per circuit and a fluid
+    // faster than the limit; every other run stays within it. The limit is
+    // a multiple of the velocity of that circuit's flow in every tube (v1):
+    // at 5.5 v1 five tubes per circuit already carry the flow, at 3.5 v1
+    // only three do. The LT rows of a suction fan keep 6 at 5.5 v1, every
+    // other circuit takes one step to 5; at 3.5 v1 all end with 4.
+    conf.flPerCaML = 0;
+    conf.flPerCaMH = 0;
+    conf.iNumTubiL = 6;
+    conf.iNumTubiH = 6;
+    const double v1L = 30000 / flowAtLimit(1, 4);
+    const double v1H = 20000 / flowAtLimit(1, 3);
+    struct Case {
+        int32_t vent; // 2 suction, 5 blowing
+        bool lt;
+        double times;
+        float nts;
+    };
+    const Case cases[] = {{2, true, 5.5, 6}, {5, true, 5.5, 5}, {2, false, 5.5, 5}, {5, false, 5.5, 5},
+                          {2, true, 3.5, 4}, {5, true, 3.5, 4}, {2, false, 3.5, 4}};
+    for (const Case &c : cases) {
+        fan(1, c.vent);
+        const double limit = (c.lt ? v1L : v1H) * c.times;
+        dag.flVelMax = limit;
+        const float fluidIn = c.lt ? 58.4f : 80.0f;
+        bool forced = false;
+        record([&](OndrixCoil::Calcoli &e, size_t) -> std::optional<int16_t> {
+            const int16_t code = e.Calcolo();
+            const bool target = e.Batt()->Mass() == 1 && e.Refrig()->tingrfl() == fluidIn;
+            if (target && !forced) {
+                forced = true;
+                e.Batt()->setnts(6);
+                e.setUl(static_cast<float>(limit * 2));
+            } else if (e.Batt()->Mass() == 1) {
+                e.setUl(0);
+            }
+            return code;
+        });
+        ASSERT_GE(iCalcVerRzt2(conf, dag), 1) << c.vent << " " << c.lt << " " << c.times << " " << msgs.last().text;
+        // Block, LT (and its re-run), HT (and its re-run) of the first pass.
+        const size_t rerun = c.lt ? 2 : 3;
+        ASSERT_GE(runs.size(), 4u);
+        EXPECT_FLOAT_EQ(runs[rerun].fluidIn, fluidIn);
+        EXPECT_EQ(runs[rerun].nalimNts, 1);
+        EXPECT_EQ(runs[rerun].nts, c.nts) << c.vent << " " << c.lt << " " << c.times;
+        EXPECT_FLOAT_EQ(runs[rerun].volume, c.lt ? 30000 : 20000);
+        EXPECT_TRUE(msgs.boxes.empty());
+    }
+
+    // A velocity exactly at the limit is not corrected.
+    fan(1, 5);
+    dag.flVelMax = 1.5;
+    record([&](OndrixCoil::Calcoli &e, size_t) -> std::optional<int16_t> {
+        const int16_t code = e.Calcolo();
+        if (e.Batt()->Mass() == 1)
+            e.setUl(1.5f);
+        return code;
+    });
+    ASSERT_EQ(iCalcVerRzt2(conf, dag), 1);
+    EXPECT_EQ(runs.size(), 3u);
+}
+
+TEST_F(Verify2, LtCircuitAtOneTubeCarriesItsCappedFlowIntoTheNextPass)
+{
+    // Suction fan: the LT circuit at one tube per circuit too fast is re-run
+    // at the flow that runs at the limit in every tube, and the next pass
+    // starts the LT circuit with that flow and one tube per circuit.
+    conf.flPerCaML = 0;
+    conf.iNumTubiL = 1;
+    dag.flVelMax = 0.05;
+    std::vector<size_t> lt;
+    record([&](OndrixCoil::Calcoli &e, size_t i) -> std::optional<int16_t> {
+        const int16_t code = e.Calcolo();
+        if (e.Batt()->Mass() == 1 && e.Refrig()->tingrfl() == 58.4f) {
+            lt.push_back(i);
+            e.setUl(lt.size() == 1 ? 5.0f : 0.0f);
+        } else if (e.Batt()->Mass() == 1) {
+            e.setUl(0);
+        }
+        return code;
+    });
+    ASSERT_GE(iCalcVerRzt2(conf, dag), 2);
+    ASSERT_GE(lt.size(), 3u);
+    const double qcap = flowAtLimit(0.05, 4);
+    EXPECT_EQ(runs[lt[1]].nts, 1);
+    EXPECT_NEAR(runs[lt[1]].volume, qcap, 1);
+    EXPECT_EQ(runs[lt[2]].nalimNts, 1);
+    EXPECT_EQ(runs[lt[2]].nts, 1);
+    EXPECT_NEAR(runs[lt[2]].volume, qcap, 1);
+}
+
+TEST_F(Verify2, HtOutletGivenInPlaceOfItsFlow)
+{
+    conf.flPorFluH = 0;
+    conf.flTemUscH = 70;
+    record();
+    ASSERT_GE(iCalcVerRzt2(conf, dag), 1);
+    EXPECT_EQ(runs[0].mode, 0); // the block: one flow missing, a given outlet
+    EXPECT_EQ(runs[2].mode, 0);
+    EXPECT_FLOAT_EQ(runs[2].fluidOut, 70);
+    EXPECT_NEAR(conf.stCalOut.flTemUsH, 70, 1e-4);
+    EXPECT_GT(conf.stCalOut.flResa_H, 0);
+}
+
 TEST_F(Verify2, CollectorsImposedOrChosenByTheEngine)
 {
     dag.stCalTypL.pkCodCal = 1;
