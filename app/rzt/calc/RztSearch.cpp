@@ -158,6 +158,28 @@ void Search::handOverTail(Calcoli &e, const ST_RZT_FLUI &fluid, float fans)
     vSetRztTubesBlk(e, p, dag);
 }
 
+void Search::handOverCandidateTail(Calcoli &e, bool lt, bool reserve, bool internalFouling)
+{
+    Calcoli::Scope scope(e);
+    auto b = e.Batt();
+    vSetRztFluid(e, lt ? p.stFluidoL : p.stFluidoH);
+    e.setOttim(szRztPosText(lt ? p.stDiaTubL.flGeomet : p.stDiaTubH.flGeomet));
+    vSetRztAltOut(e, p.flAltitud);
+    b->setTypAll(vb::CByte(lt ? p.stMatAleL.flCoeThe : p.stMatAleH.flCoeThe));
+    b->setSurfaceOverDim(sng(dag.flSovSup));
+    if (internalFouling)
+        b->setfouling_internal(sng(dag.flSpoInt));
+    b->setfouling_external(sng(dag.flSpoEst));
+    if (reserve)
+        b->setRiservaDiResa(sng(dag.flRisRes));
+    b->setSeldiacoll(2);
+    vSetRztCollMat(e, lt ? dag.stColMatL : dag.stColMatH);
+    if (lt)
+        vSetRztTubesL(e, p, dag);
+    else
+        vSetRztTubesH(e, p, dag);
+}
+
 bool Search::referenceRuns(int16_t rows34, const ST_RZT_FLUI &fluid2)
 {
     const bool big = p.st_Ventil.flDiam == 1250;

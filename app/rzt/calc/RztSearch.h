@@ -78,6 +78,12 @@ public:
     void handOverTail(OndrixCoil::Calcoli &e, const ST_RZT_FLUI &fluid, float fans);
     // Geometry of a reference or block run.
     void handOverHead(OndrixCoil::Calcoli &e, float tubes, float rows, float length, float pitch);
+    // The hand-over of a candidate (or closing) run of the LT or HT circuit
+    // from its fluid on: geometry code, altitude and output switches, fin
+    // material, surface oversizing, fouling (the internal one when asked),
+    // the capacity reserve (when asked), headers chosen by the engine, the
+    // circuit's collector material and its tube and fin data.
+    void handOverCandidateTail(OndrixCoil::Calcoli &e, bool lt, bool reserve = true, bool internalFouling = true);
 
     // One more pack index: at the end of the table the three-module pack of
     // one unit more (re-start); otherwise the next pack, one more fan module
@@ -155,7 +161,6 @@ public:
     Go candidate();
     Go stepDecision();
     Go end();
-    void handOverCandidate(OndrixCoil::Calcoli &e);
 };
 
 // The rows and fin pitch of the steps of one circuit.
@@ -214,7 +219,6 @@ public:
     Go outOfPasses();
     // The HT fluid side of the closing runs: the flow per unit by the flow type.
     void setHtFlow(OndrixCoil::Calcoli &e);
-    void handOverHtTail(OndrixCoil::Calcoli &e, bool reserve, bool internalFouling);
     void readHt(OndrixCoil::Calcoli &e);
 };
 

@@ -130,21 +130,6 @@ Go Search1::sizeFans()
     return candidate();
 }
 
-void Search1::handOverCandidate(Calcoli &e)
-{
-    Calcoli::Scope scope(e);
-    auto b = e.Batt();
-    vSetRztFluid(e, p.stFluidoL);
-    e.setOttim(szRztPosText(p.stDiaTubL.flGeomet));
-    vSetRztAltOut(e, p.flAltitud);
-    b->setTypAll(vb::CByte(p.stMatAleL.flCoeThe));
-    b->setSurfaceOverDim(sng(dag.flSovSup));
-    b->setfouling_internal(sng(dag.flSpoInt));
-    b->setfouling_external(sng(dag.flSpoEst));
-    b->setRiservaDiResa(sng(dag.flRisRes));
-    b->setSeldiacoll(2);
-}
-
 Go Search1::candidate()
 {
     RztEngine calc0;
@@ -180,9 +165,7 @@ Go Search1::candidate()
     b->setMaxDPR(sng(p.flPerCaML));
     air();
     setFlow();
-    handOverCandidate(e);
-    vSetRztCollMat(e, dag.stColMatL);
-    vSetRztTubesL(e, p, dag);
+    handOverCandidateTail(e, true);
     int16_t rc = iRztCalcolo(e);
     if (rc == OndrixCoil::ErrNominalCapacityUnreachable || rc == OndrixCoil::ErrRowsAboveMax)
         return packStep();
@@ -216,9 +199,7 @@ Go Search1::candidate()
         setFlow();
         if (e.poscmbbatacqua() == 1 || p.flPorFluL == 0)
             r->setPortVolFlu(unitFlow);
-        handOverCandidate(e);
-        vSetRztCollMat(e, dag.stColMatL);
-        vSetRztTubesL(e, p, dag);
+        handOverCandidateTail(e, true);
         rc = iRztCalcolo(e);
         if (rc == OndrixCoil::ErrNominalCapacityUnreachable || rc == OndrixCoil::ErrRowsAboveMax)
             return packStep();

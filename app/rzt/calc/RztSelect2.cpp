@@ -216,24 +216,11 @@ Go Search2::ltCandidate()
         default: r->setPortVolFlu(fL.unitFlow); break;
         }
     };
-    const auto tail = [&] {
-        vSetRztFluid(e, p.stFluidoL);
-        e.setOttim(szRztPosText(p.stDiaTubL.flGeomet));
-        vSetRztAltOut(e, p.flAltitud);
-        b->setTypAll(vb::CByte(p.stMatAleL.flCoeThe));
-        b->setSurfaceOverDim(sng(dag.flSovSup));
-        b->setfouling_internal(sng(dag.flSpoInt));
-        b->setfouling_external(sng(dag.flSpoEst));
-        b->setRiservaDiResa(sng(dag.flRisRes));
-        b->setSeldiacoll(2);
-        vSetRztCollMat(e, dag.stColMatL);
-        vSetRztTubesL(e, p, dag);
-    };
     geometry();
     b->setNalimNts(2);
     b->setMaxDPR(sng(p.flPerCaML));
     flowAndAir();
-    tail();
+    handOverCandidateTail(e, true);
     int16_t rc = iRztCalcolo(e);
     if (rc == OndrixCoil::ErrNominalCapacityUnreachable || rc == OndrixCoil::ErrRowsAboveMax)
         return packStep();
@@ -261,7 +248,7 @@ Go Search2::ltCandidate()
         else if (tubesPerCircuitL == 2)
             b->setnts(1);
         flowAndAir();
-        tail();
+        handOverCandidateTail(e, true);
         rc = iRztCalcolo(e);
         if (rc == OndrixCoil::ErrNominalCapacityUnreachable || rc == OndrixCoil::ErrRowsAboveMax)
             return packStep();
@@ -316,25 +303,6 @@ void Search2::setHtFlow(Calcoli &e)
     }
 }
 
-void Search2::handOverHtTail(Calcoli &e, bool reserve, bool internalFouling)
-{
-    Calcoli::Scope scope(e);
-    auto b = e.Batt();
-    vSetRztFluid(e, p.stFluidoH);
-    e.setOttim(szRztPosText(p.stDiaTubH.flGeomet));
-    vSetRztAltOut(e, p.flAltitud);
-    b->setTypAll(vb::CByte(p.stMatAleH.flCoeThe));
-    b->setSurfaceOverDim(sng(dag.flSovSup));
-    if (internalFouling)
-        b->setfouling_internal(sng(dag.flSpoInt));
-    b->setfouling_external(sng(dag.flSpoEst));
-    if (reserve)
-        b->setRiservaDiResa(sng(dag.flRisRes));
-    b->setSeldiacoll(2);
-    vSetRztCollMat(e, dag.stColMatH);
-    vSetRztTubesH(e, p, dag);
-}
-
 void Search2::readHt(Calcoli &e)
 {
     ST_RZT_CAL_OUT &o = p.stCalOut;
@@ -373,7 +341,7 @@ Go Search2::htCandidate()
     b->setMassica(blockAir);
     r->settingrfl(fH.inletTemp);
     setHtFlow(e);
-    handOverHtTail(e, true, true);
+    handOverCandidateTail(e, false, true, true);
     const int16_t rc = iRztCalcolo(e);
     if (rc == OndrixCoil::ErrNominalCapacityUnreachable || rc == OndrixCoil::ErrRowsAboveMax)
         return packStep();
@@ -497,7 +465,7 @@ Go Search2::finalHt()
     b->setNalimNts(0);
     b->setNalim(lastFeedsH);
     airAndFluid();
-    handOverHtTail(e, false, true);
+    handOverCandidateTail(e, false, false, true);
     int16_t rc = iRztCalcolo(e);
     if (rc != 0)
         return failEngine(e, rc);
@@ -520,7 +488,7 @@ Go Search2::finalHt()
         b->setNalimNts(1);
         b->setnts(!cut && tubesPerCircuitH == 4 ? 3 : 1);
         airAndFluid();
-        handOverHtTail(e, false, cut);
+        handOverCandidateTail(e, false, false, cut);
         rc = iRztCalcolo(e);
         if (rc != 0)
             return failEngine(e, rc);
@@ -565,7 +533,7 @@ Go Search2::outOfPasses()
         b->setMassica(blockAir);
         r->settingrfl(fH.inletTemp);
         setHtFlow(e);
-        handOverHtTail(e, false, false);
+        handOverCandidateTail(e, false, false, false);
         const int16_t rc = iRztCalcolo(e);
         if (rc != 0)
             return failEngine(e, rc);
