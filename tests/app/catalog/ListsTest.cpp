@@ -40,8 +40,8 @@ TEST_F(Lists, FamilyListOfAKind)
     EXPECT_EQ(cmb.currentIndex(), 6);
     vSetFamCbo(&cmb, 1, 0);
     EXPECT_EQ(cmb.currentIndex(), 0);
-    // Hidden when asked; a kind without families has "Tutti" alone.
-    vLoadFamCbo(&cmb, 4, 0);
+    // Hidden when asked; a kind without families (the cold room) has "Tutti" alone.
+    vLoadFamCbo(&cmb, 16, 0);
     EXPECT_TRUE(cmb.isHidden());
     EXPECT_EQ(items(cmb), std::vector<std::string>{"Tutti"});
 }

@@ -1,12 +1,14 @@
 #include "CatalogFixture.h"
 
 #include "OndrixCoil.h"
+#include "app/selection/Pricing.h"
 #include "app/selection/SelHelpers.h"
 #include "app/selection/water/CoilH2O.h"
 #include "platform/vb/Numbers.h"
 #include "support/EngineSupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <map>
 #include <set>
 
@@ -128,20 +130,37 @@ TEST_F(SeedData, NamesOfTheEngineDatabaseExist)
     }
 }
 
-// ---- Brine coolers: every model is one the engine rates ------------------------
+// ---- Lines rated by the coil engine: every model is one the engine rates -----
 
-// A duty of the catalogue's definition file (data/tools/brine-catalogue.def):
-// the nominal conditions of the rated capacities and the duties the
-// selections are tested with.
+// A catalogue line written by the catalogue generator from its definition
+// file: the brine coolers and the dry coolers are checked by the same rules.
+struct H2OLineSeed {
+    const char *name;
+    const char *def;   // the definition file, from the source folder
+    const char *table; // item table
+    int16_t kind;      // product kind
+    H2OLine line;
+    double dpHigh; // the upper end of the scan's pressure-drop band, x the largest drop
+};
+
+std::ostream &operator<<(std::ostream &os, const H2OLineSeed &l) { return os << l.name; }
+
+const H2OLineSeed kH2OLines[] = {
+    {"brine", "data/tools/brine-catalogue.def", "ColdItem", 8, H2OLine::Brine, 1.1},
+    {"dry", "data/tools/drycooler-catalogue.def", "Hot_Item", 4, H2OLine::Dry, 1.2},
+};
+
+// A duty of the catalogue's definition file: the nominal conditions of the
+// rated capacities and the duties the selections are tested with.
 struct DefDuty {
     std::string name;
     ST_H2O_DUTY d;
 };
 
-std::vector<DefDuty> defDuties(const std::string &kind)
+std::vector<DefDuty> defDuties(const H2OLineSeed &l, const std::string &kind)
 {
-    QFile f(testsupport::sourceFile(QStringLiteral("data/tools/brine-catalogue.def")));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QFile f(testsupport::sourceFile(QString::fromLatin1(l.def)));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << l.def;
     std::vector<DefDuty> out;
     for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
         const QStringList w = line.section(QLatin1Char('#'), 0, 0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -156,12 +175,14 @@ std::vector<DefDuty> defDuties(const std::string &kind)
             else
                 v[key.toStdString()] = val.toDouble();
         }
+        dd.d.line = l.line;
         dd.d.flTemAri = v["tair"];
         dd.d.flUmiRel = v["rh"];
         dd.d.flMixF0 = v["fluid"];
         dd.d.iCodFlu = static_cast<int16_t>(v["code"]);
         dd.d.flTemIng = v["tin"];
         dd.d.flTemUsc = v["tout"];
+        dd.d.flAltitud = v["alt"];
         dd.d.flMaxDP = v.count("dp") ? v["dp"] : 70;
         dd.d.flRiserva = 1;
         out.push_back(dd);
@@ -170,7 +191,10 @@ std::vector<DefDuty> defDuties(const std::string &kind)
     return out;
 }
 
-class BrineSeed : public SeedData {
+// The engine's fin geometry position of a model ("08").
+std::string geomPos(int16_t iGeomCod) { return (iGeomCod < 10 ? "0" : "") + std::to_string(iGeomCod); }
+
+class H2OSeed : public SeedData, public ::testing::WithParamInterface<H2OLineSeed> {
 protected:
     void SetUp() override
     {
@@ -178,10 +202,12 @@ protected:
         testsupport::useEngineDbOf(*folder);
         ASSERT_TRUE(hdr.bLoad());
         db::Recordset rs;
-        ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM ColdItem WHERE (iItmType/8)%2=1 ORDER BY iFami, iGamm", rs));
+        ASSERT_TRUE(bCatOpen(kDbVarnel, std::string("SELECT * FROM ") + line().table + " WHERE (iItmType/" + kind() +
+                                            ")%2=1 ORDER BY iFami, iGamm",
+                             rs));
         for (; !rs.Eof(); rs.MoveNext()) {
             ST_ITEM st;
-            vLoadStItm(st, rs, 8);
+            vLoadStItm(st, rs, line().kind);
             models.push_back(st);
         }
         ASSERT_GE(models.size(), 30u);
@@ -190,6 +216,13 @@ protected:
     {
         ::unsetenv("ONDRIXCOIL_DB");
         SeedData::TearDown();
+    }
+    const H2OLineSeed &line() const { return GetParam(); }
+    std::string kind() const { return std::to_string(line().kind); }
+    // The fin pitch the rating hands over (brine coolers rate a 12 mm pitch as 10 mm).
+    double pitch(const ST_ITEM &st) const
+    {
+        return line().line == H2OLine::Brine && st.flPasAle == 12.0 ? 10.0 : st.flPasAle;
     }
     // Rates one unit of the model with header variant n.
     int16_t rate(ST_ITEM st, int16_t n, const ST_H2O_DUTY &d, ST_ITEM *out = nullptr)
@@ -200,26 +233,37 @@ protected:
             *out = st;
         return rc;
     }
+    // The largest model of a range: tbMaxBrine by kind, family and range;
+    // tbMaxDryCo by the range's description.
+    std::vector<std::vector<vb::Variant>> largest(int16_t iFami, int16_t iGamm)
+    {
+        if (line().line == H2OLine::Brine)
+            return rows("SELECT szCod FROM tbMaxBrine WHERE iType=" + kind() + " AND iFami=" + std::to_string(iFami) +
+                        " AND iGamm=" + std::to_string(iGamm));
+        return rows("SELECT m.szCod FROM tbMaxDryCo m JOIN TbGam g ON g.szDes=m.szDes WHERE (g.iType/4)%2=1 AND "
+                    "g.iFami=" +
+                    std::to_string(iFami) + " AND g.iGamm=" + std::to_string(iGamm));
+    }
 
     H2OHeaders hdr;
     COndrix ondrix;
     std::vector<ST_ITEM> models;
 };
 
-TEST_F(BrineSeed, ModelsFitTheFinGeometryAndTheirCircuitsTheTubes)
+TEST_P(H2OSeed, ModelsFitTheFinGeometryAndTheirCircuitsTheTubes)
 {
     db::Connection eng;
     eng.Open(folder->file("data/OndrixCoil.db").toStdString());
     for (const ST_ITEM &st : models) {
         SCOPED_TRACE(st.szCod);
-        const double pitch = st.flPasAle == 12.0 ? 10.0 : st.flPasAle; // as the rating hands it over
+        const double pa = pitch(st);
         db::Recordset rs;
         rs.Open("SELECT Posizione FROM Aletta WHERE Posizione=? AND W='X' AND Mattub='C' AND mintubi<=? AND "
                 "maxtubi>=? AND minranghi<=? AND maxranghi>=? AND minlp<=? AND maxlp>=? AND minpassoalette1<=? AND "
                 "maxpassoalette1>=?",
                 eng,
-                {st.iGeomCod < 10 ? "0" + std::to_string(st.iGeomCod) : std::to_string(st.iGeomCod), st.iNumTubi,
-                 st.iNumTubi, st.iNumRang, st.iNumRang, st.flLenPac, st.flLenPac, pitch, pitch});
+                {geomPos(st.iGeomCod), st.iNumTubi, st.iNumTubi, st.iNumRang, st.iNumRang, st.flLenPac, st.flLenPac,
+                 pa, pa});
         EXPECT_EQ(rs.RecordCount(), 1);
         EXPECT_GT(iCollVarCircuits(st, 0), 0);
         for (int n = 0; n < 10; ++n) {
@@ -231,27 +275,28 @@ TEST_F(BrineSeed, ModelsFitTheFinGeometryAndTheirCircuitsTheTubes)
     }
 }
 
-TEST_F(BrineSeed, EveryModelHasAVariantWithinThePressureDropOfTheTestDuties)
+TEST_P(H2OSeed, EveryModelHasAVariantWithinThePressureDropOfTheTestDuties)
 {
-    for (const DefDuty &dd : defDuties("check")) {
+    for (const DefDuty &dd : defDuties(line(), "check")) {
         for (const ST_ITEM &st : models) {
             SCOPED_TRACE(dd.name + " " + st.szCod);
             bool ok = false;
             for (int16_t n = 0; n < 10 && iCollVarCircuits(st, n) != 0 && !ok; ++n) {
                 ST_ITEM r;
                 if (rate(st, n, dd.d, &r) == 0)
-                    ok = r.flDtReal >= 0.2 * dd.d.flMaxDP && r.flDtReal <= 1.1 * dd.d.flMaxDP;
+                    ok = r.flDtReal >= 0.2 * dd.d.flMaxDP && r.flDtReal <= line().dpHigh * dd.d.flMaxDP;
             }
             EXPECT_TRUE(ok);
         }
     }
 }
 
-TEST_F(BrineSeed, RatedCapacitiesAreTheEnginesAtTheNominalConditions)
+TEST_P(H2OSeed, RatedCapacitiesAreTheEnginesAtTheNominalConditions)
 {
-    const ST_H2O_DUTY nominal = defDuties("nominal").at(0).d;
+    const ST_H2O_DUTY nominal = defDuties(line(), "nominal").at(0).d;
     for (const ST_ITEM &st : models) {
-        SCOPED_TRACE(st.szCod + ": rerun the catalogue generator (cmake --build <build> --target brine_catalogue)");
+        SCOPED_TRACE(st.szCod + ": rerun the catalogue generator (cmake --build <build> --target " +
+                     (line().line == H2OLine::Brine ? "brine" : "drycooler") + "_catalogue)");
         ST_ITEM r;
         int16_t n = 0;
         for (; n < 10 && iCollVarCircuits(st, n) != 0; ++n)
@@ -264,20 +309,19 @@ TEST_F(BrineSeed, RatedCapacitiesAreTheEnginesAtTheNominalConditions)
     }
 }
 
-TEST_F(BrineSeed, LargestModelOfEveryRangeRates)
+TEST_P(H2OSeed, LargestModelOfEveryRangeRates)
 {
-    const auto duties = defDuties("check");
-    for (const auto &g : rows("SELECT DISTINCT iItmType, iFami, iGamm FROM ColdItem WHERE (iItmType/8)%2=1")) {
-        SCOPED_TRACE(std::to_string(g[1].toInteger()) + "/" + std::to_string(g[2].toInteger()));
-        const auto max = rows("SELECT szCod FROM tbMaxBrine WHERE iType=" + std::to_string(g[0].toInteger()) +
-                              " AND iFami=" + std::to_string(g[1].toInteger()) +
-                              " AND iGamm=" + std::to_string(g[2].toInteger()));
-        ASSERT_EQ(max.size(), 1u);
+    const auto duties = defDuties(line(), "check");
+    for (const auto &g : rows(std::string("SELECT DISTINCT iFami, iGamm FROM ") + line().table + " WHERE (iItmType/" +
+                              kind() + ")%2=1")) {
+        SCOPED_TRACE(std::to_string(g[0].toInteger()) + "/" + std::to_string(g[1].toInteger()));
         ST_ITEM st;
-        st.iFami = static_cast<int16_t>(g[1].toInteger());
-        st.iGamm = static_cast<int16_t>(g[2].toInteger());
+        st.iFami = static_cast<int16_t>(g[0].toInteger());
+        st.iGamm = static_cast<int16_t>(g[1].toInteger());
+        const auto max = largest(st.iFami, st.iGamm);
+        ASSERT_EQ(max.size(), 1u);
         st.szCod = max[0][0].toText();
-        ASSERT_TRUE(bFindStItm(st, 8)) << st.szCod;
+        ASSERT_TRUE(bFindStItm(st, line().kind)) << st.szCod;
         // No model of the range rates more than the largest one.
         for (const ST_ITEM &m : models) {
             if (m.iFami == st.iFami && m.iGamm == st.iGamm) {
@@ -289,12 +333,12 @@ TEST_F(BrineSeed, LargestModelOfEveryRangeRates)
     }
 }
 
-TEST_F(BrineSeed, TestDutiesLieInTheFluidsRange)
+TEST_P(H2OSeed, TestDutiesLieInTheFluidsRange)
 {
     db::Connection eng;
     eng.Open(folder->file("data/OndrixCoil.db").toStdString());
-    auto duties = defDuties("check");
-    duties.push_back(defDuties("nominal").at(0));
+    auto duties = defDuties(line(), "check");
+    duties.push_back(defDuties(line(), "nominal").at(0));
     for (const DefDuty &dd : duties) {
         SCOPED_TRACE(dd.name);
         db::Recordset rs;
@@ -310,6 +354,124 @@ TEST_F(BrineSeed, TestDutiesLieInTheFluidsRange)
         EXPECT_EQ(count("SELECT szDes FROM BdyRefH2o WHERE iCodi=" + std::to_string(dd.d.iCodFlu) +
                         " AND flF0=" + std::to_string(pos)),
                   1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, H2OSeed, ::testing::ValuesIn(kH2OLines),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// ---- Dry coolers: what the dry-cooler selection reads of its catalogue ------
+
+class DrySeed : public SeedData {};
+
+TEST_F(DrySeed, ExchangerOptionsHandTheEngineAFinMaterialOfTheModelsPitch)
+{
+    db::Connection eng;
+    eng.Open(folder->file("data/OndrixCoil.db").toStdString());
+    // The fin-pitch set of each fin material: 1 aluminium, 2 copper (also 5,
+    // tinned copper), 3 pre-painted, 4 hydrophilic.
+    const std::map<int, int> pitchSet{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 2}};
+    std::set<int> materials;
+    for (const auto &m : rows("SELECT szCod, iFlgScam, iGeomCod, flPasAle FROM Hot_Item WHERE (iItmType/4)%2=1")) {
+        SCOPED_TRACE(m[0].toText());
+        const auto opts = rows("SELECT iBitP, flCo1 FROM TbOpz WHERE iOpzT=1 AND iStop=0");
+        int offered = 0;
+        for (const auto &o : opts) {
+            if ((m[1].toInteger() >> o[0].toInteger()) % 2 != 1)
+                continue;
+            ++offered;
+            const double co1 = o[1].toNumber();
+            ASSERT_EQ(co1, static_cast<double>(vb::CByte(co1))) << "option " << o[0].toInteger();
+            ASSERT_TRUE(pitchSet.count(static_cast<int>(co1))) << "option " << o[0].toInteger();
+            materials.insert(static_cast<int>(co1));
+            const std::string set = std::to_string(pitchSet.at(static_cast<int>(co1)));
+            db::Recordset rs;
+            rs.Open("SELECT Posizione FROM Aletta WHERE Posizione=? AND minpassoalette" + set + "<=? AND maxpassoalette" +
+                        set + ">=?",
+                    eng, {geomPos(static_cast<int16_t>(m[2].toInteger())), m[3], m[3]});
+            EXPECT_GE(rs.RecordCount(), 1) << "option " << o[0].toInteger();
+        }
+        EXPECT_GE(offered, 4);
+    }
+    // Every fin material of the engine but the stainless one is offered.
+    EXPECT_EQ(materials, (std::set<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(DrySeed, RangesOrientationsConnectionsAndLargestModels)
+{
+    // Every range of kind 4 lets its models' air flows through its own bits,
+    // and has its largest model under its description.
+    const auto gams = rows("SELECT iFami, iGamm, iFlgF, szDes FROM TbGam WHERE (iType/4)%2=1");
+    std::set<int> flows, gammas;
+    for (const auto &g : gams) {
+        SCOPED_TRACE(g[3].toText());
+        flows.insert(static_cast<int>(g[2].toInteger()));
+        gammas.insert(static_cast<int>(g[1].toInteger()));
+        const std::string key = " WHERE iFami=" + std::to_string(g[0].toInteger()) +
+                                " AND iGamm=" + std::to_string(g[1].toInteger()) + " AND (iItmType/4)%2=1";
+        EXPECT_EQ(count("SELECT szCod FROM Hot_Item" + key + " AND (iFluType & ~" +
+                        std::to_string(g[2].toInteger()) + ")<>0"),
+                  0);
+        EXPECT_EQ(count("SELECT szCod FROM Hot_Item" + key + " AND iFluType NOT IN (1, 2, 3)"), 0);
+        // Both connections, so that "Delta" and "Star" each find models.
+        EXPECT_GE(count("SELECT szCod FROM Hot_Item" + key + " AND iDelStar=1"), 1);
+        EXPECT_GE(count("SELECT szCod FROM Hot_Item" + key + " AND iDelStar=0"), 1);
+        const auto max = rows("SELECT szCod FROM tbMaxDryCo WHERE szDes='" + g[3].toText() + "'");
+        ASSERT_EQ(max.size(), 1u);
+        EXPECT_EQ(count("SELECT szCod FROM Hot_Item" + key + " AND szCod='" + max[0][0].toText() + "'"), 1);
+    }
+    EXPECT_EQ(flows, (std::set<int>{1, 2, 3}));
+    EXPECT_TRUE(gammas.count(13) && gammas.count(1001));
+    // Every row of tbMaxDryCo names a dry-cooler range.
+    EXPECT_EQ(count("SELECT szDes FROM tbMaxDryCo WHERE szDes NOT IN (SELECT szDes FROM TbGam WHERE (iType/4)%2=1)"), 0);
+}
+
+TEST_F(DrySeed, FanPowersSpreadTheModelsOverTheEnergyClassesAndEcMotorsArePriced)
+{
+    std::set<std::string> classes;
+    for (const auto &m : rows("SELECT szCod, szDes, iFami, iGamm, flDiaVen, iDelStar, flResaUn, flAsWatt, iFlgAlim, "
+                              "iFlgMoto, flLivSon, flSonNor, flPreSon, flDbaMet FROM Hot_Item WHERE (iItmType/4)%2=1")) {
+        SCOPED_TRACE(m[0].toText());
+        classes.insert(szClsEff(m[6].toNumber() / (m[7].toNumber() / 1000.0)));
+        // The EC motors (option 10) have a price row for the model's fans.
+        EXPECT_EQ((m[9].toInteger() >> 10) % 2, 1);
+        std::string let;
+        ASSERT_TRUE(bGetLetVen(4, static_cast<int16_t>(m[2].toInteger()), static_cast<int16_t>(m[3].toInteger()),
+                               m[1].toText(), m[0].toText(), let));
+        EXPECT_EQ(count("SELECT flPreVen FROM TbPreMot WHERE iFami=" + std::to_string(m[2].toInteger()) +
+                        " AND iGamm=" + std::to_string(m[3].toInteger()) + " AND flDiaVen=" +
+                        std::to_string(static_cast<long>(m[4].toNumber())) + " AND szLetVen='" + let +
+                        "' AND iDelStar=" + std::to_string(m[5].toInteger()) + " AND flPreVen>0"),
+                  1);
+        // Sound: power above pressure, the pressure given at the catalogue's distance.
+        EXPECT_GT(m[10].toNumber(), m[11].toNumber());
+        EXPECT_GT(m[12].toNumber(), 0);
+        EXPECT_GT(m[13].toNumber(), 0);
+    }
+    EXPECT_GE(classes.size(), 5u);
+    // Models sold only with the EC motors exist, in ranges that offer them.
+    EXPECT_GE(count("SELECT szCod FROM Hot_Item WHERE (iItmType/4)%2=1 AND iFlgAlim=2048"), 1);
+}
+
+TEST_F(DrySeed, PicturesTheRowsNameExist)
+{
+    const QString img = folder->file("Img");
+    std::vector<std::string> pics{"DefH2OH.jpg"};
+    for (const char *sql : {"SELECT szImg FROM TbFam WHERE (iType/4)%2=1", "SELECT szImg FROM TbGam WHERE (iType/4)%2=1",
+                            "SELECT DISTINCT szImgH2o FROM Hot_Item WHERE (iItmType/4)%2=1"})
+        for (const auto &r : rows(sql))
+            pics.push_back(r[0].toText());
+    for (const auto &p : pics)
+        EXPECT_TRUE(QFileInfo(img + "/H2OH/" + QString::fromStdString(p)).isFile()) << p;
+    // Technical drawings of each air flow the model offers.
+    for (const auto &r : rows("SELECT szCod, iFluType, szImgH2V, szImgH2H FROM Hot_Item WHERE (iItmType/4)%2=1")) {
+        for (int bit : {1, 2}) {
+            if ((r[1].toInteger() / bit) % 2 != 1)
+                continue;
+            const std::string n = r[bit == 1 ? 2 : 3].toText();
+            EXPECT_TRUE(QFileInfo(img + "/TecS/" + QString::fromStdString(n) + ".gif").isFile())
+                << r[0].toText() << " " << n;
+        }
     }
 }
 

@@ -96,7 +96,7 @@ TEST_F(ConCatalogue, EveryRuleOfTheSelectionHasItsRows)
     EXPECT_EQ(rows("SELECT iBitP FROM TbOpz WHERE iOpzT=1 AND szSfx='MF'").size(), 1u);
     // A model with its own supply, sold only with the EC motors; the
     // supply option of its bit exists and its range offers EC motors.
-    const auto own = rows("SELECT iFami, iGamm FROM Hot_Item WHERE iFlgAlim=2048");
+    const auto own = rows("SELECT iFami, iGamm FROM Hot_Item WHERE iFlgAlim=2048 AND " + bit("iItmType", 2));
     ASSERT_EQ(own.size(), 1u);
     EXPECT_EQ(rows("SELECT iBitP FROM TbOpz WHERE iOpzT=3 AND iBitP=11").size(), 1u);
     EXPECT_EQ(rows("SELECT iGamm FROM TbGam WHERE iFami=? AND iGamm=? AND " + bit("iFlgMoto", 1024) + " AND " +

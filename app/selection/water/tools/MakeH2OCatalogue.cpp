@@ -17,7 +17,9 @@
 //   check name=water fluid=1 tin=7 tout=12 tair=20 rh=68 [dp=70]
 //                                        duties reported per header variant
 //   largest tbMaxBrine                   table of the largest model of each
-//                                        kind, family and range
+//                                        kind, family and range (tbMaxBrine)
+//                                        or of each range by its TbGam
+//                                        description (tbMaxDryCo)
 //   range col=value ...                  values of the following models
 //   model col=value ... coll=code/circuits/headers,...
 // Every column of the item table is written; a column no line names is 0 or
@@ -39,6 +41,7 @@
 #include "platform/ui/MsgService.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/RuntimeError.h"
+#include "platform/vb/Text.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -325,6 +328,8 @@ int main(int argc, char **argv)
         fail("cannot read TbCol");
 
     COndrix ondrix;
+    // The pressure-drop band the selection's scan accepts, for the report.
+    const double dpHigh = def.line == "dry" ? 1.2 : 1.1;
     std::ostringstream sql;
     std::map<std::string, std::pair<double, std::string>> largest; // kind/family/range -> capacity, code
     int failures = 0;
@@ -356,7 +361,8 @@ int main(int argc, char **argv)
                     st.iCircuit = t.iCircuit;
                     break;
                 }
-                rc = r;
+                // A rating above the nominal pressure drop is no nominal capacity.
+                rc = r != 0 ? r : -1;
             }
         } catch (const vb::RuntimeError &e) {
             fail(st.szCod + ": " + std::to_string(e.number()) + " " + e.what());
@@ -383,7 +389,7 @@ int main(int argc, char **argv)
                 if (iCollVarCircuits(t, n) == 0)
                     break;
                 const int16_t r = iCalcCoilH2O(eng, t, n, 1, d, hdr);
-                const bool in = r == 0 && t.flDtReal >= 0.2 * d.flMaxDP && t.flDtReal <= 1.1 * d.flMaxDP;
+                const bool in = r == 0 && t.flDtReal >= 0.2 * d.flMaxDP && t.flDtReal <= dpHigh * d.flMaxDP;
                 std::cout << "  W" << t.iCircuit << " ";
                 if (r == 0)
                     std::cout << round2(t.flResaUn) << "kW/" << round2(t.flDtReal) << "kPa" << (in ? "*" : "");
@@ -421,6 +427,22 @@ int main(int argc, char **argv)
             int type = 0, fam = 0, gam = 0;
             std::sscanf(key.c_str(), "%d/%d/%d", &type, &fam, &gam);
             sql << (first ? "  (" : ",\n  (") << type << ", " << fam << ", " << gam << ", " << sqlText(v.second) << ")";
+            first = false;
+        }
+        sql << ";\n";
+    } else if (def.largest == "tbMaxDryCo") {
+        sql << "\n-- The largest model (highest nominal capacity) of each range, by the range's description.\n"
+            << "INSERT INTO tbMaxDryCo (szDes, szCod) VALUES\n";
+        bool first = true;
+        for (const auto &[key, v] : largest) {
+            int type = 0, fam = 0, gam = 0;
+            std::sscanf(key.c_str(), "%d/%d/%d", &type, &fam, &gam);
+            db::Recordset rs;
+            if (!bCatOpen(kDbVarnel, "SELECT szDes FROM TbGam WHERE iFami=? AND iGamm=?", rs, {fam, gam}) || rs.Eof())
+                fail("no range " + std::to_string(fam) + "/" + std::to_string(gam) + " in TbGam");
+            const std::string des = vb::Trim(rs["szDes"].toText());
+            rs.Close();
+            sql << (first ? "  (" : ",\n  (") << sqlText(des) << ", " << sqlText(v.second) << ")";
             first = false;
         }
         sql << ";\n";

@@ -1,7 +1,8 @@
 // Draws the program's own pictures into data/Img: the two logos of the
 // printed sheets, the default technical drawing, the technical drawings of
 // the catalogue's ranges (GIF, in Img/TecS), the pictures of the unit-cooler
-// families, ranges and models (Img/FreF) and the help pictures of every
+// families, ranges and models (Img/FreF), the pictures of the dry-cooler
+// families, ranges and models (Img/H2OH) and the help pictures of every
 // product line in Italian and English.
 //
 //   cmake --build <build> --target make_varnel_pictures
@@ -497,6 +498,8 @@ int main(int argc, char **argv)
         {"CA6_V", "CA 6 - V", 4, true}, {"CR_H", "CR - H", 3, false},   {"CR_V", "CR - V", 3, true},
         {"CO70_T", "CO 7 - CO2", 3, false}, {"CO10_T", "CO 10 - CO2", 4, false}, {"NH60_T", "NH 6 - NH3", 4, false},
         {"QXH10_T", "QXH 10 - R410A", 4, false},
+        {"DV_V", "DV - V", 3, true},    {"DH_H", "DH - H", 3, false},   {"DX_V", "DX - V", 4, true},
+        {"DX_H", "DX - H", 4, false},   {"DS_H", "DS - H", 3, false},
     };
     for (const auto &d : drawings)
         ok = saveGif(techDrawing(QString::fromLatin1(d.title), d.fans, d.vertical),
@@ -530,6 +533,28 @@ int main(int argc, char **argv)
     for (const auto &d : products)
         ok = save(productPicture(QString::fromUtf8(d.title), d.fans, d.units, d.accent),
                   img.filePath(QStringLiteral("FreF/") + QString::fromLatin1(d.file)), "JPG") &&
+             ok;
+
+    // Dry coolers: the default picture, families, ranges and models (one
+    // picture per range), as the catalogue rows name them.
+    img.mkpath(QStringLiteral("H2OH"));
+    const QColor kDry(0xb0, 0x3a, 0x2e);
+    const struct {
+        const char *file;
+        const char *title;
+        int fans, units;
+        QColor accent;
+    } dry[] = {
+        {"DefH2OH.jpg", "Dry cooler", 2, 1, kDry},
+        {"FamDRY.jpg", "Dry cooler", 3, 2, kDry}, {"FamDRS.jpg", "Speciali", 2, 2, kGrey},
+        {"GamDV.jpg", "DV - V", 2, 1, kDry},       {"GamDH.jpg", "DH - H", 3, 1, kDry},
+        {"GamDX.jpg", "DX - V/H", 4, 1, kDry},     {"GamDS.jpg", "DS", 3, 1, kGrey},
+        {"DV.jpg", "DV", 1, 1, kDry},              {"DH.jpg", "DH", 1, 1, kDry},
+        {"DX.jpg", "DX", 1, 1, kDry},              {"DS.jpg", "DS", 1, 1, kGrey},
+    };
+    for (const auto &d : dry)
+        ok = save(productPicture(QString::fromUtf8(d.title), d.fans, d.units, d.accent),
+                  img.filePath(QStringLiteral("H2OH/") + QString::fromLatin1(d.file)), "JPG") &&
              ok;
 
     for (const Help &h : helps)
