@@ -1,0 +1,291 @@
+#include "app/drycooler/DryCalc.h"
+
+#include "app/catalog/CatRecords.h"
+#include "app/catalog/CatalogSupport.h"
+#include "app/catalog/ColdRoomRecords.h"
+#include "app/catalog/ItmTable.h"
+#include "app/core/Helpers.h"
+#include "app/core/State.h"
+#include "app/output/TecData.h"
+#include "app/selection/Limits.h"
+#include "app/selection/MoistAir.h"
+#include "app/selection/SelHelpers.h"
+#include "app/selection/Sound.h"
+#include "app/selection/WorkTables.h"
+#include "app/selection/water/WaterScan.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/RuntimeError.h"
+#include "platform/vb/Text.h"
+
+#include <cmath>
+
+int16_t giMaxResDry = 0;
+
+namespace {
+
+constexpr int16_t kKind = 4;
+constexpr const char *kMsgNotAllowed = "Tipo di selezione non permesso\r\n\r\nSelection not allowed";
+
+} // namespace
+
+int16_t iDryResultsLimit(double flLmtNum, double flCapReq, int16_t iGamm)
+{
+    if (iGamm == 13)
+        return 6;
+    int16_t n = vb::CInt(flLmtNum);
+    if (flCapReq <= 100) {
+        const double d = vb::Int((20.0 - flCapReq / 5.0) / 1.25);
+        n = static_cast<int16_t>(d < n ? 20 - d : 24 - n);
+    }
+    return n;
+}
+
+double flDrySonTot(int16_t iSonType, ST_ITEM &st, int16_t u, double &flSonDst)
+{
+    switch (iSonType) {
+    case 1: return flSonAddUnits(st.flLivSon, u);
+    case 2: {
+        const double l = flSonDist(flSonDst, flSonAddUnits(st.flPreSon, u), st.flDiaVen, st.iGamm, 1);
+        st.flDbaMet = flSonDst;
+        return l;
+    }
+    default: return flSonAddUnits(st.flPreSon, u);
+    }
+}
+
+ST_H2O_DUTY CDryCalc::stDuty() const
+{
+    ST_H2O_DUTY d;
+    d.line = H2OLine::Dry;
+    d.flTemIng = stSel.flTemIng;
+    d.flTemUsc = stSel.flTemUsc;
+    d.flFluPor = stSel.flFluPor;
+    d.bFlowGiven = stSel.iFluMod == 1;
+    d.flTemAri = stSel.flTemAri;
+    d.flUmiRel = 0;
+    d.flMaxDP = stSel.flMaxDP;
+    d.flRiserva = stSel.flRiserva;
+    d.flAltitud = stSel.flAltitud;
+    d.iCodFlu = stSel.iCodFlu;
+    d.flMixF0 = stSel.flMixF0;
+    d.flCo0 = stOpzScam.flCo0;
+    d.flCo1 = stOpzScam.flCo1;
+    d.stFluUsr = stFluUsr;
+    return d;
+}
+
+std::string CDryCalc::szBaseSql() const
+{
+    std::string sql = "SELECT * FROM " + szGetItmTable(kKind) + " WHERE ((iItmType/4)%2=1)";
+    if (stLmtDim.gbLmtDim != 0)
+        sql += szGetLmtDimSql(stSel.iFluAri == 1);
+    if (stSel.iCollegam != 0)
+        sql += std::string(" AND iDelStar=") + (stSel.iCollegam == 1 ? "1" : "0");
+    return sql;
+}
+
+int16_t CDryCalc::iLoadMaxModels(std::vector<ST_ITEM> &maxModels)
+{
+    maxModels.assign(2, ST_ITEM{});
+    for (ST_ITEM &st : maxModels)
+        vResetStItm(st);
+    db::Recordset rs;
+    if (bCatOpen(kDbVarnel, "SELECT * FROM tbMaxDryCo WHERE szDes=?", rs, {vb::Variant(vb::Trim(szGamDes))})) {
+        for (size_t i = 0; !rs.Eof() && i < maxModels.size(); rs.MoveNext(), ++i)
+            maxModels[i].szCod = szVar2Str(rs["szCod"]);
+        rs.Close();
+    }
+    ST_ITEM &st = maxModels[0];
+    if (!st.szCod.empty() &&
+        bCatOpen(kDbVarnel, "SELECT * FROM " + szGetItmTable(kKind) + " WHERE ((iItmType/4)%2=1) AND szCod=?", rs,
+                 {vb::Variant(st.szCod)})) {
+        if (!rs.Eof())
+            vLoadStItm(st, rs, kKind);
+        rs.Close();
+    }
+    return 1;
+}
+
+int16_t CDryCalc::iSearchCat(int16_t iCatMode)
+{
+    ST_SEL_DRY &s = stSel;
+    if (s.flRiserva == 0)
+        s.flRiserva = 1.0;
+    vSetLmtDelta(kKind);
+    const H2OBand band = stH2OBand(s.flCapReq, s.flRiserva, gflLmtInf, gflLmtSup, s.flMaxDP, 1.2);
+    const ST_H2O_DUTY duty = stDuty();
+    const long before = lH2ORatings();
+
+    std::vector<ST_ITEM> maxModels;
+    const int16_t nMax = iLoadMaxModels(maxModels);
+
+    const std::string base = szBaseSql();
+    std::string other = " AND ((iFluType/" + std::to_string(s.iFluAri) + ")%2=1)";
+    if (s.iMinMot >= 2)
+        other = " AND iNumMoto>=" + std::to_string(s.iMinMot) + other;
+    other += szGetOpzFlgSql("Scam", s.iBitScam) + szGetOpzFlgSql("Alim", s.iBitAlim) + szGetOpzFlgSql("Moto", s.iBitMoto);
+    const std::string order = s.iGamm == 13 ? " ORDER BY iSelMain ASC, iSel_Ndx DESC"
+                                            : " ORDER BY iNumMoto ASC, iSelMain ASC, iSel_Ndx DESC";
+
+    OndrixCoil::Calcoli &eng = ondrix.engine();
+    int16_t total = 0;
+    for (int16_t m = 0; m < nMax; ++m) {
+        const ST_ITEM &stMax = maxModels[static_cast<size_t>(m)];
+        if (stMax.szCod.empty() || stMax.iFami == 0)
+            continue; // no largest model: the range gives no row
+        const std::string famGam =
+            " AND iFami=" + std::to_string(stMax.iFami) + " AND iGamm=" + std::to_string(stMax.iGamm);
+
+        // The start unit count: the first whose largest model covers the duty.
+        int16_t u = iH2OStartUnits(eng, stMax, 1, duty, hdr, band.flLow, kDryUnitsEnd);
+        if (u < kDryUnitsEnd && s.iNumUni > 1 && u < s.iNumUni)
+            u = s.iNumUni;
+        if (u >= kDryUnitsEnd)
+            continue;
+
+        giMaxResDry = iDryResultsLimit(stUsrCfg.flLmtNumH2ODry, s.flCapReq, s.iGamm);
+        int16_t accepted = 0;
+        while (accepted < giMaxResDry && u < kDryUnitsEnd) {
+            std::string sound;
+            if (s.iSonType != 0)
+                sound = szGetSonSql(s.iSonType, u, vb::CInt(s.flSonPot));
+            db::Recordset rs;
+            if (!bCatOpen(kDbVarnel, base + famGam + other + sound + order, rs))
+                return total;
+            bool stop = false; // the limit is reached: no further models
+            bool skipGroup = false;
+            int16_t g = 0;
+            for (; !rs.Eof() && !stop; rs.MoveNext()) {
+                ST_ITEM model;
+                vLoadStItm(model, rs, kKind);
+                if (skipGroup && model.iSelMain == g)
+                    continue;
+                skipGroup = false;
+                g = model.iSelMain;
+                model.iNumUnit = u;
+
+                // The air cannot carry the duty of one unit: the group is passed over.
+                const double p = flGetPotAria(s.flAltitud, s.flTemAri, model.flPorAri, s.flTemIng, 0.85);
+                if (band.flLow / u > p) {
+                    skipGroup = true;
+                    continue;
+                }
+                bool any = false;
+                bool endUnits = false;
+                for (int16_t from = 0; from <= 9 && !endUnits;) {
+                    ST_ITEM st = model;
+                    const int16_t n = iH2OFirstVariant(eng, st, iCatMode, duty, hdr, band, H2OLeave::NextVariant, from);
+                    if (n < 0)
+                        break;
+                    any = true;
+                    ++accepted;
+                    ++total;
+                    st.flMargin = (u * st.flResaUn / s.flCapReq - 1.0) * 100.0;
+                    st.szDes = st.szCod + szDesCircuit(st);
+                    st.iSelType = 127;
+                    st.flSonTot = flDrySonTot(s.iSonType, st, u, s.flSonDst);
+                    if (!(st.iFlgAlim == 2048 && !gbMotoEC))
+                        vInsItmAppo(st, "H2OAppo", 0, st.flTArUsc);
+                    if (iCatMode == 2 && bAskNoContinue(kKind))
+                        endUnits = true;
+                    if (accepted < giMaxResDry || iCatMode == 2)
+                        break; // one row per group and unit count (out of catalogue: variant 0 only)
+                    stop = true; // the remaining variants of this model still count
+                    from = static_cast<int16_t>(n + 1);
+                }
+                if (endUnits)
+                    break;
+                if (any && accepted < giMaxResDry)
+                    skipGroup = true;
+                else if (any)
+                    stop = true;
+            }
+            rs.Close();
+            if (accepted < giMaxResDry)
+                ++u;
+            else
+                break;
+        }
+    }
+    lRatings = static_cast<long>(lH2ORatings() - before);
+    return total;
+}
+
+int16_t CDryCalc::vCopyToItmAppo()
+{
+    db::Recordset rs;
+    if (!bCatOpen(kDbVarnel, "SELECT * FROM H2OAppo ORDER BY iSelMain, iSel_Ndx", rs))
+        return 0;
+    int16_t n = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        ST_ITEM st;
+        vLoadStItm(st, rs, 256);
+        vInsItmAppo(st, "ItmAppo", 0, flVar2Dbl(rs["flTArUsc"]));
+        ++n;
+    }
+    rs.Close();
+    return n;
+}
+
+bool CDryCalc::bSelezione(int16_t iCatMode)
+{
+    if (stSel.iFami == 0) {
+        vMsgErr(kMsgNotAllowed);
+        return false;
+    }
+    try {
+        hdr.bLoad();
+        int16_t rows = 0;
+        {
+            CWorkRefill refill;
+            vClrH2OAppo();
+            rows = iSearchCat(iCatMode);
+            if (!refill.bEnd())
+                return false;
+        }
+        ondrix.vReportMessages();
+        if (rows > 0) {
+            CWorkRefill refill;
+            vClrItmAppo();
+            rows = vCopyToItmAppo();
+            if (!refill.bEnd())
+                return false;
+        }
+        if (rows > 0)
+            return true;
+    } catch (const vb::RuntimeError &e) {
+        // The engine refused a property or failed: the selection ends here.
+        ondrix.takeMessages();
+        vMsgErrRaw(std::to_string(e.number()) + " " + e.what());
+        return false;
+    }
+    vMsgErr(kMsgNotAllowed);
+    return false;
+}
+
+int16_t CDryCalc::iVerifica(ST_ITEM &st)
+{
+    if (!bFindStItm(st, kKind))
+        return -1;
+    hdr.bLoad();
+    st.iNumUnit = 1;
+    int16_t r = 0;
+    try {
+        r = iCalcCoilH2O(ondrix.engine(), st, stSel.iCollVar, 1, stDuty(), hdr);
+    } catch (const vb::RuntimeError &e) {
+        ondrix.takeMessages();
+        vMsgErrRaw(std::to_string(e.number()) + " " + e.what());
+        return kH2ORateUnusable;
+    }
+    ondrix.vReportMessages();
+    if (r != 0)
+        return r;
+    st.szDes = st.szCod + szDesCircuit(st);
+    st.flSonTot = st.flPreSon;
+    st.flMargin = 0; // a verification has no duty to measure a margin against
+    st.iSelType = 127;
+    CWorkRefill refill;
+    vClrItmAppo();
+    vInsItmAppo(st, "ItmAppo", 0, st.flTArUsc);
+    return refill.bEnd() ? 0 : kH2ORateUnusable;
+}

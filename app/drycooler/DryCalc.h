@@ -1,0 +1,79 @@
+#pragma once
+// The calculation of the dry-cooler selection without its window: the
+// selection record, the chosen options, the engine object, the catalogue
+// scan of a selection (one range and its largest model, unit counts up to
+// 9, a results limit, connection, motors, air flow and sound filters) and
+// the rating of a verification. The window fills the record from its fields
+// and lists (FrmSelDryCo), then calls these.
+//
+//   CDryCalc c;                              // one per window
+//   c.stSel = ...; c.stOpzScam = ...;        // filled by the field checks
+//   c.szGamDes = range description;          // the largest model's key
+//   if (c.bSelezione(1)) ...                 // ItmAppo holds the rows
+//   int16_t r = c.iVerifica(item);           // 0: ItmAppo holds the row
+#include "app/catalog/CatItem.h"
+#include "app/catalog/OpzCbo.h"
+#include "app/catalog/SelRecords.h"
+#include "app/selection/water/CoilH2O.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The results limit of one range (setting LMTNUMH2ODRY rounded), set by the
+// window at its set-up and worked out again by the scan for every range.
+extern int16_t giMaxResDry;
+
+// The unit counts a scan tries stay below this.
+inline constexpr int16_t kDryUnitsEnd = 10;
+
+// The results limit of a range: the setting, rounded (halves to even); for
+// a duty of 100 kW or less, with D = Int((20 - kW / 5) / 1.25), 20 - D when
+// D is below the setting, else 24 - setting; always 6 for the range code 13.
+int16_t iDryResultsLimit(double flLmtNum, double flCapReq, int16_t iGamm);
+
+// The sound level of an accepted row of u units (dB(A)) by the sound kind:
+// 0 the pressure level of u units, 1 the power level of u units, 2 the
+// pressure level of u units at the requested distance (raised in place to
+// the curve's least distance). flDbaMet takes the distance for kind 2.
+double flDrySonTot(int16_t iSonType, ST_ITEM &st, int16_t u, double &flSonDst);
+
+class CDryCalc {
+public:
+    ST_SEL_DRY stSel; // the record of the calculation, SI
+    // The options chosen: exchanger, fan supply, fan motors.
+    ST_OPZ stOpzScam, stOpzAlim, stOpzMoto;
+    std::string szGamDes; // description of the range chosen for a selection
+    COndrix ondrix;       // the window's engine object
+    H2OHeaders hdr;       // TbCol, read at the start of each calculation
+
+    // The duty the engine rates, from the record and the exchanger option.
+    ST_H2O_DUTY stDuty() const;
+
+    // A selection: empties H2OAppo, scans the chosen range, moves every
+    // accepted row into ItmAppo. True when ItmAppo holds rows; false after
+    // "Tipo di selezione non permesso" (no range, or nothing found) or after
+    // a failure of the engine or of the work tables (reported).
+    bool bSelezione(int16_t iCatMode);
+    // The scan: the rows accepted (rows of EC-only models without the EC
+    // motors count, but are not written).
+    int16_t iSearchCat(int16_t iCatMode);
+    // The largest models of the chosen range (tbMaxDryCo by szGamDes, then
+    // Hot_Item by code): the table's entries (two, reset) and the count 1.
+    int16_t iLoadMaxModels(std::vector<ST_ITEM> &maxModels);
+    // Every row of H2OAppo, in group and index order, into ItmAppo.
+    int16_t vCopyToItmAppo();
+
+    // A verification of the model st (iFami, iGamm, szCod set): one unit,
+    // header variant iCollVar of the record, catalogue rating. 0 when the row
+    // is in ItmAppo; -1 when the model is not in the catalogue; otherwise the
+    // engine's code (ItmAppo then empty).
+    int16_t iVerifica(ST_ITEM &st);
+
+    // Engine runs of the last scan, for the benchmark.
+    long lRatings = 0;
+
+private:
+    // The catalogue condition of the scan without family, range and sound.
+    std::string szBaseSql() const;
+};
