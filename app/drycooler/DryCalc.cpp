@@ -114,7 +114,6 @@ int16_t CDryCalc::iSearchCat(int16_t iCatMode)
     vSetLmtDelta(kKind);
     const H2OBand band = stH2OBand(s.flCapReq, s.flRiserva, gflLmtInf, gflLmtSup, s.flMaxDP, 1.2);
     const ST_H2O_DUTY duty = stDuty();
-    const long before = lH2ORatings();
 
     std::vector<ST_ITEM> maxModels;
     const int16_t nMax = iLoadMaxModels(maxModels);
@@ -207,7 +206,6 @@ int16_t CDryCalc::iSearchCat(int16_t iCatMode)
                 break;
         }
     }
-    lRatings = static_cast<long>(lH2ORatings() - before);
     return total;
 }
 

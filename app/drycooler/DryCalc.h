@@ -70,9 +70,6 @@ public:
     // engine's code (ItmAppo then empty).
     int16_t iVerifica(ST_ITEM &st);
 
-    // Engine runs of the last scan, for the benchmark.
-    long lRatings = 0;
-
 private:
     // The catalogue condition of the scan without family, range and sound.
     std::string szBaseSql() const;
