@@ -15,6 +15,7 @@
 #include <cmath>
 #include <map>
 
+using aertest::corr;
 using namespace unitcooler;
 
 namespace {
@@ -81,14 +82,6 @@ protected:
             out.push_back(itm);
         }
         return out;
-    }
-
-    static double corr(const char *fre, double te, int16_t kind)
-    {
-        ST_FRE f;
-        f.szDes = fre;
-        EXPECT_TRUE(bLoadStFre(f));
-        return flCorrFre(te, kind, f);
     }
 };
 

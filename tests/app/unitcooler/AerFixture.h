@@ -3,6 +3,7 @@
 // databases, dictionary, units, grid captions and the cold-room records.
 // Message boxes are recorded, the printers are "PDF" alone; the regional
 // decimal symbol and the unit system are chosen per test before Start().
+#include "app/catalog/CatRecords.h"
 #include "app/catalog/CatalogSupport.h"
 #include "app/catalog/ColdRoomLists.h"
 #include "app/catalog/ColdRoomRecords.h"
@@ -14,6 +15,7 @@
 #include "app/core/Startup.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
+#include "app/selection/Corrections.h"
 #include "platform/print/Printer.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/MsgService.h"
@@ -49,6 +51,16 @@ inline bool chooseItem(QWidget *w, const QString &name, const QString &text)
             return true;
         }
     return false;
+}
+
+// The refrigerant correction of a seeded refrigerant at an evaporating
+// temperature, for a calculation kind.
+inline double corr(const char *fre, double te, int16_t kind)
+{
+    ST_FRE f;
+    f.szDes = fre;
+    EXPECT_TRUE(bLoadStFre(f)) << fre;
+    return flCorrFre(te, kind, f);
 }
 
 } // namespace aertest

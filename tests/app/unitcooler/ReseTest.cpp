@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using aertest::corr;
 using namespace unitcooler;
 
 namespace {
@@ -79,13 +80,6 @@ protected:
         if (!rs.Eof())
             vLoadStItm(itm, rs, 1);
         return itm;
-    }
-    static double corr(const char *fre, double te, int16_t kind)
-    {
-        ST_FRE f;
-        f.szDes = fre;
-        EXPECT_TRUE(bLoadStFre(f));
-        return flCorrFre(te, kind, f);
     }
 };
 
