@@ -115,7 +115,7 @@ void CDictionary::vAddWord(const std::string &szWord)
     gszSql = "INSERT INTO TBDICTIONARY (ID, szItalian) VALUES(?,?)";
     db_.Execute("DICTIO", gszSql, {vb::Variant(static_cast<int64_t>(lNextId_)), vb::Variant(szSqlTxt(szWord))});
     ++lNextId_;
-    dict_.emplace(szKey(szWord), szWord);
+    dict_.emplace(szKey(szAcute2Apos(word)), szWord);
 }
 
 std::string CDictionary::Translate(const std::string &szWord)
@@ -126,7 +126,9 @@ std::string CDictionary::Translate(const std::string &szWord)
         return "";
     const std::string key = vb::Trim(szWord);
     std::string result;
-    auto it = dict_.find(szKey(key));
+    // Texts read from a table hold the acute accent where a caption holds an
+    // apostrophe; the dictionary's keys hold the apostrophe.
+    auto it = dict_.find(szKey(szAcute2Apos(key)));
     if (it != dict_.end())
         result = it->second;
     else if (loaded_)

@@ -95,8 +95,15 @@ bool FrmRztConfg::bChkBeforeRun()
     if (two)
         vLoadStMAleCmb(209);
     vLoadStSAleCmb(110);
-    if (two)
+    if (two) {
         vLoadStSAleCmb(210);
+    } else {
+        // One circuit: the coil block is the LT circuit alone, and the
+        // calculation rates it on the mean of both circuits' tubes and fins.
+        conf_.stDiaTubH = conf_.stDiaTubL;
+        conf_.stMatAleH = conf_.stMatAleL;
+        conf_.stSpeAleH = conf_.stSpeAleL;
+    }
     if (conf_.iCalcType == 0)
         return true;
 
@@ -177,6 +184,10 @@ bool FrmRztConfg::bRunSelezione()
     const int16_t r = gbStereo != 0 ? iCalcSelRzt2(conf_, stDag) : iCalcSelRzt1(conf_, stDag);
     if (r == kRztSelOk) {
         ST_RZT_CAL_OUT &o = conf_.stCalOut;
+        // The noise and the shaft power are those of the selected unit's fans
+        // (the fan-count box takes no input in a selection).
+        if (o.iNumVent > 0)
+            conf_.iNumVenti = o.iNumVent;
         conf_.flPreSono = flGetRumore(conf_.st__Curve, o.flMassic, conf_.iNumVenti) - 32.0;
         o.flShaPwr = flGetShaPwr(conf_.st__Curve, o.flMassic, conf_.iNumVenti);
         vShowSelInputs();

@@ -32,6 +32,11 @@ TEST_F(DictionaryTest, EnglishTranslationsWithoutRegardToCase)
     EXPECT_EQ(d.Translate("Capacita'"), "Capacity");
     EXPECT_EQ(szTranslate(""), "");
     EXPECT_EQ(szTranslate("Setup dell'Applicazione"), "Application Setup");
+    // A text read from a table holds the acute accent in place of the
+    // apostrophe: it finds the same row and adds none.
+    const long before = rows();
+    EXPECT_EQ(szTranslate("Setup dell\u00B4Applicazione"), "Application Setup");
+    EXPECT_EQ(rows(), before);
 }
 
 TEST_F(DictionaryTest, NewWordGetsTheNextIdOnce)

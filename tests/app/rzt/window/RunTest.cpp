@@ -1,0 +1,166 @@
+// "&Calcolo" with the real engine: the checks before a run, a selection and a
+// verification in each circuit mode, the results in the boxes and the grid,
+// and the messages of a run that finds nothing.
+#include "RztWinFixture.h"
+
+#include "platform/ui/Controls.h"
+#include "platform/vb/Text.h"
+
+#include <QRadioButton>
+
+using namespace rzttest;
+using testsupport::childAs;
+using testsupport::clickButton;
+
+namespace {
+
+QString cell(FrmRztConfg *w, int row, int col)
+{
+    auto *m = w->TG->model();
+    if (row >= m->rowCount() || col >= m->columnCount())
+        return {};
+    return m->data(m->index(row, col), Qt::DisplayRole).toString();
+}
+
+void verification(FrmRztConfg *w) { childAs<QRadioButton>(w, "Opt(1)")->click(); }
+
+} // namespace
+
+class RztRun : public RztWinFixture {
+protected:
+    std::string lastError() const { return errors().empty() ? std::string() : errors().back(); }
+};
+
+TEST_F(RztRun, SelectionInEachCircuitMode)
+{
+    Start();
+    for (bool two : {true, false}) {
+        SCOPED_TRACE(two ? "two circuits" : "one circuit");
+        msgs.boxes.clear();
+        auto w = open(two);
+        const QString required = textOf(w.get(), 100);
+        typeIn(w.get(), 0, "101");
+        clickButton(w.get(), "Cmd(101)");
+        ASSERT_TRUE(errors().empty()) << lastError();
+        const ST_RZT_CONF &p = w->conf();
+        ASSERT_NE(0, p.stCalOut.flLenPak);
+        EXPECT_EQ("LT", cell(w.get(), 0, 0));
+        EXPECT_EQ(two ? "HT" : "", cell(w.get(), 1, 0));
+        EXPECT_EQ(QString::fromStdString(vb::Trim(p.stCalOut.szSiglaL)), cell(w.get(), 0, 2));
+        EXPECT_FALSE(cell(w.get(), 0, 2).isEmpty());
+        EXPECT_EQ(QString::fromStdString(szFmtUm(p.stCalOut.flResa_L, UM_POWER_KW)), cell(w.get(), 0, 3));
+        EXPECT_EQ(QString::fromStdString(szFmtUm((p.stCalOut.flDtResL - 1) * 100, UM_PCT_2)), cell(w.get(), 0, 4));
+        EXPECT_GE(p.stCalOut.flDtResL, 1.0) << "a selection meets the requirement";
+        // The boxes keep the requirement; the result is in the grid.
+        EXPECT_EQ(required, textOf(w.get(), 100));
+        EXPECT_EQ(QString::fromStdString(szFmtUm(p.flPreSono, UM_DBA)), textOf(w.get(), 6));
+        EXPECT_EQ(QString::number(p.stCalOut.iNumVent), textOf(w.get(), 5));
+        EXPECT_EQ(QString::fromStdString(szFmtUm(p.stCalOut.flTemUsL, UM_TEMP)), textOf(w.get(), 103));
+        EXPECT_EQ(lVar2Lng(vb::Variant(p.stCalOut.flLenPak * 1000)),
+                  lVar2Lng(vb::Variant(vb::Trim(vb::Left(chosen(w.get(), 52).toStdString(), 100)))));
+        if (two) {
+            for (int i = 20; i <= 25; ++i)
+                EXPECT_FALSE(textOf(w.get(), i).trimmed().isEmpty()) << "code segment " << i - 20;
+        }
+    }
+}
+
+TEST_F(RztRun, VerificationOfTheSelectedUnit)
+{
+    Start();
+    auto w = open(true);
+    typeIn(w.get(), 0, "101");
+    clickButton(w.get(), "Cmd(101)");
+    ASSERT_TRUE(errors().empty()) << lastError();
+    const ST_RZT_CONF sel = w->conf();
+
+    // The selected build stays in the boxes: rate it as it is. The pack
+    // lengths of a verification are listed anew, so the length is chosen again.
+    verification(w.get());
+    choose(w.get(), 52, QString::number(std::lround(sel.stCalOut.flLenPak * 1000)));
+    clickButton(w.get(), "Cmd(101)");
+    ASSERT_TRUE(errors().empty()) << lastError();
+    const ST_RZT_CONF &ver = w->conf();
+    EXPECT_EQ(1, ver.iCalcType);
+    EXPECT_EQ(sel.stCalOut.iNumVent, ver.stCalOut.iNumVent);
+    EXPECT_DOUBLE_EQ(sel.stCalOut.flLenPak, ver.stCalOut.flLenPak);
+    EXPECT_NEAR(sel.stCalOut.flResa_L, ver.stCalOut.flResa_L, 0.05 * sel.stCalOut.flResa_L);
+    EXPECT_TRUE(cell(w.get(), 0, 4).isEmpty()) << "no margin in a verification";
+    EXPECT_TRUE(w->TG->isColumnHidden(4));
+    EXPECT_EQ(QString::fromStdString(szFmtUm(ver.stCalOut.flResa_H, UM_POWER_KW)), cell(w.get(), 1, 3));
+    // The same curve and fans, no 32 dB taken off in a verification.
+    EXPECT_EQ(sel.stCalOut.iNumVent, sel.iNumVenti);
+    EXPECT_NEAR(sel.flPreSono + 32.0, ver.flPreSono, 1.5);
+    EXPECT_NEAR(sel.stCalOut.flShaPwr, ver.stCalOut.flShaPwr, 0.1 * ver.stCalOut.flShaPwr);
+}
+
+TEST_F(RztRun, AirWarmerThanTheHtInletNamesTheHtCircuit)
+{
+    Start();
+    // The HT inlet worked out from its outlet (flow and capacity given) lies
+    // below the air.
+    struct Case {
+        const char *air, *ltIn, *ltOut, *htIn, *htOut;
+        int label;
+    } cases[] = {{"55", "58.4", "0", "0", "30", 202}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        msgs.boxes.clear();
+        auto w = open(true);
+        typeIn(w.get(), 0, "101");
+        typeIn(w.get(), 1, c.air);
+        typeIn(w.get(), 102, c.ltIn);
+        typeIn(w.get(), 103, c.ltOut);
+        typeIn(w.get(), 202, c.htIn);
+        typeIn(w.get(), 203, c.htOut);
+        clickButton(w.get(), "Cmd(101)");
+        const auto e = errors();
+        ASSERT_EQ(2u, e.size()) << lastError();
+        auto cap = [&](int i) { return childAs<QLabel>(w.get(), QStringLiteral("Lbl(%1)").arg(i))->text().toStdString(); };
+        EXPECT_EQ(cap(1) + " < " + cap(c.label), e[0]);
+        EXPECT_EQ(szTranslate("Nessun prodotto rispondente"), e[1]);
+        EXPECT_EQ(0, w->TG->model()->rowCount());
+        EXPECT_EQ(QString::fromStdString(szFmtUm(std::stod(c.air), UM_TEMP)), textOf(w.get(), 1)) << "the inputs stay";
+    }
+}
+
+TEST_F(RztRun, ChecksBeforeARun)
+{
+    Start();
+    struct Case {
+        bool two, verify;
+        int box;
+        const char *typed;
+        std::string message; // "" for none
+    } cases[] = {
+        {true, false, 0, "", "0 < Id"},
+        {true, false, 2, "100", "0 < Umidita' relativa"},
+        {true, false, 2, "0", "0 < Umidita' relativa"},
+        {true, false, 3, "-1", "0 < Altitudine"},
+        {true, false, 106, "150", "0 < Max perdita di carico < 150"},
+        {true, true, 111, "6.01", "Passo compreso tra 2.1 e 6"},
+        {true, true, 108, "9", "Nr. ranghi compreso tra 1 e 8"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.box) + " " + c.typed);
+        msgs.boxes.clear();
+        auto w = open(c.two);
+        if (c.verify)
+            verification(w.get());
+        typeIn(w.get(), 0, "101");
+        typeIn(w.get(), c.box, c.typed);
+        clickButton(w.get(), "Cmd(101)");
+        ASSERT_FALSE(errors().empty());
+        EXPECT_EQ(c.message, errors().front());
+        EXPECT_TRUE(textOf(w.get(), c.box).isEmpty()) << "a refused box is emptied";
+        EXPECT_EQ(0, w->conf().stCalOut.flLenPak) << "no run";
+    }
+    // Humidity 99.9 passes its check (the box holds decimals).
+    msgs.boxes.clear();
+    auto w = open(false);
+    typeIn(w.get(), 0, "101");
+    typeIn(w.get(), 2, "99.9");
+    clickButton(w.get(), "Cmd(101)");
+    EXPECT_DOUBLE_EQ(99.9, w->conf().flUmiRela);
+    EXPECT_EQ("99.90", textOf(w.get(), 2));
+}
