@@ -290,8 +290,9 @@ void FrmRztConfg::vInitForm()
                     QString::fromStdString("\n" + gszGrdCap[1]), QString::fromStdString(szCapUm(gszGrdCap[3], UM_POWER_KW)),
                     QString::fromStdString(szCapUm(gszGrdCap[4], UM_PCT_2)),
                     QString::fromStdString(szCapUm(gszGrdCap[7], UM_LIQ_FLOW)),
-                    // The total air flow is shown in m3/h: its caption says so.
-                    QString::fromStdString(szCapUm(gszGrdCap[9], UM_VOL_FLOW_2)),
+                    // The air flow of the result is a mass flow: caption and
+                    // values in its unit.
+                    QString::fromStdString(szCapUm(gszGrdCap[9], UM_MASS_FLOW)),
                     QString::fromStdString(szCapUm(gszGrdCap[10], UM_AREA)),
                     QString::fromStdString(szCapUm(gszGrdCap[22], UM_TEMP)),
                     QString::fromStdString("\n" + gszGrdCap[15])});

@@ -51,6 +51,10 @@ TEST_F(RztRun, SelectionInEachCircuitMode)
         EXPECT_EQ(QString::fromStdString(szFmtUm(p.stCalOut.flResa_L, UM_POWER_KW)), cell(w.get(), 0, 3));
         EXPECT_EQ(QString::fromStdString(szFmtUm((p.stCalOut.flDtResL - 1) * 100, UM_PCT_2)), cell(w.get(), 0, 4));
         EXPECT_GE(p.stCalOut.flDtResL, 1.0) << "a selection meets the requirement";
+        // The air flow of the result is a mass flow, caption and value alike.
+        EXPECT_EQ(QString::fromStdString(szFmtUm(p.stCalOut.flPoArSc, UM_MASS_FLOW)), cell(w.get(), 0, 6));
+        EXPECT_TRUE(w->TG->model()->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString().contains(
+            QString::fromStdString(vb::Trim(stUm[UM_MASS_FLOW].szUm))));
         // The boxes keep the requirement; the result is in the grid.
         EXPECT_EQ(required, textOf(w.get(), 100));
         EXPECT_EQ(QString::fromStdString(szFmtUm(p.flPreSono, UM_DBA)), textOf(w.get(), 6));
