@@ -72,30 +72,35 @@ TEST_F(RztRun, SelectionInEachCircuitMode)
 TEST_F(RztRun, VerificationOfTheSelectedUnit)
 {
     Start();
-    auto w = open(true);
-    typeIn(w.get(), 0, "101");
-    clickButton(w.get(), "Cmd(101)");
-    ASSERT_TRUE(errors().empty()) << lastError();
-    const ST_RZT_CONF sel = w->conf();
+    for (bool two : {true, false}) {
+        SCOPED_TRACE(two ? "two circuits" : "one circuit");
+        auto w = open(two);
+        typeIn(w.get(), 0, "101");
+        clickButton(w.get(), "Cmd(101)");
+        ASSERT_TRUE(errors().empty()) << lastError();
+        const ST_RZT_CONF sel = w->conf();
 
-    // The selected build stays in the boxes: rate it as it is. The pack
-    // lengths of a verification are listed anew, so the length is chosen again.
-    verification(w.get());
-    choose(w.get(), 52, QString::number(std::lround(sel.stCalOut.flLenPak * 1000)));
-    clickButton(w.get(), "Cmd(101)");
-    ASSERT_TRUE(errors().empty()) << lastError();
-    const ST_RZT_CONF &ver = w->conf();
-    EXPECT_EQ(1, ver.iCalcType);
-    EXPECT_EQ(sel.stCalOut.iNumVent, ver.stCalOut.iNumVent);
-    EXPECT_DOUBLE_EQ(sel.stCalOut.flLenPak, ver.stCalOut.flLenPak);
-    EXPECT_NEAR(sel.stCalOut.flResa_L, ver.stCalOut.flResa_L, 0.05 * sel.stCalOut.flResa_L);
-    EXPECT_TRUE(cell(w.get(), 0, 4).isEmpty()) << "no margin in a verification";
-    EXPECT_TRUE(w->TG->isColumnHidden(4));
-    EXPECT_EQ(QString::fromStdString(szFmtUm(ver.stCalOut.flResa_H, UM_POWER_KW)), cell(w.get(), 1, 3));
-    // The same curve and fans, no 32 dB taken off in a verification.
-    EXPECT_EQ(sel.stCalOut.iNumVent, sel.iNumVenti);
-    EXPECT_NEAR(sel.flPreSono + 32.0, ver.flPreSono, 1.5);
-    EXPECT_NEAR(sel.stCalOut.flShaPwr, ver.stCalOut.flShaPwr, 0.1 * ver.stCalOut.flShaPwr);
+        // The selected build stays in the boxes: rate it as it is. The pack
+        // lengths of a verification are listed anew, so the length is chosen
+        // again.
+        verification(w.get());
+        choose(w.get(), 52, QString::number(std::lround(sel.stCalOut.flLenPak * 1000)));
+        clickButton(w.get(), "Cmd(101)");
+        ASSERT_TRUE(errors().empty()) << lastError();
+        const ST_RZT_CONF &ver = w->conf();
+        EXPECT_EQ(1, ver.iCalcType);
+        EXPECT_EQ(sel.stCalOut.iNumVent, ver.stCalOut.iNumVent);
+        EXPECT_DOUBLE_EQ(sel.stCalOut.flLenPak, ver.stCalOut.flLenPak);
+        EXPECT_NEAR(sel.stCalOut.flResa_L, ver.stCalOut.flResa_L, 0.05 * sel.stCalOut.flResa_L);
+        EXPECT_TRUE(cell(w.get(), 0, 4).isEmpty()) << "no margin in a verification";
+        EXPECT_TRUE(w->TG->isColumnHidden(4));
+        EXPECT_EQ(two ? QString::fromStdString(szFmtUm(ver.stCalOut.flResa_H, UM_POWER_KW)) : QString(),
+                  cell(w.get(), 1, 3));
+        // The same curve and fans, no 32 dB taken off in a verification.
+        EXPECT_EQ(sel.stCalOut.iNumVent, sel.iNumVenti);
+        EXPECT_NEAR(sel.flPreSono + 32.0, ver.flPreSono, 1.5);
+        EXPECT_NEAR(sel.stCalOut.flShaPwr, ver.stCalOut.flShaPwr, 0.1 * ver.stCalOut.flShaPwr);
+    }
 }
 
 TEST_F(RztRun, AirWarmerThanTheHtInletNamesTheHtCircuit)
