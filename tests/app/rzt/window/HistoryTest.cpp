@@ -135,6 +135,7 @@ TEST_F(RztHistory, OpeningShowsTheNewestCalculationOfItsCircuitMode)
     }
     // Imperial units: the same record, shown in the imperial units.
     stUsrCfg.iImperial = 1;
+    vInitUm();
     auto w = open(true);
     EXPECT_EQ("202", textOf(w.get(), 0));
     EXPECT_NE(0, w->conf().stCalOut.flLenPak);

@@ -150,3 +150,22 @@ TEST_F(RztPrint, DrawingNames)
     EXPECT_EQ("_Blk", szGetImgLat(p, -1));
     EXPECT_EQ("_BlkCentrale", szGetImgCe(p, -1));
 }
+
+TEST_F(RztPrint, FinPitchAndThicknessInTheUnitTheirCaptionNames)
+{
+    Start();
+    stUsrCfg.iImperial = 1;
+    vInitUm();
+    auto w = run(true);
+    const ST_RZT_CONF &p = w->conf();
+    prtPage = 0;
+    clickButton(w.get(), "Cmd(1)");
+    ASSERT_EQ(1, sheetPage);
+    const std::string unit = vb::Trim(stUm[UM_THICK].szUm);
+    EXPECT_NE("mm", unit);
+    EXPECT_EQ(unit, sheet["D041"]);
+    EXPECT_EQ(unit, sheet["D051"]);
+    EXPECT_EQ(szFmtUmFmt(p.stCalOut.flPasAlL * 1000, UM_THICK, "0.000"), sheet["D042"]);
+    EXPECT_EQ(szFmtUmFmt(p.stSpeAleL.flSpesso, UM_THICK, "0.0000"), sheet["D052"]);
+    EXPECT_NE(sheet["D042"], szFmtUmFmt(p.stCalOut.flPasAlL * 1000, UM_THICK, "#0.0")) << "converted, not mm";
+}
