@@ -15,8 +15,9 @@
 
 // Whether vPrtLogos prints the two logos (set by the print procedures).
 extern bool gbLogoPrt;
-// Capacity of the model being printed (condensers and dry coolers), kW: the
-// efficiency class of the technical block is gflResaPrt / (fan power / 1000).
+// Capacity of one unit of the model being printed (condensers and dry
+// coolers), kW, set from the chosen row's SI figures: the efficiency class of
+// the technical block is this capacity over one unit's fan power.
 extern double gflResaPrt;
 
 class PrtLayout : public ui::Form {

@@ -237,8 +237,8 @@ void vPrtTecData(PrtLayout *l, ST_ITEM &st, int16_t iKind, int16_t iOrient, cons
         if (hot) {
             l->setLbl("T150", tr("Classe di efficienza"));
             const double p = gbMotoEC ? ecWatt : st.flAsWatt;
-            // No absorbed power, no ratio: the class stays empty.
-            l->setLbl("T152", st.iGamm == 1001 || p <= 0 ? std::string() : szClsEff(gflResaPrt / (p / 1000)));
+            // One unit's capacity over one unit's fans; no class without fan power.
+            l->setLbl("T152", st.iGamm == 1001 ? std::string() : szClsEffUnit(gflResaPrt * 1000, p));
         }
         if (cold && st.flPreSon > 0)
             row(l, "T153", "T154", "T155", gszGrdCap[12] + " " + text(st.flDbaMet) + " m.", um(UM_DBA),

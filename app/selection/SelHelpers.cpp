@@ -47,6 +47,13 @@ int16_t iSetCollVar(ST_ITEM &st, int16_t n)
     return st.iCircuit;
 }
 
+std::string szClsEffUnit(double flCapW, double flFanW)
+{
+    if (!(flFanW > 0))
+        return {};
+    return szClsEff(flCapW / flFanW);
+}
+
 std::string szClsEff(double flRatio)
 {
     if (flRatio >= 240)

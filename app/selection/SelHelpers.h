@@ -49,6 +49,10 @@ double flGetLimTem(double flPasAle);
 // Energy-efficiency class of capacity / absorbed fan power (W / W):
 // >= 240 "A++", 160 "A+", 110 "A", 70 "B", 45 "C", 30 "D", else "E".
 std::string szClsEff(double flRatio);
+// The class of one unit from its capacity and its own fans' absorbed power
+// (W each, SI whatever the display): "" when the power is 0 or below, as
+// the ratio then has no value.
+std::string szClsEffUnit(double flCapW, double flFanW);
 
 // The fans' current, power, highest EC current and power, speed and supply
 // text of the rated candidate szCod in ItmAppo (its first row); 0 and ""

@@ -87,16 +87,22 @@ double flSonAddUnits(double flL, int16_t iNum) { return flL + 10 * flLog10(iNum)
 
 double flSonSubUnits(double flL, int16_t iNum) { return flL - 10 * flLog10(iNum); }
 
+void vGetSonBand(int16_t iNum, double flL, double &flLow, double &flHigh)
+{
+    flLow = flL - 6;
+    flHigh = flL + 1;
+    if (iNum > 1) {
+        flLow = flSonSubUnits(flLow, iNum);
+        flHigh = flSonSubUnits(flHigh, iNum);
+    }
+}
+
 std::string szGetSonSql(int16_t iKind, int16_t iNum, double flL)
 {
     if (flL == 0 || (iKind != 1 && iKind != 2))
         return {};
-    double low = flL - 6;
-    double high = flL + 1;
-    if (iNum > 1) {
-        low = flSonSubUnits(low, iNum);
-        high = flSonSubUnits(high, iNum);
-    }
+    double low = 0, high = 0;
+    vGetSonBand(iNum, flL, low, high);
     const std::string col = iKind == 1 ? "flLivSon" : "flSonNor";
     return " AND " + col + "<=" + szDbl2Sql(high) + " AND " + col + ">=" + szDbl2Sql(low);
 }

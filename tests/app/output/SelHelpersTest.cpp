@@ -15,6 +15,10 @@ TEST(SelHelpers, EnergyClassBounds)
     };
     for (const auto &[ratio, cls] : cases)
         EXPECT_EQ(szClsEff(ratio), cls) << ratio;
+    // One unit's capacity over its fans' power; no fan power, no class.
+    EXPECT_EQ(szClsEffUnit(24000, 150), "A+");
+    EXPECT_EQ(szClsEffUnit(24000, 0), "");
+    EXPECT_EQ(szClsEffUnit(24000, -1), "");
 }
 
 TEST(SelHelpers, HeaderVariants)
