@@ -1,0 +1,211 @@
+#include "app/condenser/ConCalc.h"
+
+#include "app/catalog/CatRecords.h"
+#include "app/catalog/CatalogSupport.h"
+#include "app/catalog/ItmTable.h"
+#include "app/core/Helpers.h"
+#include "app/selection/Corrections.h"
+#include "app/selection/Limits.h"
+#include "app/selection/MoistAir.h"
+#include "app/selection/SelHelpers.h"
+#include "app/selection/Sound.h"
+#include "app/selection/WorkTables.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Text.h"
+
+int16_t giNumGamCon = 0;
+int16_t giMaxRowCon = 0;
+
+namespace condenser {
+
+namespace {
+
+bool bQxh(const ST_ITEM &itm) { return vb::Left(itm.szDes, 3) == "QXH"; }
+
+// The sound level of the row for n units by the criterion of the request.
+void vSetSonTot(ST_ITEM &itm, const ST_SEL_CON &st, int16_t n, double &flDist)
+{
+    switch (st.iSonType) {
+    case 1:
+        itm.flSonTot = flSonAddUnits(itm.flLivSon, n);
+        break;
+    case 2:
+        itm.flSonTot = flSonDist(flDist, flSonAddUnits(itm.flSonNor, n), itm.flDiaVen, itm.iGamm, -1);
+        itm.flDbaMet = flDist;
+        break;
+    default:
+        itm.flSonTot = flSonAddUnits(itm.flPreSon, n);
+        break;
+    }
+}
+
+} // namespace
+
+std::vector<ST_ITEM> vRangeModels(const ConGamSel &gam, int16_t iFluAri, const std::string &szFilter)
+{
+    std::vector<ST_ITEM> out;
+    const std::string sql = "SELECT * FROM " + szGetItmTable(kKindCon) + " WHERE " + szBitSql("iItmType") +
+                            " AND iFami=? AND iGamm=? AND " + szBitSql("iFluType") + szFilter + " ORDER BY szDes";
+    db::Recordset rs;
+    if (!bCatOpen(kDbVarnel, sql, rs, {kKindCon, gam.iFami, gam.iGamm, iFluAri}))
+        return out;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        ST_ITEM itm;
+        vLoadStItm(itm, rs, kKindCon);
+        out.push_back(std::move(itm));
+    }
+    return out;
+}
+
+bool bSearchCat(const ConGamSel &gam, const std::vector<ST_ITEM> &models, const ST_SEL_CON &st,
+                const ConFactors &f, double flQ, double flDt, double flL, double &flDist, int16_t n,
+                ConSelStats &stats)
+{
+    // The sound band of one unit: from 6 dB below to 1 dB above the level
+    // of n units.
+    double flSonLow = 0, flSonHigh = 0;
+    const bool bSon = st.iSonType != 0 && flL != 0;
+    if (bSon)
+        vGetSonBand(n, flL, flSonLow, flSonHigh);
+
+    const double q = flQ / n;
+    const double flQd = st.flCapRic;
+    bool bWritten = false;
+    for (const ST_ITEM &m : models) {
+        if (bSon) {
+            const double lvl = st.iSonType == 1 ? m.flLivSon : m.flSonNor;
+            if (lvl > flSonHigh || lvl < flSonLow)
+                continue;
+        }
+        if (!(q - q * gflLmtInf <= m.flResaUn && m.flResaUn <= q + q * gflLmtSup))
+            continue;
+        ST_ITEM itm = m;
+        itm.iNumUnit = n;
+        itm.iSelType = 127;
+        itm.flDtReal = flDt;
+        itm.iWarnTem = flDt + st.flTemAri > itm.flTMaxMo ? vb::True : vb::False;
+        itm.flResaPu = flResaCon(f, gam.iCalc, n, itm.flResaUn);
+        ++stats.lRatings;
+        // A candidate that rates nothing (no exchanger factor, a refrigerant
+        // without its correction) or moves no air is refused.
+        if (!(itm.flResaPu > 0) || !(itm.flPorAri > 0))
+            continue;
+        const double tOut = flGetTArUsc(st.flAltitud, st.flTemAri, itm.flResaPu, itm.flPorAri, n);
+        const bool bAccepted = st.flTemCon - tOut > 0.05 || bQxh(itm);
+        itm.flMargin = vb::finite((itm.flResaPu - flQd) * 100 / flQd);
+        vSetSonTot(itm, st, n, flDist);
+        if (bAccepted && (itm.iFlgAlim != 2048 || gbMotoEC)) {
+            vInsItmAppo(itm, "ItmAppo", st.flTemCon + st.flDesurr, 0);
+            ++stats.lRows;
+            bWritten = true;
+        }
+    }
+    return bWritten;
+}
+
+ConSelResult eSelezione(const ST_SEL_CON &st, const std::string &szFilter)
+{
+    ConSelResult res;
+    std::string sql = "SELECT DISTINCT Max(flResaUn) As flResa, iFami, iGamm FROM " + szGetItmTable(kKindCon) +
+                      " WHERE " + szBitSql("iItmType") + " AND " + szBitSql("iFluType");
+    db::Params params{kKindCon, st.iFluAri};
+    if (st.iFami != 0) {
+        sql += " AND iFami=?";
+        params.emplace_back(st.iFami);
+    }
+    if (st.iGamm != 0) {
+        sql += " AND iGamm=?";
+        params.emplace_back(st.iGamm);
+    }
+    sql += szFilter + " GROUP BY iFami, iGamm ORDER BY iFami, iGamm";
+    if (st.iFami == 0) {
+        res.eOutcome = SelOutcome::NotAllowed;
+        return res;
+    }
+    std::vector<ConGamSel> gams;
+    {
+        db::Recordset rs;
+        if (!bCatOpen(kDbVarnel, sql, rs, params)) {
+            res.eOutcome = SelOutcome::NoRange;
+            return res;
+        }
+        for (; !rs.Eof(); rs.MoveNext()) {
+            ConGamSel g;
+            g.flResa = flVar2Dbl(rs["flResa"]);
+            g.iFami = iVar2Int(rs["iFami"]);
+            g.iGamm = iVar2Int(rs["iGamm"]);
+            gams.push_back(g);
+        }
+    }
+    if (!gams.empty())
+        giNumGamCon = static_cast<int16_t>(gams.size());
+    for (ConGamSel &g : gams) {
+        db::Recordset rs;
+        if (bCatOpen(kDbVarnel, "SELECT szDes, iCalc FROM TbGam WHERE " + szBitSql("iType") + " AND iFami=? AND iGamm=?",
+                     rs, {kKindCon, g.iFami, g.iGamm}) &&
+            !rs.Eof()) {
+            g.szDes = szVar2Str(rs["szDes"]);
+            g.iCalc = iVar2Int(rs["iCalc"]);
+        }
+    }
+
+    const double flDt = st.flTemCon - st.flTemAri;
+    // The same for every range and every pass of the sound search.
+    const double fSh = flCorrFreCon(st.szFreDes, st.flDesurr);
+    const ConFactors f = conFactors(st, fSh);
+    double flDist = st.flSonDst;
+    for (ConGamSel &g : gams) {
+        const double flQ = g.iCalc == 1 ? st.flCapReqN : st.flCapReqV;
+        vSetLmtDelta(kKindCon);
+        g.iNumUnit = iUnitCount(g.flResa, gflLmtSup, flQ, st.iNumUni);
+        if (g.iNumUnit == 0)
+            continue;
+        ++res.stats.lRanges;
+        const std::vector<ST_ITEM> models = vRangeModels(g, st.iFluAri, szFilter);
+        if (st.iSonType == 1 || st.iSonType == 2) {
+            const double l0 = vb::Round(st.flSonPot);
+            for (double l = l0; l <= 120; l += 2) {
+                if (bSearchCat(g, models, st, f, flQ, flDt, l, flDist, g.iNumUnit, res.stats)) {
+                    if (l > l0 && l > res.flSonRaised)
+                        res.flSonRaised = l;
+                    break;
+                }
+            }
+        } else {
+            bSearchCat(g, models, st, f, flQ, flDt, 0, flDist, g.iNumUnit, res.stats);
+        }
+    }
+    return res;
+}
+
+VerOutcome eVerifica(const ST_SEL_CON &st, ST_ITEM &stItm)
+{
+    if (!bFindStItm(stItm, kKindCon))
+        return VerOutcome::NoProduct;
+    ST_GAM gam;
+    gam.iType = kKindCon;
+    gam.iFami = stItm.iFami;
+    gam.iGamm = stItm.iGamm;
+    if (!bLoadStGam(gam))
+        return VerOutcome::NoProduct;
+
+    const ConFactors f = conFactors(st, flCorrFreCon(st.szFreDes, st.flDesurr));
+    stItm.flResaPu = flResaCon(f, gam.iCalc, 1, stItm.flResaUn);
+    if (!(stItm.flResaPu > 0) || !(stItm.flPorAri > 0))
+        return VerOutcome::NoProduct;
+    const double tOut = flGetTArUsc(st.flAltitud, st.flTemAri, stItm.flResaPu, stItm.flPorAri, 1);
+    stItm.iWarnTem = tOut > stItm.flTMaxMo ? vb::True : vb::False;
+    const bool bAccepted = st.flTemCon - tOut > -1 || bQxh(stItm);
+    stItm.flDtReal = st.flTemCon - st.flTemAri;
+    stItm.iNumUnit = 1;
+    stItm.iSelType = 127;
+    stItm.flSonTot = stItm.flPreSon;
+    if (stItm.iWarnTem)
+        return VerOutcome::HotMotors;
+    if (!bAccepted)
+        return VerOutcome::HotAir;
+    vInsItmAppo(stItm, "ItmAppo", st.flTemCon + st.flDesurr, 0);
+    return VerOutcome::Done;
+}
+
+} // namespace condenser

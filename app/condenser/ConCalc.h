@@ -1,0 +1,85 @@
+#pragma once
+// Selection and verification of air-cooled condensers (product kind 2,
+// table Hot_Item) and the result rows they leave in the work table ItmAppo.
+// The window reads and checks its inputs into ST_SEL_CON (SI units; the
+// duty step of ConRating.h done), then calls eSelezione or eVerifica inside
+// one work-table refill and fills its grid from ItmAppo. No message box is
+// shown from here: the outcome tells the window what to say.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/catalog/CatItem.h"
+#include "app/catalog/SelRecords.h"
+#include "app/condenser/ConRating.h"
+
+// Number of ranges read by the last condenser selection (0 until the first);
+// with giMaxRowCon it bounds the rows of the result grid.
+extern int16_t giNumGamCon;
+// Result rows per range: the setting LMTNUMGASCON as a whole number, set by
+// the condenser window when it loads.
+extern int16_t giMaxRowCon;
+
+namespace condenser {
+
+// One candidate range of a selection.
+struct ConGamSel {
+    int16_t iFami = 0, iGamm = 0;
+    std::string szDes;
+    int16_t iCalc = 1;    // calculation kind, 1 until the range row is read
+    int16_t iNumUnit = 0; // unit count, 0: range skipped
+    double flResa = 0;    // largest catalogue capacity of the range, W
+};
+
+struct ConSelStats {
+    long lRanges = 0;  // ranges searched
+    long lRatings = 0; // candidates rated
+    long lRows = 0;    // rows written
+};
+
+enum class SelOutcome {
+    NotAllowed, // no range chosen: "Tipo di selezione non permesso"
+    NoRange,    // the range query could not be read
+    Done,       // the ranges were scanned; ItmAppo holds the accepted models (maybe none)
+};
+
+struct ConSelResult {
+    SelOutcome eOutcome = SelOutcome::Done;
+    // The highest sound level (dB(A); sound power, or sound pressure at
+    // 10 m) the search had to go to beyond the requested one for a range to
+    // yield a model; 0 when every range that yielded did so at the request.
+    double flSonRaised = 0;
+    ConSelStats stats;
+};
+
+// The selection for the record: every range of the chosen family and range
+// (0: any) with the air flow, passing the option, connection and dimension
+// filter szFilter (an SQL condition of catalogue columns, beginning with
+// " AND "), its unit count, and the models within the capacity band with
+// the outlet-air, supply and sound rules. Rows are added to ItmAppo (emptied
+// by the caller). Sets giNumGamCon when the query found ranges.
+ConSelResult eSelezione(const ST_SEL_CON &st, const std::string &szFilter);
+
+// The models of one range that a selection scans: rows of Hot_Item of the
+// range and air flow passing the filter, in description order.
+std::vector<ST_ITEM> vRangeModels(const ConGamSel &gam, int16_t iFluAri, const std::string &szFilter);
+// One pass over a range's models for n units, a required capacity Q (W),
+// a temperature difference DT (K) and a sound level L (0: no sound filter).
+// The distance d of a sound-pressure request may be raised in place (to
+// the shortest distance of the attenuation curve). True when a row was
+// written.
+bool bSearchCat(const ConGamSel &gam, const std::vector<ST_ITEM> &models, const ST_SEL_CON &st,
+                const ConFactors &f, double flQ, double flDt, double flL, double &flDist, int16_t n,
+                ConSelStats &stats);
+
+enum class VerOutcome {
+    NoProduct,  // the model or its range is not in the catalogue, or it rates nothing
+    HotAir,     // outlet air above the condensing temperature
+    HotMotors,  // outlet air above the motors' highest temperature
+    Done,
+};
+// Rates one unit of the model of stItm (iFami, iGamm, szCod preset) and
+// writes its row when it is accepted; stItm is loaded with the model.
+VerOutcome eVerifica(const ST_SEL_CON &st, ST_ITEM &stItm);
+
+} // namespace condenser
