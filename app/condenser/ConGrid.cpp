@@ -1,0 +1,113 @@
+#include "app/condenser/ConGrid.h"
+
+#include "app/catalog/CatalogSupport.h"
+#include "app/core/Helpers.h"
+#include "app/core/State.h"
+#include "app/core/Units.h"
+#include "app/selection/SelHelpers.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Text.h"
+
+namespace condenser {
+
+ConGridRow conGridRow(const db::Recordset &rs)
+{
+    ConGridRow r;
+    r.iNumUnit = iVar2Int(rs["iNumUnit"]);
+    r.iFluType = iVar2Int(rs["iFluType"]);
+    r.iNumMoto = iVar2Int(rs["iNumMoto"]);
+    r.iFami = iVar2Int(rs["iFami"]);
+    r.iGamm = iVar2Int(rs["iGamm"]);
+    r.iCollNdx = iVar2Int(rs["iCollNdx"]);
+    r.szCod = szVar2Str(rs["szCod"]);
+    r.flResaPu = flVar2Dbl(rs["flResaPu"]);
+    r.flFrecci = flVar2Dbl(rs["flFrecci"]);
+    r.flMargin = flVar2Dbl(rs["flMargin"]);
+    r.flDtReal = flVar2Dbl(rs["flDtReal"]);
+    r.flLimTem = flVar2Dbl(rs["flLimTem"]);
+    r.flPorAri = flVar2Dbl(rs["flPorAri"]);
+    r.flSupUni = flVar2Dbl(rs["flSupUni"]);
+    r.flDiaVen = flVar2Dbl(rs["flDiaVen"]);
+    r.flSonTot = flVar2Dbl(rs["flSonTot"]);
+    r.flDbaMet = flVar2Dbl(rs["flDbaMet"]);
+    r.flAsWatt = flVar2Dbl(rs["flAsWatt"]);
+    r.flVolInt = flVar2Dbl(rs["flVolInt"]);
+    r.flPzoTot = flVar2Dbl(rs["flPzoTot"]);
+    r.flGirMin = flVar2Dbl(rs["flGirMin"]);
+    r.flTMaxMo = flVar2Dbl(rs["flTMaxMo"]);
+    return r;
+}
+
+std::vector<std::string> vConGridCells(const ConGridRow &r, const ConGridCtx &c, bool &bMarked)
+{
+    const int16_t n = r.iNumUnit;
+    bMarked = r.flTMaxMo < c.flTemCon;
+    std::vector<std::string> v(kConCols);
+    v[0] = std::string(bMarked ? "* " : "  ") + std::to_string(n) + " x";
+    v[1] = r.szCod + (r.iFluType == 3 ? (c.iFluAri == 1 ? "V" : "H") : "");
+    v[2] = air::szFmtCapW(r.flResaPu);
+    if (c.bFam8Gam1)
+        v[3] = air::szFmtCapW(r.flFrecci * n);
+    v[4] = szFmtUm(r.flMargin, UM_PCT_1);
+    v[5] = szFmtUm(r.flDtReal, UM_TEMP_DIFF);
+    v[6] = vb::Trim(szFmtUm(r.flLimTem, UM_TEMP));
+    v[7] = szFmtUm(r.flPorAri * n, UM_AIR_FLOW_0);
+    v[8] = szFmtUm(r.flSupUni * n, UM_AREA);
+    v[9] = std::to_string(r.iNumMoto * n) + " x " + vb::CStr(r.flDiaVen);
+    v[10] = szFmtUm(r.flSonTot, UM_DBA);
+    if (c.iSonType != 1)
+        v[11] = szFmtUm(r.flSonTot, UM_DBA) + " (" + vb::Format(flSI2Um(r.flDbaMet, UM_LENGTH), "###") +
+                vb::Trim(stUm[UM_LENGTH].szUm) + ")";
+    v[12] = szFmtUm(r.flAsWatt, UM_POWER_W);
+    v[13] = szFmtUm(r.flVolInt, UM_VOL_DM3);
+    // The class of one unit: its capacity over its own fans' power; none for
+    // the special range and none without fan power.
+    if (r.iGamm != 1001 && n > 0)
+        v[14] = szClsEffUnit(r.flResaPu / n, r.flAsWatt);
+    v[15] = vb::Trim(szFmtUm(r.flPzoTot, UM_PRICE));
+    v[16] = std::to_string(r.iFami);
+    v[17] = std::to_string(r.iGamm);
+    v[18] = vb::CStr(r.flGirMin);
+    v[19] = r.szCod;
+    v[20] = std::to_string(r.iCollNdx);
+    return v;
+}
+
+std::vector<air::GridCol> vConGridCols(bool bFam8Gam1, int16_t iSonType)
+{
+    const auto &g = gszGrdCap;
+    auto um = [](const std::string &t, int k) { return szCapUm(t, k); };
+    std::vector<air::GridCol> cols = {
+        {g[0] + "\r\n", 400},
+        {g[1] + "\r\n", 1450},
+        {um(g[3], UM_POWER_KW), 750},
+        {um(g[3], UM_POWER_KW), 750, bFam8Gam1},
+        {um(g[4], UM_PCT_1), 650},
+        {um(g[5], UM_TEMP_DIFF), 700},
+        {um(g[24], UM_TEMP_DIFF), 700},
+        {um(g[9], UM_AIR_FLOW_0), bFam8Gam1 ? 900 : 1200},
+        {um(g[10], UM_AREA), 1000},
+        {g[15] + "\r\n", 850},
+        {um(g[13], UM_DBA), 1200, iSonType == 1},
+        {um(g[12], UM_DBA), 1200, iSonType != 1},
+        {um(g[19], UM_POWER_W), 850},
+        {um(g[3], UM_VOL_DM3), 850},
+        {g[28], 300},
+        {um(g[23], UM_PRICE), 900},
+    };
+    for (int k = 16; k < kConCols; ++k)
+        cols.push_back({"", 0, false});
+    return cols;
+}
+
+double flRowCapUnitKW(const std::string &szCod)
+{
+    db::Recordset rs;
+    if (!bCatOpen(kDbVarnel, "SELECT flResaPu, iNumUnit FROM ItmAppo WHERE szCod=?", rs, {vb::Trim(szCod)}) ||
+        rs.Eof())
+        return 0;
+    const int16_t n = iVar2Int(rs["iNumUnit"]);
+    return n > 0 ? flVar2Dbl(rs["flResaPu"]) / n / 1000 : 0;
+}
+
+} // namespace condenser
