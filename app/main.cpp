@@ -1,6 +1,7 @@
 // Varnel32: the program's entry point.
 #include "app/catalog/CatalogHooks.h"
 #include "app/coldroom/ColdRoomRoad.h"
+#include "app/condenser/FrmSelConde.h"
 #include "app/core/FrmMain.h"
 #include "app/core/Startup.h"
 #include "app/output/FrmCart.h"
@@ -25,6 +26,7 @@ void vWireMainTools()
         f.showModal();
     });
     vWireUnitCooler();
+    vWireCondenser();
 }
 
 } // namespace
