@@ -11,7 +11,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+
+#include "platform/ui/Grid.h"
 
 using testsupport::childAs;
 
@@ -269,4 +272,86 @@ TEST_F(SelConWindow, ImperialChecksShowTheirBoundsInTheUnitsShown)
     type(3, "176");
     EXPECT_FALSE(w->iCheckInput(3));
     EXPECT_NEAR(w->selection().flTemAri, 80, 1e-9);
+}
+
+TEST_F(SelConWindow, SoundKindSwitchesItsFieldsAndColumns)
+{
+    open();
+    auto *tg = childAs<ui::Grid>(w.get(), "TG");
+    opt(5)->click();
+    EXPECT_TRUE(txt(7)->isHidden());
+    EXPECT_TRUE(tg->isColumnHidden(11));
+    EXPECT_NE(tg->model()->headerData(10, Qt::Horizontal, Qt::DisplayRole).toString().indexOf("Pot. son. tot."), -1);
+    opt(4)->click();
+    EXPECT_FALSE(txt(7)->isHidden());
+    EXPECT_FALSE(tg->isColumnHidden(11));
+    EXPECT_NE(tg->model()->headerData(10, Qt::Horizontal, Qt::DisplayRole).toString().indexOf("Press. son. tot."), -1);
+    opt(2)->click();
+    EXPECT_TRUE(childAs<QWidget>(w.get(), "Frm(3)")->isHidden());
+    opt(3)->click();
+    EXPECT_FALSE(childAs<QWidget>(w.get(), "Frm(3)")->isHidden());
+}
+
+TEST_F(SelConWindow, RaisedSoundLevelIsToldOnce)
+{
+    open();
+    ASSERT_TRUE(choose(3, "Serie CA - 4 poli"));
+    type(2, "50");
+    type(3, "30");
+    type(4, "45");
+    opt(5)->click();
+    type(6, "57.5");
+    childAs<QPushButton>(w.get(), "Cmd(101)")->click();
+    ASSERT_GT(w->grid().rowCount(), 0) << lastError();
+    const auto info = boxes(ui::MsgIcon::Information);
+    ASSERT_EQ(info.size(), 1u);
+    EXPECT_EQ(info[0], "Nessun modello al livello sonoro richiesto: livello aumentato a 76 dB(A)");
+    // The level of the models asked for: nothing to tell.
+    msgs.clear();
+    type(6, "76");
+    childAs<QPushButton>(w.get(), "Cmd(101)")->click();
+    EXPECT_TRUE(boxes(ui::MsgIcon::Information).empty());
+    EXPECT_GT(w->grid().rowCount(), 0);
+}
+
+TEST_F(SelConWindow, UnknownRefrigerantStopsTheCalculation)
+{
+    open();
+    ASSERT_TRUE(choose(3, "Serie CA - 4 poli"));
+    type(2, "50");
+    type(3, "30");
+    type(4, "45");
+    opt(2)->click();
+    childAs<QPushButton>(w.get(), "Cmd(101)")->click();
+    ASSERT_GT(w->grid().rowCount(), 0);
+    // The refrigerant chosen leaves the catalogue: no calculation with the
+    // factors of the one before.
+    exec("DELETE FROM TbFre WHERE szDes='R404A'");
+    msgs.clear();
+    childAs<QPushButton>(w.get(), "Cmd(101)")->click();
+    EXPECT_EQ(lastError(), "Refrigerante NON trovato");
+    EXPECT_EQ(w->selection().flCapReqV, 0);
+}
+
+TEST_F(SelConWindow, DutyShownIsThatOfTheLastRun)
+{
+    open();
+    ASSERT_TRUE(choose(3, "Serie CA - 4 poli"));
+    opt(2)->click();
+    cmb(0)->setCurrentIndex(0); // refrigeration capacity
+    type(3, "30");
+    type(4, "45");
+    type(1, "0");
+    type(0, "40");
+    childAs<QPushButton>(w.get(), "Cmd(101)")->click();
+    ASSERT_GT(w->grid().rowCount(), 0) << lastError();
+    const double d1 = w->selection().flCapRic;
+    EXPECT_NEAR(d1, 40000 * 1.285431442, 0.01);
+    EXPECT_EQ(txt(2)->text().toStdString(), szFmtUm(d1 / 1000, UM_POWER_KW));
+    // A duty no model of the range meets: its own figure on show, no row.
+    type(0, "0.5");
+    childAs<QPushButton>(w.get(), "Cmd(101)")->click();
+    EXPECT_EQ(w->grid().rowCount(), 0);
+    EXPECT_EQ(lastError(), "Nessun prodotto rispondente");
+    EXPECT_EQ(txt(2)->text().toStdString(), szFmtUm(500 * 1.285431442 / 1000, UM_POWER_KW));
 }
