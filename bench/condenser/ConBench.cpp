@@ -1,0 +1,155 @@
+// One full condenser selection over the seed catalogue: every range of the
+// line in each air flow it offers, a 50 kW duty at 45 °C condensing and
+// 30 °C air, a sound-power request low enough that the search climbs in
+// steps of 2 dB(A) until each range yields a model. Reports the time of the
+// whole selection and the candidates rated per second.
+#include "app/catalog/CatRecords.h"
+#include "app/catalog/CatalogSupport.h"
+#include "app/condenser/ConCalc.h"
+#include "app/condenser/ConRating.h"
+#include "app/core/CDatabase.h"
+#include "app/core/Dictionary.h"
+#include "app/core/Helpers.h"
+#include "app/core/Startup.h"
+#include "app/core/State.h"
+#include "app/selection/Pricing.h"
+#include "app/selection/WorkTables.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/MsgService.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <clocale>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A copy of the built program folder with its databases open, as the
+// program has it when its main window shows.
+class Program {
+public:
+    Program()
+    {
+        const QDir src(QStringLiteral(VARNEL_PROGRAM_DIR));
+        QDirIterator it(src.path(), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString from = it.next();
+            const QString rel = src.relativeFilePath(from);
+            if (rel == QLatin1String("Varnel32") || rel.contains(QLatin1String(".so")))
+                continue;
+            const QString to = dir_.filePath(rel);
+            QDir().mkpath(QFileInfo(to).path());
+            QFile::copy(from, to);
+            QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
+        }
+        QFile cfg(dir_.filePath(QStringLiteral("Varnel32.CFG")));
+        cfg.open(QIODevice::Append);
+        cfg.write("\nSEPARATORE DECIMALE=.\n");
+        cfg.close();
+        sys::setProgramFolder(dir_.path().toStdString());
+        sys::setProgramBaseName("Varnel32");
+        ok_ = vInitApp() && bOpenDatabases();
+        vInitDict();
+        vInitGrdCap();
+    }
+    ~Program()
+    {
+        CDatabase &db = CDatabase::instance();
+        db.CloseConnection("DICTIO");
+        db.CloseConnection("RZTLCL");
+        db.CloseConnection("VARNEL");
+        vReleaseInstance();
+    }
+    bool ok() const { return ok_; }
+
+private:
+    QTemporaryDir dir_;
+    bool ok_ = false;
+};
+
+struct Request {
+    ST_SEL_CON st;
+};
+
+// Every range of the line with each air flow it offers.
+std::vector<Request> requests()
+{
+    std::vector<Request> out;
+    db::Recordset rs;
+    if (!bCatOpen(kDbVarnel, "SELECT iFami, iGamm, iFlgF FROM TbGam WHERE ((iType/2)%2=1) ORDER BY iNdxV", rs))
+        return out;
+    ST_FRE fre;
+    fre.szDes = "R404A";
+    bLoadStFre(fre);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        for (int16_t flow : {1, 2}) {
+            if ((iVar2Int(rs["iFlgF"]) & flow) == 0)
+                continue;
+            Request r;
+            ST_SEL_CON &st = r.st;
+            st.iSelBase = 2;
+            st.flCapCon = 50;
+            st.flTemCon = 45;
+            st.flTemAri = 30;
+            st.iFluAri = flow;
+            st.szFreDes = "R404A";
+            st.flDesurr = 25;
+            st.flCoScam = 1;
+            st.iFami = iVar2Int(rs["iFami"]);
+            st.iGamm = iVar2Int(rs["iGamm"]);
+            st.iSonType = 1;
+            st.flSonReq = st.flSonPot = 40;
+            condenser::vCalcDuty(st, fre);
+            out.push_back(r);
+        }
+    }
+    return out;
+}
+
+void BM_FullSelection(benchmark::State &state)
+{
+    ui::ScopedRecordingMsgService msgs;
+    Program program;
+    if (!program.ok()) {
+        state.SkipWithError("the program folder did not open");
+        return;
+    }
+    vSetFlgOpzMoto(0, 0);
+    const std::vector<Request> reqs = requests();
+    long ratings = 0, rows = 0;
+    for (auto _ : state) {
+        CWorkRefill refill;
+        vClrItmAppo();
+        for (const Request &r : reqs) {
+            const condenser::ConSelResult res = condenser::eSelezione(r.st, "");
+            ratings += res.stats.lRatings;
+            rows += res.stats.lRows;
+        }
+        refill.bEnd();
+    }
+    state.counters["ranges"] = static_cast<double>(reqs.size());
+    state.counters["rows"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kAvgIterations);
+    state.counters["ratings/s"] = benchmark::Counter(static_cast<double>(ratings), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FullSelection)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
