@@ -96,8 +96,8 @@ void FrmSelConde::buildControls()
     ui::addOption(Opt, 0, calc, "Selezione", 120, 255, 1260);
     ui::addOption(Opt, 1, calc, "Verifica", 1440, 255, 1200);
     Opt[0]->setChecked(true);
-    ui::addButton(Cmd, 101, this, "&Calcolo", 2940, 180, 1260);
-    ui::addButton(Cmd, 104, this, "&Limiti dimensionali", 4320, 180, 1440);
+    ui::addButton(Cmd, 101, this, "&Calcolo", 2880, 180, 1200);
+    ui::addButton(Cmd, 104, this, "&Limiti dimensionali", 4140, 180, 1620);
 
     QGroupBox *dati = ui::addFrame(Frm, 1, this, "Dati Termici", 120, 720, 5640, 2880);
     ui::addCombo(Cmb, 0, dati, 120, 240, 5400);

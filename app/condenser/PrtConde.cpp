@@ -18,6 +18,10 @@ struct TecCell {
     int rr, keyHalf, pageHalf, y;
 };
 
+// The value cells of the technical rows hold weights of thousands of kg
+// with their decimals.
+constexpr int kTecVal = 1035;
+
 } // namespace
 
 PrtConde::PrtConde(QWidget *parent) : PrtLayout(10800, 15800, parent)
@@ -58,17 +62,19 @@ PrtConde::PrtConde(QWidget *parent) : PrtLayout(10800, 15800, parent)
     // The selected model and the note on its motors.
     addLabel("F000", 120, 4380, 6000, 255, kSelFont, true);
     addLabel("F155", 6240, 4380, 4095, 255, kSelFont);
-    // Results: caption B00k, value F01k, unit B01k.
-    vSelRow(this, 0, 4740, "B002", "F012", "B012");
-    vSelRow(this, 1, 4740, "B005", "F015", "B015");
-    vSelRow(this, 0, 5025, "B003", "F013", "B013");
-    vSelRow(this, 1, 5025, "B007", "F017", "B017");
-    vSelRow(this, 0, 5310, "B004", "F014", "B014");
-    vSelRow(this, 1, 5310, "B009", "F019", "B019");
-    vSelRow(this, 0, 5595, "B008", "F018", "B018");
+    // Results: caption B00k, value F01k, unit B01k; the value cells take
+    // the two capacities of a two-circuit model.
+    constexpr int kVal = 1155;
+    vSelRow(this, 0, 4740, "B002", "F012", "B012", kVal);
+    vSelRow(this, 1, 4740, "B005", "F015", "B015", kVal);
+    vSelRow(this, 0, 5025, "B003", "F013", "B013", kVal);
+    vSelRow(this, 1, 5025, "B007", "F017", "B017", kVal);
+    vSelRow(this, 0, 5310, "B004", "F014", "B014", kVal);
+    vSelRow(this, 1, 5310, "B009", "F019", "B019", kVal);
+    vSelRow(this, 0, 5595, "B008", "F018", "B018", kVal);
     // EC fans: highest power and current.
-    vSelTecRow(this, 17, 0, 5880);
-    vSelTecRow(this, 17, 1, 5880);
+    vSelTecRow(this, 17, 0, 5880, kTecVal);
+    vSelTecRow(this, 17, 1, 5880, kTecVal);
 
     addTechImg(360, 6360, 9495, 4755);
     vSelDimGrid(this, 7200);
@@ -84,7 +90,7 @@ PrtConde::PrtConde(QWidget *parent) : PrtLayout(10800, 15800, parent)
         char k[3][16];
         for (int i = 0; i < 3; ++i)
             std::snprintf(k[i], sizeof k[i], "T%02d%d", t.rr, t.keyHalf * 3 + i);
-        vSelRow(this, t.pageHalf, t.y, k[0], k[2], k[1]);
+        vSelRow(this, t.pageHalf, t.y, k[0], k[2], k[1], kTecVal);
     }
     vSelWideRow(this, 0, 13350, "T100", "T102");
     // The supply text is wider than a value cell; its unit says nothing more.
