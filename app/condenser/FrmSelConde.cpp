@@ -23,7 +23,7 @@
 #include "app/output/PrtLayout.h"
 #include "app/output/TecData.h"
 #include "app/selection/Corrections.h"
-// TEMP-SCRATCH #include "app/selection/FrmLmtDim.h"
+#include "app/selection/FrmLmtDim.h"
 #include "app/selection/Limits.h"
 #include "app/selection/Pictures.h"
 #include "app/selection/Pricing.h"
@@ -471,8 +471,8 @@ void FrmSelConde::Cmd_Click(int index)
     case 100: closeWith(ui::kCmdUscita); break;
     case 101: vCalcolo(); break;
     case 104: {
-        // TEMP-SCRATCH FrmLmtDim f(this);
-        // TEMP-SCRATCH f.showModal();
+        FrmLmtDim f(this);
+        f.showModal();
         vSetBtnLmtDim(Cmd[104], stLmtDim.gbLmtDim != 0);
         break;
     }

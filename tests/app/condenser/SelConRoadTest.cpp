@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 
@@ -236,4 +237,36 @@ TEST_F(SelConRoad, SameDutyInImperialAndUnderAComma)
         EXPECT_EQ(other.classes, metric.classes) << sep << imperial;
         EXPECT_EQ(other.printedCls, metric.printedCls) << sep << imperial;
     }
+}
+
+TEST_F(SelConRoad, DimensionLimitsNarrowTheRangeAndItsUnitCount)
+{
+    Start();
+    FrmSelConde f;
+    f.load();
+    txt(&f, 2)->setText("300");
+    txt(&f, 3)->setText("30");
+    txt(&f, 4)->setText("45");
+    ASSERT_TRUE(choose(&f, 3, "Serie CA - 4 poli"));
+    childAs<QRadioButton>(&f, "Opt(2)")->click();
+    clickButton(&f, "Cmd(101)");
+    auto rows = gridRows(&f);
+    ASSERT_EQ(rows.size(), 1u) << lastError();
+    EXPECT_EQ(rows[0][19], "CA4-610");
+    EXPECT_EQ(rows[0][0], "  1 x");
+    // Units at most 1000 mm high: the largest of them sets the unit count.
+    giFrmAct = FRM_SEL_CONDE;
+    ModalHelper lmt("FrmLmtDim", [](QWidget *d) {
+        childAs<QLineEdit>(d, "Txt(0)")->setText("1000");
+        clickButton(d, "Cmd(101)");
+    });
+    clickButton(&f, "Cmd(104)");
+    ASSERT_TRUE(lmt.appeared());
+    EXPECT_NE(stLmtDim.gbLmtDim, 0);
+    EXPECT_TRUE(childAs<QPushButton>(&f, "Cmd(104)")->font().bold());
+    clickButton(&f, "Cmd(101)");
+    rows = gridRows(&f);
+    ASSERT_EQ(rows.size(), 1u) << lastError();
+    EXPECT_EQ(rows[0][19], "CA4-407");
+    EXPECT_EQ(rows[0][0], "  3 x");
 }
