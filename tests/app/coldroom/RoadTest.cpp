@@ -2,6 +2,7 @@
 // button, the room definition, the second step, the report and its PDF.
 #include "ColdRoomFixture.h"
 #include "ReferenceRoom.h"
+#include "support/PdfText.h"
 
 #include "app/coldroom/calc/FreezeTime.h"
 #include "app/output/PrtLayout.h"
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 
 using testsupport::childAs;
 using testsupport::clickButton;
@@ -59,23 +59,8 @@ void typeRoom(QWidget *w)
 class ColdRoomRoad : public ColdRoomFixture {
 protected:
     // The PDF file named by the last "saved" box, or "".
-    QString lastPdf() const
-    {
-        for (auto it = msgs.boxes.rbegin(); it != msgs.boxes.rend(); ++it) {
-            const auto pos = it->text.find('\n');
-            if (it->icon == ui::MsgIcon::Information && pos != std::string::npos)
-                return QString::fromStdString(it->text.substr(pos + 1));
-        }
-        return {};
-    }
-    static QString pdfText(const QString &path)
-    {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-        if (!p.waitForFinished(20000))
-            return {};
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
+    QString lastPdf() const { return testsupport::lastSavedPdf(msgs); }
+    static QString pdfText(const QString &path) { return testsupport::pdfText(path); }
 };
 
 TEST_F(ColdRoomRoad, StorageRoomFromTheMainWindowButton)

@@ -10,11 +10,11 @@
 #include "app/selection/Limits.h"
 #include "app/selection/SelHelpers.h"
 #include "platform/ui/Grid.h"
+#include "support/PdfText.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -54,24 +54,6 @@ std::vector<std::vector<std::string>> gridRows(const FrmSelConde *f)
 
 class SelConRoad : public ConFixture {
 protected:
-    QString lastPdf() const
-    {
-        for (auto it = msgs.boxes.rbegin(); it != msgs.boxes.rend(); ++it) {
-            const auto pos = it->text.find('\n');
-            if (it->icon == ui::MsgIcon::Information && pos != std::string::npos)
-                return QString::fromStdString(it->text.substr(pos + 1));
-        }
-        return {};
-    }
-    static QString pdfText(const QString &path)
-    {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-        if (!p.waitForFinished(20000))
-            return {};
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
-
     // The 50 kW duty at 45 °C condensing and 30 °C air, typed in the units
     // and with the decimal symbol in use, on the range of the four-pole CA.
     static void typeDuty(FrmSelConde *f, bool imperial)
@@ -163,8 +145,8 @@ TEST_F(SelConRoad, SelectionFromTheMainWindowToThePdf)
     // The sheet shows the sorted grid's current row; its PDF carries the
     // model, the capacity, the class and the customer.
     EXPECT_FALSE(shown.cls.isEmpty());
-    const QString pdf = pdfText(lastPdf());
-    ASSERT_FALSE(pdf.isEmpty()) << lastPdf().toStdString();
+    const QString pdf = testsupport::pdfText(testsupport::lastSavedPdf(msgs));
+    ASSERT_FALSE(pdf.isEmpty()) << testsupport::lastSavedPdf(msgs).toStdString();
     const QString model = shown.model.section(QStringLiteral("   "), 1).section(' ', 0, 0);
     EXPECT_TRUE(pdf.contains(model)) << model.toStdString() << "\n" << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(shown.capacity)) << shown.capacity.toStdString();
