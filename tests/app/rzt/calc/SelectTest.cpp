@@ -262,6 +262,57 @@ TEST_F(Select, EndlessRowRefusalsEndAtTheBoundWithAMessage)
     EXPECT_EQ(msgs.last().text.substr(0, 18), "Ricerca interrotta");
 }
 
+TEST_F(Select, EveryEndlessRefusalEndsAtABoundWithinThePackTable)
+{
+    // An engine that refuses every block (no operating point, 1043) or every
+    // candidate (capacity unreachable 1027, too many rows 1036) at every
+    // pack: the search walks the pack table, adds units, and stops at its
+    // bound with its message; no block asks for a pack outside the table.
+    struct Case {
+        bool block;
+        int16_t code;
+    };
+    const std::vector<double> table{2065, 1770, 1865, 3540, 3730, 5310, 5595, 7080, 7460, 8850, 9325, 10620, 11190};
+    for (bool two : {false, true}) {
+        for (const Case &c : {Case{true, OndrixCoil::ErrNoFanOperatingPoint},
+                              Case{false, OndrixCoil::ErrNominalCapacityUnreachable},
+                              Case{false, OndrixCoil::ErrRowsAboveMax}}) {
+            defaults();
+            gbStereo = two ? -1 : 0;
+            record([&](OndrixCoil::Calcoli &e, size_t i) -> std::optional<int16_t> {
+                if (reference(i))
+                    return std::nullopt;
+                if (e.Batt()->Mass() == 3) { // a block
+                    if (c.block)
+                        return c.code;
+                    e.Batt()->setMassica(8);
+                    return int16_t(0);
+                }
+                return c.code;
+            });
+            msgs.clear();
+            EXPECT_EQ(two ? iCalcSelRzt2(conf, dag) : iCalcSelRzt1(conf, dag), kRztSelFailed) << two << c.code;
+            ASSERT_EQ(msgs.boxes.size(), 1u) << two << c.code;
+            EXPECT_EQ(msgs.last().text.substr(0, 18), "Ricerca interrotta") << two << c.code;
+            EXPECT_LT(runs.size(), 2000u);
+            size_t blocks = 0;
+            for (size_t i = 4; i < runs.size(); ++i) {
+                if (runs[i].mass != 3)
+                    continue;
+                ++blocks;
+                EXPECT_TRUE(std::any_of(table.begin(), table.end(),
+                                        [&](double l) { return std::fabs(l - runs[i].lengthMm) < 0.01; }))
+                    << two << c.code << " " << runs[i].lengthMm;
+            }
+            EXPECT_GT(blocks, 12u);
+            const auto refused = std::count_if(runs.begin() + 4, runs.end(), [&](const RztRun &r) {
+                return r.code == c.code && (r.mass == 3) == c.block;
+            });
+            EXPECT_GT(refused, 12) << two << c.code;
+        }
+    }
+}
+
 TEST_F(Select, NoOperatingPointRetriesTheNextPitchesThenTheNextPack)
 {
     record([](OndrixCoil::Calcoli &, size_t i) -> std::optional<int16_t> {
