@@ -161,6 +161,51 @@ TEST_F(SelConWindow, AirFlowOfTheRangeAndTheModelSearch)
     EXPECT_TRUE(txt(12)->isHidden());
 }
 
+TEST_F(SelConWindow, RefrigerantOfTheR410AFamily)
+{
+    open();
+    const QString first = current(2);
+    // A range of the R410A family chooses its refrigerant (the sixth of the
+    // list), any other range the first.
+    ASSERT_TRUE(choose(3, "Serie CR - R410A"));
+    EXPECT_EQ(cmb(2)->currentIndex(), 5);
+    EXPECT_EQ(current(2), "R410A");
+    ASSERT_TRUE(choose(3, "Serie CA - 4 poli"));
+    EXPECT_EQ(current(2), first);
+
+    // R410A chosen: the range list holds that family only; another
+    // refrigerant brings every range of the air flow back.
+    const size_t all = items(3).size();
+    ASSERT_TRUE(choose(2, "R410A"));
+    ASSERT_FALSE(items(3).empty());
+    EXPECT_LT(items(3).size(), all);
+    for (const QString &s : items(3))
+        EXPECT_TRUE(s.startsWith("Serie CR")) << s.toStdString();
+    ASSERT_TRUE(choose(2, first));
+    EXPECT_EQ(items(3).size(), all);
+
+    // The R410A range with another refrigerant is refused before any check.
+    ASSERT_TRUE(choose(3, "Serie CR - R410A"));
+    ASSERT_TRUE(choose(2, first));
+    ASSERT_TRUE(current(3).startsWith("Serie CR"));
+    msgs.clear();
+    childAs<QPushButton>(w.get(), "Cmd(101)")->click();
+    EXPECT_EQ(lastError(), "Funzionamento con R410A");
+    EXPECT_EQ(w->grid().rowCount(), 0);
+
+    // Verification: R410A with a model of another family is refused.
+    opt(1)->click();
+    type(12, "CA4-204");
+    ASSERT_EQ(cmb(3)->count(), 1);
+    type(3, "30");
+    type(4, "45");
+    ASSERT_TRUE(choose(2, "R410A"));
+    msgs.clear();
+    childAs<QPushButton>(w.get(), "Cmd(101)")->click();
+    EXPECT_EQ(lastError(), "Funzionamento con freon");
+    EXPECT_EQ(w->grid().rowCount(), 0);
+}
+
 TEST_F(SelConWindow, DesuperheatingLock)
 {
     open();
