@@ -2,6 +2,7 @@
 
 #include "app/selection/air/AirLayout.h"
 #include "platform/print/Printer.h"
+#include "platform/ui/Twips.h"
 
 using namespace air;
 
@@ -22,6 +23,9 @@ PrtAeroE::PrtAeroE(QWidget *parent) : PrtLayout(10800, 15800, parent)
 {
     setObjectName(QStringLiteral("PrtAeroE"));
     vSelHeader(this, 5085);
+    // The program's logo and the maker's, as this sheet places them.
+    ui::place(Logo0, 120, 0, 2535, 855);
+    ui::place(Logo1, 7800, 60, 2535, 795);
 
     // Inputs: required capacity, room temperature, delta T, evaporating
     // temperature on the left; refrigerant and minimum units on the right;
