@@ -8,6 +8,7 @@
 #include "app/unitcooler/PrtAeroE.h"
 
 #include "platform/vb/Text.h"
+#include "support/DictWords.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -17,35 +18,6 @@
 #include <set>
 
 namespace {
-
-std::string key(std::string s)
-{
-    // The dictionary stores apostrophes as acute accents and compares
-    // without regard to case.
-    const std::string acute = "\xC2\xB4";
-    for (size_t p = s.find(acute); p != std::string::npos; p = s.find(acute, p + 1))
-        s.replace(p, acute.size(), "'");
-    s = vb::Trim(s);
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
-// The captions a window translates when it loads (before it does).
-void captions(QWidget *w, std::set<std::string> &out)
-{
-    auto add = [&](const QString &t) {
-        const std::string s = t.trimmed().toStdString();
-        if (!s.empty() && s.find_first_not_of("0123456789.,-?") != std::string::npos)
-            out.insert(s);
-    };
-    add(w->windowTitle());
-    for (auto *l : w->findChildren<QLabel *>())
-        add(l->text());
-    for (auto *b : w->findChildren<QAbstractButton *>())
-        add(b->text());
-    for (auto *g : w->findChildren<QGroupBox *>())
-        add(g->title());
-}
 
 class AerWords : public AerFixture {};
 
@@ -58,15 +30,15 @@ TEST_F(AerWords, EveryTextOfTheLineHasItsEnglishRow)
     db::Recordset rs;
     ASSERT_TRUE(bCatOpen(kDbDictio, "SELECT szItalian, szEnglish FROM TBDICTIONARY", rs));
     for (; !rs.Eof(); rs.MoveNext())
-        dict.emplace(key(rs["szItalian"].toText()), vb::Trim(rs["szEnglish"].toText()));
+        dict.emplace(testsupport::dictKey(rs["szItalian"].toText()), vb::Trim(rs["szEnglish"].toText()));
     rs.Close();
 
     std::set<std::string> texts;
     {
         FrmSelAeroe sel;
         FrmReseAeroe rese;
-        captions(&sel, texts);
-        captions(&rese, texts);
+        testsupport::windowCaptions(&sel, texts);
+        testsupport::windowCaptions(&rese, texts);
     }
     // The preview's own buttons and the texts the windows pass through the
     // dictionary.
@@ -113,7 +85,7 @@ TEST_F(AerWords, EveryTextOfTheLineHasItsEnglishRow)
     rs.Close();
     std::vector<std::string> missing;
     for (const std::string &t : texts) {
-        const auto it = dict.find(key(t));
+        const auto it = dict.find(testsupport::dictKey(t));
         if (it == dict.end() || it->second.empty())
             missing.push_back(t);
     }
