@@ -61,7 +61,7 @@ std::vector<std::string> vConGridCells(const ConGridRow &r, const ConGridCtx &c,
     v[12] = szFmtUm(r.flAsWatt, UM_POWER_W);
     v[13] = szFmtUm(r.flVolInt, UM_VOL_DM3);
     // The class of one unit: its capacity over its own fans' power; none for
-    // the special range and none without fan power.
+    // range 1001 (outside the classes) and none without fan power.
     if (r.iGamm != 1001 && n > 0)
         v[14] = szClsEffUnit(r.flResaPu / n, r.flAsWatt);
     v[15] = vb::Trim(szFmtUm(r.flPzoTot, UM_PRICE));

@@ -105,7 +105,7 @@ TEST_F(ConGrid, EnergyClassOfOneUnit)
     const Case cases[] = {
         {1, 1, 24000, 150, "A+"},    // 160
         {3, 1, 72000, 150, "A+"},    // one unit: 24000 / 150, not 480
-        {1, 1001, 24000, 150, ""},   // the special range has no class
+        {1, 1001, 24000, 150, ""},   // range 1001 has no class
         {1, 1, 24000, 0, ""},        // no fan power, no class
         {2, 1, 9000, 150, "D"},      // 30
     };
