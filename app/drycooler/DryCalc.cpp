@@ -89,8 +89,17 @@ int16_t CDryCalc::iLoadMaxModels(std::vector<ST_ITEM> &maxModels)
     maxModels.assign(2, ST_ITEM{});
     for (ST_ITEM &st : maxModels)
         vResetStItm(st);
+    // The range's own description in the catalogue: the list shows it in the
+    // user's language, while tbMaxDryCo keys it as the catalogue stores it.
     db::Recordset rs;
-    if (bCatOpen(kDbVarnel, "SELECT * FROM tbMaxDryCo WHERE szDes=?", rs, {vb::Variant(vb::Trim(szGamDes))})) {
+    std::string szDes;
+    if (bCatOpen(kDbVarnel, "SELECT szDes FROM TbGam WHERE ((iType/4)%2=1) AND iFami=? AND iGamm=?", rs,
+                 {vb::Variant(static_cast<int>(stSel.iFami)), vb::Variant(static_cast<int>(stSel.iGamm))})) {
+        if (!rs.Eof())
+            szDes = vb::Trim(szVar2Str(rs["szDes"]));
+        rs.Close();
+    }
+    if (bCatOpen(kDbVarnel, "SELECT * FROM tbMaxDryCo WHERE szDes=?", rs, {vb::Variant(szDes)})) {
         for (size_t i = 0; !rs.Eof() && i < maxModels.size(); rs.MoveNext(), ++i)
             maxModels[i].szCod = szVar2Str(rs["szCod"]);
         rs.Close();

@@ -8,7 +8,6 @@
 //
 //   CDryCalc c;                              // one per window
 //   c.stSel = ...; c.stOpzScam = ...;        // filled by the field checks
-//   c.szGamDes = range description;          // the largest model's key
 //   if (c.bSelezione(1)) ...                 // ItmAppo holds the rows
 //   int16_t r = c.iVerifica(item);           // 0: ItmAppo holds the row
 #include "app/catalog/CatItem.h"
@@ -43,7 +42,6 @@ public:
     ST_SEL_DRY stSel; // the record of the calculation, SI
     // The options chosen: exchanger, fan supply, fan motors.
     ST_OPZ stOpzScam, stOpzAlim, stOpzMoto;
-    std::string szGamDes; // description of the range chosen for a selection
     COndrix ondrix;       // the window's engine object
     H2OHeaders hdr;       // TbCol, read at the start of each calculation
 
@@ -58,8 +56,9 @@ public:
     // The scan: the rows accepted (rows of EC-only models without the EC
     // motors count, but are not written).
     int16_t iSearchCat(int16_t iCatMode);
-    // The largest models of the chosen range (tbMaxDryCo by szGamDes, then
-    // Hot_Item by code): the table's entries (two, reset) and the count 1.
+    // The largest models of the chosen range (tbMaxDryCo by the range's
+    // catalogue description, then Hot_Item by code): the table's entries
+    // (two, reset) and the count 1.
     int16_t iLoadMaxModels(std::vector<ST_ITEM> &maxModels);
     // Every row of H2OAppo, in group and index order, into ItmAppo.
     int16_t vCopyToItmAppo();

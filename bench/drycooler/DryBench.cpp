@@ -55,13 +55,8 @@ private:
 
 struct Range {
     int16_t iFami, iGamm, iOrient;
-    const char *szDes;
 };
-const Range kRanges[] = {
-    {30, 11, 1, "Serie DV - flusso verticale"},
-    {30, 12, 2, "Serie DH - flusso orizzontale"},
-    {30, 13, 1, "Serie DX - verticale e orizzontale"},
-};
+const Range kRanges[] = {{30, 11, 1}, {30, 12, 2}, {30, 13, 1}};
 
 // Ethylene glycol 30 % from 40 to 35 degC, air at 25 degC, for `kw` kW of a
 // range; a sound power limit when `sound` is set.
@@ -84,7 +79,6 @@ void duty(CDryCalc &c, const Range &r, double kw, bool sound)
         s.iSonType = 1;
         s.flSonReq = s.flSonPot = 90;
     }
-    c.szGamDes = r.szDes;
     c.stOpzScam.flCo0 = 1;
     c.stOpzScam.flCo1 = 1;
 }

@@ -77,7 +77,7 @@ protected:
         s.iFluAri = 1;
         c.stOpzScam.flCo0 = 1;
         c.stOpzScam.flCo1 = 1;
-        range(30, 11, "Serie DV - flusso verticale");
+        range(30, 11);
     }
     void TearDown() override
     {
@@ -86,11 +86,10 @@ protected:
         sys::setProgramFolder("");
         sys::setProgramBaseName("");
     }
-    void range(int16_t fam, int16_t gam, const std::string &des)
+    void range(int16_t fam, int16_t gam)
     {
         c.stSel.iFami = fam;
         c.stSel.iGamm = gam;
-        c.szGamDes = des;
     }
     // Every row meets the duty: the capacity of its units in the band, its
     // pressure drop from 0.2 to 1.2 times the largest, fewer than ten units.
@@ -134,7 +133,7 @@ TEST_F(DryScan, EveryRowMeetsTheDutyAndEachGroupGivesOneRowPerUnitCount)
         SCOPED_TRACE(orient);
         c.stSel.iFluAri = orient;
         if (orient == 2)
-            range(30, 12, "Serie DH - flusso orizzontale");
+            range(30, 12);
         ASSERT_TRUE(c.bSelezione(1));
         const auto rows = table("ItmAppo");
         ASSERT_FALSE(rows.empty());
@@ -184,7 +183,7 @@ TEST_F(DryScan, TheFirstRowRatesTheSameOnAFreshEngine)
 
 TEST_F(DryScan, RangeThirteenKeepsSixRowsInItsOwnOrder)
 {
-    range(30, 13, "Serie DX - verticale e orizzontale");
+    range(30, 13);
     c.stSel.flCapReq = 400;
     ASSERT_TRUE(c.bSelezione(1));
     EXPECT_EQ(giMaxResDry, 6);
@@ -246,14 +245,14 @@ TEST_F(DryScan, ARangeWithoutItsLargestModelGivesNoRow)
     EXPECT_FALSE(c.bSelezione(1));
     EXPECT_EQ(msgs.last().text, "Tipo di selezione non permesso\r\n\r\nSelection not allowed");
     // No range at all.
-    range(0, 0, "");
+    range(0, 0);
     EXPECT_FALSE(c.bSelezione(1));
     EXPECT_EQ(msgs.boxes.size(), 2u);
 }
 
 TEST_F(DryScan, ModelsWithTheirOwnEcFansOnlyWithTheEcMotors)
 {
-    range(31, 1001, "Serie DS - speciale");
+    range(31, 1001);
     c.stSel.iFluAri = 2;
     c.stSel.flCapReq = 60;
     ASSERT_TRUE(c.bSelezione(1));
