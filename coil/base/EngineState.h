@@ -68,6 +68,7 @@ struct RunState {
           fumido = 0, frangh = 0, ntu = 0, eps = 0;
     float esse = 0, fcondensa = 0;
     float dptot = 0;          // fluid pressure drop of the circuit adjustment, kPa
+    bool circuitLimitHit = false; // the circuit search ended at its limit above MaxDPR
     std::string disposizione; // "Sfalsata" or "In linea"
     bool ursatura = false;
     // Fin efficiency of the wet steps.

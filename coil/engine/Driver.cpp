@@ -101,7 +101,9 @@ int16_t Calcoli::Calcolo()
                               vbCritical, "Error Calculate");
         code = 1024;
     }
-    if (code != 0)
+    // A circuit search that ended at its limit keeps its results: the code
+    // tells the caller the pressure drop is above the limit.
+    if (code != 0 && code != ErrCircuitLimitDropAboveMax)
         clearResults();
     // Headers given for this rating serve this rating only.
     HeaderRecord::markEngineHeader(*Coll());

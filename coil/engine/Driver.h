@@ -23,6 +23,9 @@
 //   1063  the calculation did not settle: a repetition of the driver (regime
 //         switches, fan passes, restarts, capacity iterations in all) or of
 //         the partly wet step reached its bound (below)
+//   1064  more circuits than usable tubes (before the capacity is rated)
+//   1065  the circuit-count search ended at its circuit limit with the
+//         fluid pressure drop above MaxDPR; the results are filled
 //   1066  the headers are not determined by the rating's own inputs: header
 //         mode 1 with no header given for it (refused before the run), mode
 //         3 with no standard header
@@ -47,6 +50,8 @@ inline constexpr int16_t kCodeDensity = 1061;
 inline constexpr int16_t kCodeHeaderRows = ErrNoHeaderDepthForRows;
 inline constexpr int16_t kCodeNoSettle = ErrNotSettled;
 inline constexpr int16_t kCodeNoHeader = ErrHeaderNotDetermined;
+inline constexpr int16_t kCodeTooManyCircuits = ErrMoreCircuitsThanTubes;
+inline constexpr int16_t kCodeCircuitLimit = ErrCircuitLimitDropAboveMax;
 
 // Bounds of the repetitions that have no limit of their own.
 inline constexpr int kMaxRegimePasses = 60;  // regime switches within one fan pass
@@ -103,6 +108,10 @@ int capacityIteration(Calcoli &c);
 // The regime decision after a capacity iteration.
 enum class Regime { Restart, Accept };
 Regime regimeDecision(Calcoli &c, bool &switchBack);
+// A wet outlet whose humidity ratio lies above saturation at its temperature
+// becomes the saturated state of the outlet enthalpy entusc (moist-air
+// properties; steam-table air has its own stop).
+void saturateOutlet(Calcoli &c);
 
 // The circuit adjustment by fluid pressure drop.
 enum class Restart { None, A, B };

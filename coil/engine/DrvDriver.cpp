@@ -36,6 +36,21 @@ float roundMag(float x)
 
 // ---- Regime decision and outlet air ---------------------------------------------------
 
+void saturateOutlet(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clCalcComuni &cc = *c.CalcComuni();
+    const float patm = b.Patm();
+    // The humidity ratio itself is compared: the relative humidity of a
+    // water coil's outlet is capped at 100 and would hide the excess.
+    if (cc.Air_superH() || c.xusc() <= cc.uspec(c.tariausc(), 100, patm))
+        return;
+    c.settariausc(cc.umido(b.Tariaingr(), c.Refrig()->tingrfl(), c.entusc(),
+                           sng(static_cast<double>(patm) * 1000.0)));
+    c.setxusc(cc.uspec(c.tariausc(), 100, patm));
+    c.seturariausc(cc.urx(c.tariausc(), c.xusc(), patm));
+}
+
 Regime regimeDecision(Calcoli &c, bool &switchBack)
 {
     clBatteria &b = *c.Batt();
@@ -82,11 +97,7 @@ Regime regimeDecision(Calcoli &c, bool &switchBack)
             c.settariausc(cc.calc_daentt(c.entusc(), c.xusc()));
         }
         c.seturariausc(cc.urx(c.tariausc(), c.xusc(), patm));
-        if (c.urariausc() > 100) {
-            c.settariausc(cc.umido(ta, tin, c.entusc(), sng(static_cast<double>(patm) * 1000.0)));
-            c.setxusc(cc.uspec(c.tariausc(), 100, patm));
-            c.seturariausc(cc.urx(c.tariausc(), c.xusc(), patm));
-        }
+        saturateOutlet(c);
         c.setqqsens(sng(std::fabs(static_cast<double>(ta) - c.tariausc()) * b.Massica() *
                         c.cparia() / 1000.0));
     }
@@ -218,6 +229,10 @@ Restart circuitAdjustment(Calcoli &c)
         rs.marca = "ok16";
         return Restart::A;
     }
+    // The search ends here. When no shorter circuit is allowed and the drop
+    // is still above the limit, the rating says so (its results stay).
+    const bool atLimit = rs.marca == "ok15" ? nts1 < 2 : nts1 <= rs.nts1min;
+    rs.circuitLimitHit = atLimit && rs.dptot > maxdpr;
     return Restart::None;
 }
 
@@ -449,7 +464,10 @@ int16_t endOfRun(Calcoli &c)
     r.settiporef("");
     a.setNome("");
     rs.contavent = 0;
-    return 0;
+    if (!rs.circuitLimitHit)
+        return 0;
+    reportCode(c, kCodeCircuitLimit);
+    return kCodeCircuitLimit;
 }
 
 // ---- The run ----------------------------------------------------------------------------------------
@@ -491,6 +509,7 @@ int16_t rateLoops(Calcoli &c)
     RunState &rs = runState(c);
 
     rs.marca.clear();
+    rs.circuitLimitHit = false;
     bool first = true;
     int iterations = 0;
     for (int restart = 0;; ++restart) {
@@ -505,6 +524,11 @@ int16_t rateLoops(Calcoli &c)
             rs.secca = true;
             bool switchBack = false;
             cc.Verifica2();
+            // Each circuit needs a tube of its own: with more circuits than
+            // usable tubes the circuit length and its pressure drop would
+            // be negative.
+            if (b.Nalim() > b.Ntubiutilizzati())
+                stopRun(c, kCodeTooManyCircuits);
             lengthsAndSurfaces(c);
 
             for (int pass = 0;; ++pass) {

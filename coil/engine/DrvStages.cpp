@@ -3,6 +3,7 @@
 // fin efficiency, the fluid side and the capacity by effectiveness.
 #include "coil/engine/Driver.h"
 
+#include "coil/base/Bessel.h"
 #include "coil/base/Num.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
@@ -298,16 +299,11 @@ namespace {
 // Efficiency of the annular fin: 1 - raala0 (1 - eta), with ub and ue.
 double finLoss(Calcoli &c, double ub, double ue, double *factor = nullptr)
 {
-    clAletta &a = *c.Aletta();
     const float fub = sng(ub), fue = sng(ue);
     const double cfac = div(2.0, (1.0 - sq(div(ue, ub))) * ub);
     if (factor)
         *factor = cfac;
-    const double k1ue = a.bk1(fue);
-    const double i1ue = a.bi1(fue);
-    const double eta = (a.bi1(fub) - div(a.bk1(fub) * i1ue, k1ue)) * cfac /
-                       (div(a.bk0(fub) * i1ue, k1ue) + a.bi0(fub));
-    return eta;
+    return cfac * num::annularFinRatio(fub, fue);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // it) and the wet cross-flow coil step (the whole surface wet).
 #include "coil/engine/Driver.h"
 
+#include "coil/base/Bessel.h"
 #include "coil/base/Num.h"
 #include "platform/vb/Numbers.h"
 
@@ -210,11 +211,7 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
                 const float ub = sng(div(mL, rs.raggiorel));
                 const float ue = sng(div(static_cast<double>(c.deq()) * ub, c.dtc()));
                 rs.fattaletta = sng(div(2.0, (1.0 - sq(div(ue, ub))) * ub));
-                const double k1ue = a.bk1(ue);
-                const double i1ue = a.bi1(ue);
-                const double loss =
-                    1.0 - rs.fattaletta * (a.bi1(ub) - div(a.bk1(ub) * i1ue, k1ue)) /
-                              (a.bi0(ub) + div(a.bk0(ub) * i1ue, k1ue));
+                const double loss = 1.0 - rs.fattaletta * num::annularFinRatio(ub, ue);
                 const double etaw = 1.0 - static_cast<double>(c.raala0()) * loss;
 
                 // Wet overall coefficient.
@@ -317,11 +314,12 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
     }
 
     c.setresa(rs.resanuova);
+    c.setentusc(sng(c.entingr() - div(c.resa(), b.Massica())));
+    c.setxusc(xo);
+    saturateOutlet(c);
     c.setqqsens(sng((static_cast<double>(b.Tariaingr()) - c.tariausc()) * c.cparia() *
                     b.Massica() / 1000.0));
-    c.setentusc(sng(c.entingr() - div(c.resa(), b.Massica())));
     fluidSide(c);
-    c.setxusc(xo);
     c.Coll()->setDPcoll(headerStep(c));
     headerAfterStep(c);
 }
@@ -383,10 +381,7 @@ void gosub90001(Calcoli &c)
             c.setub(sng(div(rs.mlaletta, rs.raggiorel)));
             c.setue(sng(div(static_cast<double>(c.deq()) * c.ub(), c.dtc())));
             rs.fattaletta = sng(div(2.0, (1.0 - sq(div(c.ue(), c.ub()))) * c.ub()));
-            const double k1ue = a.bk1(c.ue());
-            const double i1ue = a.bi1(c.ue());
-            rs.perdaletta = sng(1.0 - rs.fattaletta * (a.bi1(c.ub()) - div(a.bk1(c.ub()) * i1ue, k1ue)) /
-                                          (a.bi0(c.ub()) + div(a.bk0(c.ub()) * i1ue, k1ue)));
+            rs.perdaletta = sng(1.0 - rs.fattaletta * num::annularFinRatio(c.ub(), c.ue()));
             rs.effsup = sng(1.0 - static_cast<double>(c.raala0()) * rs.perdaletta);
         }
 
@@ -435,7 +430,11 @@ void gosub90001(Calcoli &c)
     // The change of the last pass (written once: only the last one stays).
     c.setMedia(mediaText(Qp, Q));
 
-    if (R0 > Qp) {
+    // The dry rating stands when it is the larger, and when the wet surface
+    // would lie above the inlet dew point: air cannot condense there, and the
+    // wet figures would add moisture to the air and a capacity that neither
+    // the air nor the fluid carries.
+    if (R0 > Qp || xs(c.tmediasup()) >= c.xingr()) {
         c.setresa(R0);
         fluidFromCapacity(c, c.resa(), true);
         rs.sub_90000 = false;
@@ -450,6 +449,7 @@ void gosub90001(Calcoli &c)
     if (!cc.Air_superH()) {
         c.settariausc(cc.calc_daentt(c.entusc(), c.xusc()));
         c.seturariausc(cc.urx(c.tariausc(), c.xusc(), b.Patm()));
+        saturateOutlet(c);
     } else {
         c.settariausc(cc.calc_daentt2(c.entusc(), c.xusc()));
         c.seturariausc(0);

@@ -136,6 +136,12 @@ enum CalcErrorCodes : int16_t {
     // Stops of the rating itself.
     ErrNoHeaderDepthForRows = 1062, // no standard header depth for the rows ("Nr > 12")
     ErrNotSettled = 1063,           // a repetition reached its bound without settling
+    // More circuits than usable tubes: refused before the capacity is rated.
+    ErrMoreCircuitsThanTubes = 1064,
+    // The circuit-count search (NalimNts 2) reached its circuit limit with the
+    // fluid pressure drop still above MaxDPR; the results of that last run
+    // are filled so that a client can show them.
+    ErrCircuitLimitDropAboveMax = 1065,
     // Headers not determined by this rating's own inputs: header mode 1 with
     // no header (Coll.DcollExt or Dcoll, and Ncoll) set for it, or mode 3
     // with no standard header for the geometry, circuits and rows.

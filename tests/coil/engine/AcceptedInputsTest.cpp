@@ -65,7 +65,8 @@ TEST_F(EngineTest, AcceptedInputsAreRatedWithoutACrash)
 
         SCOPED_TRACE(i);
         const int16_t code = engine->Calcolo();
-        if (code == 0) {
+        // A circuit search that ends above the allowed drop keeps its results.
+        if (code == 0 || code == ErrCircuitLimitDropAboveMax) {
             ++rated;
             for (float v : {engine->resa(), engine->qqsens(), engine->tariausc(),
                             engine->urariausc(), engine->dpr(), engine->dpv(), engine->Ul()})

@@ -1,6 +1,7 @@
 // Fin efficiency, air-side correlations and pressure drop, bare tube banks,
 // coil flows and refrigerant charge.
 #include "OndrixCoil.h"
+#include "coil/base/Bessel.h"
 #include "coil/base/EngineState.h"
 #include "platform/vb/RuntimeError.h"
 
@@ -39,26 +40,63 @@ protected:
     std::shared_ptr<RecordingSink> sink;
 };
 
-TEST_F(Correlations, BesselFunctionsByInterval)
+TEST_F(Correlations, BesselFunctionsAreExact)
 {
-    EXPECT_NEAR(fin->bi0(1), 1.266065, 2e-6);
-    EXPECT_NEAR(fin->bi0(1.0000001f), 1.266083, 2e-6);
-    // 0.27 belongs to the first interval of K0, 0.28 to the second.
-    const double k0first = 207234 * std::pow(0.27f, 6) - 197987 * std::pow(0.27f, 5) +
-                           75430.6 * std::pow(0.27f, 4) - 14688 * std::pow(0.27f, 3) +
-                           1574.39 * std::pow(0.27f, 2) - 99.2303 * 0.27f + 5.53923;
-    EXPECT_NEAR(fin->bk0(0.27f), k0first, 1e-5);
-    const double k0second = 2.2506 * std::pow(0.28f, 4) - 7.49693 * std::pow(0.28f, 3) +
-                            10.1195 * std::pow(0.28f, 2) - 7.28079 * 0.28f + 2.83041;
-    EXPECT_NEAR(fin->bk0(0.28f), k0second, 1e-5);
-    EXPECT_NEAR(fin->bi1(12), 18141, 5);
-    EXPECT_NEAR(fin->bk1(12), 2.2908e-6, 1e-9);
-    EXPECT_EQ(fin->bi0(0), 0);
-    EXPECT_EQ(fin->bk1(-1), 0);
-    // Above the fits I0 and K0 follow the asymptotic forms (I0(12) = 18948.9,
-    // K0(12) = 2.2004e-6) instead of dropping to 0.
-    EXPECT_NEAR(fin->bi0(12), 18948.9, 20);
-    EXPECT_NEAR(fin->bk0(12), 2.2004e-6, 1e-9);
+    // Reference values of the modified Bessel functions; the old fits were
+    // off by up to 82 % (I0, I1 just above 4) and 29 % (K0, K1 at 8).
+    struct Row {
+        float x;
+        double i0, i1, k0, k1;
+    };
+    const Row rows[] = {
+        {0.1f, 1.002501563, 0.05006252605, 2.427069025, 9.853844781},
+        {1, 1.2660658778, 0.5651591040, 0.4210244382, 0.6019072302},
+        {4.1f, 12.32357012, 10.68774184, 0.009980007228, 0.01113627763},
+        {5, 27.2398718236, 24.3356421425, 0.0036910983, 0.0040446134},
+        {8, 427.5641157, 399.8731368, 1.464707052e-4, 1.553692118e-4},
+        {12, 18948.92535, 18141.34878, 2.200825397e-6, 2.290757465e-6},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.x);
+        EXPECT_NEAR(fin->bi0(r.x) / r.i0, 1, 2e-6);
+        EXPECT_NEAR(fin->bi1(r.x) / r.i1, 1, 2e-6);
+        EXPECT_NEAR(fin->bk0(r.x) / r.k0, 1, 2e-6);
+        EXPECT_NEAR(fin->bk1(r.x) / r.k1, 1, 2e-6);
+    }
+    // Outside the domain each function answers 0.
+    for (float x : {0.0f, -1.0f}) {
+        EXPECT_EQ(fin->bi0(x), 0);
+        EXPECT_EQ(fin->bi1(x), 0);
+        EXPECT_EQ(fin->bk0(x), 0);
+        EXPECT_EQ(fin->bk1(x), 0);
+    }
+}
+
+TEST_F(Correlations, AnnularFinEfficiencyStaysBelowOneAndFinite)
+{
+    // Efficiency of an annular fin, inner argument ub = m ri, radius ratio
+    // 2.5: ratio of the Bessel terms times 2 / ((1 - (ue/ub)^2) ub).
+    const auto efficiency = [](double ub) {
+        const double ue = 2.5 * ub;
+        return 2.0 / ((1.0 - 6.25) * ub) * OndrixCoil::num::annularFinRatio(ub, ue);
+    };
+    // Small m r: close to but below 1 (the fits gave 1.0049 here).
+    EXPECT_LT(efficiency(0.02), 1.0);
+    EXPECT_GT(efficiency(0.02), 0.99);
+    EXPECT_NEAR(efficiency(0.1), 0.988255, 2e-6);
+    // Falling with m r, finite far beyond the range of the unscaled functions,
+    // where it tends to 2 ri / (m (ro^2 - ri^2)) = 2 / (5.25 ub).
+    double last = 1;
+    for (double ub : {0.05, 0.5, 1.0, 4.0, 8.0, 50.0, 400.0, 800.0, 5000.0}) {
+        SCOPED_TRACE(ub);
+        const double eta = efficiency(ub);
+        EXPECT_TRUE(std::isfinite(eta));
+        EXPECT_LT(eta, last);
+        last = eta;
+    }
+    EXPECT_NEAR(efficiency(5000.0) * 5.25 * 5000.0 / 2.0, 1.0, 1e-3);
+    // Arguments outside the domain are a run-time error, as before.
+    EXPECT_THROW(OndrixCoil::num::annularFinRatio(0, 1), vb::RuntimeError);
 }
 
 TEST_F(Correlations, FinPitchFactors)

@@ -1,0 +1,26 @@
+#pragma once
+// Modified Bessel functions of the first and second kind, orders 0 and 1,
+// for the annular-fin efficiency: the exact values of the standard library,
+// and their exponentially scaled forms so that the efficiency stays finite
+// for large arguments.
+
+namespace OndrixCoil::num {
+
+// I0, I1, K0, K1 of x > 0 (double); 0 for x <= 0, as the fin object has
+// always answered outside the functions' domain.
+double besselI(int order, double x);
+double besselK(int order, double x);
+
+// e^-x I(x) and e^x K(x) of x > 0.
+double besselIScaled(int order, double x);
+double besselKScaled(int order, double x);
+
+// The Bessel ratio of the annular fin with inner argument ub = m r_i and
+// outer argument ue = m r_o:
+//   (I1(ub) K1(ue) - K1(ub) I1(ue)) / (K0(ub) I1(ue) + I0(ub) K1(ue)),
+// worked out from the scaled functions (no overflow at large m r). The fin
+// efficiency is this ratio times 2 / ((1 - (ue/ub)^2) ub). Arguments not
+// above 0 raise a run-time error, as the unscaled 0 / 0 did.
+double annularFinRatio(double ub, double ue);
+
+} // namespace OndrixCoil::num

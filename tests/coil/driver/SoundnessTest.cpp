@@ -1,0 +1,134 @@
+// Ratings where the coil's formulas once gave plainly wrong figures: outlet
+// air above saturation, one-row coils near the dew point, more circuits than tubes, and a circuit search that ends above the
+// allowed pressure drop.
+#include "GoldenCases.h"
+
+#include <cmath>
+#include <vector>
+
+using namespace OndrixCoil;
+using drvtest::Coil;
+using drvtest::DriverTest;
+using drvtest::with;
+
+namespace {
+
+// Enthalpy of moist air, kJ/kg dry air.
+double enthalpy(double t, double x)
+{
+    return t + x * (2501.0 + 1.805 * t);
+}
+
+} // namespace
+
+TEST_F(DriverTest, OutletAirIsNeverAboveSaturation)
+{
+    // Condensing coils whose outlet lies close to saturation: the outlet
+    // humidity ratio never exceeds saturation at the outlet temperature, and
+    // the condensate is the water the air gave up.
+    int saturated = 0;
+    for (float rh : {60.0f, 80.0f, 95.0f, 100.0f})
+        for (float rows : {2.0f, 4.0f, 8.0f})
+            for (float flow : {2000.0f, 6000.0f}) {
+                Coil k = with(drvtest::wet(), [&](Coil &c) {
+                    c.rhIn = rh;
+                    c.rows = rows;
+                    c.airFlow = flow;
+                    c.fluidIn = 2;
+                    c.fluidOut = 6;
+                });
+                SCOPED_TRACE(testing::Message() << rh << " % " << rows << " rows " << flow << " m3/h");
+                ASSERT_EQ(rate(k), 0);
+                auto cc = engine->CalcComuni();
+                const float patm = engine->Batt()->Patm();
+                const double ws = cc->uspec(engine->tariausc(), 100, patm);
+                EXPECT_LE(engine->xusc(), ws * (1 + 1e-5));
+                EXPECT_LE(engine->urariausc(), 100.0f);
+                EXPECT_LT(engine->xusc(), engine->xingr());
+                const double water = engine->Batt()->Massica() * (engine->xingr() - engine->xusc()) * 3600.0;
+                EXPECT_NEAR(engine->AcquaCond(), water, 1e-3 * water + 1e-3);
+                if (engine->urariausc() > 99.9f)
+                    ++saturated;
+            }
+    EXPECT_GT(saturated, 0) << "some outlets reach saturation";
+}
+
+TEST_F(DriverTest, OneRowCoilNearTheDewPointKeepsItsHeatBalance)
+{
+    // One-row cooling coils whose surface lies about the inlet dew point: the
+    // capacity is the heat the air and the fluid carry, and the air never
+    // leaves more humid than it came.
+    int cases = 0;
+    for (float rh : {45.0f, 60.0f, 70.0f, 80.0f, 90.0f})
+        for (float tin : {8.0f, 10.0f, 12.0f, 14.0f})
+            for (float air : {20.0f, 24.0f, 27.0f})
+                for (uint8_t ec : {0, 2}) {
+                    Coil k = with(drvtest::wet(), [&](Coil &c) {
+                        c.rows = 1;
+                        c.rhIn = rh;
+                        c.airIn = air;
+                        c.fluidIn = tin;
+                        c.fluidOut = tin + 3;
+                        c.arrangement = ec;
+                    });
+                    SCOPED_TRACE(testing::Message() << rh << " % " << air << " degC, fluid " << tin
+                                                    << " degC, arrangement " << int(ec));
+                    if (rate(k) != 0)
+                        continue;
+                    ++cases;
+                    auto b = engine->Batt();
+                    auto r = engine->Refrig();
+                    const double q = engine->resa();
+                    const double qAir = b->Massica() * std::fabs(enthalpy(air, engine->xingr()) -
+                                                                enthalpy(engine->tariausc(), engine->xusc()));
+                    const double qFluid =
+                        r->Portglo() * engine->cpl() * std::fabs(r->tingrfl() - r->tuscfl()) / 1000.0;
+                    EXPECT_NEAR(qAir / q, 1.0, 0.02);
+                    EXPECT_NEAR(qFluid / q, 1.0, 0.02);
+                    EXPECT_LE(engine->xusc(), engine->xingr());
+                }
+    EXPECT_GT(cases, 100);
+}
+
+TEST_F(DriverTest, MoreCircuitsThanTubesIsRefused)
+{
+    // 200 circuits on the 24 tubes of a one-row coil would give a negative
+    // circuit length and pressure drop.
+    engine->setTypeErrorOutput(1);
+    Coil k = with(drvtest::heating(), [](Coil &c) {
+        c.rows = 1;
+        c.circuits = 200;
+    });
+    EXPECT_EQ(rate(k), ErrMoreCircuitsThanTubes);
+    EXPECT_EQ(engine->resa(), 0);
+    EXPECT_EQ(engine->dpr(), 0);
+    ASSERT_FALSE(sink->boxes.empty());
+    EXPECT_EQ(sink->boxes.back().text, engine->CalcComuni()->InsertErrors(ErrMoreCircuitsThanTubes));
+
+    // As many circuits as tubes is a coil of one-tube circuits.
+    k.circuits = engine->Batt()->Ntubi();
+    ASSERT_GT(k.circuits, 0);
+    EXPECT_EQ(rate(k), 0);
+    EXPECT_GT(engine->dpr(), 0);
+}
+
+TEST_F(DriverTest, ACircuitSearchEndingAboveTheAllowedDropSaysSo)
+{
+    // The shortest circuits allowed still carry more than the allowed drop:
+    // the rating's results are filled and the code says the drop is too high.
+    Coil k = drvtest::heating();
+    set(k);
+    auto b = engine->Batt();
+    b->setNalimNts(2);
+    b->setMaxDPR(0.5f);
+    EXPECT_EQ(engine->Calcolo(), ErrCircuitLimitDropAboveMax);
+    EXPECT_GT(engine->resa(), 0);
+    EXPECT_GT(engine->dpr() + engine->Coll()->DPcoll(), 0.5f);
+    EXPECT_EQ(b->nts1(), runState(*engine).nts1min);
+
+    // With room enough the search ends within its band, code 0.
+    set(k);
+    b->setNalimNts(2);
+    b->setMaxDPR(50);
+    EXPECT_EQ(engine->Calcolo(), 0);
+}
