@@ -5,6 +5,7 @@
 #include "app/core/FrmMain.h"
 #include "app/core/Startup.h"
 #include "app/output/FrmCart.h"
+#include "app/rzt/side/RztSide.h"
 #include "app/rzt/window/FrmRztConfg.h"
 #include "app/unitcooler/FrmSelAeroe.h"
 #include "OndrixCoil.h"
@@ -21,6 +22,7 @@ void vWireMainTools()
 {
     coldroom::vWireColdRoom();
     vWireRztConfg();
+    vWireRztSide();
     vSetCartTool([] {
         FrmCart f(pFrmMain());
         f.showModal();

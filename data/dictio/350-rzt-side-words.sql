@@ -85,7 +85,11 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (11079, 'Elimina anche i calcoli salvati che lo usano:', 'Also deletes the saved calculations that use it:'),
   (11080, 'Eliminazione non riuscita: nulla è stato cambiato.', 'The deletion failed: nothing was changed.'),
   (11081, 'Salvataggio non riuscito: nulla è stato cambiato.', 'The save failed: nothing was changed.'),
-  (11082, 'Lunghezza pacco non valida', 'Invalid pack length'),
+  (11082, '1', '1'),
+  (11083, '2', '2'),
+  (11084, '3', '3'),
+  (11085, '4', '4'),
+  (11086, '[A]', '[A]'),
   -- Names of the RZT catalogue shown in these windows.
   (11100, 'Rame', 'Copper'),
   (11101, '0.35 mm', '0.35 mm'),

@@ -36,6 +36,10 @@ void vRztAskPrt(QWidget *parent = nullptr);
 // (PrtRZN4); nullptr for any other page.
 std::unique_ptr<PrtLayout> rztLayout(int iPage, QWidget *parent = nullptr);
 
+// Hands these entry points to the configurator (the program does it at
+// start-up).
+void vWireRztSide();
+
 // Boxes of the side windows: enabled on the window colour, or disabled on
 // the pale cyan of values that cannot be typed.
 class QLineEdit;

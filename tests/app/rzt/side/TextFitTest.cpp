@@ -5,6 +5,11 @@
 
 #include "app/rzt/side/FrmRztDatAgg.h"
 #include "app/rzt/side/FrmRztDefLenPac.h"
+#include "app/rzt/side/FrmRztDefMot.h"
+#include "app/rzt/side/FrmRztMotVe.h"
+#include "app/rzt/side/FrmRztPrt.h"
+#include "app/rzt/side/FrmRztStory.h"
+#include "app/rzt/side/RztSide.h"
 #include "support/TextFit.h"
 
 namespace {
@@ -46,6 +51,33 @@ TEST_P(SideTextFit, EveryWindow)
         stDag.flLenPac = 12000;
         stDag.i_TubAlt = 52;
         FrmRztDefLenPac f;
+        f.load();
+        walk(&f);
+    }
+    {
+        FrmRztDefMot f;
+        f.load();
+        walk(&f);
+        f.Cmd[3]->click(); // adding: the edit state's buttons
+        walk(&f);
+    }
+    {
+        lRztMotKey = 2;
+        FrmRztMotVe f;
+        f.load();
+        walk(&f);
+    }
+    {
+        exec("RZTLCL", "INSERT INTO TbLclRzt0 (pkStoKey, gbStereo, dtDataIns, szSpoCode, szDescMot, szDescVen, "
+                       "flCapReqL, flCapReqH) VALUES (1, 1, '2026-12-12 10:00:00', 'RZT 6-910/4 Rossi', "
+                       "'Motore AC 8 poli 400V 50Hz', 'Ventola 1250 aspirante', 1234.5, 987.6)");
+        FrmRztStory f;
+        f.load();
+        walk(&f);
+    }
+    {
+        gszCus = "Rossi Frutta e Verdura S.r.l.";
+        FrmRztPrt f;
         f.load();
         walk(&f);
     }

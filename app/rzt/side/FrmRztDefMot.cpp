@@ -1,0 +1,807 @@
+#include "app/rzt/side/FrmRztDefMot.h"
+
+#include "app/catalog/CatalogSupport.h"
+#include "app/catalog/ComboItems.h"
+#include "app/catalog/RztCodeCbo.h"
+#include "app/core/CDatabase.h"
+#include "app/core/Dictionary.h"
+#include "app/core/FrmMain.h"
+#include "app/core/Helpers.h"
+#include "app/core/State.h"
+#include "app/core/Units.h"
+#include "app/rzt/side/FrmRztMotVe.h"
+#include "app/rzt/side/RztSide.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MsgService.h"
+#include "platform/ui/Twips.h"
+#include "platform/vb/Text.h"
+
+#include <cmath>
+
+namespace {
+
+const int kMotoBoxes[] = {0, 1, 2, 3, 4, 5, 6, 8, 7};
+const int kVentBoxes[] = {100, 101, 102, 103, 104};
+
+// The unit kind a number box is shown and read in (-1: a plain number).
+int iUmOf(int i)
+{
+    switch (i) {
+    case 3: return UM_TEMP;
+    case 4: return UM_VOLT;
+    case 5: return UM_HERTZ;
+    case 8: return UM_AMPERE;
+    case 101: return UM_THICK;
+    case 103: return UM_ANGLE;
+    default: break;
+    }
+    if (i >= 300 && i <= 303)
+        return UM_VOL_FLOW_2;
+    if (i >= 400 && i <= 403)
+        return UM_PASCAL;
+    if (i >= 500 && i <= 503)
+        return UM_DBA;
+    if (i >= 600 && i <= 603)
+        return UM_POWER_W;
+    return -1;
+}
+
+std::string szItemOf(const QComboBox *c) { return szCmbText(c); }
+
+// A question whose text is made of translated pieces and numbers, shown as it is.
+bool bAskRaw(const std::string &szText)
+{
+    return ui::msgService().show("Varnel", szText, ui::MsgIcon::Question, ui::MsgButtons::YesNo) == ui::kYes;
+}
+
+int64_t lCount(const std::string &szDb, const std::string &szSql, int32_t lKey)
+{
+    db::Recordset rs;
+    if (!bCatOpen(szDb, szSql, rs, {static_cast<int64_t>(lKey)}) || rs.Eof())
+        return 0;
+    const int64_t n = lVar2Lng(rs.Fields(0));
+    rs.Close();
+    return n;
+}
+
+// The largest key in use plus 1 (1 for an empty table); 0 when the query failed.
+int32_t lNewKey(const std::string &szSql)
+{
+    db::Recordset rs;
+    if (!bCatOpen(kDbVarnel, szSql, rs))
+        return 0;
+    const int32_t k = rs.Eof() ? 1 : lVar2Lng(rs.Fields(0)) + 1;
+    rs.Close();
+    return k;
+}
+
+} // namespace
+
+FrmRztDefMot::FrmRztDefMot(QWidget *parent) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("FrmRztDefMot"));
+    setWindowTitle(QStringLiteral("Definizione Motori"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ui::setClientSizeTwips(this, 12360, 7260);
+    setFixedSize(size());
+
+    ui::addButton(Cmd, 0, this, "Uscita", 120, 60, 1500, 315);
+
+    // ---- motors
+    QGroupBox *fm = ui::addFrame(Frm, 0, this, "Motori", 120, 480, 6000, 4200);
+    ui::addLabel(Lbl, 50, fm, "Ricerca", 120, 270, 1140);
+    ui::addText(Txt, 50, fm, 1320, 240, 2400, 285, {.align = Qt::AlignLeft, .maxLength = 50});
+    ui::addCombo(Cmb, 0, fm, 120, 600, 5760);
+    ui::addButton(Cmd, 2, fm, "Salva", 120, 600, 1500, 315);
+    ui::addButton(Cmd, 1, fm, "Esci", 1740, 600, 1500, 315);
+    ui::addButton(Cmd, 3, fm, "Aggiungi", 120, 1020, 1380, 315);
+    ui::addButton(Cmd, 4, fm, "Modifica", 1560, 1020, 1380, 315);
+    ui::addButton(Cmd, 6, fm, "Combinazioni", 3000, 1020, 1560, 315);
+    ui::addButton(Cmd, 7, fm, "Elimina", 4620, 1020, 1260, 315);
+    ui::setBackColor(Cmd[7], QColor(255, 0, 0));
+    struct Box {
+        int index;
+        const char *caption;
+        int left, top, width;
+    };
+    const Box motoBoxes[] = {
+        {0, "Descrizione", 120, 1440, 4560}, {1, "Nr Poli", 120, 1800, 960},  {2, "Rpm", 3060, 1800, 960},
+        {3, "T Max", 120, 2160, 960},        {4, "Volt", 3060, 2160, 960},    {5, "Hz", 120, 2520, 960},
+        {6, "CosFi", 3060, 2520, 960},       {8, "Assorbimento", 120, 2880, 960}, {7, "Note", 120, 3600, 4560},
+    };
+    for (const Box &b : motoBoxes) {
+        ui::addLabel(Lbl, b.index, fm, b.caption, b.left, b.top + 30, 1140);
+        ui::addText(Txt, b.index, fm, b.left + 1200, b.top, b.width, 285,
+                    {.align = b.index == 0 || b.index == 7 ? Qt::AlignLeft : Qt::AlignRight, .maxLength = 50});
+        if (iUmOf(b.index) >= 0)
+            ui::addLabel(Lbl, 60 + b.index, fm, "", b.left + 1200 + b.width + 60, b.top + 30, 780);
+    }
+    ui::addCheck(Chk, 10, fm, "Online", 3060, 2910, 1500);
+    ui::addOption(Opt, 0, fm, "EC", 120, 3270, 900)->setChecked(true);
+    ui::addOption(Opt, 1, fm, "AC", 1320, 3270, 900);
+    Opt.onClick([this](int) { stMoto.i_Flag = Opt[0]->isChecked() ? 0 : 1; });
+
+    // ---- fans
+    QGroupBox *fv = ui::addFrame(Frm, 1, this, "Ventilatori", 6240, 480, 6000, 4200);
+    ui::addLabel(Lbl, 150, fv, "Ricerca", 120, 270, 1140);
+    ui::addText(Txt, 150, fv, 1320, 240, 2400, 285, {.align = Qt::AlignLeft, .maxLength = 50});
+    ui::addCombo(Cmb, 3, fv, 120, 600, 1200);
+    ui::addCombo(Cmb, 1, fv, 1380, 600, 4500);
+    ui::addButton(Cmd, 102, fv, "Salva", 120, 600, 1500, 315);
+    ui::addButton(Cmd, 101, fv, "Esci", 1740, 600, 1500, 315);
+    ui::addButton(Cmd, 103, fv, "Aggiungi", 120, 1020, 1380, 315);
+    ui::addButton(Cmd, 104, fv, "Modifica", 1560, 1020, 1380, 315);
+    ui::addButton(Cmd, 107, fv, "Elimina", 4620, 1020, 1260, 315);
+    ui::setBackColor(Cmd[107], QColor(255, 0, 0));
+    const Box ventBoxes[] = {
+        {100, "Descrizione", 120, 1440, 4560}, {101, "Diametro", 120, 1800, 960}, {102, "Nr pale", 3060, 1800, 960},
+        {103, "Angolo pala", 120, 2160, 960},  {104, "Note", 120, 3600, 4560},
+    };
+    for (const Box &b : ventBoxes) {
+        ui::addLabel(Lbl, b.index, fv, b.caption, b.left, b.top + 30, 1140);
+        ui::addText(Txt, b.index, fv, b.left + 1200, b.top, b.width, 285,
+                    {.align = b.index == 100 || b.index == 104 ? Qt::AlignLeft : Qt::AlignRight, .maxLength = 50});
+        if (iUmOf(b.index) >= 0)
+            ui::addLabel(Lbl, 60 + b.index, fv, "", b.left + 1200 + b.width + 60, b.top + 30, 780);
+    }
+    ui::addCheck(Chk, 110, fv, "Online", 3060, 2190, 1500);
+    ui::addLabel(Lbl, 25, fv, "Orientamento", 120, 2550, 1140);
+    ui::addCombo(Cmb, 2, fv, 1320, 2520, 1800);
+
+    // ---- curves
+    QGroupBox *fc = ui::addFrame(Frm, 2, this, "Curve", 120, 4800, 12120, 2340);
+    ui::addLabel(Lbl, 200, fc, "Curva", 120, 330, 960);
+    ui::addText(Txt, 200, fc, 1140, 300, 960, 285);
+    ui::addButton(Cmd, 204, fc, "Modifica", 2400, 285, 1500, 315);
+    ui::addButton(Cmd, 201, fc, "Esci", 2400, 285, 1500, 315);
+    ui::addButton(Cmd, 202, fc, "Salva", 4020, 285, 1500, 315);
+    const char *subs[4] = {"Mc", "Pa", "Db", "Wa"};
+    for (int s = 0; s < 4; ++s) {
+        QGroupBox *f = ui::addFrame(Frm, 3 + s, fc, subs[s], 120 + 2985 * s, 780, 2895, 1440);
+        for (int k = 0; k < 4; ++k) {
+            const int i = 300 + 100 * s + k;
+            const int left = 120 + (k % 2) * 1380;
+            const int top = 300 + (k / 2) * 480;
+            ui::addLabel(Lbl, i, f, std::to_string(k + 1).c_str(), left, top + 30, 180);
+            ui::addText(Txt, i, f, left + 240, top, 1080, 285);
+        }
+    }
+
+    Cmd.onClick([this](int i) { vCmdClick(i); });
+    Cmb.onClick([this](int i) { vCmbClick(i); });
+    connect(Txt[50], &QLineEdit::textChanged, this, [this] { vLoadMotoList(); });
+    connect(Txt[150], &QLineEdit::textChanged, this, [this] { vLoadVentList(); });
+}
+
+void FrmRztDefMot::Form_Load()
+{
+    vTranslateFrm(this);
+    vInitEditor();
+    const struct {
+        int frm;
+        int iUm;
+    } subs[4] = {{3, UM_VOL_FLOW_2}, {4, UM_PASCAL}, {5, UM_DBA}, {6, UM_POWER_W}};
+    for (const auto &s : subs)
+        Frm[s.frm]->setTitle(Frm[s.frm]->title() + QStringLiteral(" ") +
+                             QString::fromStdString(stUm[static_cast<size_t>(s.iUm)].szUm));
+}
+
+void FrmRztDefMot::Form_Activate() { vSetStsBar(FRM_RZT_DEF_MOT); }
+
+// ---- lists ---------------------------------------------------------------------
+
+void FrmRztDefMot::vLoadMotoList() { vLoadRztMotoCbo(Cmb[0], 0, vb::Trim(Txt[50]->text().toStdString())); }
+
+void FrmRztDefMot::vLoadVentList()
+{
+    vLoadRztVentCbo(Cmb[1], 0, 0, vb::Trim(Txt[150]->text().toStdString()), szGetDiamSel());
+}
+
+std::string FrmRztDefMot::szGetDiamSel() const { return vb::Trim(szItemOf(Cmb[3])); }
+
+void FrmRztDefMot::vLoadDiamCbo()
+{
+    QComboBox *c = Cmb[3];
+    vCmbSetVisible(c, false);
+    {
+        const QSignalBlocker b(c);
+        c->clear();
+        db::Recordset rs;
+        if (bCatOpen(kDbVarnel, "SELECT distinct flDiam FROM TbRztVent ORDER BY flDiam", rs)) {
+            for (; !rs.Eof(); rs.MoveNext())
+                vCmbAddItem(c, szCmbPadInt(iVar2Int(rs["flDiam"])));
+            rs.Close();
+        }
+    }
+    if (c->count() > 0) {
+        c->setCurrentIndex(-1);
+        vCmbSetIndex(c, 0);
+    }
+    vCmbSetVisible(c, true);
+}
+
+void FrmRztDefMot::vCmbClick(int index)
+{
+    switch (index) {
+    case 0:
+        vLoadStRztMotoCbo(szItemOf(Cmb[0]), stMoto);
+        vLoadCurv();
+        vShowMoto();
+        break;
+    case 1:
+        vLoadStRztVentCbo(szItemOf(Cmb[1]), stVent);
+        vLoadCurv();
+        vShowVent();
+        break;
+    case 3: {
+        const QSignalBlocker b(Txt[150]);
+        Txt[150]->clear();
+        vLoadVentList();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void FrmRztDefMot::vInitEditor()
+{
+    vLockMoto(true, 0);
+    vLockVent(true, 0);
+    {
+        const QSignalBlocker b(Cmb[2]);
+        Cmb[2]->clear();
+        Cmb[2]->addItem(QStringLiteral("Aspirante"));
+        Cmb[2]->addItem(QStringLiteral("Soffiante"));
+        Cmb[2]->setCurrentIndex(0);
+    }
+    for (int i : {3, 4, 5, 8, 101, 103})
+        vSetLblTxtUm(Lbl[60 + i], iUmOf(i), Txt[i]);
+    for (int i = 300; i <= 603; ++i)
+        if (Txt.has(i))
+            vSetTxtUm(Txt[i], iUmOf(i));
+    vLoadDiamCbo();
+    vLoadMotoList();
+    vLoadVentList();
+    iModeMoto = iModeVent = iModeCurv = 0;
+}
+
+// ---- showing -----------------------------------------------------------------
+
+void FrmRztDefMot::vShowMoto()
+{
+    auto set = [this](int i, const std::string &s) { ui::setBoxText(Txt[i], QString::fromStdString(s)); };
+    set(0, stMoto.szDesc);
+    set(1, std::to_string(stMoto.iNumPo));
+    set(2, szVar2Str(vb::Variant(stMoto.fl_Rpm)));
+    vSetTxtVal(Txt[3], stMoto.flTMax, UM_TEMP);
+    vSetTxtVal(Txt[4], stMoto.flVolt, UM_VOLT);
+    vSetTxtVal(Txt[5], stMoto.flFreq, UM_HERTZ);
+    set(6, szVar2Str(vb::Variant(stMoto.flCosF)));
+    set(8, szVar2Str(vb::Variant(stMoto.flAmpe)));
+    set(7, stMoto.szNote);
+    Chk[10]->setChecked(stMoto.bMotOn != 0);
+    // The loaded motor's type.
+    Opt[stMoto.i_Flag == 0 ? 0 : 1]->setChecked(true);
+}
+
+void FrmRztDefMot::vShowVent()
+{
+    ui::setBoxText(Txt[100], QString::fromStdString(stVent.szDesc));
+    vSetTxtVal(Txt[101], stVent.flDiam, UM_THICK);
+    ui::setBoxText(Txt[102], QString::number(stVent.iNumPa));
+    vSetTxtVal(Txt[103], stVent.flAngl, UM_ANGLE);
+    ui::setBoxText(Txt[104], QString::fromStdString(stVent.szNote));
+    // Any orientation but sucking (0) blows.
+    Cmb[2]->setCurrentIndex(stVent.iOrien != 0 ? 1 : 0);
+    Chk[110]->setChecked(stVent.bVenOn != 0);
+}
+
+void FrmRztDefMot::vShowCurv()
+{
+    ui::setBoxText(Txt[200], QString::fromStdString(szVar2Str(vb::Variant(stCurv.flSc))));
+    const double m[4] = {stCurv.flM0, stCurv.flM1, stCurv.flM2, stCurv.flM3};
+    const double p[4] = {stCurv.flP0, stCurv.flP1, stCurv.flP2, stCurv.flP3};
+    const int16_t d[4] = {stCurv.i_D0, stCurv.i_D1, stCurv.i_D2, stCurv.i_D3};
+    const double w[4] = {stCurv.flW0, stCurv.flW1, stCurv.flW2, stCurv.flW3};
+    for (int k = 0; k < 4; ++k) {
+        vSetTxtVal(Txt[300 + k], m[k], UM_VOL_FLOW_2);
+        vSetTxtVal(Txt[400 + k], p[k], UM_PASCAL);
+        vSetTxtVal(Txt[500 + k], d[k], UM_DBA);
+        vSetTxtVal(Txt[600 + k], w[k], UM_POWER_W);
+    }
+}
+
+void FrmRztDefMot::vLoadCurv()
+{
+    bCurvFound_ = bLoadStRztCurv(stMoto.pkMoto, stVent.pkVent, stCurv);
+    if (!bCurvFound_)
+        vResetStRztCurv(stCurv);
+    vLockCurv(bCurvFound_);
+    vShowCurv();
+}
+
+// ---- states ------------------------------------------------------------------
+
+void FrmRztDefMot::vLockMoto(bool bLock, int iBtn)
+{
+    Cmb[0]->setHidden(!bLock);
+    Txt[50]->setHidden(!bLock);
+    Lbl[50]->setHidden(!bLock);
+    for (int i : {3, 4, 7, 6})
+        Cmd[i]->setHidden(!bLock);
+    Cmd[2]->setHidden(bLock);
+    Cmd[1]->setHidden(bLock);
+    Opt[0]->setEnabled(!bLock);
+    Opt[1]->setEnabled(!bLock);
+    Chk[10]->setEnabled(!bLock);
+    for (int i : kMotoBoxes)
+        bLock ? vRztBoxOff(Txt[i]) : vRztBoxOn(Txt[i]);
+    if (iBtn == 1) {
+        // Leaving an edit shows the motor selected again.
+        if (Cmb[0]->count() > 0) {
+            vLoadStRztMotoCbo(szItemOf(Cmb[0]), stMoto);
+            vLoadCurv();
+        }
+        vShowMoto();
+    } else if (iBtn == 3) {
+        // A new motor starts from its own defaults: on line, EC, listed last.
+        stMoto = ST_RZT_MOTO{};
+        stMoto.szDesc.clear();
+        vShowMoto();
+        for (int i : kMotoBoxes)
+            Txt[i]->clear();
+    }
+}
+
+void FrmRztDefMot::vLockVent(bool bLock, int iBtn)
+{
+    Cmb[1]->setHidden(!bLock);
+    Cmb[3]->setHidden(!bLock);
+    Txt[150]->setHidden(!bLock);
+    Lbl[150]->setHidden(!bLock);
+    for (int i : {103, 104, 107})
+        Cmd[i]->setHidden(!bLock);
+    Cmd[102]->setHidden(bLock);
+    Cmd[101]->setHidden(bLock);
+    Cmb[2]->setEnabled(!bLock);
+    Chk[110]->setEnabled(!bLock);
+    for (int i : kVentBoxes)
+        bLock ? vRztBoxOff(Txt[i]) : vRztBoxOn(Txt[i]);
+    if (iBtn == 101) {
+        if (Cmb[1]->count() > 0) {
+            vLoadStRztVentCbo(szItemOf(Cmb[1]), stVent);
+            vLoadCurv();
+        }
+        vShowVent();
+    } else if (iBtn == 103) {
+        stVent = ST_RZT_VENT{};
+        vShowVent();
+        for (int i : kVentBoxes)
+            Txt[i]->clear();
+    }
+}
+
+void FrmRztDefMot::vLockCurv(bool bLock)
+{
+    Cmd[204]->setHidden(!bLock);
+    Cmd[202]->setHidden(bLock);
+    Cmd[201]->setHidden(bLock);
+    for (int i = 200; i <= 603; ++i)
+        if (Txt.has(i))
+            bLock ? vRztBoxOff(Txt[i]) : vRztBoxOn(Txt[i]);
+}
+
+// ---- checks ------------------------------------------------------------------
+
+bool FrmRztDefMot::bChkField(int i)
+{
+    if (!Txt.has(i) && i != 10 && i != 110)
+        return false;
+    const std::string text = i == 10 || i == 110 ? std::string() : Txt[i]->text().toStdString();
+    auto num = [&]() {
+        const int um = iUmOf(i);
+        const double v = um >= 0 ? flTxtVal(Txt[i], um) : flVar2Dbl(vb::Variant(text));
+        return std::isfinite(v) ? v : -1.0;
+    };
+    // A 16-bit value: out of its range counts as refused (-1).
+    auto int16 = [&]() -> int16_t {
+        const double v = num();
+        return std::fabs(v) < 32767 ? iVar2Int(vb::Variant(v)) : int16_t(-1);
+    };
+    bool bad = false;
+    switch (i) {
+    case 0: stMoto.szDesc = szVar2Str(vb::Variant(text)); bad = stMoto.szDesc.empty(); break;
+    case 7: stMoto.szNote = szVar2Str(vb::Variant(text)); bad = stMoto.szNote.empty(); break;
+    case 100: stVent.szDesc = szVar2Str(vb::Variant(text)); bad = stVent.szDesc.empty(); break;
+    case 104: stVent.szNote = szVar2Str(vb::Variant(text)); bad = stVent.szNote.empty(); break;
+    case 1: stMoto.iNumPo = int16(); bad = stMoto.iNumPo < 0; break;
+    case 102: stVent.iNumPa = int16(); bad = stVent.iNumPa < 0; break;
+    case 2: stMoto.fl_Rpm = num(); bad = stMoto.fl_Rpm < 0; break;
+    case 3: stMoto.flTMax = num(); bad = stMoto.flTMax < 0; break;
+    case 4: stMoto.flVolt = num(); bad = stMoto.flVolt < 0; break;
+    case 5: stMoto.flFreq = num(); bad = stMoto.flFreq < 0; break;
+    case 6: stMoto.flCosF = num(); bad = stMoto.flCosF < 0; break;
+    case 8: stMoto.flAmpe = num(); bad = stMoto.flAmpe < 0; break;
+    case 101: stVent.flDiam = num(); bad = stVent.flDiam < 0; break;
+    case 103: stVent.flAngl = num(); bad = stVent.flAngl < 0; break;
+    case 10: stMoto.bMotOn = Chk[10]->isChecked() ? -1 : 0; break;
+    case 110: stVent.bVenOn = Chk[110]->isChecked() ? -1 : 0; break;
+    case 200: {
+        const double v = flVar2Dbl(vb::Variant(text));
+        stCurv.flSc = std::isfinite(v) ? v : 1000;
+        bad = std::fabs(stCurv.flSc) > 100;
+        break;
+    }
+    default: {
+        const int k = i % 100;
+        double *m[4] = {&stCurv.flM0, &stCurv.flM1, &stCurv.flM2, &stCurv.flM3};
+        double *p[4] = {&stCurv.flP0, &stCurv.flP1, &stCurv.flP2, &stCurv.flP3};
+        int16_t *d[4] = {&stCurv.i_D0, &stCurv.i_D1, &stCurv.i_D2, &stCurv.i_D3};
+        double *w[4] = {&stCurv.flW0, &stCurv.flW1, &stCurv.flW2, &stCurv.flW3};
+        if (i >= 300 && i <= 303) { *m[k] = num(); bad = *m[k] < 0; }
+        else if (i >= 400 && i <= 403) { *p[k] = num(); bad = *p[k] < 0; }
+        else if (i >= 500 && i <= 503) { *d[k] = int16(); bad = *d[k] < 0; }
+        else if (i >= 600 && i <= 603) { *w[k] = num(); bad = *w[k] < 0; }
+        break;
+    }
+    }
+    if (!bad)
+        return false;
+    const std::string cap = Lbl[i]->text().toStdString();
+    vMsgErrRaw(i == 200 ? "-100 < " + cap + " < 100" : "0 < " + cap);
+    Txt[i]->setFocus();
+    return true;
+}
+
+bool FrmRztDefMot::bChkMoto()
+{
+    for (int i : kMotoBoxes)
+        if (bChkField(i))
+            return false;
+    bChkField(10);
+    return true;
+}
+
+bool FrmRztDefMot::bChkVent()
+{
+    for (int i : kVentBoxes)
+        if (bChkField(i))
+            return false;
+    bChkField(110);
+    // Blowing keeps the stored blowing code of the fan; a new blowing fan gets 2.
+    if (Cmb[2]->currentIndex() == 1)
+        stVent.iOrien = stVent.iOrien != 0 ? stVent.iOrien : int16_t(2);
+    else
+        stVent.iOrien = 0;
+    return true;
+}
+
+bool FrmRztDefMot::bChkCurv()
+{
+    if (bChkField(200))
+        return false;
+    for (int s = 300; s <= 600; s += 100)
+        for (int k = 0; k < 4; ++k)
+            if (bChkField(s + k))
+                return false;
+    return true;
+}
+
+// ---- writes ------------------------------------------------------------------
+
+bool FrmRztDefMot::bSaveMoto(bool bInsert)
+{
+    bRztCatChg = true;
+    const ST_RZT_MOTO keep = stMoto;
+    if (!bChkMoto())
+        return false;
+    int32_t key = stMoto.pkMoto;
+    int16_t ndx = stMoto.iNdxVi;
+    if (bInsert) {
+        key = lNewKey("SELECT MAX(pkMoto) AS lPriKey FROM TbRztMoto");
+        ndx = static_cast<int16_t>(lNewKey("SELECT MAX(iNdxVi) FROM TbRztMoto"));
+    }
+    const db::Params values{std::string(vb::Trim(stMoto.szDesc)), static_cast<int64_t>(ndx), stMoto.flTMax,
+                            static_cast<int64_t>(stMoto.iNumPo), stMoto.flVolt, stMoto.flFreq, stMoto.fl_Rpm,
+                            stMoto.flCosF, stMoto.flAmpe, static_cast<int64_t>(stMoto.i_Flag),
+                            static_cast<int64_t>(stMoto.bMotOn != 0 ? -1 : 0), std::string(vb::Trim(stMoto.szNote)),
+                            static_cast<int64_t>(key)};
+    bool ok = key > 0;
+    if (ok && bInsert)
+        ok = bCatExec(kDbVarnel,
+                      "INSERT INTO TbRztMoto (szDesc, iNdxVi, flTMax, iNumPo, flVolt, flFreq, fl_Rpm, flCosF, flAmpe, "
+                      "i_Flag, bMotOn, szNote, pkMoto) values (?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                      values);
+    else if (ok)
+        ok = bCatExec(kDbVarnel,
+                      "UPDATE TbRztMoto SET szDesc=?, iNdxVi=?, flTMax=?, iNumPo=?, flVolt=?, flFreq=?, fl_Rpm=?, "
+                      "flCosF=?, flAmpe=?, i_Flag=?, bMotOn=?, szNote=? WHERE pkMoto=?",
+                      values);
+    if (!ok) {
+        stMoto = keep;
+        vMsgErr("Salvataggio non riuscito: nulla è stato cambiato.");
+        return false;
+    }
+    stMoto.pkMoto = key;
+    stMoto.iNdxVi = ndx;
+    return true;
+}
+
+bool FrmRztDefMot::bSaveVent(bool bInsert)
+{
+    bRztCatChg = true;
+    const ST_RZT_VENT keep = stVent;
+    if (!bChkVent())
+        return false;
+    const int32_t key = bInsert ? lNewKey("SELECT MAX(pkVent) AS lKey FROM TbRztVent") : stVent.pkVent;
+    const db::Params values{std::string(vb::Trim(stVent.szDesc)), static_cast<int64_t>(stVent.iNumPa),
+                            static_cast<int64_t>(stVent.iOrien), stVent.flAngl, stVent.flDiam,
+                            static_cast<int64_t>(stVent.bVenOn != 0 ? -1 : 0), std::string(vb::Trim(stVent.szNote)),
+                            static_cast<int64_t>(key)};
+    bool ok = key > 0;
+    if (ok && bInsert)
+        ok = bCatExec(kDbVarnel,
+                      "INSERT INTO TbRztVent (szDesc,iNumPa,iOrien,flAngl,flDiam,bVenOn,szNote,pkVent) "
+                      "values (?,?,?,?,?,?,?,?)",
+                      values);
+    else if (ok)
+        ok = bCatExec(kDbVarnel,
+                      "UPDATE TbRztVent SET szDesc=?, iNumPa=?, iOrien=?, flAngl=?, flDiam=?, bVenOn=?, szNote=? "
+                      "WHERE pkVent=?",
+                      values);
+    if (!ok) {
+        stVent = keep;
+        vMsgErr("Salvataggio non riuscito: nulla è stato cambiato.");
+        return false;
+    }
+    stVent.pkVent = key;
+    return true;
+}
+
+bool FrmRztDefMot::bSaveCurv()
+{
+    bRztCatChg = true;
+    if (!bChkCurv())
+        return false;
+    // A curve belongs to a motor and a fan of the lists.
+    if (Cmb[0]->count() == 0 || Cmb[1]->count() == 0)
+        return false;
+    stCurv.pkMoto = stMoto.pkMoto;
+    stCurv.pkVent = stVent.pkVent;
+    const ST_RZT_CURV &c = stCurv;
+    const db::Params values{c.flSc,  c.flM0, c.flM1, c.flM2, c.flM3, c.flP0, c.flP1, c.flP2, c.flP3,
+                            static_cast<int64_t>(c.i_D0), static_cast<int64_t>(c.i_D1), static_cast<int64_t>(c.i_D2),
+                            static_cast<int64_t>(c.i_D3), c.flW0, c.flW1, c.flW2, c.flW3,
+                            static_cast<int64_t>(c.pkMoto), static_cast<int64_t>(c.pkVent)};
+    // The pair holds one curve: it is updated when it exists, added when not.
+    const bool ok =
+        bCurvFound_
+            ? bCatExec(kDbVarnel,
+                       "UPDATE TbRztCurv SET flSc=?, flM0=?, flM1=?, flM2=?, flM3=?, flP0=?, flP1=?, flP2=?, flP3=?, "
+                       "i_D0=?, i_D1=?, i_D2=?, i_D3=?, flW0=?, flW1=?, flW2=?, flW3=? WHERE pkMoto=? AND pkVent=?",
+                       values)
+            : bCatExec(kDbVarnel,
+                       "INSERT INTO TbRztCurv (flSc, flM0, flM1, flM2, flM3, flP0, flP1, flP2, flP3, i_D0, i_D1, "
+                       "i_D2, i_D3, flW0, flW1, flW2, flW3, pkMoto, pkVent) values "
+                       "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                       values);
+    if (!ok) {
+        vMsgErr("Salvataggio non riuscito: nulla è stato cambiato.");
+        return false;
+    }
+    bCurvFound_ = true;
+    return true;
+}
+
+// ---- deletes -----------------------------------------------------------------
+
+namespace {
+
+// Deletes a motor (bMoto) or a fan with its curves and the saved
+// calculations that use it: all of it, or nothing.
+bool bDelPart(bool bMoto, int32_t lKey)
+{
+    const db::Params key{static_cast<int64_t>(lKey)};
+    const std::string col = bMoto ? "pkMotoMot" : "pkVentVen";
+    CDatabase &db = CDatabase::instance();
+    CDbTrans cat(db, kDbVarnel);
+    CDbTrans his(db, kDbRztLcl);
+    bool ok = cat.bActive() && his.bActive();
+    ok = ok && bCatExec(kDbVarnel, bMoto ? "delete from TbRztMoto where pkMoto=?" : "delete from TbRztVent where pkVent=?",
+                        key);
+    ok = ok && bCatExec(kDbVarnel, bMoto ? "delete from TbRztCurv where pkMoto=?" : "delete from TbRztCurv where pkVent=?",
+                        key);
+    ok = ok && bCatExec(kDbRztLcl,
+                        "DELETE FROM TbLclRzt1 WHERE pkStoKey IN (SELECT pkStoKey FROM TbLclRzt0 WHERE " + col + "=?)",
+                        key);
+    ok = ok && bCatExec(kDbRztLcl, "DELETE FROM TbLclRzt0 WHERE " + col + "=?", key);
+    // The catalogue first: should the history then fail, its rows stay and
+    // can still be recalled, since they hold a copy of the motor and fan.
+    return ok && cat.bCommit() && his.bCommit();
+}
+
+} // namespace
+
+void FrmRztDefMot::vDelMoto(int32_t lKey)
+{
+    bRztCatChg = true;
+    if (!bDelPart(true, lKey))
+        vMsgErr("Eliminazione non riuscita: nulla è stato cambiato.");
+}
+
+void FrmRztDefMot::vDelVent(int32_t lKey)
+{
+    bRztCatChg = true;
+    if (!bDelPart(false, lKey))
+        vMsgErr("Eliminazione non riuscita: nulla è stato cambiato.");
+}
+
+// ---- selection by key --------------------------------------------------------
+
+void FrmRztDefMot::vSelMotoKey(int32_t lKey)
+{
+    QComboBox *c = Cmb[0];
+    for (int i = 0; i < c->count(); ++i)
+        if (lGetCboKey(c->itemText(i).toStdString()) == lKey) {
+            vCmbSetIndex(c, i);
+            return;
+        }
+}
+
+void FrmRztDefMot::vSelVentKey(int32_t lKey)
+{
+    db::Recordset rs;
+    std::string szDiam;
+    if (bCatOpen(kDbVarnel, "SELECT  flDiam FROM TbRztVent where pkVent=?", rs, {static_cast<int64_t>(lKey)})) {
+        if (!rs.Eof())
+            szDiam = std::to_string(iVar2Int(rs["flDiam"]));
+        rs.Close();
+    }
+    bool found = false;
+    if (!szDiam.empty()) {
+        QComboBox *d = Cmb[3];
+        for (int i = 0; i < d->count() && !found; ++i)
+            if (vb::Trim(d->itemText(i).toStdString()) == szDiam) {
+                vCmbSetIndex(d, i);
+                found = true;
+            }
+    }
+    {
+        const QSignalBlocker b(Txt[150]);
+        Txt[150]->clear();
+    }
+    vLoadRztVentCbo(Cmb[1], 0, 0, "", found ? szDiam : szGetDiamSel());
+    if (found) {
+        QComboBox *c = Cmb[1];
+        for (int i = 0; i < c->count(); ++i)
+            if (lGetCboKey(c->itemText(i).toStdString()) == lKey) {
+                vCmbSetIndex(c, i);
+                break;
+            }
+    }
+    vLoadStRztVentCbo(szItemOf(Cmb[1]), stVent);
+    vLoadCurv();
+    vShowVent();
+}
+
+void FrmRztDefMot::vCombinazioni()
+{
+    lRztMotKey = stMoto.pkMoto;
+    const int32_t k = lRztMotVe(this);
+    if (k != kRztNoVen)
+        vSelVentKey(k);
+}
+
+// ---- buttons -----------------------------------------------------------------
+
+void FrmRztDefMot::vCmdClick(int index)
+{
+    giRetCmd = static_cast<int16_t>(index);
+    switch (index) {
+    case 0:
+        closeWith(0);
+        break;
+    case 3:
+    case 4:
+        if (!bNoEditMode())
+            return;
+        vLockMoto(false, index);
+        iModeMoto = static_cast<int16_t>(index);
+        break;
+    case 2:
+        if (bSaveMoto(iModeMoto == 3)) {
+            const int32_t key = stMoto.pkMoto;
+            vLockMoto(true, 2);
+            iModeMoto = 0;
+            const std::string desc = stMoto.szDesc;
+            vInitEditor();
+            Txt[50]->setText(QString::fromStdString(desc));
+            vSelMotoKey(key);
+        }
+        break;
+    case 1:
+        vLockMoto(true, 1);
+        iModeMoto = 0;
+        break;
+    case 7: {
+        const int32_t key = lGetCboKey(szItemOf(Cmb[0]));
+        std::string q = szTranslate("Confermi l'eliminazione del motore ?");
+        if (const int64_t n = lCount(kDbRztLcl, "SELECT COUNT(*) FROM TbLclRzt0 WHERE pkMotoMot=?", key))
+            q += "\n" + szTranslate("Elimina anche i calcoli salvati che lo usano:") + " " + std::to_string(n);
+        if (!bAskRaw(q))
+            return;
+        vDelMoto(key);
+        vInitEditor();
+        break;
+    }
+    case 6:
+        if (!bNoEditMode())
+            return;
+        vCombinazioni();
+        iModeMoto = 0;
+        break;
+    case 103:
+    case 104:
+        if (!bNoEditMode())
+            return;
+        vLockVent(false, index);
+        iModeVent = static_cast<int16_t>(index - 100);
+        break;
+    case 102:
+        if (bSaveVent(iModeVent == 3)) {
+            const int32_t key = stVent.pkVent;
+            vLockVent(true, 102);
+            iModeVent = 0;
+            vInitEditor();
+            vSelVentKey(key);
+        }
+        break;
+    case 101:
+        vLockVent(true, 101);
+        iModeVent = 0;
+        break;
+    case 107: {
+        const int32_t key = lGetCboKey(szItemOf(Cmb[1]));
+        std::string q = szTranslate("Confermi l'eliminazione del ventilatore ?");
+        if (const int64_t n = lCount(kDbRztLcl, "SELECT COUNT(*) FROM TbLclRzt0 WHERE pkVentVen=?", key))
+            q += "\n" + szTranslate("Elimina anche i calcoli salvati che lo usano:") + " " + std::to_string(n);
+        if (!bAskRaw(q))
+            return;
+        vDelVent(key);
+        vInitEditor();
+        break;
+    }
+    case 204:
+        if (!bNoEditMode())
+            return;
+        vLockCurv(false);
+        iModeCurv = 4;
+        break;
+    case 202:
+        if (bSaveCurv()) {
+            vLockCurv(true);
+            iModeCurv = 0;
+        }
+        break;
+    case 201:
+        // Leaving shows the stored curve again (all "0" for a pair without one).
+        bCurvFound_ = bLoadStRztCurv(stMoto.pkMoto, stVent.pkVent, stCurv);
+        if (!bCurvFound_)
+            vResetStRztCurv(stCurv);
+        vShowCurv();
+        vLockCurv(true);
+        iModeCurv = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+bool bRztDefMot(QWidget *parent)
+{
+    bRztCatChg = false;
+    FrmRztDefMot f(parent);
+    f.showModal();
+    return bRztCatChg;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// "Definizione Motori": the editor of the RZT catalogue's motors, fans and
+// fan curves (TbRztMoto, TbRztVent, TbRztCurv). Three frames, each with its
+// mode: browsing (0), adding (3, motors and fans) or modifying (4). The
+// curve frame always shows the curve of the motor and fan selected; a pair
+// without a curve opens it for entry. "Combinazioni" shows the fans that
+// have a curve with the motor and jumps to the one picked there.
+//
+// Every save attempt and every delete raises bRztCatChg. A save or delete
+// the database refuses changes nothing and says so; deleting a motor or a
+// fan deletes its curves and the saved calculations that use it, all or
+// nothing, after a question that tells how many saved calculations go.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/catalog/RztParts.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
+
+class FrmRztDefMot : public ui::Form {
+    Q_OBJECT
+public:
+    explicit FrmRztDefMot(QWidget *parent = nullptr);
+
+    ui::ControlArray<QPushButton> Cmd{QStringLiteral("Cmd")};
+    ui::ControlArray<QLabel> Lbl{QStringLiteral("Lbl")};
+    ui::ControlArray<QLineEdit> Txt{QStringLiteral("Txt")};
+    ui::ControlArray<QComboBox> Cmb{QStringLiteral("Cmb")};
+    ui::ControlArray<QCheckBox> Chk{QStringLiteral("Chk")};
+    ui::ControlArray<QRadioButton> Opt{QStringLiteral("Opt")};
+    ui::ControlArray<QGroupBox> Frm{QStringLiteral("Frm")};
+
+    const ST_RZT_MOTO &moto() const { return stMoto; }
+    const ST_RZT_VENT &vent() const { return stVent; }
+    const ST_RZT_CURV &curv() const { return stCurv; }
+    int16_t iModeMoto = 0, iModeVent = 0, iModeCurv = 0;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    void vCmdClick(int index);
+    void vCmbClick(int index);
+    bool bNoEditMode() const { return iModeMoto == 0 && iModeVent == 0 && iModeCurv == 0; }
+    void vInitEditor();
+    bool bChkField(int i);
+    bool bChkMoto();
+    bool bChkVent();
+    bool bChkCurv();
+    bool bSaveMoto(bool bInsert);
+    bool bSaveVent(bool bInsert);
+    bool bSaveCurv();
+    void vShowMoto();
+    void vShowVent();
+    void vShowCurv();
+    void vLoadCurv();
+    void vLockMoto(bool bLock, int iBtn);
+    void vLockVent(bool bLock, int iBtn);
+    void vLockCurv(bool bLock);
+    void vLoadDiamCbo();
+    void vLoadMotoList();
+    void vLoadVentList();
+    std::string szGetDiamSel() const;
+    void vDelMoto(int32_t lKey);
+    void vDelVent(int32_t lKey);
+    void vSelMotoKey(int32_t lKey);
+    void vSelVentKey(int32_t lKey);
+    void vCombinazioni();
+
+    ST_RZT_MOTO stMoto;
+    ST_RZT_VENT stVent;
+    ST_RZT_CURV stCurv;
+    bool bCurvFound_ = false;
+};
