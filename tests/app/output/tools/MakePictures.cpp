@@ -1,6 +1,9 @@
 // Draws the program's own pictures into data/Img: the two logos of the
 // printed sheets, the default technical drawing, the technical drawings of
-// the catalogue's ranges (GIF, in Img/TecS), the pictures of the unit-cooler
+// the catalogue's ranges (GIF, in Img/TecS), the three views of the RZT
+// dry coolers (GIF, in Img/TecS/RZT: the defaults, the user-length blanks, the
+// centre views of the catalogue's pack lengths and the side views of every
+// collector arrangement), the pictures of the unit-cooler
 // families, ranges and models (Img/FreF), the pictures of the dry-cooler
 // families, ranges and models (Img/H2OH) and the help pictures of every
 // product line in Italian and English.
@@ -382,6 +385,116 @@ QImage helpPicture(const Help &h)
 
 } // namespace
 
+// ---- RZT dry coolers: side views (A right, B left) and centre views ------
+
+// The end of the unit: casing, the coil block in a V, the supports and the
+// collectors of each circuit (HT above, LT below), odd or even tubes in
+// series marked by the side the collectors stand on.
+QImage rztSide(bool container, int colH, bool oddH, int colL, bool oddL, bool right, const QString &caption)
+{
+    QImage img(160, 160, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(160.0 / 240, 160.0 / 240);
+    const double w = container ? 150 : 164; // the container width is narrower
+    const double x0 = (240 - w) / 2;
+    p.setPen(QPen(kBlue, 2));
+    p.drawRect(QRectF(x0, 40, w, 120));
+    p.setPen(QPen(kGrey, 1.5));
+    p.drawLine(QPointF(x0 + 10, 50), QPointF(120, 150));
+    p.drawLine(QPointF(x0 + w - 10, 50), QPointF(120, 150));
+    for (double x : {x0 + 8, x0 + w - 14})
+        p.fillRect(QRectF(x, 160, 6, 50), kGrey);
+    auto collectors = [&](int n, bool odd, double y, const QColor &c) {
+        const double cx = (right != odd) ? x0 + w + 14 : x0 - 14;
+        p.setPen(QPen(c, 2));
+        for (int i = 0; i < n; ++i)
+            p.drawEllipse(QPointF(cx, y + i * 14), 5, 5);
+    };
+    collectors(colH, oddH, 52, QColor(0xc0, 0x30, 0x30));
+    collectors(colL, oddL, 104, kBlue);
+    p.setPen(kGrey);
+    p.setFont(font(13));
+    p.drawText(QRectF(0, 214, 240, 22), Qt::AlignCenter, caption);
+    return img;
+}
+
+// The front of the unit with its fans, one a module.
+QImage rztCentre(int fans, const QString &caption)
+{
+    QImage img(640, 160, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(640.0 / 960, 160.0 / 240);
+    p.setPen(QPen(kBlue, 2));
+    p.drawRect(QRectF(20, 40, 920, 120));
+    const int n = std::max(fans, 1);
+    const double m = 920.0 / n;
+    for (int i = 0; i < n; ++i) {
+        const QPointF c(20 + m * (i + 0.5), 100);
+        p.setPen(QPen(kBlue, 2));
+        p.drawEllipse(c, std::min(50.0, m * 0.4), std::min(50.0, m * 0.4));
+        p.setPen(QPen(kGrey, 1));
+        if (i > 0)
+            p.drawLine(QPointF(20 + m * i, 40), QPointF(20 + m * i, 160));
+    }
+    for (double x : {30.0, 920.0})
+        p.fillRect(QRectF(x, 160, 10, 50), kGrey);
+    p.setPen(kGrey);
+    p.setFont(font(14));
+    p.drawText(QRectF(0, 214, 960, 22), Qt::AlignCenter, caption);
+    return img;
+}
+
+bool rztDrawings(const QDir &img)
+{
+    img.mkpath(QStringLiteral("TecS/RZT"));
+    auto path = [&img](const QString &name) { return img.filePath(QStringLiteral("TecS/RZT/") + name); };
+    bool ok = true;
+    // Defaults of each view, with and without the container width, and the
+    // blanks of a pack length the user types.
+    ok = saveGif(rztSide(true, 0, false, 0, false, true, QString()), path("_DefDxSiConSize.gif")) && ok;
+    ok = saveGif(rztSide(false, 0, false, 0, false, true, QString()), path("_DefDxNoConSize.gif")) && ok;
+    ok = saveGif(rztSide(true, 0, false, 0, false, false, QString()), path("_DefSxSiConSize.gif")) && ok;
+    ok = saveGif(rztSide(false, 0, false, 0, false, false, QString()), path("_DefNoSiConSize.gif")) && ok;
+    ok = saveGif(rztCentre(0, QString()), path("_DefCentrale.gif")) && ok;
+    ok = saveGif(rztSide(false, 0, false, 0, false, true, QStringLiteral("a richiesta")), path("_BlkA.gif")) && ok;
+    ok = saveGif(rztSide(false, 0, false, 0, false, false, QStringLiteral("a richiesta")), path("_BlkB.gif")) && ok;
+    ok = saveGif(rztCentre(0, QStringLiteral("a richiesta")), path("_BlkCentrale.gif")) && ok;
+    // Centre views: the module length of each catalogue pack length and its
+    // number of fans ("1865x06": 11190 mm with 6 fans).
+    const struct {
+        int module, from, to;
+    } modules[] = {{1770, 1, 6}, {1865, 1, 6}, {2065, 1, 6}, {2250, 1, 6}, {2300, 5, 5}};
+    for (const auto &m : modules)
+        for (int n = m.from; n <= m.to; ++n) {
+            const QString stem = QStringLiteral("%1x%2").arg(m.module).arg(n, 2, 10, QLatin1Char('0'));
+            ok = saveGif(rztCentre(n, QStringLiteral("%1 x %2").arg(m.module).arg(n)), path(stem + ".gif")) && ok;
+        }
+    // Side views of the collector arrangements the catalogue's coils give:
+    // up to 4 collectors a circuit (HT 0 in one-circuit units).
+    for (bool container : {false, true})
+        for (int colH = 0; colH <= 4; ++colH)
+            for (bool oddH : {false, true}) {
+                if (colH == 0 && oddH)
+                    continue;
+                for (int colL = 1; colL <= 4; ++colL)
+                    for (bool oddL : {false, true}) {
+                        const QString stem = QStringLiteral("%1H%2%3L%4%5")
+                                                 .arg(container ? "C" : "S")
+                                                 .arg(colH)
+                                                 .arg(oddH ? "D" : "P")
+                                                 .arg(colL)
+                                                 .arg(oddL ? "D" : "P");
+                        ok = saveGif(rztSide(container, colH, oddH, colL, oddL, true, stem), path(stem + "A.gif")) && ok;
+                        ok = saveGif(rztSide(container, colH, oddH, colL, oddL, false, stem), path(stem + "B.gif")) && ok;
+                    }
+            }
+    return ok;
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -559,5 +672,6 @@ int main(int argc, char **argv)
 
     for (const Help &h : helps)
         ok = save(helpPicture(h), img.filePath(QStringLiteral("Help/") + QString::fromLatin1(h.file)), "JPG") && ok;
+    ok = rztDrawings(img) && ok;
     return ok ? 0 : 1;
 }
