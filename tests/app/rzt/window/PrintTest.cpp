@@ -102,8 +102,9 @@ TEST_F(RztPrint, PageTwoWithItsDrawings)
     EXPECT_EQ(std::lround(p.stCalOut.flLenPak * 1000 / p.stCalOut.iNumVent),
               std::stol(vb::Left(centre, vb::InStr(centre, "x") - 1)));
 
-    // No drawing and no default: one message names what is missing, and the
-    // sheet prints without them.
+    // No drawing and no default (a program folder without the RZT drawings):
+    // one message names what is missing, and the sheet prints without them.
+    ASSERT_TRUE(QDir(folder->path() + "/Img/TecS/RZT").removeRecursively());
     prtPage = 1;
     msgs.boxes.clear();
     clickButton(w.get(), "Cmd(1)");
