@@ -1,4 +1,5 @@
 // Varnel32: the program's entry point.
+#include "app/brine/FrmSelBrine.h"
 #include "app/catalog/CatalogHooks.h"
 #include "app/coldroom/ColdRoomRoad.h"
 #include "app/condenser/FrmSelConde.h"
@@ -23,6 +24,10 @@ void vWireMainTools()
     coldroom::vWireColdRoom();
     vWireRztConfg();
     vWireRztSide();
+    vSetMainTool(3, [] {
+        FrmSelBrine f;
+        f.showModal();
+    });
     vSetCartTool([] {
         FrmCart f(pFrmMain());
         f.showModal();

@@ -1,0 +1,286 @@
+#include "app/brine/BrineCalc.h"
+
+#include "app/catalog/CatRecords.h"
+#include "app/catalog/CatalogSupport.h"
+#include "app/catalog/ColdRoomRecords.h"
+#include "app/core/Helpers.h"
+#include "app/output/TecData.h"
+#include "app/selection/Limits.h"
+#include "app/selection/SelHelpers.h"
+#include "app/selection/WorkTables.h"
+#include "app/selection/water/WaterScan.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/RuntimeError.h"
+
+#include <cmath>
+#include <vector>
+
+int16_t giMaxUniBri = 0;
+bool gbRHDefault = false;
+
+int16_t iGetRHDefault(double tAir, double tIn, double tOut)
+{
+    const double x = tAir - (tIn + tOut) / 2.0;
+    const double v = 0.1025 * x * x - 5.6495 * x + 115.68;
+    if (!(v >= 0))
+        return 0;
+    if (v > 100)
+        return 100;
+    return vb::CInt(v);
+}
+
+ST_H2O_DUTY CBrineCalc::stDuty() const
+{
+    ST_H2O_DUTY d;
+    d.line = H2OLine::Brine;
+    d.flTemIng = stSel.flTemIng;
+    d.flTemUsc = stSel.flTemUsc;
+    d.flFluPor = stSel.flFluPor;
+    d.bFlowGiven = stSel.flFluMod == 1.0;
+    d.flTemAri = stSel.flTemAri;
+    d.flUmiRel = stSel.flUmiRel;
+    d.flMaxDP = stSel.flMaxDP;
+    d.flRiserva = stSel.flRiserva;
+    d.iCodFlu = stSel.iCodFlu;
+    d.flMixF0 = stSel.flMixF0;
+    d.flCo0 = stOpzScam.flCo0;
+    d.flCo1 = stOpzScam.flCo1;
+    d.stFluUsr = stFluUsr;
+    return d;
+}
+
+namespace {
+
+// The catalogue condition of a scan: the WHERE clause and its values.
+struct Filter {
+    std::string where;
+    db::Params params;
+};
+
+Filter scanFilter(const ST_SEL_BRI &s, const std::string &szPasAle)
+{
+    Filter f;
+    f.where = " WHERE " + szBitSql("iItmType");
+    f.params.push_back(vb::Variant(8));
+    if (stLmtDim.gbLmtDim != 0)
+        f.where += szGetLmtDimSql(true);
+    if (s.iFami != 0) {
+        f.where += " AND iFami=?";
+        f.params.push_back(vb::Variant(s.iFami));
+    }
+    if (s.iGamm != 0) {
+        f.where += " AND iGamm=?";
+        f.params.push_back(vb::Variant(s.iGamm));
+    }
+    if (s.iVelVen == 1 || s.iVelVen == 2) {
+        f.where += " AND " + szBitSql("iFluType");
+        f.params.push_back(vb::Variant(s.iVelVen));
+    }
+    f.where += szGetOpzFlgSql("Scam", s.iBitScam) + szGetOpzFlgSql("Carr", s.iBitCarr) +
+               szGetOpzFlgSql("Moto", s.iBitMoto) + szGetOpzFlgSql("Alim", s.iBitAlim) +
+               szGetOpzFlgSql("Sbri", s.iBitSbri);
+    if (!szPasAle.empty()) {
+        f.where += " AND szPasAle=?";
+        f.params.push_back(vb::Variant(szPasAle));
+    }
+    return f;
+}
+
+// A group of the scan: its models (with their fin pitch's limit
+// temperature), the unit count it is rated at next and its accepted rows.
+struct Group {
+    int16_t iSelMain = 0;
+    int16_t u = 0;
+    int16_t accepted = 0;
+    std::vector<std::pair<ST_ITEM, double>> models;
+};
+
+} // namespace
+
+bool CBrineCalc::bGetMaxModel(ST_ITEM &st, int16_t iKind, int16_t iType, int16_t iFami, int16_t iGamm)
+{
+    vResetStItm(st);
+    db::Recordset rs;
+    if (!bCatOpen(kDbVarnel, "SELECT * FROM tbMaxBrine WHERE iType=? AND iFami=? AND iGamm=?", rs,
+                  {vb::Variant(iType), vb::Variant(iFami), vb::Variant(iGamm)})) {
+        vMsgErr(kMsgNoMaxModel);
+        return false;
+    }
+    for (; !rs.Eof(); rs.MoveNext())
+        st.szCod = szVar2Str(rs["szCod"]);
+    rs.Close();
+    if (!bCatOpen(kDbVarnel, "SELECT * FROM " + szGetItmTable(iKind) + " WHERE " + szBitSql("iItmType") + " AND szCod=?",
+                  rs, {vb::Variant(iKind), vb::Variant(st.szCod)}))
+        return false;
+    const bool found = !rs.Eof();
+    if (found)
+        vLoadStItm(st, rs, iKind);
+    rs.Close();
+    return found;
+}
+
+int16_t CBrineCalc::iSearchCat(int16_t iCatMode)
+{
+    ST_SEL_BRI &s = stSel;
+    if (s.flRiserva == 0)
+        s.flRiserva = 1.0;
+    vSetLmtDelta(8);
+    const H2OBand band = stH2OBand(s.flCapReq, s.flRiserva, gflLmtInf, gflLmtSup, s.flMaxDP, 1.1);
+    const ST_H2O_DUTY duty = stDuty();
+    const Filter f = scanFilter(s, szPasAle);
+    const std::string table = szGetItmTable(8);
+
+    // Rows kept per group: 3 for one family and range, 2 for two to four, 1 beyond.
+    db::Recordset rs;
+    if (!bCatOpen(kDbVarnel, "SELECT DISTINCT iFami, iGamm FROM " + table + f.where + " GROUP BY iFami, iGamm", rs,
+                  f.params))
+        return 0;
+    const long nFamGam = rs.RecordCount();
+    rs.Close();
+    if (nFamGam == 0)
+        return 0;
+    const int16_t l = vb::CInt(2.0 / static_cast<double>(nFamGam) + 1.0);
+
+    std::vector<Group> groups;
+    if (!bCatOpen(kDbVarnel, "SELECT DISTINCT iSelMain FROM " + table + f.where + " GROUP BY iSelMain", rs, f.params))
+        return 0;
+    for (; !rs.Eof(); rs.MoveNext())
+        groups.push_back({iVar2Int(rs["iSelMain"]), 0, 0, {}});
+    rs.Close();
+    if (groups.empty())
+        return 0;
+
+    OndrixCoil::Calcoli &eng = ondrix.engine();
+    for (Group &g : groups) {
+        db::Params p = f.params;
+        p.push_back(vb::Variant(g.iSelMain));
+        // The start unit count: from the largest model of the group's last model.
+        if (!bCatOpen(kDbVarnel, "SELECT * FROM " + table + f.where + " AND iSelMain=? ORDER BY iSel_Ndx DESC", rs, p))
+            return 0;
+        ST_ITEM last;
+        const bool any = !rs.Eof();
+        if (any)
+            vLoadStItm(last, rs, 8);
+        rs.Close();
+        if (any) {
+            ST_ITEM max;
+            if (!bGetMaxModel(max, 8, last.iItmType, last.iFami, last.iGamm))
+                return 0;
+            g.u = iH2OStartUnits(eng, max, iCatMode, duty, hdr, band.flLow, giMaxUniBri);
+        }
+        // The group's models in selection order, read once for every pass.
+        if (!bCatOpen(kDbVarnel,
+                      "SELECT TabLimTem.flLimTem, * FROM " + table + " INNER JOIN TabLimTem ON " + table +
+                          ".flPasAle = TabLimTem.flPassAl" + f.where + " AND iSelMain=? ORDER BY iSel_Ndx ASC",
+                      rs, p))
+            return 0;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            ST_ITEM st;
+            vLoadStItm(st, rs, 8);
+            g.models.emplace_back(st, flVar2Dbl(rs.Fields(0)));
+        }
+        rs.Close();
+    }
+
+    int16_t written = 0;
+    for (int16_t pass = 0; pass <= giMaxUniBri; ++pass) {
+        for (Group &g : groups) {
+            // A group that has its rows writes no more: it is not rated again.
+            if (g.u <= giMaxUniBri && g.accepted < l) {
+                for (const auto &[model, flLimTem] : g.models) {
+                    ST_ITEM st = model;
+                    st.iNumUnit = g.u;
+                    if (iH2OFirstVariant(eng, st, iCatMode, duty, hdr, band, H2OLeave::OnCapacity) < 0)
+                        continue;
+                    st.flMargin = (st.iNumUnit * st.flResaUn / s.flCapReq - 1.0) * 100.0;
+                    st.szDes = st.szCod + szDesCircuit(st);
+                    st.flSonTot = st.flPreSon;
+                    st.iSelType = 127;
+                    vInsItmAppo(st, "H2OAppo", flLimTem, 0);
+                    ++written;
+                    if (++g.accepted >= l)
+                        break;
+                }
+            }
+            ++g.u;
+        }
+    }
+    return written;
+}
+
+int16_t CBrineCalc::vCopyToItmAppo()
+{
+    db::Recordset codes;
+    if (!bCatOpen(kDbVarnel, "SELECT DISTINCT(szCod) FROM H2OAppo", codes))
+        return 0;
+    int16_t n = 0;
+    for (; !codes.Eof(); codes.MoveNext()) {
+        db::Recordset rs;
+        if (!bCatOpen(kDbVarnel, "SELECT * FROM H2OAppo WHERE szCod=? ORDER BY iNumUnit", rs, {codes["szCod"]}))
+            continue;
+        if (!rs.Eof()) {
+            ST_ITEM st;
+            vLoadStItm(st, rs, 256);
+            vInsItmAppo(st, "ItmAppo", flVar2Dbl(rs["flLimTem"]), 0);
+            ++n;
+        }
+        rs.Close();
+    }
+    codes.Close();
+    return n;
+}
+
+bool CBrineCalc::bSelezione(int16_t iCatMode)
+{
+    if (stSel.iFami == 0) {
+        vMsgErr(kMsgNotAllowed);
+        return false;
+    }
+    try {
+        hdr.bLoad();
+        int16_t rows = 0;
+        {
+            CWorkRefill refill;
+            vClrH2OAppo();
+            rows = iSearchCat(iCatMode);
+            if (!refill.bEnd())
+                return false;
+        }
+        ondrix.vReportMessages();
+        if (rows > 0) {
+            CWorkRefill refill;
+            vClrItmAppo();
+            rows = vCopyToItmAppo();
+            if (!refill.bEnd())
+                return false;
+        }
+        if (rows > 0)
+            return true;
+    } catch (const vb::RuntimeError &e) {
+        // The engine refused a property or failed: the selection ends here.
+        ondrix.takeMessages();
+        vMsgErrRaw(std::to_string(e.number()) + " " + e.what());
+        return false;
+    }
+    vMsgErr(kMsgNotAllowed);
+    return false;
+}
+
+int16_t CBrineCalc::iVerifica(ST_ITEM &st)
+{
+    if (!bFindStItm(st, 8))
+        return -1;
+    hdr.bLoad();
+    st.iNumUnit = 1;
+    const int16_t r = iCalcCoilH2O(ondrix.engine(), st, stSel.iCollVar, 1, stDuty(), hdr);
+    ondrix.vReportMessages();
+    if (r != 0)
+        return r;
+    st.szDes = st.szCod + szDesCircuit(st);
+    st.flSonTot = st.flPreSon;
+    st.iSelType = 127;
+    CWorkRefill refill;
+    vClrItmAppo();
+    vInsItmAppo(st, "ItmAppo", flGetLimTem(st.flPasAle), 0);
+    return refill.bEnd() ? 0 : kH2ORateUnusable;
+}

@@ -1,0 +1,173 @@
+#include "app/brine/BrineResults.h"
+
+#include "app/core/Dictionary.h"
+#include "app/core/Helpers.h"
+#include "app/core/State.h"
+#include "app/core/Units.h"
+#include "app/selection/water/WaterGrid.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Text.h"
+
+namespace {
+
+std::string tr(const std::string &s) { return szTranslate(s); }
+std::string um(int k) { return vb::Trim(stUm[static_cast<size_t>(k)].szUm); }
+std::string fmt(double x, int k) { return szFmtUm(x, k); }
+bool flowGiven(const ST_SEL_BRI &s) { return s.flFluMod == 1.0; }
+
+// Row r of the inputs: caption, second text, value.
+void row(ST_PRT &p, int r, const std::string &cap, const std::string &second, const std::string &value)
+{
+    p[static_cast<size_t>(5 + 6 * r)] = cap;
+    p[static_cast<size_t>(6 + 6 * r)] = second;
+    p[static_cast<size_t>(7 + 6 * r)] = value;
+}
+
+} // namespace
+
+const int kBrineWidths[kBrineShown] = {450, 1650, 950, 900, 700, 700, 900, 1100, 1100, 900, 900, 950};
+
+int16_t iBrineCells(const db::Recordset &rs, const ST_SEL_BRI &sel, std::vector<std::string> &c)
+{
+    c.assign(kBrineCols, std::string());
+    const int16_t n = iVar2Int(rs["iNumUnit"]);
+    const double resa = flVar2Dbl(rs["flResaUn"]);
+    const int16_t star = iH2OStar(flVar2Dbl(rs["flLimTem"]) > sel.flTemAri, flVar2Dbl(rs["flDeltaP"]));
+    c[0] = szH2OMark(star) + std::to_string(n) + " x";
+    c[1] = szVar2Str(rs["szDes"]);
+    c[2] = szVar2Str(rs["szPasAle"]);
+    c[3] = stUsrCfg.iImperial != 0 ? fmt(n * resa * 1000.0, UM_POWER_W) : fmt(n * resa, UM_POWER_KW);
+    // A verification asks for no capacity: it has no margin.
+    c[4] = sel.iSelMode != 0 ? std::string() : fmt(flVar2Dbl(rs["flMargin"]), UM_PCT_1);
+    c[5] = fmt(flVar2Dbl(rs["flDtReal"]), UM_PRESS_KPA);
+    c[6] = flowGiven(sel) ? fmt(flVar2Dbl(rs["flTUsFlu"]), UM_TEMP) : fmt(n * flVar2Dbl(rs["flPorFlu"]), UM_LIQ_FLOW);
+    c[7] = fmt(n * flVar2Dbl(rs["flPorAri"]), UM_AIR_FLOW_0);
+    c[8] = fmt(n * flVar2Dbl(rs["flSupUni"]), UM_AREA);
+    c[9] = fmt(flVar2Dbl(rs["flFrecci"]), UM_METRE);
+    c[10] = fmt(flVar2Dbl(rs["flAsWatt"]), UM_POWER_W);
+    c[11] = flVar2Dbl(rs["flPzoTot"]) == 0 ? "* " + vb::Trim(fmt(flVar2Dbl(rs["flPzoLis"]), UM_PRICE))
+                                           : fmt(flVar2Dbl(rs["flPzoApp"]), UM_PRICE);
+    c[12] = szVar2Str(rs["iFami"]);
+    c[13] = szVar2Str(rs["iGamm"]);
+    c[14] = szVar2Str(rs["szCod"]);
+    c[15] = szVar2Str(rs["iCollNdx"]);
+    c[16] = std::to_string(star);
+    return star;
+}
+
+std::vector<std::string> vBrineCaptions(bool bFlowGiven)
+{
+    return {"\n" + gszGrdCap[0],
+            "\n" + gszGrdCap[1],
+            szCapUm(gszGrdCap[2], UM_THICK),
+            szCapUm(gszGrdCap[3], UM_POWER_KW),
+            szCapUm(gszGrdCap[4], UM_PCT_2),
+            szCapUm(gszGrdCap[16], UM_PRESS_KPA),
+            bFlowGiven ? szCapUm(gszGrdCap[8], UM_TEMP) : szCapUm(gszGrdCap[7], UM_LIQ_FLOW),
+            szCapUm(gszGrdCap[9], UM_AIR_FLOW_0),
+            szCapUm(gszGrdCap[10], UM_AREA),
+            szCapUm(gszGrdCap[11], UM_METRE),
+            szCapUm(gszGrdCap[19], UM_POWER_W),
+            szCapUm(gszGrdCap[23], UM_PRICE)};
+}
+
+std::string szBrineStarNote(const std::string &szUnitsCell, int16_t iStar)
+{
+    if (vb::Left(vb::Trim(szUnitsCell), 1) != "*")
+        return {};
+    return tr(iStar == H2O_STAR_DP ? "*  Perdita di carico fluido elevata"
+                                   : "*  Provvedere un sistema e un nr. sbrinamenti adeguato");
+}
+
+void vPrtInputs(ST_PRT &p, const BrineShown &shown)
+{
+    const ST_SEL_BRI &s = shown.sel;
+    const bool user = s.iCodFlu == iCodFluUsr;
+    std::string cap = tr("Temperatura aria");
+    std::string val = fmt(s.flTemAri, UM_TEMP);
+    if (s.flTemAri >= 0.0) {
+        cap += " / " + tr("Umidita' relativa");
+        const std::string rh = fmt(s.flUmiRel, UM_PCT);
+        val += " / " + (shown.bRHDefault ? "(" + rh + ")" : rh);
+    }
+    row(p, 0, cap, um(UM_TEMP), val);
+    row(p, 1, tr("Temperatura ingresso fluido"), um(UM_TEMP), fmt(s.flTemIng, UM_TEMP));
+    if (flowGiven(s))
+        row(p, 2, tr("Portata fluido"), um(UM_LIQ_FLOW), fmt(s.flFluPor, UM_LIQ_FLOW));
+    else
+        row(p, 2, tr("Temperatura uscita fluido"), um(UM_TEMP), fmt(s.flTemUsc, UM_TEMP));
+    std::string fluid = tr("Fluido") + " - " + s.szFluDes;
+    if (user)
+        row(p, 3, fluid + ": " + shown.fluUsr.szDes, um(UM_DENSITY), fmt(shown.fluUsr.flDen, UM_DENSITY));
+    else
+        row(p, 3, fluid, "%", s.szMixDes);
+    row(p, 4, tr("Max perdita di carico"), um(UM_PRESS_KPA), fmt(s.flMaxDP, UM_PRESS_KPA));
+    row(p, 5, tr("Riserva di resa in %"), "%", vb::Format(s.flRiserva, "##"));
+    if (user) {
+        row(p, 6, tr("Fluido") + " - " + tr("Calore specifico"), um(UM_SPEC_HEAT_J),
+            fmt(shown.fluUsr.flCSp, UM_SPEC_HEAT_J));
+        row(p, 7, tr("Fluido") + " - " + tr("Conduttivita'"), um(UM_CONDUCT), fmt(shown.fluUsr.flCon, UM_CONDUCT));
+        row(p, 8, tr("Fluido") + " - " + tr("Viscosita'"), um(UM_VISCOSITY), fmt(shown.fluUsr.flVis, UM_VISCOSITY));
+    }
+    row(p, 9, tr("Scambiatore"), s.szOpzScam, "");
+    row(p, 10, tr("Carrozzeria"), s.szOpzCarr, "");
+    row(p, 11, tr("Alimentazione motoventilatori"), s.szOpzAlim, "");
+    row(p, 12, tr("Tipo motoventilatori"), s.szOpzMoto, "");
+    row(p, 13, tr("Sbrinamento"), s.szOpzSbri, "");
+    row(p, 14, tr("Capacita' richiesta"), um(UM_POWER_KW), fmt(s.flCapReq, UM_POWER_KW));
+}
+
+void vPrtCaptions(ST_PRT &p, const ST_SEL_BRI &sel)
+{
+    const bool flow = flowGiven(sel);
+    const int caps[10] = {0, 1, 2, 3, 4, 16, flow ? 8 : 7, 9, 10, 11};
+    const int units[10] = {-1, -1, UM_THICK, UM_POWER_KW, UM_PCT_2, UM_PRESS_KPA, flow ? UM_TEMP : UM_LIQ_FLOW,
+                           UM_AIR_FLOW, UM_AREA, UM_LENGTH};
+    for (int c = 1; c <= 10; ++c) {
+        p[static_cast<size_t>(130 + c)] = gszGrdCap[static_cast<size_t>(caps[c - 1])];
+        p[static_cast<size_t>(141 + c)] = units[c - 1] < 0 ? std::string() : um(units[c - 1]);
+    }
+}
+
+void vPrtResult(ST_PRT &p, const ui::XArray &arr, int r, const ST_SEL_BRI &sel)
+{
+    if (r < 0 || r >= arr.rowCount())
+        return;
+    auto cell = [&](int c) { return vb::Trim(arr.Value(r, c)); };
+    p[307] = gszGrdCap[17] + ":  " + cell(0) + "   " + cell(1) + " " + sel.szSfxCap;
+    for (int c = 0; c < 10; ++c)
+        p[static_cast<size_t>(315 + c)] = cell(c);
+    const int16_t star = static_cast<int16_t>(std::atoi(cell(kBrineColStar).c_str()));
+    p[435] = szBrineStarNote(cell(0), star);
+}
+
+ST_PRT stBrinePrt(const BrineShown &shown, const ui::XArray &arr, int r)
+{
+    ST_PRT p;
+    vInitStPrt(p, 8, shown.sel.iSelMode == 0 ? 1 : 0);
+    vPrtInputs(p, shown);
+    vPrtCaptions(p, shown.sel);
+    vPrtResult(p, arr, r, shown.sel);
+    return p;
+}
+
+H2OPrintFile stBrinePrintFile(const ST_PRT &p, const ui::XArray &arr, const BrineShown &shown)
+{
+    H2OPrintFile f;
+    f.iFrmTitle = FRM_SEL_BRINE;
+    f.cells = kPrtRowBrin;
+    for (int r = 0; r <= 14; ++r)
+        f.inputLines.push_back(r >= 9 && r <= 12 ? szH2OInputRow2(p, r) : szPrtHeaderRow(p, r));
+    f.captionLine = szPrtTitleRow(p, 0, f.cells);
+    f.unitLine = szPrtTitleRow(p, 1, f.cells);
+    for (int r = 0; r < arr.rowCount(); ++r) {
+        std::vector<std::string> cells;
+        for (int c = 0; c < 10; ++c)
+            cells.push_back(arr.Value(r, c));
+        f.tableRows.push_back(std::move(cells));
+    }
+    f.szCus = shown.sel.szCus;
+    f.szNo0 = shown.sel.szNo0;
+    f.szNo1 = shown.sel.szNo1;
+    return f;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// What the brine-cooler window shows and prints of a calculation: the cells
+// of a grid row, the print record (inputs, column captions, the chosen row)
+// and the lines of the print file.
+//
+// The grid's array has the 16 columns of a row (0 units, 1 model, ... 11
+// price, 12 family, 13 range, 14 code, 15 header variant) and one more, 16,
+// the reason of the row's mark (0, 1 or 3), so that the note printed for a
+// row is that row's own.
+#include "app/catalog/ColdRoomRecords.h"
+#include "app/catalog/OpzCbo.h"
+#include "app/catalog/SelRecords.h"
+#include "app/output/PrtRecord.h"
+#include "app/selection/water/WaterPrintFile.h"
+#include "platform/db/Database.h"
+#include "platform/ui/XArray.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline constexpr int kBrineCols = 17;   // columns of the grid's array
+inline constexpr int kBrineShown = 12;  // columns shown
+inline constexpr int kBrineColFam = 12; // family, range, code, header variant
+inline constexpr int kBrineColStar = 16;
+
+// The calculation whose rows the grid shows: its record (customer and notes
+// are given later, by the first print or cart action), the defrost option,
+// the user-defined fluid and the humidity default of its checks.
+struct BrineShown {
+    ST_SEL_BRI sel;
+    ST_OPZ opzSbri;
+    ST_FLU_USR fluUsr;
+    bool bRHDefault = false;
+};
+
+// The cells of one ItmAppo row (kBrineCols) and its mark's reason (also in
+// the last cell). In a verification the margin cell is empty.
+int16_t iBrineCells(const db::Recordset &rs, const ST_SEL_BRI &sel, std::vector<std::string> &cells);
+
+// The grid's column captions (kBrineShown) and widths in twips; the fluid
+// column's caption follows the fluid-side mode.
+std::vector<std::string> vBrineCaptions(bool bFlowGiven);
+extern const int kBrineWidths[kBrineShown];
+
+// The note of a marked row: its reason 3 is the high pressure drop, any
+// other the limit temperature of its fin pitch; "" for a row without mark.
+std::string szBrineStarNote(const std::string &szUnitsCell, int16_t iStar);
+
+// The print record's inputs (rows 0 to 14), the captions and units of the
+// result columns, and the chosen row r of the array.
+void vPrtInputs(ST_PRT &stPrt, const BrineShown &shown);
+void vPrtCaptions(ST_PRT &stPrt, const ST_SEL_BRI &sel);
+void vPrtResult(ST_PRT &stPrt, const ui::XArray &arr, int r, const ST_SEL_BRI &sel);
+// The whole record: vInitStPrt and the three above.
+ST_PRT stBrinePrt(const BrineShown &shown, const ui::XArray &arr, int r);
+
+// The lines and table of the print file.
+H2OPrintFile stBrinePrintFile(const ST_PRT &stPrt, const ui::XArray &arr, const BrineShown &shown);

@@ -1,0 +1,827 @@
+#include "app/brine/FrmSelBrine.h"
+
+#include "app/brine/PrtBrine.h"
+#include "app/catalog/ComboItems.h"
+#include "app/catalog/OpzCbo.h"
+#include "app/core/Dictionary.h"
+#include "app/core/FrmMain.h"
+#include "app/core/Helpers.h"
+#include "app/core/State.h"
+#include "app/core/Units.h"
+#include "app/output/FrmHlp.h"
+#include "app/output/PrtLayout.h"
+#include "app/output/TecData.h"
+#include "app/selection/FrmDefRef.h"
+#include "app/selection/FrmLmtDim.h"
+#include "app/selection/Limits.h"
+#include "app/selection/Pictures.h"
+#include "app/selection/Pricing.h"
+#include "app/selection/SelHelpers.h"
+#include "app/selection/WorkTables.h"
+#include "app/selection/water/WaterGrid.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MsgService.h"
+#include "platform/ui/Twips.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/RuntimeError.h"
+#include "platform/vb/Text.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImageReader>
+
+namespace {
+
+// The rows of the thermal data: caption, y, unit kind at set-up.
+struct Row {
+    int index;
+    const char *caption;
+    int y;
+};
+const Row kRows[] = {{0, "Capacita' richiesta", 300},         {1, "Temperatura ingresso fluido", 660},
+                     {2, "", 1020},                           {3, "Temperatura aria", 1380},
+                     {4, "Umidita' relativa", 1740},          {5, "Max perdita di carico", 2640},
+                     {6, "Riserva di resa in %", 3060}};
+
+// The option lists: list, caption label, caption, option type.
+struct OptList {
+    int cmb;
+    int lbl;
+    const char *caption;
+    int16_t type;
+};
+const OptList kOpts[] = {{7, 107, "Scambiatore", 1},
+                         {8, 108, "Carrozzeria", 2},
+                         {9, 109, "Alimentazione motoventilatori", 3},
+                         {10, 110, "Tipo motoventilatori", 4},
+                         {11, 111, "Sbrinamento", 5}};
+
+// A frame whose caption is bold and whose controls keep the normal font.
+void vBoldCaption(QGroupBox *frm)
+{
+    frm->setFont(ui::programFont(8.25, true));
+    for (QWidget *w : frm->findChildren<QWidget *>())
+        w->setFont(ui::programFont());
+}
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+FrmSelBrine::FrmSelBrine(QWidget *parent) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("FrmSelBrine"));
+    setWindowTitle(QStringLiteral("Selezione Brine Cooler"));
+    buildControls();
+}
+
+FrmSelBrine::~FrmSelBrine() = default;
+
+void FrmSelBrine::buildControls()
+{
+    ui::setClientSizeTwips(this, 11925, 7800);
+
+    ui::addButton(Cmd, 100, this, "&Uscita", 180, 60, 1935, 315);
+    ui::addButton(Cmd, 101, this, "&Calcolo", 2504, 60, 1935, 315);
+    ui::addButton(Cmd, 104, this, "&Limiti dimensionali", 6120, 60, 2775, 315);
+    ui::addButton(Cmd, 103, this, "Calcolo &Fuori Catalogo", 9120, 60, 2775, 315);
+
+    QGroupBox *calcFrame = ui::addFrame(Frm, 1, this, "Calcolo", 60, 420, 4215, 675);
+    ui::addOption(Opt, 0, calcFrame, "Selezione", 240, 300, 1800);
+    ui::addOption(Opt, 1, calcFrame, "Verifica", 2160, 300, 1800);
+    Opt[0]->setChecked(true);
+
+    // Thermal data: caption, unit and value of seven rows; the fluid lists.
+    QGroupBox *data = ui::addFrame(Frm, 0, this, "Dati Termici", 60, 1140, 4215, 3615);
+    for (const Row &r : kRows) {
+        if (r.index != 2)
+            ui::addLabel(Lbl, r.index, data, r.caption, 120, r.y + 15, 2400);
+        QLabel *unit = ui::addLabel(Lbl, 60 + r.index, data, "", 2100, r.y + 15, 960);
+        unit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui::addText(Txt, r.index, data, 3120, r.y, 1000, 285);
+    }
+    ui::addCombo(Cmb, 0, data, 120, 1005, 2400);
+    Chk = ui::addControl<QCheckBox>(data, "Chk", 2580, 1800, 255, 255);
+    ui::addLabel(data, "LblFluido", "Fluido", 120, 2040, 2655);
+    ui::addCombo(Cmb, 1, data, 120, 2220, 2655);
+    ui::addCombo(Cmb, 2, data, 2820, 2220, 1335);
+    Txt[4]->setHidden(true);
+    Lbl[64]->setHidden(true);
+
+    // The model: families, ranges, fin pitches, fan speed; in "Verifica"
+    // the models, their header variants and the search.
+    QGroupBox *mod = ui::addFrame(Frm, 4, this, "Modello", 4320, 420, 3915, 1575);
+    ui::addCombo(Cmb, 3, mod, 60, 240, 3075);
+    ui::addCombo(Cmb, 4, mod, 60, 660, 1695);
+    ui::addCombo(Cmb, 13, mod, 1800, 660, 2055);
+    ui::addCombo(Cmb, 6, mod, 60, 1140, 2175);
+    ui::addCombo(Cmb, 5, mod, 1800, 660, 2055);
+    ui::addCombo(Cmb, 12, mod, 2280, 1140, 1095);
+    ui::addLabel(Lbl, 9, mod, "Ricerca modello", 60, 1170, 1695);
+    ui::addText(Txt, 9, mod, 1800, 1140, 1500, 285, {.align = Qt::AlignLeft, .maxLength = 20, .mask = "X"});
+    ui::addButton(Cmd, 110, mod, "?", 3480, 1140, 375, 315);
+    for (int i : {5, 12})
+        Cmb[i]->setHidden(true);
+    Lbl[9]->setHidden(true);
+    Txt[9]->setHidden(true);
+
+    Img = ui::addControl<QLabel>(this, "Img", 4320, 2040, 3915, 2715);
+    Img->setScaledContents(true);
+    Img->setFrameShape(QFrame::Box);
+
+    // Options and the suffixes of the chosen ones.
+    QGroupBox *opz = ui::addFrame(Frm, 2, this, "Opzioni / Specialita'", 8280, 420, 3615, 4335);
+    for (size_t k = 0; k < std::size(kOpts); ++k) {
+        const int y = 240 + static_cast<int>(k) * 720;
+        ui::addLabel(Lbl, kOpts[k].lbl, opz, kOpts[k].caption, 60, y, 3480);
+        ui::addCombo(Cmb, kOpts[k].cmb, opz, 60, y + 240, 3480);
+    }
+    QLabel *sfx = ui::addLabel(Lbl, 30, opz, "Suffissi delle Opzioni Selezionate", 60, 3960, 3465);
+    ui::setBackColor(sfx, QColor(180, 255, 255));
+    sfx->setFrameShape(QFrame::Box);
+
+    // Products: the grid and the row buttons.
+    QGroupBox *prod = ui::addFrame(Frm, 5, this, "Prodotti", 60, 4860, 11835, 2835);
+    TG = ui::addControl<ui::Grid>(prod, "TG", 120, 240, 11595, 2145);
+    ui::addButton(Cmd, 0, prod, "Scheda &Tecnica", 840, 2460, 1935, 315);
+    ui::addButton(Cmd, 1, prod, "&Stampa", 5400, 2460, 1935, 315);
+    ui::addButton(Cmd, 2, prod, "&Aggiungi al Carrello", 9000, 2460, 2175, 315);
+    ui::addButton(Cmd, 3, this, "Stampa su &File", 2400, 7320, 1935, 315);
+    for (int i : {0, 2, 3})
+        Cmd[i]->setHidden(true);
+
+    for (QGroupBox *f : {calcFrame, data, mod, opz, prod})
+        vBoldCaption(f);
+
+    Cmd.onClick([this](int i) { Cmd_Click(i); });
+    Cmb.onClick([this](int i) { Cmb_Click(i); });
+    for (int i : {0, 1})
+        connect(Opt[i], &QRadioButton::clicked, this, [this, i] { Opt_Click(i); });
+    connect(Chk, &QCheckBox::clicked, this, [this] { Chk_Click(); });
+    connect(Txt[9], &QLineEdit::textChanged, this, [this] { Txt_Change(9); });
+    connect(TG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { TG_HeadClick(c); });
+}
+
+// ---- Set-up ------------------------------------------------------------------
+
+void FrmSelBrine::Form_Load()
+{
+    vTranslateFrm(this);
+    vAppendMainCaption(stFrmTitle[FRM_SEL_BRINE].szTitle);
+    Cmd[103]->setHidden((stApp.iFeatMask & 4) == 0);
+    vResetStLmtDim(stLmtDim);
+    vInitForm();
+}
+
+void FrmSelBrine::Form_Activate()
+{
+    vSetStsBar(FRM_SEL_BRINE);
+    vSetOptSfx(30);
+    vSetBtnLmtDim(Cmd[104], stLmtDim.gbLmtDim != 0);
+}
+
+bool FrmSelBrine::bSelMode() const { return Opt[0]->isChecked(); }
+
+std::string FrmSelBrine::szCap(int iLabel) const { return Lbl[iLabel]->text().toStdString(); }
+
+void FrmSelBrine::vSetFieldUm(int i, int iUm) { vSetLblTxtUm(Lbl[60 + i], iUm, Txt[i]); }
+
+void FrmSelBrine::vShowField(int i, bool bHide)
+{
+    Lbl[i]->setHidden(bHide);
+    Lbl[60 + i]->setHidden(bHide);
+    Txt[i]->setHidden(bHide);
+}
+
+void FrmSelBrine::vShowRHField(bool bShow)
+{
+    Txt[4]->setHidden(!bShow);
+    Lbl[64]->setHidden(!bShow);
+}
+
+void FrmSelBrine::vInitForm()
+{
+    vResetStFluUsr(stFluUsr);
+    vResetStSelBri(calc.stSel);
+    vClrTbSort();
+    giMaxUniBri = vb::CInt(std::clamp(stUsrCfg.flLmtNumH2OBri, 0.0, 32767.0));
+    if (stCella.bCalcOk != 0) {
+        ui::setBoxValue(Txt[3], QString::fromStdString(szFmtUm(stCella.flTemCell, UM_TEMP)), stCella.flTemCell);
+        const double kw = stCella.flCarOrar / 1000.0;
+        ui::setBoxValue(Txt[0], QString::fromStdString(szFmtUm(kw, UM_POWER_KW)), kw);
+    }
+    vSetFieldUm(0, UM_POWER_KW);
+    vSetFieldUm(1, UM_TEMP);
+
+    // The mode list is hidden while its item is chosen: its handler leaves the
+    // humidity field and the check box as they are.
+    vCmbSetVisible(Cmb[0], false);
+    Cmb[0]->clear();
+    Cmb[0]->addItem(QString::fromStdString(szTranslate("Temperatura uscita fluido")));
+    Cmb[0]->addItem(QString::fromStdString(szTranslate("Portata fluido")));
+    vCmbSetIndex(Cmb[0], 0);
+    vCmbSetVisible(Cmb[0], true);
+
+    vSetFieldUm(2, UM_TEMP);
+    vSetFieldUm(3, UM_TEMP);
+    vSetFieldUm(4, UM_PCT);
+    vSetFieldUm(5, UM_PRESS_KPA);
+    vLoadH2oCbo(Cmb[1]);
+    vLoadH2oMixCbo(Cmb[1], Cmb[2]);
+    vLoadFamCbo(Cmb[3], 8, -1);
+    vLoadGamCbo(Cmb[4], 8, 0, 0, 0);
+
+    vCmbSetVisible(Cmb[6], false);
+    Cmb[6]->clear();
+    Cmb[6]->addItem(QString::fromStdString(szTranslate("Alta velocita'")));
+    Cmb[6]->addItem(QString::fromStdString(szTranslate("Bassa velocita'")));
+    vCmbSetIndex(Cmb[6], 0);
+    vCmbSetVisible(Cmb[12], false);
+
+    vSetFieldUm(6, UM_PCT_2);
+    Lbl[30]->clear();
+    ui::setBoxText(Txt[5], QStringLiteral("%1").arg(stUsrCfg.iImperial != 0 ? 10 : 70));
+    ui::setBoxText(Txt[6], QStringLiteral("0"));
+    Txt[9]->blockSignals(true);
+    Txt[9]->clear();
+    Txt[9]->blockSignals(false);
+
+    std::vector<QString> caps;
+    for (const std::string &c : vBrineCaptions(false))
+        caps.push_back(QString::fromStdString(c));
+    TG->setColumns(caps);
+    for (int c = 0; c < kBrineShown; ++c)
+        TG->setColumnWidth(c, ui::twipsToPx(kBrineWidths[c]));
+    TG->horizontalHeader()->setMinimumHeight(ui::twipsToPx(510));
+
+    vLoadOptions();
+    vSetPicture();
+    arr.ReDim(-1, kBrineCols - 1);
+    vClearGrid();
+}
+
+void FrmSelBrine::vLoadOptions()
+{
+    Cmd[2]->setHidden(true);
+    vParseItmCbo(Cmb[5], stItm);
+    if (stItm.iGamm != 0) {
+        vResetStGamOpz(stGam);
+        stGam.iFlgScam = stItm.iFlgScam;
+        stGam.iFlgCarr = stItm.iFlgCarr;
+        stGam.iFlgAlim = stItm.iFlgAlim;
+        stGam.iFlgMoto = stItm.iFlgMoto;
+        stGam.iFlgSbri = stItm.iFlgSbri;
+        stGam.iDefAlim = stItm.iStdAlim;
+    } else {
+        vParseGamCboAll(Cmb[4], 8, stGam);
+        if (stGam.iGamm == 0)
+            vResetStGamOpz(stGam);
+    }
+    if (bSelMode())
+        vLoadPasAleCbo(Cmb[13], stGam.iFami, stGam.iGamm, iGetVelVen(Cmb[6]),
+                       stGam.iFami == 3 && stGam.iGamm == 73 ? -1 : 0);
+    const int16_t masks[5] = {stGam.iFlgScam, stGam.iFlgCarr, stGam.iFlgAlim, stGam.iFlgMoto, stGam.iFlgSbri};
+    const int16_t presets[5] = {stGam.iDefScam, stGam.iDefCarr, stGam.iDefAlim, stGam.iDefMoto, stGam.iDefSbri};
+    for (size_t k = 0; k < std::size(kOpts); ++k) {
+        int16_t preset = presets[k];
+        vLoadOpzCbo(Cmb[kOpts[k].cmb], kOpts[k].type, masks[k], preset);
+    }
+    vSetOptSfx(30);
+}
+
+void FrmSelBrine::vLoadModels()
+{
+    vParseFamCbo(Cmb[3], 8, stFam);
+    vParseGamCbo(Cmb[4], 8, stGam);
+    const int16_t fam = stFam.iFami == 0 || stGam.iGamm != 0 ? stGam.iFami : stFam.iFami;
+    vLoadItmCbo(Cmb[5], 8, fam, stGam.iGamm, iGetVelVen(Cmb[6]), "", -1);
+    vParseItmCbo(Cmb[5], stItm);
+    vLoadCircuiCbo(Cmb[12], stItm);
+}
+
+void FrmSelBrine::vFindModel()
+{
+    vLoadItmCbo(Cmb[5], 8, 0, 0, 3, vb::Trim(Txt[9]->text().toStdString()), 0);
+    vParseItmCbo(Cmb[5], stItm);
+    vLoadCircuiCbo(Cmb[12], stItm);
+    vLoadOptions();
+    if (Cmb[5]->count() == 0) {
+        // An empty model keeps the old circuit counts: the list is emptied.
+        Cmb[12]->clear();
+        Cmb[12]->update();
+    }
+}
+
+bool FrmSelBrine::bLoadPicture(const std::string &szName)
+{
+    if (vb::Trim(szName).empty())
+        return false;
+    const std::string path = szFindPicture(sys::programFolder() + "/Img/H2OF", vb::Trim(szName));
+    if (path.empty() || !bFileExist(path))
+        return false;
+    const QImage pic = QImageReader(QString::fromStdString(path)).read();
+    if (pic.isNull())
+        return false;
+    Img->setPixmap(QPixmap::fromImage(pic));
+    return true;
+}
+
+void FrmSelBrine::vSetPicture()
+{
+    if (stItm.iGamm != 0 && bLoadPicture(szGetImgItm(8, stItm.iFami, stItm.iGamm, stItm.szCod)))
+        return;
+    ST_GAM gam;
+    vParseGamCbo(Cmb[4], 8, gam);
+    if (gam.iGamm != 0 && bLoadPicture(szGetImgGam(gam)))
+        return;
+    ST_FAM fam;
+    vParseFamCbo(Cmb[3], 8, fam);
+    if (fam.iFami != 0 && bLoadPicture(szGetImgFam(fam)))
+        return;
+    bLoadPicture("DefH2OF.jpg");
+}
+
+void FrmSelBrine::vSetOptSfx(int iLabel)
+{
+    Lbl[iLabel]->setText(
+        QString::fromStdString(szJoinCodCmb(5, Cmb[7], Cmb[8], Cmb[9], Cmb[10], Cmb[11])));
+}
+
+// ---- Events ------------------------------------------------------------------
+
+void FrmSelBrine::Cmd_Click(int index)
+{
+    giCtxType = 8;
+    switch (index) {
+    case 0:
+        if (arr.rowCount() > 0)
+            vTecSheet();
+        break;
+    case 1:
+        if (arr.rowCount() > 0)
+            vPrint();
+        break;
+    case 2:
+        if (arr.rowCount() > 0)
+            vAddToCart();
+        break;
+    case 3:
+        if (arr.rowCount() > 0)
+            vPrintFile();
+        break;
+    case 100: closeWith(ui::kCmdUscita); break;
+    case 101: vCalcolo(1); break;
+    case 103: vCalcolo(2); break;
+    case 104: {
+        FrmLmtDim f(this);
+        f.showModal();
+        break;
+    }
+    case 110: {
+        FrmHlp f(this);
+        f.showModal();
+        break;
+    }
+    default: break;
+    }
+}
+
+void FrmSelBrine::Cmb_Click(int index)
+{
+    QComboBox *cmb = Cmb[index];
+    if (!bCmbVisible(cmb))
+        return;
+    if ((index == 3 || index == 4 || index == 5) && cmb->count() == 0)
+        return;
+    switch (index) {
+    case 0:
+        Chk->setChecked(false);
+        if (szCmbText(Cmb[0]) == szTranslate("Temperatura uscita fluido")) {
+            vSetFieldUm(2, UM_TEMP);
+            Chk->setHidden(false);
+            vShowRHField(false);
+        } else {
+            vSetFieldUm(2, UM_LIQ_FLOW);
+            Chk->setHidden(true);
+            vShowRHField(true);
+        }
+        Txt[2]->clear();
+        break;
+    case 1:
+        if (iCmbGetInt(szCmbPad(szCmbText(Cmb[1]), 106), 102) == iCodFluUsr) {
+            FrmDefRef f(this);
+            f.showModal();
+        }
+        vLoadH2oMixCbo(Cmb[1], Cmb[2]);
+        break;
+    case 3:
+        vParseFamCbo(Cmb[3], 8, stFam);
+        vLoadGamCbo(Cmb[4], 8, stFam.iFami, 0, 0);
+        vSetPicture();
+        vCmbSetVisible(Cmb[6], false);
+        vLoadOptions();
+        break;
+    case 4:
+        vParseGamCbo(Cmb[4], 8, stGam);
+        vCmbSetVisible(Cmb[6], stGam.iFlgF > 1);
+        vSetFamCbo(Cmb[3], 8, stGam.iFami);
+        vSetPicture();
+        vLoadOptions();
+        break;
+    case 5:
+        vParseItmCbo(Cmb[5], stItm);
+        vSetGamCbo(Cmb[4], 8, stItm, stItm.iGamm);
+        vSetFamCboItm(Cmb[3], 8, stItm);
+        vParseGamCbo(Cmb[4], 8, stGam);
+        vSetVelCbo(Cmb[6], stGam.iFlgF, stItm.iFluType);
+        vLoadCircuiCbo(Cmb[12], stItm);
+        vLoadOptions();
+        vSetPicture();
+        for (int i : {3, 4, 6})
+            vCmbSetVisible(Cmb[i], false);
+        break;
+    case 6: vLoadOptions(); break;
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11: vSetOptSfx(30); break;
+    default: break;
+    }
+}
+
+void FrmSelBrine::Opt_Click(int)
+{
+    const bool sel = bSelMode();
+    if (sel)
+        vInitForm();
+    vCmbSetVisible(Cmb[5], !sel);
+    vCmbSetVisible(Cmb[13], sel);
+    for (int i : {0, 6, 5})
+        vShowField(i, !sel);
+    Cmd[2]->setHidden(!sel);
+    if (sel)
+        vCmbSetVisible(Cmb[12], false);
+    else
+        vLoadModels();
+    vLoadOptions();
+    if (sel) {
+        ui::place(Cmb[5], 1800, 660, 2055, 315);
+        ui::place(Cmb[12], 2280, 1140, 1095, 315);
+    } else {
+        ui::place(Cmb[5], 60, 240, 3075, 315);
+        ui::place(Cmb[12], 60, 660, 1095, 315);
+        vCmbSetVisible(Cmb[6], false);
+    }
+    vCmbSetVisible(Cmb[3], sel);
+    vCmbSetVisible(Cmb[4], sel);
+    Lbl[9]->setHidden(sel);
+    Txt[9]->setHidden(sel);
+}
+
+void FrmSelBrine::Chk_Click()
+{
+    if (szCmbText(Cmb[0]) != szTranslate("Temperatura uscita fluido"))
+        vShowRHField(true);
+    else
+        vShowRHField(Chk->isChecked());
+}
+
+void FrmSelBrine::Txt_Change(int index)
+{
+    if (index != 9 || Txt[9]->isHidden())
+        return;
+    vFindModel();
+}
+
+void FrmSelBrine::TG_HeadClick(int iCol)
+{
+    if (shown.sel.iSelMode != 0 || iCol < 0)
+        return;
+    vSortGrid(iCol);
+}
+
+// ---- Input checks ------------------------------------------------------------
+
+int16_t FrmSelBrine::iCheckInput(int index)
+{
+    ST_SEL_BRI &s = calc.stSel;
+    // Reads a box into SI, writes it back in the display format and keeps
+    // the exact value with it.
+    auto read = [this](int i, int iUm) {
+        QLineEdit *t = Txt[i];
+        const auto kept = ui::boxValue(t);
+        const double v = kept ? *kept : flUm2SI(vb::Variant(t->text().toStdString()), iUm);
+        ui::setBoxValue(t, QString::fromStdString(szFmtUm(v, iUm)), v);
+        return v;
+    };
+    auto refuse = [this](int i, const std::string &msg) -> int16_t {
+        vMsgErrRaw(msg);
+        ui::refuseBox(Txt[i]);
+        return -1;
+    };
+    const std::string cmb0 = szCmbText(Cmb[0]);
+    switch (index) {
+    case 0:
+        s.flCapReq = read(0, UM_POWER_KW);
+        if (s.flCapReq <= 0)
+            return refuse(0, "0 < " + szCap(0));
+        return 0;
+    case 1:
+        s.flTemIng = read(1, UM_TEMP);
+        // The fluid enters (and, given, leaves) colder than the air.
+        if (s.flTemAri <= s.flTemIng)
+            return refuse(1, szCap(1) + " < " + szCap(3));
+        if (s.flFluMod == 2.0 && s.flTemAri <= s.flTemUsc)
+            return refuse(1, cmb0 + " < " + szCap(3));
+        return 0;
+    case 2:
+        if (s.flFluMod == 1.0) {
+            s.flFluPor = read(2, UM_LIQ_FLOW);
+            if (s.flFluPor <= 0)
+                return refuse(2, "0 < " + cmb0);
+        } else {
+            s.flTemUsc = read(2, UM_TEMP);
+        }
+        return 0;
+    case 3: s.flTemAri = read(3, UM_TEMP); return 0;
+    case 4:
+        if (!Txt[4]->isHidden()) {
+            s.flUmiRel = read(4, UM_PCT);
+            gbRHDefault = false;
+            if (s.flUmiRel <= 0 || s.flUmiRel > 100)
+                return refuse(4, "0 < " + szCap(4) + " <= 100");
+        } else {
+            s.flUmiRel = iGetRHDefault(s.flTemAri, s.flTemIng, s.flTemUsc);
+            ui::setBoxValue(Txt[4], QString::fromStdString(szFmtUm(s.flUmiRel, UM_PCT)), s.flUmiRel);
+            gbRHDefault = true;
+        }
+        return 0;
+    case 5:
+        if (Txt[5]->isHidden()) {
+            s.flMaxDP = 0;
+            return 0;
+        }
+        s.flMaxDP = read(5, UM_PRESS_KPA);
+        if (s.flMaxDP <= 0 || s.flMaxDP > 150)
+            return refuse(5, "0 < " + szCap(5) + " <= " + szFmtUm(150, UM_PRESS_KPA));
+        return 0;
+    case 6:
+        if (Txt[6]->isHidden()) {
+            s.flRiserva = 0;
+            return 0;
+        }
+        s.flRiserva = read(6, UM_PCT_2);
+        if (s.flRiserva < 0 || s.flRiserva > 20)
+            ui::msgService().show("Varnel",
+                                  "0 <= " + szCap(6) + " <= 20\n\n" + szTranslate("Solo un avviso: il calcolo prosegue con la riserva indicata"),
+                                  ui::MsgIcon::Exclamation, ui::MsgButtons::Ok);
+        return 0;
+    default: return 0;
+    }
+}
+
+// ---- Calculation road ------------------------------------------------------------
+
+bool FrmSelBrine::bGetFluid()
+{
+    ST_REF_H2O mix;
+    vParseH2oMixCbo(Cmb[2], mix);
+    ST_SEL_BRI &s = calc.stSel;
+    s.szFluDes = vb::Trim(vb::Left(szCmbText(Cmb[1]), 30));
+    s.szMixDes = vb::Trim(vb::Left(szCmbText(Cmb[2]), 50));
+    s.iCodFlu = mix.iCodi;
+    s.flMixF0 = mix.flF0;
+    s.flMixF1 = mix.flF1;
+    s.flMixF2 = mix.flF2;
+    s.flMixF3 = mix.flF3;
+    return !s.szFluDes.empty() && !s.szMixDes.empty();
+}
+
+void FrmSelBrine::vCalcolo(int16_t iCatMode)
+{
+    ST_SEL_BRI &s = calc.stSel;
+    vResetStSelBri(s);
+    s.iSelMode = bSelMode() ? 0 : 1;
+    s.flFluMod = szCmbText(Cmb[0]) == vb::Trim(szTranslate("Portata fluido")) ? 1.0 : 2.0;
+
+    std::vector<int> order;
+    if (s.iSelMode == 0)
+        order.push_back(0);
+    for (int i : {3, 2, 1, 4, 5, 6})
+        order.push_back(i);
+    for (int i : order)
+        if (iCheckInput(i) != 0)
+            return;
+    if (!bGetFluid())
+        return;
+    if (s.iCodFlu == 1 && s.flTemIng < 0) {
+        vMsgErrRaw(szFmtUm(0, UM_TEMP) + " <= " + szCap(1));
+        Txt[1]->setFocus();
+        return;
+    }
+    if (s.flFluMod == 2.0 && !(s.flTemUsc > s.flTemIng)) {
+        vMsgErrRaw(szCap(1) + " < " + szCmbText(Cmb[0]));
+        Txt[2]->setFocus();
+        return;
+    }
+
+    ST_FAM fam;
+    ST_GAM gam;
+    vParseFamCbo(Cmb[3], 8, fam);
+    vParseGamCbo(Cmb[4], 8, gam);
+    s.iFami = fam.iFami;
+    s.iGamm = gam.iGamm;
+    if (s.iSelMode == 1) {
+        vParseItmCbo(Cmb[5], stItm);
+        s.szCod = stItm.szCod;
+    }
+    s.iVelVen = iGetVelVen(Cmb[6]);
+    s.iCollVar = static_cast<int16_t>(bCmbVisible(Cmb[12]) ? std::max(Cmb[12]->currentIndex(), 0) : 0);
+    s.szSfxCap = Lbl[30]->text().toStdString();
+    calc.szPasAle = s.iSelMode == 0 && bCmbNoTutti(Cmb[13]) ? vb::Trim(szCmbText(Cmb[13])) : std::string();
+
+    if (bChkOpzStop(Cmb[7], calc.stOpzScam, szCap(107)))
+        return;
+    s.iBitScam = calc.stOpzScam.iBitP;
+    s.szOpzScam = calc.stOpzScam.szDes;
+
+    if (s.iFami == 0 && s.iSelMode == 0) {
+        vMsgErr(kMsgNotAllowed);
+        return;
+    }
+    ST_OPZ *opz[4] = {&calc.stOpzCarr, &calc.stOpzAlim, &calc.stOpzMoto, &calc.stOpzSbri};
+    for (int k = 0; k < 4; ++k)
+        if (bChkOpzStop(Cmb[8 + k], *opz[k], szCap(108 + k)))
+            return;
+    s.iBitCarr = calc.stOpzCarr.iBitP;
+    s.szOpzCarr = calc.stOpzCarr.szDes;
+    s.iBitAlim = calc.stOpzAlim.iBitP;
+    s.szOpzAlim = calc.stOpzAlim.szDes;
+    s.iBitMoto = calc.stOpzMoto.iBitP;
+    s.szOpzMoto = calc.stOpzMoto.szDes;
+    s.iBitSbri = calc.stOpzSbri.iBitP;
+    s.szOpzSbri = calc.stOpzSbri.szDes;
+    vSetFlgOpzMoto(s.iBitSbri, s.iBitMoto);
+    if (s.iSelMode == 0) {
+        WaitCursor wait;
+        vSelezione(iCatMode);
+    } else {
+        vVerifica();
+    }
+}
+
+void FrmSelBrine::vSelezione(int16_t iCatMode)
+{
+    if (calc.bSelezione(iCatMode))
+        vFillGrid();
+    else
+        vClearGrid();
+}
+
+void FrmSelBrine::vVerifica()
+{
+    ST_ITEM st;
+    vParseItmCbo(Cmb[5], st);
+    int16_t r = 0;
+    try {
+        r = calc.iVerifica(st);
+    } catch (const vb::RuntimeError &e) {
+        calc.ondrix.takeMessages();
+        vClearGrid();
+        vMsgErrRaw(std::to_string(e.number()) + " " + e.what());
+        return;
+    }
+    if (r == -1) {
+        vClearGrid();
+        vMsgErr(kMsgNoProduct);
+    } else if (r != 0) {
+        // The engine refused the model for this duty: no row, and no row of
+        // an earlier calculation left under the new inputs.
+        vClearGrid();
+        vMsgErrRaw(szTranslate(kMsgNoProduct) + " (" + std::to_string(r) + ")");
+    } else {
+        vFillGrid();
+    }
+}
+
+// ---- Result grid and row actions -------------------------------------------------
+
+void FrmSelBrine::vCalcPrz()
+{
+    ST_OPZ o[5];
+    for (int k = 0; k < 5; ++k)
+        vParseOpzCbo(Cmb[7 + k], o[k]);
+    vCalcPrzItmAppo(8, 1, o[0], o[1], o[2], o[3], o[4]);
+}
+
+void FrmSelBrine::vFillGrid()
+{
+    vCalcPrz();
+    vClearGrid();
+    const ST_SEL_BRI &s = calc.stSel;
+    TG->model()->setCaption(6, QString::fromStdString(s.flFluMod == 1.0 ? szCapUm(gszGrdCap[8], UM_TEMP)
+                                                                          : szCapUm(gszGrdCap[7], UM_LIQ_FLOW)));
+    const int n = iH2OFillFromItmAppo(arr, kBrineCols, [this, &s](const db::Recordset &rs, std::vector<std::string> &c) {
+        const int16_t star = iBrineCells(rs, s, c);
+        if (star != H2O_STAR_NONE)
+            iStarKind = star;
+    });
+    if (n < 0)
+        return;
+    // The grid now shows this calculation.
+    shown.sel = s;
+    shown.opzSbri = calc.stOpzSbri;
+    shown.fluUsr = stFluUsr;
+    shown.bRHDefault = gbRHDefault;
+    vH2OBindGrid(TG, arr);
+    vFillTbSort();
+}
+
+void FrmSelBrine::vClearGrid() { vH2OClearGrid(TG, arr); }
+
+void FrmSelBrine::vFillTbSort() { bH2OFillTbSort(arr); }
+
+void FrmSelBrine::vSortGrid(int iCol)
+{
+    vClearGrid();
+    iH2OSortArray(arr, iCol, iCol <= 1, kBrineCols);
+    vH2OBindGrid(TG, arr);
+    update();
+}
+
+bool FrmSelBrine::vDefCus() { return vH2ODefCus(8, shown.sel.szCus, shown.sel.szNo0, shown.sel.szNo1); }
+
+void FrmSelBrine::vAddToCart()
+{
+    if (!vDefCus())
+        return;
+    H2OCartIn in;
+    in.iType = 8;
+    in.iColFam = kBrineColFam;
+    in.szOpt = shown.sel.szSfxCap;
+    in.szCus = shown.sel.szCus;
+    in.szNo0 = shown.sel.szNo0;
+    in.szNo1 = shown.sel.szNo1;
+    bH2OAddToCart(arr, TG->row(), in);
+}
+
+void FrmSelBrine::vTecSheet()
+{
+    // The technical sheet of a row has no content of its own in this program.
+}
+
+void FrmSelBrine::vPrint()
+{
+    vDefCus();
+    const int r = TG->row();
+    const ST_PRT p = stBrinePrt(shown, arr, r);
+    const ST_SEL_BRI &s = shown.sel;
+    const bool sel = s.iSelMode == 0;
+
+    PrtBrine prt(this);
+    prt.load();
+    vPrtClear(&prt);
+    vPrtSetLabels(&prt, p);
+    prt.setLbl("Ver", p[0] + szGetDbVer());
+    const std::string cus = vb::Trim(s.szCus);
+    prt.setLbl("CLI", cus.empty() ? std::string() : szTranslate("Riferimento Cliente"));
+    prt.setLbl("Cus", cus);
+    prt.setLbl("NO0", vb::Trim(s.szNo0));
+    prt.setLbl("NO1", vb::Trim(s.szNo1));
+    if (gbMotoEC) {
+        prt.setLbl("NO2", szTranslate("Motoventilatori a Commutazione Elettronica: \xC3\xA8 necessaria la loro programmazione per "
+                             "ottenere le prestazioni sopraindicate."));
+        prt.setLbl("NO3", "");
+    } else {
+        prt.setLbl("NO2", szTranslate("N.B.: non si risponde in alcun modo delle prestazioni e della qualita' dei prodotti "
+                             "venduti, se equipaggiati o connessi a"));
+        prt.setLbl("NO3", szTranslate("sistemi di regolazione e controllo della velocita' dei motoventilatori che non siano "
+                             "quelli da noi proposti o installati."));
+    }
+    // A verification asks for no capacity, pressure drop or reserve.
+    if (!sel)
+        for (const char *k : {"H040", "H041", "H042", "H050", "H051", "H052", "H140", "H141", "H142", "B004", "B014",
+                               "F014"})
+            prt.setLbl(k, "");
+    ST_ITEM st;
+    st.iFami = static_cast<int16_t>(iVar2Int(vb::Variant(vb::Trim(arr.Value(r, kBrineColFam)))));
+    st.iGamm = static_cast<int16_t>(iVar2Int(vb::Variant(vb::Trim(arr.Value(r, kBrineColFam + 1)))));
+    st.szCod = vb::Trim(arr.Value(r, kBrineColFam + 2));
+    gbLogoPrt = vb::Left(st.szCod, 3) != "QXH";
+    std::string alim = s.iBitAlim == 0 ? std::string() : s.szOpzAlim;
+    vPrtTecData(&prt, st, 8, 4, shown.opzSbri.szDes, shown.opzSbri.szSfx,
+                iVar2Int(vb::Variant(vb::Trim(arr.Value(r, kBrineColFam + 3)))), alim);
+    prt.showModal();
+}
+
+void FrmSelBrine::vPrintFile()
+{
+    const ST_PRT p = stBrinePrt(shown, arr, TG->row());
+    bH2OPrintFile(p, stBrinePrintFile(p, arr, shown));
+}

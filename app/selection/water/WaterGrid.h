@@ -1,0 +1,73 @@
+#pragma once
+// The result grid of the coil-engine selections: an array of texts bound to
+// the grid (array column c is grid column c; the columns after the shown
+// ones carry the row's keys and the reason of its mark), filled from ItmAppo
+// in price order, copied into TbSort and re-sorted from it; and the row
+// actions that read the array: the customer dialog, the cart and the mark's
+// note.
+//
+//   int n = iH2OFillFromItmAppo(arr, kCols, [&](const db::Recordset &rs, std::vector<std::string> &c) { ... });
+//   vH2OBindGrid(TG, arr);          // row 0 current
+//   bFillTbSort(rowsOf(arr)) ...    // via bH2OFillTbSort(arr)
+#include "platform/db/Database.h"
+#include "platform/ui/XArray.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui {
+class Grid;
+}
+
+// The mark of a grid row and the reason it carries.
+enum H2OStar : int16_t {
+    H2O_STAR_NONE = 0,
+    H2O_STAR_TEMP = 1, // brine: the fin pitch's limit temperature; dry: the motors' air temperature
+    H2O_STAR_DP = 3,   // fluid pressure drop above 100 kPa
+};
+// The reason of a row: the temperature first, then the pressure drop.
+int16_t iH2OStar(bool bTempOver, double flDeltaP);
+// "* " for a marked row, two blanks otherwise.
+std::string szH2OMark(int16_t iStar);
+
+// Fills the array from "SELECT * FROM ItmAppo ORDER BY flPzoApp", one row per
+// record, nCols cells each through `cells`. Returns the rows (0 after the
+// translated "Nessun prodotto rispondente"), or -1 when the query could not
+// be opened (the array is then empty).
+int iH2OFillFromItmAppo(ui::XArray &arr, int nCols,
+                        const std::function<void(const db::Recordset &, std::vector<std::string> &)> &cells);
+// No current row, no rows; the grid refreshed.
+void vH2OClearGrid(ui::Grid *tg, ui::XArray &arr);
+// Binds the array to the grid, makes row 0 current when there is one.
+void vH2OBindGrid(ui::Grid *tg, ui::XArray &arr);
+
+// TbSort refilled with the array's rows (trimmed cells), in one
+// transaction; false when it was not written (reported).
+bool bH2OFillTbSort(const ui::XArray &arr);
+// The array refilled (nCols cells a row) from TbSort ordered by column c:
+// as text when bText, else by the number at the start of the text (the SQL
+// val()). Returns the rows, 0 after "Nessun prodotto rispondente", -1 when
+// the query failed.
+int iH2OSortArray(ui::XArray &arr, int c, bool bText, int nCols);
+
+// The customer reference and notes of the shown results: asks for them with
+// FrmDefCus (context iCtx) unless a customer is already given; Ok keeps the
+// answers, any other close empties the three. False when the dialog was
+// left without Ok.
+bool vH2ODefCus(int16_t iCtx, std::string &szCus, std::string &szNo0, std::string &szNo1);
+
+// The cart row of array row r: kind iType, family, range and code from the
+// columns iColFam, iColFam + 1, iColFam + 2, description from column 1, the
+// quantity from the unit count of column 0. False (nothing added) when the
+// row does not exist.
+struct H2OCartIn {
+    int16_t iType = 0;
+    int iColFam = 0;
+    std::string szOpt, szCus, szNo0, szNo1;
+};
+bool bH2OAddToCart(const ui::XArray &arr, int r, const H2OCartIn &in);
+
+// The unit count in a units cell ("* 3 x", "  3 x", "3 x"): 0 when none.
+int16_t iH2OUnits(const std::string &szCell);
