@@ -28,6 +28,7 @@
 #include "platform/vb/Text.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImageReader>
 
@@ -159,6 +160,8 @@ void FrmSelBrine::buildControls()
         vBoldCaption(f);
 
     Cmd.onClick([this](int i) { Cmd_Click(i); });
+    // A list's click runs on every change of its item (by the program too)
+    // and when the user picks the item it already shows.
     Cmb.onClick([this](int i) { Cmb_Click(i); });
     for (int i : {0, 1})
         connect(Opt[i], &QRadioButton::clicked, this, [this, i] { Opt_Click(i); });
@@ -255,8 +258,14 @@ void FrmSelBrine::vInitForm()
     for (const std::string &c : vBrineCaptions(false))
         caps.push_back(QString::fromStdString(c));
     TG->setColumns(caps);
-    for (int c = 0; c < kBrineShown; ++c)
-        TG->setColumnWidth(c, ui::twipsToPx(kBrineWidths[c]));
+    // The design widths, widened where a caption would be cut.
+    const QFontMetrics fm(TG->horizontalHeader()->font());
+    for (int c = 0; c < kBrineShown; ++c) {
+        int text = 0;
+        for (const QString &line : caps[static_cast<size_t>(c)].split(QLatin1Char('\n')))
+            text = std::max(text, fm.horizontalAdvance(line));
+        TG->setColumnWidth(c, std::max(ui::twipsToPx(kBrineWidths[c]), text + 10));
+    }
     TG->horizontalHeader()->setMinimumHeight(ui::twipsToPx(510));
 
     vLoadOptions();

@@ -55,7 +55,7 @@ PrtBrine::PrtBrine(QWidget *parent) : PrtLayout(10800, 15800, parent)
     addLabel("Ute", 120, 960, 1500, 255);
     addLabel("Usr", 1920, 960, 3195, 255, kFont, true);
     addLabel("PRT", 5100, 960, 3375, 255, kFont, true);
-    addLabel("CLI", 120, 1200, 1635, 255, kFont);
+    addLabel("CLI", 120, 1200, 1785, 255, kFont);
     addLabel("Cus", 1920, 1200, 6555, 255, kFont, true);
     addLabel("Dat", 8520, 1200, 1635, 255, kFont, false, false, Qt::AlignRight);
 

@@ -10,12 +10,12 @@ INSERT INTO TbFam (iFami, iType, szDes, iFlag, iFlgT, szImg, iNdxV) VALUES
 
 -- Ranges: the cubic ones in two fan speeds (iFlgF 3: 1 high, 2 low), the industrial ones in one.
 -- Option masks: exchanger bits 0, 1, 2 (and 3, which stops the calculation); casing 0, 1; supply
--- 0, 1, 2; motors 0, 1, 8, 9, 10; defrost 0 to 3. Defaults are bit values.
+-- 0, 1, 2; motors 0, 1, 8, 9, 10; defrost 0 to 3. Defaults are bit values (electric defrost).
 INSERT INTO TbGam (iType, iFami, iGamm, szDes, iCalc, iFlgF, iFlgScam, iFlgCarr, iFlgAlim, iFlgMoto, iFlgSbri, iDefScam, iDefCarr, iDefAlim, iDefMoto, iDefSbri, szImg, iNdxV) VALUES
-  (8, 4, 41, 'Serie BC - passo 4.5 mm', 0, 3, 15, 3, 7, 1795, 15, 1, 1, 1, 1, 1, 'GamBC45.jpg', 20),
-  (8, 4, 42, 'Serie BC - passo 7 mm', 0, 3, 15, 3, 7, 1795, 15, 1, 1, 1, 1, 1, 'GamBC70.jpg', 21),
-  (8, 3, 71, 'Serie BI - passo 7 mm', 0, 1, 15, 3, 6, 1795, 15, 1, 1, 2, 1, 1, 'GamBI70.jpg', 22),
-  (8, 3, 73, 'Serie BI - passi 10 e 12 mm', 0, 1, 15, 3, 6, 1795, 15, 1, 1, 2, 1, 1, 'GamBI10.jpg', 23);
+  (8, 4, 41, 'BC - 4.5 mm', 0, 3, 15, 3, 7, 1795, 15, 1, 1, 1, 1, 2, 'GamBC45.jpg', 20),
+  (8, 4, 42, 'BC - 7 mm', 0, 3, 15, 3, 7, 1795, 15, 1, 1, 1, 1, 2, 'GamBC70.jpg', 21),
+  (8, 3, 71, 'BI - 7 mm', 0, 1, 15, 3, 6, 1795, 15, 1, 1, 2, 1, 2, 'GamBI70.jpg', 22),
+  (8, 3, 73, 'BI - 10 / 12 mm', 0, 1, 15, 3, 6, 1795, 15, 1, 1, 2, 1, 2, 'GamBI10.jpg', 23);
 
 -- Copper fins: the engine's fin-material code 2 (dry coolers hand it over as the fin material);
 -- a factor above 1 also makes the brine-cooler rating correct the fluid pressure drop and flow.

@@ -1,0 +1,137 @@
+#pragma once
+// A fresh program folder started up to the main window (settings,
+// databases, dictionary, grid captions), the engine on the folder's engine
+// database, "PDF" as the only printer, a fixed date, "." as separator and
+// message boxes recorded; and the brine-cooler window at hand.
+#include "OndrixCoil.h"
+#include "app/brine/FrmSelBrine.h"
+#include "app/catalog/ComboItems.h"
+#include "app/core/CDatabase.h"
+#include "app/core/Dictionary.h"
+#include "app/core/FrmMain.h"
+#include "app/core/Helpers.h"
+#include "app/core/Startup.h"
+#include "app/core/State.h"
+#include "app/core/Units.h"
+#include "platform/print/Printer.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/MsgService.h"
+#include "platform/vb/DateTime.h"
+#include "platform/vb/Regional.h"
+#include "platform/vb/Text.h"
+#include "support/EngineSupport.h"
+#include "support/ModalHelper.h"
+#include "support/ProgramFolder.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace brinetest {
+
+inline void typeIn(QWidget *w, const QString &name, const QString &text)
+{
+    testsupport::childAs<QLineEdit>(w, name)->setText(text);
+}
+inline std::string textOf(QWidget *w, const QString &name)
+{
+    return testsupport::childAs<QLineEdit>(w, name)->text().toStdString();
+}
+// Chooses the list item whose shown text (its first 100 characters)
+// begins with `text`; false when there is none.
+inline bool choose(QComboBox *cmb, const std::string &text)
+{
+    for (int i = 0; i < cmb->count(); ++i) {
+        if (cmb->itemText(i).toStdString().rfind(text, 0) == 0) {
+            cmb->setCurrentIndex(i);
+            return true;
+        }
+    }
+    return false;
+}
+inline std::string shownText(const QComboBox *cmb) { return vb::Trim(vb::Left(szCmbText(cmb), 100)); }
+inline std::vector<std::string> shownItems(const QComboBox *cmb)
+{
+    std::vector<std::string> v;
+    for (int i = 0; i < cmb->count(); ++i)
+        v.push_back(vb::Trim(vb::Left(cmb->itemText(i).toStdString(), 100)));
+    return v;
+}
+
+} // namespace brinetest
+
+class BrineFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::make_unique<testsupport::ProgramFolder>();
+        folder->setCfg("SOCIETA", "ACME Freddo");
+        folder->setCfg("SEPARATORE DECIMALE", ".");
+        folder->setCfg("DEFAULT PRINTER", "PDF");
+        sys::setProgramFolder(folder->path().toStdString());
+        sys::setProgramBaseName("Varnel32");
+        prt::setPrinterListProvider([] { return std::vector<std::string>{"PDF"}; });
+        testsupport::useEngineDbOf(*folder);
+        vResetState();
+        vClearMainTools();
+        ASSERT_TRUE(vInitApp());
+        ASSERT_TRUE(bOpenDatabases());
+        vInitDict();
+        vInitGrdCap();
+        stCella.bCalcOk = 0;
+    }
+
+    void TearDown() override
+    {
+        testsupport::closeModalWindows();
+        CDatabase &db = CDatabase::instance();
+        db.CloseConnection("DICTIO");
+        db.CloseConnection("RZTLCL");
+        db.CloseConnection("VARNEL");
+        vReleaseInstance();
+        vSetTranslator({});
+        prt::setPrinterListProvider({});
+        sys::setProgramFolder("");
+        sys::setProgramBaseName("");
+        ::unsetenv("ONDRIXCOIL_DB");
+        vResetState();
+        vClearMainTools();
+        startupHooks() = {};
+        stUsrCfg.iImperial = 0;
+    }
+
+    // The texts of the error boxes shown so far.
+    std::vector<std::string> errors() const
+    {
+        std::vector<std::string> out;
+        for (const auto &b : msgs.boxes)
+            if (b.icon == ui::MsgIcon::Critical)
+                out.push_back(b.text);
+        return out;
+    }
+
+    // The window loaded (not shown), with the duty of the thermal fields.
+    void duty(FrmSelBrine &w, const char *cap, const char *tIn, const char *tOut, const char *tAir)
+    {
+        using brinetest::typeIn;
+        typeIn(&w, "Txt(0)", cap);
+        typeIn(&w, "Txt(1)", tIn);
+        typeIn(&w, "Txt(2)", tOut);
+        typeIn(&w, "Txt(3)", tAir);
+    }
+    // Ethylene glycol 30 % in the fluid lists.
+    static void glycol(FrmSelBrine &w)
+    {
+        ASSERT_TRUE(brinetest::choose(w.Cmb[1], "Glicole etilenico"));
+        ASSERT_TRUE(brinetest::choose(w.Cmb[2], "Glicole etilenico 30%"));
+    }
+
+    vb::ScopedRegional regional{".", ","};
+    vb::ScopedClock clock{vb::DateSerial(2024, 3, 15)};
+    ui::ScopedRecordingMsgService msgs;
+    std::unique_ptr<testsupport::ProgramFolder> folder;
+};
