@@ -1,0 +1,210 @@
+// The result grid: the cells of a row, the marks and their reasons, the
+// prices, sorting, and the row actions (customer, cart) — on rows of
+// ItmAppo written by the test.
+#include "BrineFixture.h"
+
+#include "app/catalog/CatalogSupport.h"
+#include "app/selection/WorkTables.h"
+
+using namespace testsupport;
+using brinetest::choose;
+using brinetest::typeIn;
+
+namespace {
+
+class BrineGrid : public BrineFixture {
+protected:
+    void SetUp() override
+    {
+        BrineFixture::SetUp();
+        w = std::make_unique<FrmSelBrine>();
+        w->load();
+        ST_SEL_BRI &s = w->calc.stSel;
+        s.flTemAri = 5;
+        s.flFluMod = 2.0;
+        s.flCapReq = 20;
+        ASSERT_TRUE(vClrItmAppo());
+    }
+    void TearDown() override
+    {
+        w.reset();
+        BrineFixture::TearDown();
+    }
+    // A row of the model with its rating figures.
+    void row(const char *cod, int16_t units, double resa, double dp, double limTem)
+    {
+        ST_ITEM st;
+        db::Recordset rs;
+        ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM ColdItem WHERE szCod=?", rs, {std::string(cod)}));
+        ASSERT_FALSE(rs.Eof());
+        vLoadStItm(st, rs, 8);
+        st.iNumUnit = units;
+        st.flResaUn = st.flResaPu = resa;
+        st.flDtReal = st.flDeltaP = dp;
+        st.flPorFlu = 1000;
+        st.flTUsFlu = 9;
+        st.flMargin = (units * resa / 20 - 1) * 100;
+        st.iCollNdx = 1;
+        st.iCircuit = st.iCircui1;
+        st.szDes = st.szCod + " W" + std::to_string(st.iCircuit);
+        ASSERT_TRUE(vInsItmAppo(st, "ItmAppo", limTem, 0));
+    }
+    std::vector<std::string> column(int c) const
+    {
+        std::vector<std::string> v;
+        for (int r = 0; r < w->arr.rowCount(); ++r)
+            v.push_back(w->arr.Value(r, c));
+        return v;
+    }
+    std::unique_ptr<FrmSelBrine> w;
+};
+
+TEST_F(BrineGrid, RowsAreMarkedForTheirOwnReasonAndPricedInOrder)
+{
+    ASSERT_TRUE(choose(w->Cmb[11], "Sbrinamento elettrico"));
+    // Prices rise with the model: the rows come back in this order.
+    row("BC45-1A", 1, 21, 100, 5);    // limit equal to the air: no mark
+    row("BC45-2A", 1, 21, 100.1, 5);  // pressure drop above 100
+    row("BC45-3A", 1, 21, 40, 5.1);   // limit above the air
+    row("BC45-4A", 1, 22, 40, -30);   // no mark
+    w->vFillGrid();
+    ASSERT_EQ(w->arr.rowCount(), 4);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"  1 x", "* 1 x", "* 1 x", "  1 x"}));
+    EXPECT_EQ(column(kBrineColStar), (std::vector<std::string>{"0", "3", "1", "0"}));
+    EXPECT_EQ(w->iStarKind, 1); // the reason of the last marked row
+    EXPECT_EQ(column(14), (std::vector<std::string>{"BC45-1A", "BC45-2A", "BC45-3A", "BC45-4A"}));
+    EXPECT_EQ(w->arr.Value(0, 1), "BC45-1A W3");
+    EXPECT_EQ(w->arr.Value(0, 3), szFmtUm(21, UM_POWER_KW));
+    EXPECT_EQ(w->arr.Value(0, 4), szFmtUm(5, UM_PCT_1));
+    EXPECT_EQ(w->arr.Value(0, 6), szFmtUm(1000, UM_LIQ_FLOW));
+    for (const std::string &p : column(11))
+        EXPECT_NE(p.substr(0, 2), "* ") << p;
+    // The note of each marked row is its own.
+    EXPECT_EQ(szBrineStarNote(w->arr.Value(1, 0), 3), "*  Perdita di carico fluido elevata");
+    ST_PRT p = stBrinePrt(w->shown, w->arr, 1);
+    EXPECT_EQ(p[435], "*  Perdita di carico fluido elevata");
+    p = stBrinePrt(w->shown, w->arr, 2);
+    EXPECT_EQ(p[435], "*  Provvedere un sistema e un nr. sbrinamenti adeguato");
+    p = stBrinePrt(w->shown, w->arr, 0);
+    EXPECT_EQ(p[435], "");
+}
+
+TEST_F(BrineGrid, OptionWithoutPriceShowsTheListPriceMarked)
+{
+    ASSERT_TRUE(choose(w->Cmb[11], "Nessuno sbrinamento"));
+    row("BC45-2A", 1, 11, 40, -30);
+    row("BC45-1A", 1, 7, 40, -30);
+    w->vFillGrid();
+    ASSERT_EQ(w->arr.rowCount(), 2);
+    EXPECT_EQ(column(14), (std::vector<std::string>{"BC45-1A", "BC45-2A"}));
+    for (const std::string &p : column(11))
+        EXPECT_EQ(p.substr(0, 2), "* ") << p;
+}
+
+TEST_F(BrineGrid, FlowModeShowsTheOutletAndImperialTheCapacityInBtu)
+{
+    w->calc.stSel.flFluMod = 1.0;
+    row("BC45-1A", 2, 7, 40, -30);
+    w->vFillGrid();
+    EXPECT_EQ(w->arr.Value(0, 6), szFmtUm(9, UM_TEMP));
+    EXPECT_EQ(w->TG->model()->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(),
+              szCapUm(gszGrdCap[8], UM_TEMP));
+
+    stUsrCfg.iImperial = -1;
+    vInitUm();
+    w->calc.stSel.flFluMod = 2.0;
+    w->vFillGrid();
+    EXPECT_EQ(w->arr.Value(0, 3), szFmtUm(14000, UM_POWER_W));
+    stUsrCfg.iImperial = 0;
+    vInitUm();
+}
+
+TEST_F(BrineGrid, HeaderClickSortsByTextOrNumberAndNotInAVerification)
+{
+    ASSERT_TRUE(choose(w->Cmb[11], "Sbrinamento elettrico"));
+    row("BC45-3A", 1, 25, 40, -30);
+    row("BC45-1A", 3, 7, 40, -30);
+    row("BC45-2A", 2, 11, 40, -30);
+    w->vFillGrid();
+    const auto byPrice = column(14);
+    w->TG_HeadClick(1); // model: text order
+    EXPECT_EQ(column(14), (std::vector<std::string>{"BC45-1A", "BC45-2A", "BC45-3A"}));
+    EXPECT_EQ(column(0)[0], "3 x"); // the copy holds trimmed texts
+    w->TG_HeadClick(3); // capacity: by number, 21, 22, 25
+    EXPECT_EQ(column(14), (std::vector<std::string>{"BC45-1A", "BC45-2A", "BC45-3A"}));
+    w->TG_HeadClick(7); // air flow: by number, twice the same
+    const auto byAir = column(14);
+    w->TG_HeadClick(7);
+    EXPECT_EQ(column(14), byAir);
+    w->TG_HeadClick(11);
+    EXPECT_EQ(column(14), byPrice);
+    EXPECT_EQ(column(kBrineColStar), (std::vector<std::string>{"0", "0", "0"}));
+
+    // A verification's grid is not sorted.
+    w->calc.stSel.iSelMode = 1;
+    w->vFillGrid();
+    const auto before = column(14);
+    w->TG_HeadClick(1);
+    EXPECT_EQ(column(14), before);
+}
+
+TEST_F(BrineGrid, CustomerIsAskedOnceAndCancelAddsNoCartRow)
+{
+    row("BC45-1A", 3, 7, 100.1, -30);
+    w->vFillGrid();
+    auto cartRows = [] {
+        db::Recordset rs;
+        EXPECT_TRUE(bCatOpen(kDbVarnel, "SELECT i_Qta, szCus FROM TbCart", rs));
+        std::vector<std::pair<long, std::string>> v;
+        for (; rs.isOpen() && !rs.Eof(); rs.MoveNext())
+            v.emplace_back(rs["i_Qta"].toInteger(), rs["szCus"].toText());
+        return v;
+    };
+    {
+        ModalHelper cus("FrmDefCus", [](QWidget *d) { d->close(); });
+        w->Cmd[2]->click();
+        EXPECT_TRUE(cus.appeared());
+    }
+    EXPECT_TRUE(cartRows().empty());
+    for (int k = 0; k < 2; ++k) {
+        std::unique_ptr<ModalHelper> cus;
+        if (k == 0)
+            cus = std::make_unique<ModalHelper>("FrmDefCus", [](QWidget *d) {
+                typeIn(d, "Txt(0)", "Bianchi");
+                clickButton(d, "Cmd(101)");
+            });
+        ModalHelper cart("FrmCart", [](QWidget *c) { clickButton(c, "Cmd(100)"); });
+        w->Cmd[2]->click();
+        EXPECT_TRUE(cart.appeared());
+    }
+    const auto rows = cartRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].first, 3); // "* 3 x": three units
+    EXPECT_EQ(rows[1].second, "Bianchi");
+
+    // A new calculation asks again.
+    w->vFillGrid();
+    ModalHelper again("FrmDefCus", [](QWidget *d) { d->close(); });
+    w->Cmd[2]->click();
+    EXPECT_TRUE(again.appeared());
+}
+
+TEST_F(BrineGrid, NoRowSaysSoAndEmptiesTheGrid)
+{
+    row("BC45-1A", 1, 7, 40, -30);
+    w->vFillGrid();
+    ASSERT_EQ(w->arr.rowCount(), 1);
+    ASSERT_TRUE(vClrItmAppo());
+    msgs.clear();
+    w->vFillGrid();
+    EXPECT_EQ(w->arr.rowCount(), 0);
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_EQ(errors()[0], "Nessun prodotto rispondente");
+    // Row actions do nothing on an empty grid.
+    msgs.clear();
+    for (int b : {1, 2, 3})
+        w->Cmd[b]->click();
+    EXPECT_TRUE(msgs.boxes.empty());
+}
+
+} // namespace
