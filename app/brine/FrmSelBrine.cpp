@@ -31,6 +31,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImageReader>
+#include <QRegularExpression>
 
 namespace {
 
@@ -262,7 +263,7 @@ void FrmSelBrine::vInitForm()
     const QFontMetrics fm(TG->horizontalHeader()->font());
     for (int c = 0; c < kBrineShown; ++c) {
         int text = 0;
-        for (const QString &line : caps[static_cast<size_t>(c)].split(QLatin1Char('\n')))
+        for (const QString &line : caps[static_cast<size_t>(c)].split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
             text = std::max(text, fm.horizontalAdvance(line));
         TG->setColumnWidth(c, std::max(ui::twipsToPx(kBrineWidths[c]), text + 10));
     }
