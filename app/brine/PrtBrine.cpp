@@ -27,12 +27,21 @@ void row3(PrtLayout *l, char block, int rr, int c, int half, int y)
     l->addLabel(key(block, rr, c + 2).c_str(), x + 4080, y, 975, 255, kFont, false, false, Qt::AlignRight);
 }
 
-// An option row: the caption and its description (1815 wide).
+// An option row: the caption and its description (to the half's end).
 void row2(PrtLayout *l, int rr, int half, int y)
 {
     const int x = half == 0 ? 120 : 5280;
     l->addLabel(key('H', rr, 0).c_str(), x, y, 3195, 255, kFont);
-    l->addLabel(key('H', rr, 1).c_str(), x + 3240, y, 1815, 255, kFont);
+    l->addLabel(key('H', rr, 1).c_str(), x + 3240, y, 1900, 255, kFont);
+}
+
+// A technical row of the left half whose value is a text (defrost, supply):
+// a short caption, the code or unit, the value to the half's end.
+void rowText(PrtLayout *l, int rr, int y)
+{
+    l->addLabel(key('T', rr, 0).c_str(), 120, y, 1500, 255, kFont);
+    l->addLabel(key('T', rr, 1).c_str(), 1680, y, 600, 255, kFont, false, false, Qt::AlignHCenter);
+    l->addLabel(key('T', rr, 2).c_str(), 2340, y, 2835, 255, kFont, false, false, Qt::AlignRight);
 }
 
 // A result row: caption B00k, unit B01k, value F01k.
@@ -115,7 +124,7 @@ PrtBrine::PrtBrine(QWidget *parent) : PrtLayout(10800, 15800, parent)
         y += kRow;
     }
     row3(this, 'T', 5, 0, 0, y);
-    row3(this, 'T', 6, 0, 0, 12640);
+    rowText(this, 6, 12640);
     row3(this, 'T', 6, 3, 1, 12640);
     y = 13040;
     for (int rr : {8, 9}) {
@@ -123,7 +132,7 @@ PrtBrine::PrtBrine(QWidget *parent) : PrtLayout(10800, 15800, parent)
         row3(this, 'T', rr, 3, 1, y);
         y += kRow;
     }
-    row3(this, 'T', 11, 0, 0, y);
+    rowText(this, 11, y);
     row3(this, 'T', 10, 3, 1, y);
     y += kRow;
     row3(this, 'T', 12, 0, 0, y);

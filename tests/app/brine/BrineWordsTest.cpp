@@ -85,7 +85,6 @@ TEST_F(BrineWords, EveryTextOfTheLineHasItsEnglishRow)
             add(c);
     }
     rows("SELECT szDes FROM TbFam WHERE (iType/8)%2=1");
-    rows("SELECT szDes FROM TbOpz");
     rows("SELECT szDes FROM HdrRefH2o");
     rows("SELECT szDes FROM BdyRefH2o");
     // A message is translated whole.

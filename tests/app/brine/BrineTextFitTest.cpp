@@ -1,0 +1,84 @@
+// The brine-cooler window in both modes with a filled grid, and its sheet,
+// as a user sees them in Italian and in English: no caption, value or
+// button text is wider than its control, and in English every text shown
+// has its English words.
+#include "BrineFixture.h"
+
+#include "support/TextFit.h"
+
+using namespace testsupport;
+
+namespace {
+
+struct Language {
+    const char *name;
+    const char *lingua;
+};
+
+class BrineTextFit : public BrineFixture, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override
+    {
+        // Start-up again with the language of the case.
+        BrineFixture::SetUp();
+        CDatabase &db = CDatabase::instance();
+        db.CloseConnection("DICTIO");
+        db.CloseConnection("RZTLCL");
+        db.CloseConnection("VARNEL");
+        vReleaseInstance();
+        folder->setCfg("LINGUA", GetParam().lingua);
+        ASSERT_TRUE(vInitApp());
+        ASSERT_TRUE(bOpenDatabases());
+        vInitDict();
+        vInitGrdCap();
+    }
+    void walk(QWidget *w)
+    {
+        for (const QString &line : cutTexts(w))
+            cut << line;
+    }
+    QStringList cut;
+};
+
+TEST_P(BrineTextFit, WindowAndSheet)
+{
+    FrmSelBrine w;
+    w.load();
+    ASSERT_GE(w.Cmb[3]->count(), 3);
+    w.Cmb[3]->setCurrentIndex(2); // the cubic brine coolers
+    duty(w, "20", "7", "12", "20");
+    w.Cmd[101]->click();
+    ASSERT_GT(w.arr.rowCount(), 0) << (errors().empty() ? "" : errors().back());
+    walk(&w);
+    ModalHelper cus("FrmDefCus", [this](QWidget *d) {
+        brinetest::typeIn(d, "Txt(0)", "Rossi Frutta e Verdura S.r.l.");
+        walk(d);
+        clickButton(d, "Cmd(101)");
+    });
+    ModalHelper prt("PrtBrine", [this](QWidget *p) {
+        walk(p);
+        clickButton(p, "Cmd(0)");
+    });
+    w.Cmd[1]->click();
+    EXPECT_TRUE(prt.appeared());
+    w.Opt[1]->click();
+    walk(&w);
+    EXPECT_TRUE(cut.isEmpty()) << GetParam().name << ":\n" << cut.join('\n').toStdString();
+
+    if (std::string(GetParam().lingua) == "1") {
+        db::Recordset rs;
+        ASSERT_TRUE(CDatabase::instance().RSOpen(
+            "DICTIO", "SELECT szItalian FROM TBDICTIONARY WHERE szEnglish IS NULL OR szEnglish = ''", rs));
+        QStringList missing;
+        for (; !rs.Eof(); rs.MoveNext())
+            missing << QString::fromStdString(szVar2Str(rs.Fields("szItalian")));
+        rs.Close();
+        EXPECT_TRUE(missing.isEmpty()) << missing.join('\n').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BrineTextFit,
+                         ::testing::Values(Language{"Italiano", "0"}, Language{"English", "1"}),
+                         [](const auto &info) { return std::string(info.param.lingua) == "0" ? "Italian" : "English"; });
+
+} // namespace
