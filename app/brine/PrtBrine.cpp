@@ -10,38 +10,31 @@ namespace {
 constexpr double kFont = 9.75;
 constexpr int kRow = 285;
 
-std::string key(char block, int row, int col)
-{
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%c%02d%d", block, row, col);
-    return buf;
-}
-
 // One row of three cells in a half (0 left, 1 right): the caption, the unit
 // (centred) and the value (right-aligned). Keys of row rr: c, c + 1, c + 2.
 void row3(PrtLayout *l, char block, int rr, int c, int half, int y)
 {
     const int x = half == 0 ? 120 : 5280;
-    l->addLabel(key(block, rr, c).c_str(), x, y, 3195, 255, kFont);
-    l->addLabel(key(block, rr, c + 1).c_str(), x + 3240, y, 795, 255, kFont, false, false, Qt::AlignHCenter);
-    l->addLabel(key(block, rr, c + 2).c_str(), x + 4080, y, 975, 255, kFont, false, false, Qt::AlignRight);
+    l->addLabel(szPrtKey(block, rr, c).c_str(), x, y, 3195, 255, kFont);
+    l->addLabel(szPrtKey(block, rr, c + 1).c_str(), x + 3240, y, 795, 255, kFont, false, false, Qt::AlignHCenter);
+    l->addLabel(szPrtKey(block, rr, c + 2).c_str(), x + 4080, y, 975, 255, kFont, false, false, Qt::AlignRight);
 }
 
 // An option row: the caption and its description (to the half's end).
 void row2(PrtLayout *l, int rr, int half, int y)
 {
     const int x = half == 0 ? 120 : 5280;
-    l->addLabel(key('H', rr, 0).c_str(), x, y, 3195, 255, kFont);
-    l->addLabel(key('H', rr, 1).c_str(), x + 3240, y, 1900, 255, kFont);
+    l->addLabel(szPrtKey('H', rr, 0).c_str(), x, y, 3195, 255, kFont);
+    l->addLabel(szPrtKey('H', rr, 1).c_str(), x + 3240, y, 1900, 255, kFont);
 }
 
 // A technical row of the left half whose value is a text (defrost, supply):
 // a short caption, the code or unit, the value to the half's end.
 void rowText(PrtLayout *l, int rr, int y)
 {
-    l->addLabel(key('T', rr, 0).c_str(), 120, y, 1500, 255, kFont);
-    l->addLabel(key('T', rr, 1).c_str(), 1680, y, 600, 255, kFont, false, false, Qt::AlignHCenter);
-    l->addLabel(key('T', rr, 2).c_str(), 2340, y, 2835, 255, kFont, false, false, Qt::AlignRight);
+    l->addLabel(szPrtKey('T', rr, 0).c_str(), 120, y, 1500, 255, kFont);
+    l->addLabel(szPrtKey('T', rr, 1).c_str(), 1680, y, 600, 255, kFont, false, false, Qt::AlignHCenter);
+    l->addLabel(szPrtKey('T', rr, 2).c_str(), 2340, y, 2835, 255, kFont, false, false, Qt::AlignRight);
 }
 
 // A result row: caption B00k, unit B01k, value F01k.
@@ -107,7 +100,7 @@ PrtBrine::PrtBrine(QWidget *parent) : PrtLayout(10800, 15800, parent)
     for (int r = 0; r < 4; ++r) {
         for (int k = 0; k < (r == 3 ? 6 : 12); ++k) {
             const int x = k < 6 ? 120 + 840 * k : 5280 + 840 * (k - 6);
-            const std::string name = key('Q', r * 10 + k / 10, k % 10);
+            const std::string name = szPrtKey('Q', r * 10 + k / 10, k % 10);
             addLabel(name.c_str(), x, 7920 + r * kRow, 840, 255, kFont, false, false,
                      k % 2 == 0 ? Qt::AlignHCenter : Qt::AlignRight);
         }

@@ -8,13 +8,6 @@ namespace {
 constexpr double kFont = 9.75;
 constexpr int kRow = 240;
 
-std::string key(char block, int row, int col)
-{
-    char buf[32]; // room for any int, though rows and columns are short
-    std::snprintf(buf, sizeof buf, "%c%02d%d", block, row, col);
-    return buf;
-}
-
 void header(PrtLayout *l)
 {
     l->addLabel("Ver", 2760, 480, 2000, 255, kFont);
@@ -32,9 +25,9 @@ void header(PrtLayout *l)
 void roomCell(PrtLayout *l, int row, int col, int half, int y)
 {
     const int x = half == 0 ? 120 : 5280;
-    l->addLabel(key('H', row, col).c_str(), x, y, 3195, 255, kFont);
-    l->addLabel(key('H', row, col + 2).c_str(), x + 3240, y, 1035, 255, kFont, false, false, Qt::AlignRight);
-    l->addLabel(key('H', row, col + 1).c_str(), x + 4320, y, 700, 255, kFont, false, false, Qt::AlignCenter);
+    l->addLabel(szPrtKey('H', row, col).c_str(), x, y, 3195, 255, kFont);
+    l->addLabel(szPrtKey('H', row, col + 2).c_str(), x + 3240, y, 1035, 255, kFont, false, false, Qt::AlignRight);
+    l->addLabel(szPrtKey('H', row, col + 1).c_str(), x + 4320, y, 700, 255, kFont, false, false, Qt::AlignCenter);
 }
 
 void roomAndProduct(PrtLayout *l, bool freezing)
@@ -46,8 +39,8 @@ void roomAndProduct(PrtLayout *l, bool freezing)
         if (r == 0)
             roomCell(l, r, 3, 1, y);
         else {
-            l->addLabel(key('H', r, 3).c_str(), 5280, y, 3195, 255, kFont);
-            l->addLabel(key('H', r, 5).c_str(), 8520, y, 1815, 255, kFont, false, false, Qt::AlignRight);
+            l->addLabel(szPrtKey('H', r, 3).c_str(), 5280, y, 3195, 255, kFont);
+            l->addLabel(szPrtKey('H', r, 5).c_str(), 8520, y, 1815, 255, kFont, false, false, Qt::AlignRight);
         }
     }
     // Surfaces: heads, units, six rows.
@@ -55,15 +48,15 @@ void roomAndProduct(PrtLayout *l, bool freezing)
     const int cx[5] = {120, 1680, 5280, 6960, 8640};
     const int cw[5] = {1500, 3540, 1620, 1620, 1695};
     for (int c = 1; c <= 4; ++c)
-        l->addLabel(key('H', 3, c).c_str(), cx[c], y, cw[c], 255, kFont, true, false,
+        l->addLabel(szPrtKey('H', 3, c).c_str(), cx[c], y, cw[c], 255, kFont, true, false,
                     c == 1 ? Qt::AlignLeft : Qt::AlignRight);
     y += kRow;
     for (int c = 2; c <= 4; ++c)
-        l->addLabel(key('H', 4, c).c_str(), cx[c], y, cw[c], 255, kFont, false, false, Qt::AlignRight);
+        l->addLabel(szPrtKey('H', 4, c).c_str(), cx[c], y, cw[c], 255, kFont, false, false, Qt::AlignRight);
     y += kRow;
     for (int r = 5; r <= 10; ++r, y += kRow)
         for (int c = 0; c <= 4; ++c)
-            l->addLabel(key('H', r, c).c_str(), cx[c], y, cw[c], 255, kFont, c == 0, false,
+            l->addLabel(szPrtKey('H', r, c).c_str(), cx[c], y, cw[c], 255, kFont, c == 0, false,
                         c <= 1 ? Qt::AlignLeft : Qt::AlignRight);
     // Product.
     y = 5160;
@@ -72,27 +65,27 @@ void roomAndProduct(PrtLayout *l, bool freezing)
     y += kRow;
     const int lastRow = freezing ? 20 : 17;
     for (int r = 12; r <= lastRow; ++r, y += kRow) {
-        l->addLabel(key('H', r, 0).c_str(), 120, y, 5000, 255, kFont);
-        l->addLabel(key('H', r, 2).c_str(), 5280, y, 2500, 255, kFont, false, false, Qt::AlignRight);
-        l->addLabel(key('H', r, 1).c_str(), 7920, y, 2400, 255, kFont, false, false, Qt::AlignCenter);
+        l->addLabel(szPrtKey('H', r, 0).c_str(), 120, y, 5000, 255, kFont);
+        l->addLabel(szPrtKey('H', r, 2).c_str(), 5280, y, 2500, 255, kFont, false, false, Qt::AlignRight);
+        l->addLabel(szPrtKey('H', r, 1).c_str(), 7920, y, 2400, 255, kFont, false, false, Qt::AlignCenter);
     }
 }
 
 void conditions(PrtLayout *l, int y, int rows)
 {
     for (int r = 0; r < rows; ++r, y += kRow) {
-        l->addLabel(key('B', r, 0).c_str(), 120, y, 6195, 255, kFont);
-        l->addLabel(key('B', r, 1).c_str(), 6360, y, 2355, 255, kFont, false, false, Qt::AlignCenter);
-        l->addLabel(key('B', r, 2).c_str(), 8760, y, 1575, 255, kFont, false, false, Qt::AlignRight);
+        l->addLabel(szPrtKey('B', r, 0).c_str(), 120, y, 6195, 255, kFont);
+        l->addLabel(szPrtKey('B', r, 1).c_str(), 6360, y, 2355, 255, kFont, false, false, Qt::AlignCenter);
+        l->addLabel(szPrtKey('B', r, 2).c_str(), 8760, y, 1575, 255, kFont, false, false, Qt::AlignRight);
     }
 }
 
 void loadRow(PrtLayout *l, int r, int y, bool bold)
 {
-    l->addLabel(key('F', r, 0).c_str(), 120, y, 6195, 255, kFont, bold);
-    l->addLabel(key('F', r, 1).c_str(), 6360, y, 1035, 255, kFont, false, false, Qt::AlignCenter);
-    l->addLabel(key('F', r, 2).c_str(), 7440, y, 1275, 255, kFont, false, false, Qt::AlignCenter);
-    l->addLabel(key('F', r, 3).c_str(), 8760, y, 1335, 255, kFont, bold, false, Qt::AlignRight);
+    l->addLabel(szPrtKey('F', r, 0).c_str(), 120, y, 6195, 255, kFont, bold);
+    l->addLabel(szPrtKey('F', r, 1).c_str(), 6360, y, 1035, 255, kFont, false, false, Qt::AlignCenter);
+    l->addLabel(szPrtKey('F', r, 2).c_str(), 7440, y, 1275, 255, kFont, false, false, Qt::AlignCenter);
+    l->addLabel(szPrtKey('F', r, 3).c_str(), 8760, y, 1335, 255, kFont, bold, false, Qt::AlignRight);
 }
 
 void printColdRoomPage(PrtLayout *l)

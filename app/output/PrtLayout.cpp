@@ -1,5 +1,7 @@
 #include "app/output/PrtLayout.h"
 
+#include <cstdio>
+
 #include <QGroupBox>
 #include <QImageReader>
 #include <QPalette>
@@ -126,6 +128,13 @@ void PrtLayout::vPrintPage()
     if (TechImg)
         prt::printPictureControl(TechImg, prt::printer());
     vPrtEndDoc();
+}
+
+std::string szPrtKey(char block, int row, int col)
+{
+    char buf[32]; // room for any int, though rows and columns are short
+    std::snprintf(buf, sizeof buf, "%c%02d%d", block, row, col);
+    return buf;
 }
 
 void vPrtClear(PrtLayout *layout)

@@ -56,6 +56,10 @@ protected:
     void vCmdClick(int index);
 };
 
+// The key of a label: a block letter, a two-digit row and a column digit
+// ("H012", "T143").
+std::string szPrtKey(char block, int row, int col);
+
 // Button captions translated, every caption label emptied.
 void vPrtClear(PrtLayout *layout);
 // No border and a white background for every label of the form.

@@ -22,6 +22,7 @@
 #include "support/EngineSupport.h"
 #include "support/ModalHelper.h"
 #include "support/ProgramFolder.h"
+#include "support/StartedProgram.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -69,15 +70,9 @@ protected:
     void SetUp() override
     {
         folder = std::make_unique<testsupport::ProgramFolder>();
-        folder->setCfg("SOCIETA", "ACME Freddo");
         folder->setCfg("SEPARATORE DECIMALE", ".");
-        folder->setCfg("DEFAULT PRINTER", "PDF");
-        sys::setProgramFolder(folder->path().toStdString());
-        sys::setProgramBaseName("Varnel32");
-        prt::setPrinterListProvider([] { return std::vector<std::string>{"PDF"}; });
+        testsupport::vEnterProgramFolder(*folder);
         testsupport::useEngineDbOf(*folder);
-        vResetState();
-        vClearMainTools();
         ASSERT_TRUE(vInitApp());
         ASSERT_TRUE(bOpenDatabases());
         vInitDict();
@@ -87,21 +82,8 @@ protected:
 
     void TearDown() override
     {
-        testsupport::closeModalWindows();
-        CDatabase &db = CDatabase::instance();
-        db.CloseConnection("DICTIO");
-        db.CloseConnection("RZTLCL");
-        db.CloseConnection("VARNEL");
-        vReleaseInstance();
-        vSetTranslator({});
-        prt::setPrinterListProvider({});
-        sys::setProgramFolder("");
-        sys::setProgramBaseName("");
+        testsupport::vStopProgram();
         ::unsetenv("ONDRIXCOIL_DB");
-        vResetState();
-        vClearMainTools();
-        startupHooks() = {};
-        stUsrCfg.iImperial = 0;
     }
 
     // The texts of the error boxes shown so far.
