@@ -29,6 +29,8 @@ int16_t iGetRHDefault(double tAir, double tIn, double tOut)
     return vb::CInt(v);
 }
 
+int16_t iRowsPerGroup(long nFamGam) { return nFamGam < 1 ? 0 : vb::CInt(2.0 / static_cast<double>(nFamGam) + 1.0); }
+
 ST_H2O_DUTY CBrineCalc::stDuty() const
 {
     ST_H2O_DUTY d;
@@ -139,7 +141,7 @@ int16_t CBrineCalc::iSearchCat(int16_t iCatMode)
     rs.Close();
     if (nFamGam == 0)
         return 0;
-    const int16_t l = vb::CInt(2.0 / static_cast<double>(nFamGam) + 1.0);
+    const int16_t l = iRowsPerGroup(nFamGam);
 
     std::vector<Group> groups;
     if (!bCatOpen(kDbVarnel, "SELECT DISTINCT iSelMain FROM " + table + f.where + " GROUP BY iSelMain", rs, f.params))

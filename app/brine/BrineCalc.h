@@ -26,6 +26,10 @@ extern bool gbRHDefault;
 // fluid from tIn to tOut (°C).
 int16_t iGetRHDefault(double tAir, double tIn, double tOut);
 
+// Rows a selection keeps per group when it finds nFamGam families and
+// ranges: 3 for one, 2 for two to four, 1 for five or more.
+int16_t iRowsPerGroup(long nFamGam);
+
 // The messages of the calculation road.
 inline constexpr const char *kMsgNotAllowed = "Tipo di selezione non permesso\r\n\r\nSelection not allowed";
 inline constexpr const char *kMsgNoProduct = "Nessun prodotto rispondente";

@@ -86,6 +86,13 @@ TEST_F(BrineScan, GroupsKeepAtMostTheirRowsAndEachModelItsFewestUnits)
     EXPECT_EQ(c.stSel.flRiserva, 1.0);
 }
 
+TEST(BrineRowsPerGroup, FewerFamiliesAndRangesKeepMoreRows)
+{
+    const std::pair<long, int16_t> cases[] = {{1, 3}, {2, 2}, {3, 2}, {4, 2}, {5, 1}, {40, 1}, {0, 0}};
+    for (const auto &[n, l] : cases)
+        EXPECT_EQ(iRowsPerGroup(n), l) << n;
+}
+
 TEST_F(BrineScan, FiltersOfSpeedAndPitchHoldForEveryRow)
 {
     c.stSel.iFami = 4;
