@@ -616,6 +616,7 @@ bool FrmSelBrine::bGetFluid()
 void FrmSelBrine::vCalcolo(int16_t iCatMode)
 {
     ST_SEL_BRI &s = calc.stSel;
+    iStarKind = 0;
     vResetStSelBri(s);
     s.iSelMode = bSelMode() ? 0 : 1;
     s.flFluMod = szCmbText(Cmb[0]) == vb::Trim(szTranslate("Portata fluido")) ? 1.0 : 2.0;

@@ -22,6 +22,7 @@
 #include "platform/vb/Regional.h"
 #include "support/ModalHelper.h"
 #include "support/ProgramFolder.h"
+#include "support/StartedProgram.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -70,31 +71,12 @@ protected:
     void SetUp() override
     {
         folder = std::make_unique<testsupport::ProgramFolder>();
-        folder->setCfg("SOCIETA", "ACME Freddo");
-        folder->setCfg("DEFAULT PRINTER", "PDF");
-        sys::setProgramFolder(folder->path().toStdString());
-        sys::setProgramBaseName("Varnel32");
-        prt::setPrinterListProvider([] { return std::vector<std::string>{"PDF"}; });
-        vResetState();
-        vClearMainTools();
+        testsupport::vEnterProgramFolder(*folder);
     }
 
     void TearDown() override
     {
-        testsupport::closeModalWindows();
-        CDatabase &db = CDatabase::instance();
-        db.CloseConnection("DICTIO");
-        db.CloseConnection("RZTLCL");
-        db.CloseConnection("VARNEL");
-        vReleaseInstance();
-        vSetTranslator({});
-        prt::setPrinterListProvider({});
-        sys::setProgramFolder("");
-        sys::setProgramBaseName("");
-        vResetState();
-        vClearMainTools();
-        startupHooks() = {};
-        stUsrCfg.iImperial = 0;
+        testsupport::vStopProgram();
     }
 
     // Start-up up to the main window, with the decimal symbol `sep` and
