@@ -91,7 +91,8 @@ TEST_F(BrineGrid, RowsAreMarkedForTheirOwnReasonAndPricedInOrder)
 
 TEST_F(BrineGrid, OptionWithoutPriceShowsTheListPriceMarked)
 {
-    ASSERT_TRUE(choose(w->Cmb[11], "Nessuno sbrinamento"));
+    // Stainless tubes are quoted on request.
+    ASSERT_TRUE(choose(w->Cmb[7], "Tubi in acciaio inox"));
     row("BC45-2A", 1, 11, 40, -30);
     row("BC45-1A", 1, 7, 40, -30);
     w->vFillGrid();
