@@ -1,6 +1,6 @@
 -- Dictionary rows of the brine-cooler selection: its window, sheet and messages, and the names of
 -- its catalogue (families, ranges, fluids and mixtures, options). The Italian text and its English
--- text; apostrophes are stored as acute accents (U+00B4), as every text of this table. IDs from 9000; texts the unit-cooler rows already hold are not repeated.
+-- text; apostrophes are stored as acute accents (U+00B4), as every text of this table. IDs from 9000; texts that other rows of the table already hold are not repeated.
 INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (9002, '*  Perdita di carico fluido elevata', '*  High fluid pressure drop'),
   (9007, 'Acqua', 'Water'),
@@ -12,7 +12,6 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (9016, 'Brine cooler industriali', 'Industrial brine coolers'),
   (9018, 'Calcolo &Fuori Catalogo', 'Calculation &Out of Catalogue'),
   (9019, 'Capacita´ richiesta', 'Required capacity'),
-  (9023, 'Circuiti', 'Circuits'),
   (9025, 'Definito dall´utente', 'User defined'),
   (9026, 'Fluido', 'Fluid'),
   (9027, 'Fluido definito dall´utente', 'User-defined fluid'),
@@ -36,18 +35,4 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (9063, 'Solo un avviso: il calcolo prosegue con la riserva indicata', 'A warning only: the calculation goes on with the reserve given'),
   (9065, 'Temperatura aria', 'Air temperature'),
   (9066, 'Temperatura ingresso fluido', 'Fluid inlet temperature'),
-  (9067, 'Temperatura uscita fluido', 'Fluid outlet temperature'),
-  (9075, '?', '?'),
-  (9076, 'Prezzo su richiesta', 'Price on request'),
-  (9078, 'Peso', 'Weight'),
-  (9079, 'Superficie esterna', 'External surface'),
-  (9080, 'Capacita´ circuito', 'Circuit volume'),
-  (9081, 'Attacco entrata', 'Inlet connection'),
-  (9082, 'Attacco uscita', 'Outlet connection'),
-  (9083, 'Attacco scarico', 'Drain connection'),
-  (9084, 'Diametro', 'Diameter'),
-  (9085, 'Portata aria', 'Air flow'),
-  (9086, 'g/min', 'rpm'),
-  (9087, 'Velocita´ di rotazione', 'Rotation speed'),
-  (9088, 'Alimentazione', 'Power supply'),
-  (9089, 'Potenza totale', 'Total power');
+  (9067, 'Temperatura uscita fluido', 'Fluid outlet temperature');

@@ -10,10 +10,10 @@
 #include "app/selection/Limits.h"
 #include "app/selection/SelHelpers.h"
 #include "app/selection/water/CoilH2O.h"
+#include "support/PdfText.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 using namespace testsupport;
 using brinetest::choose;
@@ -180,7 +180,6 @@ TEST_F(BrineRoad, ChosenRowGoesIntoTheCartAndPrintsToPdfAndToTheFile)
     rs.Close();
 
     // The sheet: previewed, printed to PDF; its figures read back.
-    QString pdfPath;
     {
         ModalHelper prt("PrtBrine", [&](QWidget *p) {
             auto *l = static_cast<PrtLayout *>(p);
@@ -193,14 +192,9 @@ TEST_F(BrineRoad, ChosenRowGoesIntoTheCartAndPrintsToPdfAndToTheFile)
         w.Cmd[1]->click();
         EXPECT_TRUE(prt.appeared());
     }
-    ASSERT_FALSE(msgs.boxes.empty());
-    const std::string said = msgs.last().text;
-    pdfPath = QString::fromStdString(said.substr(said.find('\n') + 1));
-    ASSERT_TRUE(QFile::exists(pdfPath)) << said;
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", pdfPath, "-"});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    const QString pdf = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString pdfPath = testsupport::lastSavedPdf(msgs);
+    ASSERT_TRUE(QFile::exists(pdfPath)) << pdfPath.toStdString();
+    const QString pdf = testsupport::pdfText(pdfPath);
     for (const std::string &t : {cod, cap, std::string("Rossi Frutta"), std::string("Temperatura aria")})
         EXPECT_TRUE(pdf.contains(QString::fromStdString(t))) << t << "\n" << pdf.toStdString();
 
