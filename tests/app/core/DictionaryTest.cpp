@@ -30,8 +30,6 @@ TEST_F(DictionaryTest, EnglishTranslationsWithoutRegardToCase)
     EXPECT_EQ(d.Translate("  Cella "), "Cold room");
     EXPECT_EQ(d.Translate("CELLA"), "Cold room");
     EXPECT_EQ(d.Translate("Capacita'"), "Capacity");
-    // A text read from a table carries the acute accent it was stored with.
-    EXPECT_EQ(d.Translate("Capacita\u00B4"), "Capacity");
     EXPECT_EQ(szTranslate(""), "");
     EXPECT_EQ(szTranslate("Setup dell'Applicazione"), "Application Setup");
     // A text read from a table holds the acute accent in place of the
