@@ -92,9 +92,10 @@ void FrmCart::vLoadCart()
     vFillArray(xArr, rows_);
     TG->setArray(&xArr);
     TG->ReBind();
+    TG->Refresh();
+    // After the refresh: a refresh resets the grid's current row.
     if (!rows_.empty())
         TG->setRow(0);
-    TG->Refresh();
 }
 
 void FrmCart::vClearGrid()

@@ -119,6 +119,7 @@ TEST_F(Cart, RowNumbersCountTheRowsAndDeleteRemovesTheChosenOne)
     FrmCart f;
     f.load();
     ASSERT_EQ(f.TG->model()->rowCount(), 3);
+    EXPECT_EQ(f.TG->row(), 0); // the first row is the current one on opening
     f.TG->setRow(0); // "A", row number 2
     msgs.answers = {ui::kNo};
     f.Cmd[2]->click();
