@@ -5,6 +5,7 @@
 #include "app/condenser/FrmSelConde.h"
 #include "app/core/FrmMain.h"
 #include "app/core/Startup.h"
+#include "app/drycooler/FrmSelDryCo.h"
 #include "app/output/FrmCart.h"
 #include "app/rzt/side/RztSide.h"
 #include "app/rzt/window/FrmRztConfg.h"
@@ -26,6 +27,10 @@ void vWireMainTools()
     vWireRztSide();
     vSetMainTool(3, [] {
         FrmSelBrine f;
+        f.showModal();
+    });
+    vSetMainTool(4, [] {
+        FrmSelDryCo f;
         f.showModal();
     });
     vSetCartTool([] {

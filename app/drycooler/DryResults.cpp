@@ -1,0 +1,254 @@
+#include "app/drycooler/DryResults.h"
+
+#include "app/core/Dictionary.h"
+#include "app/core/Helpers.h"
+#include "app/core/State.h"
+#include "app/core/Units.h"
+#include "app/output/PrtFile.h"
+#include "app/output/PrtLayout.h"
+#include "app/selection/SelHelpers.h"
+#include "app/selection/water/WaterGrid.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Text.h"
+
+#include <cstdlib>
+
+namespace {
+
+std::string tr(const std::string &s) { return szTranslate(s); }
+std::string um(int k) { return vb::Trim(stUm[static_cast<size_t>(k)].szUm); }
+std::string fmt(double x, int k) { return szFmtUm(x, k); }
+bool flowGiven(const ST_SEL_DRY &s) { return s.iFluMod == 1; }
+
+// Row r of the inputs: caption, second text, value.
+void row(ST_PRT &p, int r, const std::string &cap, const std::string &second, const std::string &value)
+{
+    p[static_cast<size_t>(5 + 6 * r)] = cap;
+    p[static_cast<size_t>(6 + 6 * r)] = second;
+    p[static_cast<size_t>(7 + 6 * r)] = value;
+}
+
+// Every occurrence of `from` in s replaced by `to`.
+std::string replaceAll(std::string s, const std::string &from, const std::string &to)
+{
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+} // namespace
+
+const int kDryWidths[kDryShown] = {450, 1400, 750, 750, 650, 850, 900, 1000, 850, 850, 850, 900, 700, 300, 850};
+
+int16_t iDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<std::string> &c)
+{
+    c.assign(kDryCols, std::string());
+    const int16_t n = iVar2Int(rs["iNumUnit"]);
+    const double resa = flVar2Dbl(rs["flResaPu"]);
+    const double tOut = flVar2Dbl(rs["flTArUsc"]);
+    const int16_t star = iH2OStar(tOut > flVar2Dbl(rs["flTMaxMo"]), flVar2Dbl(rs["flDeltaP"]));
+    c[0] = szH2OMark(star) + std::to_string(n) + " x";
+    c[1] = szVar2Str(rs["szDes"]);
+    if (iVar2Int(rs["iFluType"]) == 3)
+        c[1] += sel.iFluAri == 1 ? " V" : " H";
+    c[2] = stUsrCfg.iImperial != 0 ? fmt(n * resa * 1000.0, UM_POWER_W) : fmt(n * resa, UM_POWER_KW);
+    // A verification asks for no capacity: it has no margin.
+    c[3] = sel.iSelMode != 0 ? std::string() : fmt(flVar2Dbl(rs["flMargin"]), UM_PCT_2);
+    c[4] = fmt(flVar2Dbl(rs["flDtReal"]), UM_PRESS_KPA);
+    c[5] = flowGiven(sel) ? fmt(flVar2Dbl(rs["flTUsFlu"]), UM_TEMP) : fmt(n * flVar2Dbl(rs["flPorFlu"]), UM_LIQ_FLOW);
+    c[6] = fmt(n * flVar2Dbl(rs["flPorAri"]), UM_AIR_FLOW_0);
+    c[7] = fmt(n * flVar2Dbl(rs["flSupUni"]), UM_AREA);
+    c[8] = fmt(tOut, UM_TEMP);
+    c[9] = szVar2Str(rs["iNumMoto"]) + " x " + vb::CStr(flVar2Dbl(rs["flDiaVen"]));
+    const double son = flVar2Dbl(rs["flSonTot"]);
+    c[10] = fmt(son, UM_DBA);
+    if (sel.iSonType != 1)
+        c[11] = fmt(son, UM_DBA) + " (" + vb::Format(flVar2Dbl(rs["flDbaMet"]), "###") + um(UM_LENGTH) + ")";
+    const double watt = flVar2Dbl(rs["flAsWatt"]);
+    c[12] = fmt(watt, UM_POWER_W);
+    if (sel.iGamm != 1001)
+        c[13] = watt > 0 ? szClsEff(resa * 1000.0 / watt) : std::string(); // no fan power, no ratio
+    c[14] = flVar2Dbl(rs["flPzoTot"]) == 0 ? "* " + vb::Trim(fmt(flVar2Dbl(rs["flPzoLis"]), UM_PRICE))
+                                           : "  " + vb::Trim(fmt(flVar2Dbl(rs["flPzoApp"]), UM_PRICE));
+    c[15] = szVar2Str(rs["iFami"]);
+    c[16] = szVar2Str(rs["iGamm"]);
+    c[17] = szVar2Str(rs["szCod"]);
+    c[18] = szVar2Str(rs["iCollNdx"]);
+    c[kDryColStar] = std::to_string(star);
+    c[kDryColCapSI] = vb::numberText(resa);
+    return star;
+}
+
+std::vector<std::string> vDryCaptions(bool bFlowGiven, int16_t iSonType)
+{
+    return {"\n" + gszGrdCap[0],
+            "\n" + gszGrdCap[1],
+            szCapUm(gszGrdCap[3], UM_POWER_KW),
+            szCapUm(gszGrdCap[4], UM_PCT_2),
+            szCapUm(gszGrdCap[16], UM_PRESS_KPA),
+            bFlowGiven ? szCapUm(gszGrdCap[8], UM_TEMP) : szCapUm(gszGrdCap[7], UM_LIQ_FLOW),
+            szCapUm(gszGrdCap[9], UM_AIR_FLOW_0),
+            szCapUm(gszGrdCap[10], UM_AREA),
+            szCapUm(gszGrdCap[22], UM_TEMP),
+            "\n" + gszGrdCap[15],
+            szCapUm(iSonType == 1 ? gszGrdCap[13] : gszGrdCap[12], UM_DBA),
+            szCapUm(gszGrdCap[12], UM_LENGTH),
+            szCapUm(gszGrdCap[19], UM_POWER_W),
+            gszGrdCap[28],
+            szCapUm(gszGrdCap[23], UM_PRICE)};
+}
+
+std::string szDryStarNote(const std::string &szUnitsCell, int16_t iStar)
+{
+    if (vb::Left(vb::Trim(szUnitsCell), 1) != "*")
+        return {};
+    return tr(iStar == H2O_STAR_DP ? "*  Perdita di carico fluido elevata" : "*  Temp. aria troppo elevata per i motori");
+}
+
+std::string szDrySfxClean(const std::string &szDes, const std::string &szSfx)
+{
+    if (vb::Left(szDes, 3) != "JVD" && szDes.find("MF") == std::string::npos)
+        return szSfx;
+    std::string s = replaceAll(szSfx, "MF", "");
+    if (vb::Left(s, 2) == " -")
+        s = vb::Mid(s, 4);
+    if (vb::Right(s, 2) == "- ")
+        s = vb::Left(s, static_cast<long>(vb::Len(s)) - 3);
+    return replaceAll(s, "-  -", "-");
+}
+
+std::string szDryDistSon(const std::string &szCell)
+{
+    const std::string t = vb::Trim(szCell);
+    if (vb::Right(t, 1) != ")")
+        return t;
+    const size_t open = t.rfind('(');
+    if (open == std::string::npos)
+        return t;
+    std::string inner = t.substr(open + 1, t.size() - open - 2);
+    const std::string unit = um(UM_LENGTH);
+    if (!unit.empty() && inner.size() >= unit.size() && inner.compare(inner.size() - unit.size(), unit.size(), unit) == 0)
+        inner.erase(inner.size() - unit.size());
+    return vb::Trim(inner);
+}
+
+void vDryPrtInputs(ST_PRT &p, const DryShown &shown)
+{
+    const ST_SEL_DRY &s = shown.sel;
+    const bool sel = s.iSelMode == 0;
+    const bool user = s.iCodFlu == iCodFluUsr;
+    row(p, 0, tr("Temperatura aria"), um(UM_TEMP), fmt(s.flTemAri, UM_TEMP));
+    row(p, 1, tr("Temperatura ingresso fluido"), um(UM_TEMP), fmt(s.flTemIng, UM_TEMP));
+    if (flowGiven(s))
+        row(p, 2, tr("Portata fluido"), um(UM_LIQ_FLOW), fmt(s.flFluPor, UM_LIQ_FLOW));
+    else
+        row(p, 2, tr("Temperatura uscita fluido"), um(UM_TEMP), fmt(s.flTemUsc, UM_TEMP));
+    const std::string fluid = tr("Fluido") + " - " + s.szFluDes;
+    if (user)
+        row(p, 3, fluid + ": " + shown.fluUsr.szDes, um(UM_DENSITY), fmt(shown.fluUsr.flDen, UM_DENSITY));
+    else
+        row(p, 3, fluid, "%", s.szMixDes);
+    if (sel) {
+        row(p, 4, tr("Max perdita di carico"), um(UM_PRESS_KPA), fmt(s.flMaxDP, UM_PRESS_KPA));
+        row(p, 5, tr("Riserva di resa in %"), "%", vb::Format(s.flRiserva, "#0"));
+        row(p, 7, tr("Numero minimo di motori"), "#", vb::CStr(s.iMinMot));
+    }
+    row(p, 6, tr("Altitudine"), um(UM_DIST), fmt(s.flAltitud, UM_DIST));
+    if (s.iSonType == 1)
+        row(p, 8, gszGrdCap[20], um(UM_DBA), vb::CStr(s.flSonReq));
+    else if (s.iSonType == 2)
+        row(p, 8, gszGrdCap[21] + " " + vb::CStr(s.flSonDst) + " m", um(UM_DBA), vb::CStr(s.flSonReq));
+    if (user) {
+        row(p, 9, tr("Fluido") + " - " + tr("Calore specifico"), um(UM_SPEC_HEAT_J),
+            fmt(shown.fluUsr.flCSp, UM_SPEC_HEAT_J));
+        row(p, 10, tr("Fluido") + " - " + tr("Conduttivita'"), um(UM_CONDUCT), fmt(shown.fluUsr.flCon, UM_CONDUCT));
+        row(p, 11, tr("Fluido") + " - " + tr("Viscosita'"), um(UM_VISCOSITY), fmt(shown.fluUsr.flVis, UM_VISCOSITY));
+    }
+    row(p, 13, tr("Scambiatore"), s.szOpzScam, "");
+    row(p, 14, tr("Alimentazione motoventilatori"), s.szOpzAlim, "");
+    row(p, 15, tr("Motori / Ventilatori"), s.szOpzMoto, "");
+    row(p, 16, tr("Capacita' richiesta"), um(UM_POWER_KW), fmt(s.flCapReq, UM_POWER_KW));
+}
+
+void vDryPrtCaptions(ST_PRT &p, const ST_SEL_DRY &sel)
+{
+    const bool flow = flowGiven(sel);
+    const bool power = sel.iSonType == 1;
+    // Captions of cells 3 to 11 (fields 133 to 141), units of cells 1 to 11 (142 to 152).
+    const std::string caps[11] = {"",
+                                  "",
+                                  gszGrdCap[3],
+                                  gszGrdCap[4],
+                                  gszGrdCap[16],
+                                  flow ? tr("Temperatura uscita fluido") : tr("Portata fluido"),
+                                  gszGrdCap[9],
+                                  gszGrdCap[22],
+                                  gszGrdCap[15],
+                                  power ? gszGrdCap[13] : gszGrdCap[12],
+                                  power ? std::string() : gszGrdCap[14]};
+    const std::string units[11] = {gszGrdCap[0],
+                                   gszGrdCap[1],
+                                   um(UM_POWER_KW),
+                                   um(UM_PCT_2),
+                                   um(UM_PRESS_KPA),
+                                   flow ? um(UM_TEMP) : um(UM_LIQ_FLOW),
+                                   um(UM_AIR_FLOW),
+                                   um(UM_TEMP),
+                                   "",
+                                   um(UM_DBA),
+                                   power ? std::string() : um(UM_LENGTH)};
+    for (int c = 0; c < 11; ++c) {
+        p[static_cast<size_t>(131 + c)] = caps[c];
+        p[static_cast<size_t>(142 + c)] = units[c];
+    }
+}
+
+void vDryPrtResult(ST_PRT &p, const ui::XArray &arr, int r, const ST_SEL_DRY &sel)
+{
+    gflResaPrt = 0;
+    if (r < 0 || r >= arr.rowCount())
+        return;
+    auto cell = [&](int c) { return vb::Trim(arr.Value(r, c)); };
+    p[307] = gszGrdCap[17] + ":  " + cell(0) + "   " + cell(1) + " " + szDrySfxClean(cell(1), sel.szSfxCap);
+    const int cols[10] = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10};
+    for (int k = 0; k < 10; ++k)
+        p[static_cast<size_t>(315 + k)] = cell(cols[k]);
+    p[325] = sel.iSonType != 1 ? cell(11) : std::string();
+    const int16_t star = static_cast<int16_t>(std::atoi(cell(kDryColStar).c_str()));
+    p[435] = szDryStarNote(cell(0), star);
+    // The efficiency class of the technical block: one unit's capacity, kW.
+    gflResaPrt = vb::Val(cell(kDryColCapSI));
+}
+
+ST_PRT stDryPrt(const DryShown &shown, const ui::XArray &arr, int r)
+{
+    ST_PRT p;
+    vInitStPrt(p, 4, shown.sel.iSelMode == 0 ? 1 : 0);
+    vDryPrtInputs(p, shown);
+    vDryPrtCaptions(p, shown.sel);
+    vDryPrtResult(p, arr, r, shown.sel);
+    return p;
+}
+
+H2OPrintFile stDryPrintFile(const ST_PRT &p, const ui::XArray &arr, const DryShown &shown)
+{
+    H2OPrintFile f;
+    f.iFrmTitle = FRM_SEL_DRYCO;
+    f.cells = kPrtRowDryC;
+    for (int r = 0; r <= 16; ++r)
+        f.inputLines.push_back(szPrtHeaderRow(p, r));
+    f.captionLine = szPrtTitleRow(p, 0, f.cells);
+    f.unitLine = szPrtTitleRow(p, 1, f.cells);
+    const int cols[10] = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10};
+    for (int r = 0; r < arr.rowCount(); ++r) {
+        std::vector<std::string> cells;
+        for (int c : cols)
+            cells.push_back(arr.Value(r, c));
+        cells.push_back(shown.sel.iSonType != 1 ? arr.Value(r, 11) : std::string());
+        f.tableRows.push_back(std::move(cells));
+    }
+    f.szCus = shown.sel.szCus;
+    f.szNo0 = shown.sel.szNo0;
+    f.szNo1 = shown.sel.szNo1;
+    return f;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// What the dry-cooler window shows and prints of a calculation: the cells
+// of a grid row, the grid's captions, the print record (inputs, column
+// captions, the chosen row) and the lines of the print file.
+//
+// The grid's array has the 19 columns of a row (0 units, 1 model, 2
+// capacity, ... 14 price, 15 family, 16 range, 17 code, 18 header variant)
+// and two more: 19 the reason of the row's mark (0, 1 or 3), so that the
+// note printed for a row is that row's own, and 20 the capacity of one unit
+// in kW as a plain number, so that a print never reads a capacity back from
+// its shown text.
+#include "app/catalog/ColdRoomRecords.h"
+#include "app/catalog/OpzCbo.h"
+#include "app/catalog/SelRecords.h"
+#include "app/output/PrtRecord.h"
+#include "app/selection/water/WaterPrintFile.h"
+#include "platform/db/Database.h"
+#include "platform/ui/XArray.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline constexpr int kDryCols = 21;   // columns of the grid's array
+inline constexpr int kDryShown = 15;  // columns shown
+inline constexpr int kDryColFam = 15; // family, range, code, header variant
+inline constexpr int kDryColStar = 19;
+inline constexpr int kDryColCapSI = 20;
+
+// The calculation whose rows the grid shows: its record (customer and notes
+// are given later, by the first print or cart action) and the user-defined
+// fluid of its checks.
+struct DryShown {
+    ST_SEL_DRY sel;
+    ST_FLU_USR fluUsr;
+};
+
+// The cells of one ItmAppo row (kDryCols) and its mark's reason (also in
+// its cell). In a verification the margin cell is empty; a range 1001
+// calculation shows no energy class.
+int16_t iDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<std::string> &cells);
+
+// The grid's column captions (kDryShown) for the fluid-side mode and the
+// sound kind, and their widths in twips.
+std::vector<std::string> vDryCaptions(bool bFlowGiven, int16_t iSonType);
+extern const int kDryWidths[kDryShown];
+
+// The note of a marked row: its reason 3 is the high pressure drop, any
+// other the motors' air temperature; "" for a row without mark.
+std::string szDryStarNote(const std::string &szUnitsCell, int16_t iStar);
+
+// The option suffixes printed with a model whose description begins with
+// "JVD" or holds "MF": without "MF" and without a doubled separator.
+std::string szDrySfxClean(const std::string &szDes, const std::string &szSfx);
+// The distance of a sound cell "61 (5 m)": the number between "(" and the
+// unit; the whole cell when it does not end with ")".
+std::string szDryDistSon(const std::string &szCell);
+
+// The print record's inputs (rows 0 to 16), the captions and units of the
+// result columns, and the chosen row r of the array.
+void vDryPrtInputs(ST_PRT &stPrt, const DryShown &shown);
+void vDryPrtCaptions(ST_PRT &stPrt, const ST_SEL_DRY &sel);
+void vDryPrtResult(ST_PRT &stPrt, const ui::XArray &arr, int r, const ST_SEL_DRY &sel);
+// The whole record: vInitStPrt and the three above.
+ST_PRT stDryPrt(const DryShown &shown, const ui::XArray &arr, int r);
+
+// The lines and table of the print file.
+H2OPrintFile stDryPrintFile(const ST_PRT &stPrt, const ui::XArray &arr, const DryShown &shown);

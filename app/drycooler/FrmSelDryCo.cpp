@@ -1,0 +1,878 @@
+#include "app/drycooler/FrmSelDryCo.h"
+
+#include "app/catalog/ComboItems.h"
+#include "app/catalog/OpzCbo.h"
+#include "app/core/Dictionary.h"
+#include "app/core/FrmMain.h"
+#include "app/core/Helpers.h"
+#include "app/core/State.h"
+#include "app/core/Units.h"
+#include "app/drycooler/PrtDryCo.h"
+#include "app/output/FrmHlp.h"
+#include "app/output/PrtLayout.h"
+#include "app/output/TecData.h"
+#include "app/selection/FrmDefRef.h"
+#include "app/selection/FrmLmtDim.h"
+#include "app/selection/Limits.h"
+#include "app/selection/Pictures.h"
+#include "app/selection/Pricing.h"
+#include "app/selection/SelHelpers.h"
+#include "app/selection/Sound.h"
+#include "app/selection/WorkTables.h"
+#include "app/selection/water/WaterGrid.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MsgService.h"
+#include "platform/ui/Twips.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/RuntimeError.h"
+#include "platform/vb/Text.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QRegularExpression>
+
+namespace {
+
+// The rows of the thermal data: index, caption, y.
+struct Row {
+    int index;
+    const char *caption;
+    int y;
+};
+const Row kRows[] = {{0, "Capacita' richiesta", 180}, {1, "Temperatura ingresso fluido", 540}, {2, "", 900},
+                     {3, "Temperatura aria", 1260},   {4, "Umidita' relativa", 1620},          {5, "Max perdita di carico", 1980},
+                     {6, "Altitudine", 2340},         {7, "Numero minimo di motori", 3060},    {8, "Riserva di resa in %", 3900}};
+
+// The option lists: list, caption label, caption, option type.
+struct OptList {
+    int cmb;
+    int lbl;
+    const char *caption;
+    int16_t type;
+};
+const OptList kOpts[] = {{5, 105, "Scambiatore", 1}, {6, 106, "Alimentazione motoventilatori", 3}, {7, 107, "Motori / Ventilatori", 4}};
+
+constexpr const char *kMsgNoProduct = "Nessun prodotto rispondente";
+
+// A frame whose caption is bold and whose controls keep the normal font.
+void vBoldCaption(QGroupBox *frm)
+{
+    frm->setFont(ui::programFont(8.25, true));
+    for (QWidget *w : frm->findChildren<QWidget *>())
+        w->setFont(ui::programFont());
+}
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+FrmSelDryCo::FrmSelDryCo(QWidget *parent) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("FrmSelDryCo"));
+    setWindowTitle(QStringLiteral("Selezione Dry Cooler"));
+    buildControls();
+}
+
+FrmSelDryCo::~FrmSelDryCo() = default;
+
+void FrmSelDryCo::buildControls()
+{
+    ui::setClientSizeTwips(this, 11940, 7740);
+
+    ui::addButton(Cmd, 100, this, "&Uscita", 180, 60, 1935, 315);
+    ui::addButton(Cmd, 101, this, "&Calcolo", 2397, 60, 1935, 315);
+    ui::addButton(Cmd, 104, this, "&Limiti dimensionali", 6120, 60, 2775, 315);
+    ui::addButton(Cmd, 103, this, "Calcolo &Fuori Catalogo", 9300, 60, 2535, 315);
+
+    QGroupBox *calcFrame = ui::addFrame(Frm, 1, this, "Calcolo", 60, 420, 4215, 675);
+    ui::addOption(Opt, 0, calcFrame, "Selezione", 240, 300, 1800);
+    ui::addOption(Opt, 1, calcFrame, "Verifica", 2160, 300, 1800);
+    Opt[0]->setChecked(true);
+
+    // Thermal data: caption, unit and value of the rows; orientation; fluid.
+    QGroupBox *data = ui::addFrame(Frm, 0, this, "Dati Termici", 60, 1140, 4215, 4275);
+    for (const Row &r : kRows) {
+        if (r.index != 2)
+            ui::addLabel(Lbl, r.index, data, r.caption, 120, r.y + 15, 2400);
+        if (r.index != 7) {
+            QLabel *unit = ui::addLabel(Lbl, 60 + r.index, data, "", 2220, r.y + 15, 885);
+            unit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        ui::addText(Txt, r.index, data, 3120, r.y, 1000, 285);
+    }
+    ui::setUpTextBox(Txt[7], {.align = Qt::AlignRight, .maxLength = 2, .mask = "##"});
+    ui::addCombo(Cmb, 0, data, 120, 885, 2400);
+    QGroupBox *orient = new QGroupBox(data);
+    orient->setObjectName(QStringLiteral("FrmOrient"));
+    orient->setFlat(true);
+    orient->setStyleSheet(QStringLiteral("QGroupBox#FrmOrient { border: none; }"));
+    ui::place(orient, 60, 2700, 4080, 330);
+    ui::addLabel(Lbl, 31, orient, "Flusso aria", 60, 75, 1995);
+    ui::addOption(Opt, 6, orient, "H", 2160, 45, 795);
+    ui::addOption(Opt, 7, orient, "V", 3060, 45, 795);
+    Opt[7]->setChecked(true);
+    ui::addLabel(Lbl, 101, data, "Fluido", 120, 3360, 2655);
+    ui::addCombo(Cmb, 1, data, 120, 3540, 2655);
+    ui::addCombo(Cmb, 2, data, 2820, 3540, 1335);
+
+    // The model: ranges in "Selezione", models in "Verifica"; the header
+    // variants, the noise requirement and the model search.
+    QGroupBox *mod = ui::addFrame(Frm, 4, this, "Modello", 4320, 420, 3915, 2235);
+    ui::addCombo(Cmb, 3, mod, 60, 240, 3075);
+    ui::addButton(Cmd, 110, mod, "&Help", 3180, 240, 675, 315);
+    ui::addCombo(Cmb, 4, mod, 60, 660, 3075);
+    ui::addLabel(Lbl, 35, mod, "Rumore", 120, 720, 1800);
+    QGroupBox *noise = new QGroupBox(mod);
+    noise->setObjectName(QStringLiteral("FrmNoise"));
+    noise->setStyleSheet(QStringLiteral("QGroupBox#FrmNoise { border: none; }"));
+    ui::place(noise, 1920, 690, 1935, 285);
+    ui::addOption(Opt, 2, noise, "No", 60, 0, 900);
+    ui::addOption(Opt, 3, noise, "Si", 1080, 0, 795);
+    Opt[3]->setChecked(true);
+    QGroupBox *sound = ui::addFrame(Frm, 3, mod, "", 15, 960, 3795, 1215);
+    sound->setStyleSheet(QStringLiteral("QGroupBox { border: none; }"));
+    ui::addOption(Opt, 4, sound, "Livello pressione sonora", 105, 45, 3600);
+    ui::addOption(Opt, 5, sound, "Livello potenza sonora", 105, 330, 3600);
+    Opt[4]->setChecked(true);
+    ui::addLabel(Lbl, 9, sound, "dB(A)", 105, 645, 1335);
+    ui::addText(Txt, 9, sound, 1500, 615, 900, 285);
+    ui::addLabel(Lbl, 10, sound, "metri", 105, 945, 1335);
+    ui::addText(Txt, 10, sound, 1500, 915, 900, 285);
+    ui::addLabel(Lbl, 12, mod, "Ricerca modello", 120, 1140, 3000);
+    ui::addText(Txt, 12, mod, 120, 1440, 1800, 285, {.align = Qt::AlignLeft, .maxLength = 15, .mask = "X"});
+
+    Img = ui::addControl<QLabel>(this, "Img", 4320, 2700, 3915, 2715);
+    Img->setScaledContents(true);
+    Img->setFrameShape(QFrame::Box);
+
+    // Options and the suffixes of the chosen ones.
+    QGroupBox *opz = ui::addFrame(Frm, 2, this, "Opzioni / Specialita'", 8280, 420, 3615, 3795);
+    for (size_t k = 0; k < std::size(kOpts); ++k) {
+        const int y = 240 + static_cast<int>(k) * 720;
+        ui::addLabel(Lbl, kOpts[k].lbl, opz, kOpts[k].caption, 60, y, 3480);
+        ui::addCombo(Cmb, kOpts[k].cmb, opz, 60, y + 240, 3480);
+    }
+    QLabel *sfx = ui::addLabel(Lbl, 30, opz, "Suffissi delle Opzioni Selezionate", 60, 3360, 3465);
+    ui::setBackColor(sfx, QColor(180, 255, 255));
+    sfx->setFrameShape(QFrame::Box);
+
+    // Connection and number of units.
+    QGroupBox *conn = ui::addFrame(Frm, 6, this, "", 8280, 4200, 3615, 1215);
+    ui::addLabel(Lbl, 2, conn, "Collegamento", 120, 450, 1395);
+    ui::addCombo(Cmb, 8, conn, 1560, 420, 1935);
+    ui::addLabel(Lbl, 11, conn, "Numero unita'", 120, 810, 2355);
+    ui::addText(Txt, 11, conn, 2520, 780, 975, 285, {.align = Qt::AlignRight, .maxLength = 2, .mask = "##"});
+
+    // Products: the grid and the row buttons.
+    QGroupBox *prod = ui::addFrame(Frm, 5, this, "Prodotti", 60, 5400, 11835, 2295);
+    TG = ui::addControl<ui::Grid>(prod, "TG", 120, 240, 11595, 1605);
+    ui::addButton(Cmd, 0, prod, "Scheda &Tecnica", 840, 1920, 1935, 315);
+    ui::addButton(Cmd, 3, prod, "Stampa su &File", 2160, 1920, 1935, 315);
+    ui::addButton(Cmd, 1, prod, "&Stampa", 5400, 1920, 1935, 315);
+    ui::addButton(Cmd, 2, prod, "&Aggiungi al Carrello", 9000, 1920, 2175, 315);
+    for (int i : {0, 2, 3})
+        Cmd[i]->setHidden(true);
+
+    for (QGroupBox *f : {calcFrame, data, mod, opz, conn, prod})
+        vBoldCaption(f);
+
+    Cmd.onClick([this](int i) { Cmd_Click(i); });
+    Cmb.onClick([this](int i) { Cmb_Click(i); });
+    for (int i = 0; i <= 7; ++i)
+        connect(Opt[i], &QRadioButton::clicked, this, [this, i] { Opt_Click(i); });
+    connect(Txt[12], &QLineEdit::textChanged, this, [this] { Txt_Change(12); });
+    connect(TG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { TG_HeadClick(c); });
+}
+
+// ---- Set-up ------------------------------------------------------------------
+
+void FrmSelDryCo::Form_Load()
+{
+    vTranslateFrm(this);
+    vAppendMainCaption(stFrmTitle[FRM_SEL_DRYCO].szTitle);
+    Cmd[103]->setHidden((stApp.iFeatMask & 4) == 0);
+    vResetStLmtDim(stLmtDim);
+    vInitForm();
+}
+
+void FrmSelDryCo::Form_Activate()
+{
+    vSetStsBar(FRM_SEL_DRYCO);
+    vSetOptSfx(30);
+    vSetBtnLmtDim(Cmd[104], stLmtDim.gbLmtDim != 0);
+}
+
+bool FrmSelDryCo::bSelMode() const { return Opt[0]->isChecked(); }
+
+int16_t FrmSelDryCo::iOrientBit() const { return Opt[7]->isChecked() ? 1 : 2; }
+
+std::string FrmSelDryCo::szCap(int iLabel) const { return Lbl[iLabel]->text().toStdString(); }
+
+void FrmSelDryCo::vSetFieldUm(int i, int iUm) { vSetLblTxtUm(Lbl[60 + i], iUm, Txt[i]); }
+
+void FrmSelDryCo::vShowField(int i, int16_t show)
+{
+    Txt[i]->setHidden(show == 0);
+    Lbl[i]->setHidden(show == 0);
+    if (QLabel *unit = Lbl[60 + i])
+        unit->setHidden(show == 0);
+}
+
+void FrmSelDryCo::vInitForm()
+{
+    vResetStFluUsr(stFluUsr);
+    vResetStSelDry(calc.stSel);
+    giMaxResDry = vb::CInt(std::clamp(stUsrCfg.flLmtNumH2ODry, -32768.0, 32767.0));
+    vClrTbSort();
+    if (stCella.bCalcOk != 0) {
+        // The room's outside air is the air of the dry cooler.
+        ui::setBoxValue(Txt[3], QString::fromStdString(szFmtUm(stCella.flTemEste, UM_TEMP)), stCella.flTemEste);
+        const double kw = stCella.flCarOrar / 1000.0;
+        ui::setBoxValue(Txt[0], QString::fromStdString(szFmtUm(kw, UM_POWER_KW)), kw);
+    }
+    vSetFieldUm(0, UM_POWER_KW);
+    vSetFieldUm(1, UM_TEMP);
+
+    Cmb[0]->clear();
+    Cmb[0]->addItem(QString::fromStdString(szTranslate("Temperatura uscita fluido")));
+    Cmb[0]->addItem(QString::fromStdString(szTranslate("Portata fluido")));
+    vCmbSetIndex(Cmb[0], 0);
+
+    vSetFieldUm(2, UM_TEMP);
+    vSetFieldUm(3, UM_TEMP);
+    for (QWidget *w : std::initializer_list<QWidget *>{Lbl[4], Lbl[64], Txt[4]})
+        w->setHidden(true);
+    Lbl[12]->setHidden(true);
+    Txt[12]->setHidden(true);
+    vSetFieldUm(5, UM_PRESS_KPA);
+    vSetFieldUm(6, UM_DIST);
+    vLoadH2oCbo(Cmb[1]);
+    vLoadH2oMixCbo(Cmb[1], Cmb[2]);
+    vSetFieldUm(8, UM_PCT_2);
+    vSetTxtUm(Txt[9], UM_TEMP);
+    vSetTxtUm(Txt[10], UM_LENGTH);
+    Lbl[30]->clear();
+    vCmbSetVisible(Cmb[4], false);
+
+    vCmbSetVisible(Cmb[8], true);
+    Cmb[8]->clear();
+    for (const char *c : {"Standard", "Delta", "Star"})
+        Cmb[8]->addItem(QString::fromStdString(szTranslate(c)));
+    vCmbSetIndex(Cmb[8], 0);
+
+    ui::setBoxText(Txt[8], QStringLiteral("0"));
+    ui::setBoxText(Txt[7], QStringLiteral("1"));
+    ui::setBoxText(Txt[6], QStringLiteral("0"));
+    ui::setBoxText(Txt[5], QStringLiteral("%1").arg(stUsrCfg.iImperial != 0 ? 10 : 70));
+    ui::setBoxText(Txt[11], QStringLiteral("1"));
+
+    std::vector<QString> caps;
+    for (const std::string &c : vDryCaptions(false, 0))
+        caps.push_back(QString::fromStdString(c));
+    TG->setColumns(caps);
+    // The design widths, widened where a caption would be cut.
+    const QFontMetrics fm(TG->horizontalHeader()->font());
+    for (int c = 0; c < kDryShown; ++c) {
+        int text = 0;
+        for (const QString &line : caps[static_cast<size_t>(c)].split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
+            text = std::max(text, fm.horizontalAdvance(line));
+        TG->setColumnWidth(c, std::max(ui::twipsToPx(kDryWidths[c]), text + 10));
+    }
+    TG->horizontalHeader()->setMinimumHeight(ui::twipsToPx(510));
+    vSetSonCols();
+
+    vLoadRangeModel();
+    vSetPicture();
+    arr.ReDim(-1, kDryCols - 1);
+    vClearGrid();
+}
+
+void FrmSelDryCo::vLoadRangeModel()
+{
+    const int16_t b = iOrientBit();
+    if (bSelMode()) {
+        vLoadGamCbo(Cmb[3], 4, 0, b, 0);
+        Lbl[35]->setHidden(false);
+        Opt[2]->setHidden(false);
+        Opt[3]->setHidden(false);
+    } else {
+        vLoadItmCbo(Cmb[3], 4, 0, 0, b, vb::Trim(Txt[12]->text().toStdString()), -1);
+        vParseItmCbo(Cmb[3], stItm);
+        vLoadCircuiCbo(Cmb[4], stItm);
+    }
+    vLoadOptions();
+}
+
+void FrmSelDryCo::vLoadOptions()
+{
+    Cmd[2]->setHidden(true);
+    vResetStGamOpz(stGam);
+    if (!bSelMode()) {
+        vParseItmCbo(Cmb[3], stItm);
+        if (stItm.iGamm != 0) {
+            stGam.iFlgScam = stItm.iFlgScam;
+            stGam.iFlgCarr = stItm.iFlgCarr;
+            stGam.iFlgAlim = stItm.iFlgAlim;
+            stGam.iFlgMoto = stItm.iFlgMoto;
+            stGam.iFlgSbri = stItm.iFlgSbri;
+            stGam.iDefAlim = stItm.iStdAlim;
+        }
+    } else {
+        vParseGamCboAll(Cmb[3], 4, stGam);
+        if (stGam.iGamm == 0)
+            vResetStGamOpz(stGam);
+    }
+    const int16_t masks[3] = {stGam.iFlgScam, stGam.iFlgAlim, stGam.iFlgMoto};
+    const int16_t presets[3] = {stGam.iDefScam, stGam.iDefAlim, stGam.iDefMoto};
+    for (size_t k = 0; k < std::size(kOpts); ++k) {
+        int16_t preset = presets[k];
+        vLoadOpzCbo(Cmb[kOpts[k].cmb], kOpts[k].type, masks[k], preset);
+    }
+    vSetOptSfx(30);
+}
+
+bool FrmSelDryCo::bLoadPicture(const std::string &szName)
+{
+    if (vb::Trim(szName).empty())
+        return false;
+    const std::string path = szFindPicture(sys::programFolder() + "/Img/H2OH", vb::Trim(szName));
+    if (path.empty() || !bFileExist(path))
+        return false;
+    const QImage pic = QImageReader(QString::fromStdString(path)).read();
+    if (pic.isNull())
+        return false;
+    Img->setPixmap(QPixmap::fromImage(pic));
+    return true;
+}
+
+void FrmSelDryCo::vSetOrient()
+{
+    const int16_t a = bSelMode() ? stGam.iFlgF : stItm.iFluType;
+    if ((a & 1) != 0 && (a & 2) != 0)
+        return;
+    QRadioButton *o = (a & 1) != 0 ? Opt[7] : Opt[6];
+    if (o->isChecked())
+        return;
+    o->setChecked(true);
+    Opt_Click((a & 1) != 0 ? 7 : 6);
+}
+
+void FrmSelDryCo::vSetPicture()
+{
+    bool shownPic = false;
+    if (Cmb[3]->count() > 0) {
+        if (bSelMode()) {
+            vParseGamCbo(Cmb[3], 4, stGam);
+            if (stGam.iGamm != 0) {
+                vSetOrient();
+                shownPic = bLoadPicture(szGetImgGam(stGam));
+            }
+        } else {
+            vParseItmCbo(Cmb[3], stItm);
+            if (stItm.iGamm != 0) {
+                vSetOrient();
+                shownPic = bLoadPicture(szGetImgItm(4, stItm.iFami, stItm.iGamm, stItm.szCod));
+            }
+        }
+    }
+    if (!shownPic)
+        bLoadPicture("DefH2OH.jpg");
+}
+
+void FrmSelDryCo::vSetOptSfx(int iLabel)
+{
+    Lbl[iLabel]->setText(QString::fromStdString(szJoinCodCmb(3, Cmb[5], Cmb[6], Cmb[7], nullptr, nullptr)));
+}
+
+void FrmSelDryCo::vSetSonCols()
+{
+    const bool power = calc.stSel.iSonType == 1;
+    TG->setColumnHidden(10, !power);
+    TG->setColumnHidden(11, power);
+}
+
+// ---- Events ------------------------------------------------------------------
+
+void FrmSelDryCo::Cmd_Click(int index)
+{
+    giCtxType = 4;
+    switch (index) {
+    case 0:
+        if (arr.rowCount() > 0)
+            vTecSheet();
+        break;
+    case 1:
+        if (arr.rowCount() > 0)
+            vPrint();
+        break;
+    case 2:
+        if (arr.rowCount() > 0)
+            vAddToCart();
+        break;
+    case 3:
+        if (arr.rowCount() > 0)
+            vPrintFile();
+        break;
+    case 100: closeWith(ui::kCmdUscita); break;
+    case 101: vCalcolo(1); break;
+    case 103: vCalcolo(2); break;
+    case 104: {
+        FrmLmtDim f(this);
+        f.showModal();
+        break;
+    }
+    case 110: {
+        FrmHlp f(this);
+        f.showModal();
+        break;
+    }
+    default: break;
+    }
+}
+
+void FrmSelDryCo::Cmb_Click(int index)
+{
+    QComboBox *cmb = Cmb[index];
+    if (!bCmbVisible(cmb))
+        return;
+    switch (index) {
+    case 0:
+        vSetFieldUm(2, szCmbText(Cmb[0]) == szTranslate("Temperatura uscita fluido") ? UM_TEMP : UM_LIQ_FLOW);
+        Txt[2]->clear();
+        break;
+    case 1:
+        if (iCmbGetInt(szCmbPad(szCmbText(Cmb[1]), 106), 102) == iCodFluUsr) {
+            FrmDefRef f(this);
+            f.showModal();
+        }
+        vLoadH2oMixCbo(Cmb[1], Cmb[2]);
+        break;
+    case 3:
+        if (cmb->count() == 0)
+            return;
+        if (bSelMode()) {
+            vParseGamCbo(Cmb[3], 4, stGam);
+        } else {
+            vParseItmCbo(Cmb[3], stItm);
+            stGam.iType = 4;
+            stGam.iGamm = stItm.iGamm;
+            vLoadCircuiCbo(Cmb[4], stItm);
+        }
+        vSetPicture();
+        vLoadOptions();
+        break;
+    case 5:
+    case 6:
+    case 7: vSetOptSfx(30); break;
+    default: break;
+    }
+}
+
+void FrmSelDryCo::Opt_Click(int index)
+{
+    switch (index) {
+    case 0:
+    case 1: {
+        const bool s = bSelMode();
+        Cmd[2]->setHidden(!s);
+        for (int i : {0, 8, 5})
+            vShowField(i, s ? 1 : 0);
+        Lbl[11]->setHidden(!s);
+        Txt[11]->setHidden(!s);
+        Txt[7]->setHidden(!s);
+        Lbl[7]->setHidden(!s);
+        vLoadRangeModel();
+        Frm[3]->setHidden(!s);
+        vCmbSetVisible(Cmb[4], !s);
+        Lbl[2]->setHidden(!s);
+        vCmbSetVisible(Cmb[8], s);
+        Lbl[35]->setHidden(!s);
+        Opt[3]->setHidden(!s);
+        Opt[2]->setHidden(!s);
+        Lbl[12]->setHidden(s);
+        Txt[12]->setHidden(s);
+        vSetPicture();
+        break;
+    }
+    case 2:
+    case 3: Frm[3]->setHidden(!Opt[3]->isChecked()); break;
+    case 4:
+    case 5: {
+        const bool pressure = Opt[4]->isChecked();
+        Lbl[10]->setHidden(!pressure);
+        Txt[10]->setHidden(!pressure);
+        TG->setColumnHidden(11, !pressure);
+        TG->model()->setCaption(10, QString::fromStdString(szCapUm(gszGrdCap[pressure ? 12 : 13], UM_DBA)));
+        break;
+    }
+    case 6:
+    case 7:
+        vLoadRangeModel();
+        vSetPicture();
+        break;
+    default: break;
+    }
+}
+
+void FrmSelDryCo::Txt_Change(int index)
+{
+    if (index != 12 || Txt[12]->isHidden())
+        return;
+    vLoadRangeModel();
+    if (Cmb[3]->count() == 0) {
+        Cmb[4]->clear();
+        Cmb[4]->update();
+    }
+}
+
+void FrmSelDryCo::TG_HeadClick(int iCol)
+{
+    if (iCol <= 0)
+        return;
+    vSortGrid(iCol);
+}
+
+// ---- Input checks ------------------------------------------------------------
+
+int16_t FrmSelDryCo::iCheckInput(int index)
+{
+    ST_SEL_DRY &s = calc.stSel;
+    // Reads a box into SI, writes it back in the display format and keeps
+    // the exact value with it.
+    auto read = [this](int i, int iUm) {
+        QLineEdit *t = Txt[i];
+        const auto kept = ui::boxValue(t);
+        const double v = kept ? *kept : flUm2SI(vb::Variant(t->text().toStdString()), iUm);
+        ui::setBoxValue(t, QString::fromStdString(szFmtUm(v, iUm)), v);
+        return v;
+    };
+    // Reads a box into SI without writing it back.
+    auto peek = [this](int i, int iUm) {
+        const auto kept = ui::boxValue(Txt[i]);
+        return kept ? *kept : flUm2SI(vb::Variant(Txt[i]->text().toStdString()), iUm);
+    };
+    auto refuse = [this](int i, const std::string &msg) -> int16_t {
+        vMsgErrRaw(msg);
+        ui::refuseBox(Txt[i]);
+        return -1;
+    };
+    const std::string cmb0 = szCmbText(Cmb[0]);
+    switch (index) {
+    case 0:
+        s.flCapReq = read(0, UM_POWER_KW);
+        if (s.flCapReq <= 0)
+            return refuse(0, "0 < " + szCap(0));
+        return 0;
+    case 1:
+        s.flTemIng = read(1, UM_TEMP);
+        // The fluid enters warmer than the air and leaves colder than it enters.
+        s.flTemAri = peek(3, UM_TEMP);
+        if (s.flTemAri > s.flTemIng)
+            return refuse(1, szCap(3) + " > " + szCap(1));
+        if (s.iFluMod == 2) {
+            s.flTemUsc = peek(2, UM_TEMP);
+            if (s.flTemUsc >= s.flTemIng)
+                return refuse(1, szCap(1) + " < " + cmb0);
+        }
+        return 0;
+    case 2:
+        if (s.iFluMod == 1) {
+            s.flFluPor = read(2, UM_LIQ_FLOW);
+            if (s.flFluPor <= 0)
+                return refuse(2, "0 < " + cmb0);
+        } else {
+            s.flTemUsc = read(2, UM_TEMP);
+        }
+        return 0;
+    case 3:
+        s.flTemAri = read(3, UM_TEMP);
+        if (s.flTemIng < s.flTemAri)
+            return refuse(3, szCap(3) + " > " + szCap(1));
+        if (s.iFluMod != 1 && s.flTemAri >= s.flTemUsc)
+            return refuse(3, szCap(3) + " >= " + cmb0);
+        return 0;
+    case 5:
+        s.flMaxDP = read(5, UM_PRESS_KPA);
+        if (s.flMaxDP <= 0 || s.flMaxDP > 150)
+            return refuse(5, "0 < " + szCap(5) + " <= " + szFmtUm(150, UM_PRESS_KPA));
+        return 0;
+    case 6:
+        s.flAltitud = read(6, UM_DIST);
+        if (s.flAltitud < 0)
+            return refuse(6, "0 <= " + szCap(6));
+        return 0;
+    case 7:
+        s.iMinMot = iVar2Int(vb::Variant(Txt[7]->text().toStdString()));
+        if (s.iMinMot <= 0)
+            return refuse(7, "0 < " + szCap(7));
+        return 0;
+    case 8:
+        s.flRiserva = read(8, UM_PCT_2);
+        if (s.flRiserva < -10 || s.flRiserva > 20)
+            return refuse(8, "-10 <= " + szCap(8) + " <= 20");
+        return 0;
+    case 9:
+        s.flSonReq = flVar2Dbl(vb::Variant(Txt[9]->text().toStdString()));
+        if (s.flSonReq < 2 || s.flSonReq > 120)
+            return refuse(9, "2 <= " + szCap(9) + " <= " + vb::Trim(vb::CStr(120)));
+        return 0;
+    case 10:
+        s.flSonDst = flVar2Dbl(vb::Variant(Txt[10]->text().toStdString()));
+        if (s.flSonDst <= 0)
+            return refuse(10, "0 < " + szCap(10));
+        return 0;
+    case 11:
+        s.iNumUni = iVar2Int(vb::Variant(Txt[11]->text().toStdString()));
+        ui::setBoxText(Txt[11], QString::fromStdString(vb::CStr(s.iNumUni)));
+        if (s.iNumUni < 0)
+            return refuse(11, "0 <= " + szCap(11));
+        return 0;
+    default: return 0;
+    }
+}
+
+// ---- Calculation road ------------------------------------------------------------
+
+bool FrmSelDryCo::bGetFluid()
+{
+    ST_REF_H2O mix;
+    vParseH2oMixCbo(Cmb[2], mix);
+    ST_SEL_DRY &s = calc.stSel;
+    s.szFluDes = vb::Trim(vb::Left(szCmbText(Cmb[1]), 30));
+    s.szMixDes = vb::Trim(vb::Left(szCmbText(Cmb[2]), 50));
+    s.iCodFlu = mix.iCodi;
+    s.flMixF0 = mix.flF0;
+    s.flMixF1 = mix.flF1;
+    s.flMixF2 = mix.flF2;
+    s.flMixF3 = mix.flF3;
+    return !s.szFluDes.empty() && !s.szMixDes.empty();
+}
+
+void FrmSelDryCo::vCalcolo(int16_t iCatMode)
+{
+    ST_SEL_DRY &s = calc.stSel;
+    iStarKind = 0;
+    vResetStSelDry(s);
+    s.iSelMode = bSelMode() ? 0 : 1;
+    s.iFluMod = szCmbText(Cmb[0]) == vb::Trim(szTranslate("Portata fluido")) ? 1 : 2;
+    s.iFluAri = Opt[7]->isChecked() ? 1 : 2;
+
+    if (!Txt[1]->isHidden() && iCheckInput(1) != 0)
+        return;
+    if (iCheckInput(3) != 0)
+        return;
+    for (int i : {0, 2, 5, 6, 7, 8})
+        if (!Txt[i]->isHidden() && iCheckInput(i) != 0)
+            return;
+    if (!bGetFluid())
+        return;
+
+    if (s.iSelMode == 1) {
+        vParseItmCbo(Cmb[3], stItm);
+        s.iFami = stItm.iFami;
+        s.iGamm = stItm.iGamm;
+        s.szCod = stItm.szCod;
+    } else {
+        vParseGamCbo(Cmb[3], 4, stGam);
+        s.iFami = stGam.iFami;
+        s.iGamm = stGam.iGamm;
+        s.szCod.clear();
+    }
+    s.iCollVar = static_cast<int16_t>(bCmbVisible(Cmb[4]) ? std::max(Cmb[4]->currentIndex(), 0) : 0);
+    s.flSonDst = s.flSonReq = s.flSonPot = 0;
+    s.iSonType = 0;
+    vSetSonCols();
+    const std::string conn = szCmbText(Cmb[8]);
+    s.iCollegam = conn == vb::Trim(szTranslate("Standard")) ? 0 : conn == vb::Trim(szTranslate("Delta")) ? 1 : 2;
+
+    if (s.iSelMode == 0 && !Opt[2]->isChecked()) {
+        if (Opt[5]->isChecked()) {
+            if (iCheckInput(9) != 0)
+                return;
+            s.flSonPot = s.flSonReq;
+            s.iSonType = 1;
+        } else if (Opt[4]->isChecked()) {
+            if (iCheckInput(9) != 0 || iCheckInput(10) != 0)
+                return;
+            s.flSonPot = flSonDist(s.flSonDst, s.flSonReq, 500, stGam.iGamm, 0);
+            s.iSonType = 2;
+        }
+    }
+
+    s.szSfxCap = Lbl[30]->text().toStdString();
+    if (bChkOpzStop(Cmb[5], calc.stOpzScam, szCap(105)))
+        return;
+    s.iBitScam = calc.stOpzScam.iBitP;
+    s.szOpzScam = calc.stOpzScam.szDes;
+    if (bChkOpzStop(Cmb[6], calc.stOpzAlim, szCap(106)) || bChkOpzStop(Cmb[7], calc.stOpzMoto, szCap(107)))
+        return;
+    s.iBitMoto = calc.stOpzMoto.iBitP;
+    s.szOpzMoto = calc.stOpzMoto.szDes;
+    s.iBitAlim = calc.stOpzAlim.iBitP;
+    s.szOpzAlim = calc.stOpzAlim.szDes;
+
+    if (s.iSelMode == 1)
+        s.iNumUni = 1;
+    else if (iCheckInput(11) != 0)
+        return;
+
+    vSetSonCols();
+    vClrItmAppo();
+    vSetFlgOpzMoto(0, s.iBitMoto);
+    if (s.iSelMode == 1) {
+        vVerifica();
+    } else {
+        WaitCursor wait;
+        vSelezione(iCatMode);
+    }
+}
+
+void FrmSelDryCo::vSelezione(int16_t iCatMode)
+{
+    if (calc.bSelezione(iCatMode))
+        vFillGrid();
+    else
+        vClearGrid();
+}
+
+void FrmSelDryCo::vVerifica()
+{
+    ST_ITEM st;
+    vParseItmCbo(Cmb[3], st);
+    const int16_t r = calc.iVerifica(st);
+    if (r == -1) {
+        vClearGrid();
+        vMsgErr(kMsgNoProduct);
+    } else if (r != 0) {
+        // The engine refused the model for this duty: no row, and no row of
+        // an earlier calculation left under the new inputs.
+        vClearGrid();
+        vMsgErrRaw(szTranslate(kMsgNoProduct) + " (" + std::to_string(r) + ")");
+    } else {
+        vFillGrid();
+    }
+}
+
+// ---- Result grid and row actions -------------------------------------------------
+
+void FrmSelDryCo::vCalcPrz()
+{
+    ST_OPZ scam, alim, moto, none;
+    vParseOpzCbo(Cmb[5], scam);
+    vParseOpzCbo(Cmb[6], alim);
+    vParseOpzCbo(Cmb[7], moto);
+    vResetStOpz(none);
+    vCalcPrzItmAppo(4, calc.stSel.iFluAri, scam, none, alim, moto, none);
+}
+
+void FrmSelDryCo::vFillGrid()
+{
+    vCalcPrz();
+    vClearGrid();
+    const ST_SEL_DRY &s = calc.stSel;
+    TG->model()->setCaption(5, QString::fromStdString(s.iFluMod == 1 ? szCapUm(gszGrdCap[8], UM_TEMP)
+                                                                     : szCapUm(gszGrdCap[7], UM_LIQ_FLOW)));
+    const int n = iH2OFillFromItmAppo(arr, kDryCols, [this, &s](const db::Recordset &rs, std::vector<std::string> &c) {
+        const int16_t star = iDryCells(rs, s, c);
+        if (star != H2O_STAR_NONE)
+            iStarKind = star;
+    });
+    if (n < 0)
+        return;
+    // The grid now shows this calculation.
+    shown.sel = s;
+    shown.fluUsr = stFluUsr;
+    vH2OBindGrid(TG, arr);
+    vFillTbSort();
+}
+
+void FrmSelDryCo::vClearGrid() { vH2OClearGrid(TG, arr); }
+
+void FrmSelDryCo::vFillTbSort() { bH2OFillTbSort(arr); }
+
+void FrmSelDryCo::vSortGrid(int iCol)
+{
+    vClearGrid();
+    iH2OSortArray(arr, iCol, iCol == 1 || iCol == 9 || iCol == 13, kDryCols);
+    vH2OBindGrid(TG, arr);
+    update();
+}
+
+bool FrmSelDryCo::vDefCus() { return vH2ODefCus(4, shown.sel.szCus, shown.sel.szNo0, shown.sel.szNo1); }
+
+void FrmSelDryCo::vAddToCart()
+{
+    if (!vDefCus())
+        return;
+    H2OCartIn in;
+    in.iType = 4;
+    in.iColFam = kDryColFam;
+    in.szOpt = shown.sel.szSfxCap;
+    in.szCus = shown.sel.szCus;
+    in.szNo0 = shown.sel.szNo0;
+    in.szNo1 = shown.sel.szNo1;
+    bH2OAddToCart(arr, TG->row(), in);
+}
+
+void FrmSelDryCo::vTecSheet()
+{
+    // The technical sheet of a row has no content of its own in this program.
+}
+
+void FrmSelDryCo::vPrint()
+{
+    vDefCus();
+    const int r = TG->row();
+    const ST_PRT p = stDryPrt(shown, arr, r);
+    const ST_SEL_DRY &s = shown.sel;
+    const bool sel = s.iSelMode == 0;
+
+    PrtDryCo prt(this);
+    prt.load();
+    vPrtClear(&prt);
+    vPrtSetLabels(&prt, p);
+    prt.setLbl("Ver", p[0] + szGetDbVer());
+    const std::string cus = vb::Trim(s.szCus);
+    prt.setLbl("Cli", cus.empty() ? std::string() : szTranslate("Riferimento Cliente"));
+    prt.setLbl("Cus", cus);
+    prt.setLbl("NO0", vb::Trim(s.szNo0));
+    if (gbMotoEC) {
+        prt.setLbl("NO2", szTranslate("Motoventilatori a Commutazione Elettronica: \xC3\xA8 necessaria la loro programmazione per "
+                                      "ottenere le prestazioni sopraindicate."));
+        prt.setLbl("NO3", "");
+        prt.setLbl("H151", szTranslate(p[96]));
+    } else {
+        prt.setLbl("NO2", szTranslate("N.B.: non si risponde in alcun modo delle prestazioni e della qualita' dei prodotti "
+                                      "venduti, se equipaggiati o connessi a"));
+        prt.setLbl("NO3", szTranslate("sistemi di regolazione e controllo della velocita' dei motoventilatori che non siano "
+                                      "quelli da noi proposti o installati."));
+    }
+    if (!sel)
+        for (const char *k : {"H160", "H161", "H162", "B003", "B013", "F013"})
+            prt.setLbl(k, "");
+    prt.setLbl("B008", p[140] + " " + szDryDistSon(r >= 0 && r < arr.rowCount() ? arr.Value(r, 11) : std::string()) +
+                           " mt.");
+    prt.setLbl("F155", vb::Left(vb::Trim(p[315]), 1) == "*" ? p[435] : std::string());
+
+    ST_ITEM st;
+    st.iFami = static_cast<int16_t>(iVar2Int(vb::Variant(vb::Trim(arr.Value(r, kDryColFam)))));
+    st.iGamm = static_cast<int16_t>(iVar2Int(vb::Variant(vb::Trim(arr.Value(r, kDryColFam + 1)))));
+    st.szCod = vb::Trim(arr.Value(r, kDryColFam + 2));
+    gbLogoPrt = vb::Left(st.szCod, 3) != "QXH";
+    std::string alim = s.iBitAlim == 0 ? std::string() : s.szOpzAlim;
+    vPrtTecData(&prt, st, 4, s.iFluAri, "", "", iVar2Int(vb::Variant(vb::Trim(arr.Value(r, kDryColFam + 3)))), alim);
+    prt.showModal();
+}
+
+void FrmSelDryCo::vPrintFile()
+{
+    const ST_PRT p = stDryPrt(shown, arr, TG->row());
+    bH2OPrintFile(p, stDryPrintFile(p, arr, shown));
+}
