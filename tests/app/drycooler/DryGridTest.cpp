@@ -1,0 +1,163 @@
+// The cells of the dry-cooler grid from rows of the work table: the mark and
+// its own reason, the orientation letter of a two-way model, the margin of a
+// verification, the energy class (none without fan power or for range
+// 1001), the sound cells by the sound kind, the price mark; and sorting.
+#include "DryFixture.h"
+
+#include <functional>
+
+#include "app/catalog/CatalogSupport.h"
+#include "app/selection/SelHelpers.h"
+#include "app/selection/WorkTables.h"
+#include "app/selection/water/WaterGrid.h"
+
+namespace {
+
+class DryGrid : public DryFixture {
+protected:
+    // One row of ItmAppo: 2 units of 30 kW each, 500 W of fans, priced.
+    void insert(const std::function<void(ST_ITEM &)> &edit, double flTArUsc = 33, double flPzoTot = 5000)
+    {
+        ST_ITEM st;
+        st.iFami = 30;
+        st.iGamm = 11;
+        st.szCod = "DV-216N";
+        st.szDes = "DV-216N W8";
+        st.iNumUnit = 2;
+        st.flResaPu = 30;
+        st.flResaUn = 30;
+        st.flAsWatt = 500;
+        st.flTMaxMo = 60;
+        st.flDeltaP = 20;
+        st.flSonTot = 58;
+        st.flDbaMet = 10;
+        st.iNumMoto = 2;
+        st.flDiaVen = 500;
+        st.iFluType = 1;
+        edit(st);
+        ASSERT_TRUE(vInsItmAppo(st, "ItmAppo", 0, flTArUsc));
+        ASSERT_TRUE(CDatabase::instance().Execute(
+            kDbVarnel, "UPDATE ItmAppo SET flPzoTot=" + std::to_string(flPzoTot) + ", flPzoApp=4000, flPzoLis=4500"));
+    }
+    std::vector<std::string> cells()
+    {
+        db::Recordset rs;
+        EXPECT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM ItmAppo", rs));
+        std::vector<std::string> c;
+        if (!rs.Eof())
+            star = iDryCells(rs, sel, c);
+        return c;
+    }
+    void SetUp() override
+    {
+        DryFixture::SetUp();
+        ASSERT_TRUE(vClrItmAppo());
+        sel.iGamm = 11;
+        sel.iFluAri = 1;
+    }
+    ST_SEL_DRY sel;
+    int16_t star = -1;
+};
+
+TEST_F(DryGrid, MarksOrientationMarginClassSoundAndPrice)
+{
+    struct Case {
+        const char *what;
+        double tAirOut, deltaP, watt;
+        int16_t fluType, selMode, sonType, gamm, orient;
+        double pzoTot;
+        int16_t star;
+        std::string units, model, margin, cls, power, pressure, price;
+    } cases[] = {
+        {"plain", 33, 20, 500, 1, 0, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00"},
+        {"air at the motors' limit", 60, 20, 500, 1, 0, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00"},
+        {"air above it", 60.1, 120, 500, 1, 0, 0, 11, 1, 5000, 1, "* 2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00"},
+        {"high pressure drop", 33, 100.5, 500, 1, 0, 0, 11, 1, 5000, 3, "* 2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00"},
+        {"two-way model, horizontal", 33, 20, 500, 3, 0, 0, 13, 2, 5000, 0, "  2 x", "DV-216N W8 H", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00"},
+        {"verification", 33, 20, 500, 1, 1, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", "", "C", "", "58 (10m)", "  4000.00"},
+        {"no fan power", 33, 20, 0, 1, 0, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "", "", "58 (10m)", "  4000.00"},
+        {"range 1001", 33, 20, 500, 1, 0, 0, 1001, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "", "", "58 (10m)", "  4000.00"},
+        {"sound power", 33, 20, 500, 1, 0, 1, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "58", "", "  4000.00"},
+        {"unpriced", 33, 20, 500, 1, 0, 0, 11, 1, 0, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "* 4500.00"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        ASSERT_TRUE(vClrItmAppo());
+        insert(
+            [&](ST_ITEM &st) {
+                st.flDeltaP = k.deltaP;
+                st.flAsWatt = k.watt;
+                st.iFluType = k.fluType;
+            },
+            k.tAirOut, k.pzoTot);
+        sel.iSelMode = k.selMode;
+        sel.iSonType = k.sonType;
+        sel.iGamm = k.gamm;
+        sel.iFluAri = k.orient;
+        const auto c = cells();
+        ASSERT_EQ(c.size(), static_cast<size_t>(kDryCols));
+        EXPECT_EQ(star, k.star);
+        EXPECT_EQ(c[kDryColStar], std::to_string(k.star));
+        EXPECT_EQ(c[0], k.units);
+        EXPECT_EQ(c[1], k.model);
+        EXPECT_EQ(c[2], szFmtUm(60, UM_POWER_KW));
+        EXPECT_EQ(c[3], k.margin);
+        EXPECT_EQ(c[9], "2 x 500");
+        EXPECT_EQ(c[13], k.cls); // 30 kW over 0.5 kW of fans: 60, class C
+        EXPECT_EQ(c[10], szFmtUm(58, UM_DBA));
+        EXPECT_EQ(c[11], k.pressure.empty() ? std::string() : szFmtUm(58, UM_DBA) + " (10" + vb::Trim(stUm[UM_LENGTH].szUm) + ")");
+        EXPECT_EQ(c[14], k.pzoTot == 0 ? "* " + vb::Trim(szFmtUm(4500, UM_PRICE)) : "  " + vb::Trim(szFmtUm(4000, UM_PRICE)));
+        EXPECT_EQ(c[17], "DV-216N");
+        EXPECT_EQ(c[kDryColCapSI], "30");
+    }
+}
+
+TEST_F(DryGrid, HeaderClicksSortAllButTheUnitsAndTheClassesAsText)
+{
+    FrmSelDryCo w;
+    w.load();
+    const std::vector<std::vector<std::string>> rows = {
+        {"  1 x", "B", "10", "", "", "", "", "", "", "", "", "", "", "B", "  900"},
+        {"  1 x", "A", "9", "", "", "", "", "", "", "", "", "", "", "A++", "  1000"},
+        {"  1 x", "C", "100", "", "", "", "", "", "", "", "", "", "", "A+", "  800"}};
+    w.arr.ReDim(2, kDryCols - 1);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 15; ++c)
+            w.arr.setValue(r, c, rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+    vH2OBindGrid(w.TG, w.arr);
+    w.vFillTbSort();
+    auto column = [&](int c) {
+        std::vector<std::string> v;
+        for (int r = 0; r < w.arr.rowCount(); ++r)
+            v.push_back(vb::Trim(w.arr.Value(r, c)));
+        return v;
+    };
+    w.TG_HeadClick(0);
+    EXPECT_EQ(column(1), (std::vector<std::string>{"B", "A", "C"}));
+    w.TG_HeadClick(2);
+    EXPECT_EQ(column(2), (std::vector<std::string>{"9", "10", "100"}));
+    w.TG_HeadClick(13);
+    EXPECT_EQ(column(13), (std::vector<std::string>{"A+", "A++", "B"}));
+    w.TG_HeadClick(14);
+    EXPECT_EQ(column(14), (std::vector<std::string>{"800", "900", "1000"}));
+}
+
+TEST_F(DryGrid, CancelInTheCustomerDialogPutsNothingInTheCart)
+{
+    FrmSelDryCo w;
+    w.load();
+    w.arr.ReDim(0, kDryCols - 1);
+    for (int c = 0; c < kDryCols; ++c)
+        w.arr.setValue(0, c, "1");
+    w.arr.setValue(0, 0, "  1 x");
+    vH2OBindGrid(w.TG, w.arr);
+    // The dialog closed by its frame, without "&Ok".
+    testsupport::ModalHelper cus("FrmDefCus", [](QWidget *d) { d->close(); });
+    w.Cmd[2]->click();
+    EXPECT_TRUE(cus.appeared());
+    db::Recordset rs;
+    ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM TbCart", rs));
+    EXPECT_EQ(rs.RecordCount(), 0);
+}
+
+} // namespace
