@@ -67,7 +67,7 @@ int16_t iDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<st
     const double watt = flVar2Dbl(rs["flAsWatt"]);
     c[12] = fmt(watt, UM_POWER_W);
     if (sel.iGamm != 1001)
-        c[13] = watt > 0 ? szClsEff(resa * 1000.0 / watt) : std::string(); // no fan power, no ratio
+        c[13] = szClsEffUnit(resa * 1000.0, watt);
     c[14] = flVar2Dbl(rs["flPzoTot"]) == 0 ? "* " + vb::Trim(fmt(flVar2Dbl(rs["flPzoLis"]), UM_PRICE))
                                            : "  " + vb::Trim(fmt(flVar2Dbl(rs["flPzoApp"]), UM_PRICE));
     c[15] = szVar2Str(rs["iFami"]);

@@ -4,16 +4,8 @@
 -- from 13000; texts other rows already hold are not repeated.
 INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (13000, 'Selezione Dry Cooler', 'Dry Cooler Selection'),
-  (13002, 'Altitudine', 'Altitude'),
   (13003, 'Numero minimo di motori', 'Minimum number of motors'),
-  (13004, 'Rumore', 'Noise'),
-  (13005, 'Livello pressione sonora', 'Sound pressure level'),
-  (13006, 'Livello potenza sonora', 'Sound power level'),
   (13007, 'metri', 'metres'),
-  (13008, 'Collegamento', 'Connection'),
-  (13009, 'Numero unita´', 'Number of units'),
-  (13010, 'Motori / Ventilatori', 'Motors / Fans'),
-  (13011, '*  Temp. aria troppo elevata per i motori', '*  Air temperature too high for the motors'),
   (13012, 'Dry cooler', 'Dry coolers'),
   (13013, 'Dry cooler speciali', 'Special dry coolers'),
   (13014, 'Serie DV - flusso verticale', 'DV series - vertical air flow'),
@@ -22,10 +14,4 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (13017, 'Serie DS - speciale', 'DS series - special'),
   (13018, 'Alette idrofiliche', 'Hydrophilic fins'),
   (13019, 'Alette in rame stagnato', 'Tinned copper fins'),
-  (13020, 'Standard', 'Standard'),
-  (13021, 'Delta', 'Delta'),
-  (13022, 'Star', 'Star'),
-  (13023, '&Help', '&Help'),
-  (13024, 'No', 'No'),
-  (13025, 'Si', 'Yes'),
-  (13026, 'dB(A)', 'dB(A)');
+  (13023, '&Help', '&Help');
