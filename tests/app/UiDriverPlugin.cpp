@@ -202,9 +202,9 @@ class UiDriverPlugin : public QGenericPlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "UiDriverPlugin.json")
 public:
-    QObject *create(const QString &key, const QString &specification) override
+    QObject *create(const QString &key, const QString &script) override
     {
-        return key == QLatin1String("varneldriver") ? new UiDriver(specification) : nullptr;
+        return key == QLatin1String("varneldriver") ? new UiDriver(script) : nullptr;
     }
 };
 
