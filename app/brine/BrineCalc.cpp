@@ -234,38 +234,8 @@ int16_t CBrineCalc::vCopyToItmAppo()
 
 bool CBrineCalc::bSelezione(int16_t iCatMode)
 {
-    if (stSel.iFami == 0) {
-        vMsgErr(kMsgNotAllowed);
-        return false;
-    }
-    try {
-        hdr.bLoad();
-        int16_t rows = 0;
-        {
-            CWorkRefill refill;
-            vClrH2OAppo();
-            rows = iSearchCat(iCatMode);
-            if (!refill.bEnd())
-                return false;
-        }
-        ondrix.vReportMessages();
-        if (rows > 0) {
-            CWorkRefill refill;
-            vClrItmAppo();
-            rows = vCopyToItmAppo();
-            if (!refill.bEnd())
-                return false;
-        }
-        if (rows > 0)
-            return true;
-    } catch (const vb::RuntimeError &e) {
-        // The engine refused a property or failed: the selection ends here.
-        ondrix.takeMessages();
-        vMsgErrRaw(std::to_string(e.number()) + " " + e.what());
-        return false;
-    }
-    vMsgErr(kMsgNotAllowed);
-    return false;
+    return bH2OSelection(stSel.iFami, ondrix, hdr, [&] { return iSearchCat(iCatMode); },
+                         [&] { return vCopyToItmAppo(); });
 }
 
 int16_t CBrineCalc::iVerifica(ST_ITEM &st)

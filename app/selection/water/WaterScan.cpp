@@ -1,6 +1,9 @@
 #include "app/selection/water/WaterScan.h"
 
+#include "app/core/Helpers.h"
 #include "app/selection/SelHelpers.h"
+#include "app/selection/WorkTables.h"
+#include "platform/vb/RuntimeError.h"
 #include "platform/vb/Numbers.h"
 
 bool H2OBand::bCapOk(double flResaUn, int16_t u) const
@@ -58,4 +61,42 @@ int16_t iH2OFirstVariant(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t iCatMode
             return -1;
     }
     return -1;
+}
+
+bool bH2OSelection(int16_t iFami, COndrix &ondrix, H2OHeaders &hdr, const std::function<int16_t()> &scan,
+                   const std::function<int16_t()> &copy)
+{
+    static constexpr const char *kMsgNotAllowed = "Tipo di selezione non permesso\r\n\r\nSelection not allowed";
+    if (iFami == 0) {
+        vMsgErr(kMsgNotAllowed);
+        return false;
+    }
+    try {
+        hdr.bLoad();
+        int16_t rows = 0;
+        {
+            CWorkRefill refill;
+            vClrH2OAppo();
+            rows = scan();
+            if (!refill.bEnd())
+                return false;
+        }
+        ondrix.vReportMessages();
+        if (rows > 0) {
+            CWorkRefill refill;
+            vClrItmAppo();
+            rows = copy();
+            if (!refill.bEnd())
+                return false;
+        }
+        if (rows > 0)
+            return true;
+    } catch (const vb::RuntimeError &e) {
+        // The engine refused a property or failed: the selection ends here.
+        ondrix.takeMessages();
+        vMsgErrRaw(std::to_string(e.number()) + " " + e.what());
+        return false;
+    }
+    vMsgErr(kMsgNotAllowed);
+    return false;
 }

@@ -12,6 +12,7 @@
 #include "app/selection/water/CoilH2O.h"
 
 #include <cstdint>
+#include <functional>
 
 // The capacity band of the whole duty (kW) and the fluid pressure-drop band
 // (kPa) of one unit.
@@ -51,3 +52,13 @@ enum class H2OLeave {
 // Variants end at the first without a header code (or at 9).
 int16_t iH2OFirstVariant(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t iCatMode, const ST_H2O_DUTY &d,
                          const H2OHeaders &hdr, const H2OBand &band, H2OLeave leave, int16_t iFirst = 0);
+
+// The frame of a catalogue selection of the brine-cooler and dry-cooler
+// lines: the header sizes read, the scan `scan` into H2OAppo and then
+// `copy` of its kept rows into ItmAppo, each as one refill of the work
+// tables, and the engine's messages reported once. "Tipo di selezione non
+// permesso" when no family is chosen or no row is kept; a run-time error of
+// the engine ends the selection with its number and text. True when rows
+// were kept.
+bool bH2OSelection(int16_t iFami, COndrix &ondrix, H2OHeaders &hdr, const std::function<int16_t()> &scan,
+                   const std::function<int16_t()> &copy);
