@@ -59,19 +59,9 @@ const OptList kOpts[] = {{7, 107, "Scambiatore", 1},
                          {10, 110, "Tipo motoventilatori", 4},
                          {11, 111, "Sbrinamento", 5}};
 
-// A frame whose caption is bold and whose controls keep the normal font.
-void vBoldCaption(QGroupBox *frm)
-{
-    frm->setFont(ui::programFont(8.25, true));
-    for (QWidget *w : frm->findChildren<QWidget *>())
-        w->setFont(ui::programFont());
-}
+using ui::vBoldCaption;
 
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
+using ui::WaitCursor;
 
 } // namespace
 

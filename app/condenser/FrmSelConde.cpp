@@ -64,10 +64,7 @@ const struct {
     {3, "Temperatura aria esterna"},     {4, "Temperatura di condensazione"}, {5, "Altitudine"},
 };
 
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
+using ui::WaitCursor;
 
 // Two options of the window that exclude each other, whatever their parent.
 void vPair(QObject *owner, QRadioButton *a, QRadioButton *b)

@@ -57,19 +57,9 @@ const OptList kOpts[] = {{5, 105, "Scambiatore", 1}, {6, 106, "Alimentazione mot
 
 constexpr const char *kMsgNoProduct = "Nessun prodotto rispondente";
 
-// A frame whose caption is bold and whose controls keep the normal font.
-void vBoldCaption(QGroupBox *frm)
-{
-    frm->setFont(ui::programFont(8.25, true));
-    for (QWidget *w : frm->findChildren<QWidget *>())
-        w->setFont(ui::programFont());
-}
+using ui::vBoldCaption;
 
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
+using ui::WaitCursor;
 
 } // namespace
 

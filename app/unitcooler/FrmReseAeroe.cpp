@@ -32,10 +32,7 @@ namespace {
 std::string cap(const QLabel *l) { return l->text().toStdString(); }
 std::string cmbText(const QComboBox *c) { return vb::Trim(c->currentText().toStdString()); }
 
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
+using ui::WaitCursor;
 
 // A plain number mask with two decimals in the regional form (the step and
 // "to" boxes).

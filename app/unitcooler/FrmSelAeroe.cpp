@@ -59,10 +59,7 @@ const struct {
 const char *const kOpzCaps[5] = {"Scambiatore", "Carrozzeria", "Alimentazione motoventilatori", "Tipo motoventilatori",
                                  "Sbrinamento"};
 
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
+using ui::WaitCursor;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "platform/ui/KeyFilter.h"
 #include "platform/ui/Twips.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QPalette>
@@ -205,5 +206,15 @@ void setBackColor(QWidget *w, const QColor &colour)
     w->setAutoFillBackground(true);
     w->setPalette(p);
 }
+
+void vBoldCaption(QGroupBox *frm)
+{
+    frm->setFont(programFont(8.25, true));
+    for (QWidget *w : frm->findChildren<QWidget *>())
+        w->setFont(programFont());
+}
+
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
 } // namespace ui

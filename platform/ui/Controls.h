@@ -43,6 +43,19 @@ namespace ui {
 // 8.25 points, or the system's sans-serif where it is missing.
 QFont programFont(double pointSize = 8.25, bool bold = false);
 
+// A frame whose caption is bold while its controls keep the program's
+// normal font.
+void vBoldCaption(QGroupBox *frm);
+
+// The wait cursor for as long as it lives: a calculation's scope.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
 // How addText sets up a box.
 struct TextOpts {
     Qt::Alignment align = Qt::AlignRight;

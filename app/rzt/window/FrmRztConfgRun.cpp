@@ -26,12 +26,7 @@ using namespace rztwin;
 namespace {
 
 // The hourglass for the lifetime of the object.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
+using ui::WaitCursor;
 
 std::string szInt(int v) { return vb::Trim(vb::CStr(v)); }
 
