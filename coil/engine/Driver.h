@@ -107,6 +107,17 @@ int capacityIteration(Calcoli &c);
 
 // The regime decision after a capacity iteration.
 enum class Regime { Restart, Accept };
+// Tube-side flow: Nusselt number and the friction factor f of the pressure
+// gradient 2 f rho U^2 / d, by the flow's Reynolds number. Laminar
+// (Re <= 2300): Hausen's thermal-entry Nusselt number over the circuit
+// length L, 3.66 + 0.0668 Gz / (1 + 0.04 Gz^(2/3)) with Gz = Re Pr d / L, and
+// the Hagen-Poiseuille gradient (f = 16 / Re, a Darcy factor of 64 / Re).
+// Turbulent (Re >= 10000): Nu = 0.025 Re^0.8 Pr^0.33 and the turbulent
+// factor fCoef Re^fExp given. Between the two, each is interpolated
+// linearly in Re between its values at 2300 and 10000.
+double tubeNusselt(double Re, double Pr, double dOverL);
+double tubeFriction(double Re, double fCoef, double fExp);
+
 Regime regimeDecision(Calcoli &c, bool &switchBack);
 // A wet outlet whose humidity ratio lies above saturation at its temperature
 // becomes the saturated state of the outlet enthalpy entusc (moist-air

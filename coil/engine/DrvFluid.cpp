@@ -25,7 +25,48 @@ float tubeSection(float Dit)
     return sng(sq(Dit) * kPi / 4.0);
 }
 
+constexpr double kReLaminar = 2300.0;
+constexpr double kReTurbulent = 10000.0;
+
+double laminarNusselt(double Re, double Pr, double dOverL)
+{
+    const double gz = Re * Pr * dOverL;
+    return 3.66 + div(0.0668 * gz, 1.0 + 0.04 * pow(gz, 2.0 / 3.0));
+}
+
+double turbulentNusselt(double Re, double Pr)
+{
+    return 0.025 * pow(Re, 0.8) * pow(Pr, 0.33);
+}
+
+// Share of the turbulent end between the two Reynolds numbers.
+double transition(double Re)
+{
+    return (Re - kReLaminar) / (kReTurbulent - kReLaminar);
+}
+
 } // namespace
+
+double tubeNusselt(double Re, double Pr, double dOverL)
+{
+    if (Re >= kReTurbulent)
+        return turbulentNusselt(Re, Pr);
+    if (Re <= kReLaminar)
+        return laminarNusselt(Re, Pr, dOverL);
+    const double g = transition(Re);
+    return (1.0 - g) * laminarNusselt(kReLaminar, Pr, dOverL) +
+           g * turbulentNusselt(kReTurbulent, Pr);
+}
+
+double tubeFriction(double Re, double fCoef, double fExp)
+{
+    if (Re >= kReTurbulent)
+        return fCoef * pow(Re, fExp);
+    if (Re <= kReLaminar)
+        return div(16.0, Re);
+    const double g = transition(Re);
+    return (1.0 - g) * 16.0 / kReLaminar + g * fCoef * pow(kReTurbulent, fExp);
+}
 
 float calc_latofluido(Calcoli &c, uint8_t &fuoricampo)
 {
@@ -67,9 +108,9 @@ float calc_latofluido(Calcoli &c, uint8_t &fuoricampo)
     c.setUl(sng(div(c.portpercirc(), static_cast<double>(c.Denl()) * rs.sezionetubo)));
     c.setprl(sng(div(static_cast<double>(c.cpl()) * c.Denl() * c.Viscl(), c.condl())));
     c.setrel(sng(div(static_cast<double>(Dit) * c.Ul(), c.Viscl())));
-    c.setnul(sng(0.025 * pow(c.rel(), 0.8) * pow(c.prl(), 0.33)));
+    c.setnul(sng(tubeNusselt(c.rel(), c.prl(), div(Dit, c.leq()))));
     c.sethil(sng(div(static_cast<double>(c.condl()) * c.nul(), Dit)));
-    rs.fattattrito = sng(0.1 * pow(c.rel(), rs.espattrito));
+    rs.fattattrito = sng(tubeFriction(c.rel(), 0.1, rs.espattrito));
     rs.dpmetro = sng(div(sq(c.Ul()) * 2.0 * rs.fattattrito * c.Denl(), Dit));
     return sng(static_cast<double>(rs.dpmetro) / 1000.0 * c.leq());
 }
@@ -101,7 +142,7 @@ float calc_latofluido10(Calcoli &c)
     const double Ul10 = nominalFlow(c, c.Batt()->Nalim(), Dit, c.Denl());
     c.setprl(sng(div(static_cast<double>(c.cpl()) * c.Denl() * c.Viscl(), c.condl())));
     const float Re10 = sng(div(static_cast<double>(Dit) * Ul10, c.Viscl()));
-    rs.fattattrito = sng(0.1 * pow(Re10, rs.espattrito));
+    rs.fattattrito = sng(tubeFriction(Re10, 0.1, rs.espattrito));
     rs.dpmetro = sng(div(sq(Ul10) * 2.0 * rs.fattattrito * c.Denl(), Dit));
     return sng(static_cast<double>(rs.dpmetro) / 1000.0 * c.leq());
 }
@@ -294,7 +335,7 @@ float headerDrop(Calcoli &c, bool nominal, float Nalim, float Palt, float Ntubi,
         Portglo = c.Refrig()->Portglo10();
     }
     rs.espattrito = -0.2f;
-    rs.fattattrito = sng(0.046 * pow(Re, rs.espattrito));
+    rs.fattattrito = sng(tubeFriction(Re, 0.046, rs.espattrito));
     rs.dpmetro = sng(div(sq(U) * 2.0 * rs.fattattrito * Denl, Dit));
     const float tubes = sng(static_cast<double>(rs.dpmetro) / 1000.0 * c.leq() * 1.15);
     if (nominal)

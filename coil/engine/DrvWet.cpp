@@ -26,7 +26,7 @@ void insideCoefficient(Calcoli &c)
     c.setUl(sng(div(c.portpercirc(), static_cast<double>(c.Denl()) * runState(c).sezionetubo)));
     c.setprl(sng(div(static_cast<double>(c.cpl()) * c.Denl() * c.Viscl(), c.condl())));
     c.setrel(sng(div(static_cast<double>(Dit) * c.Ul(), c.Viscl())));
-    c.setnul(sng(0.025 * pow(c.rel(), 0.8) * pow(c.prl(), 0.33)));
+    c.setnul(sng(tubeNusselt(c.rel(), c.prl(), div(Dit, c.leq()))));
     c.sethil(sng(div(static_cast<double>(c.condl()) * c.nul(), Dit)));
 }
 

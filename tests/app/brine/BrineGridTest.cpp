@@ -73,7 +73,7 @@ TEST_F(BrineGrid, RowsAreMarkedForTheirOwnReasonAndPricedInOrder)
     EXPECT_EQ(column(kBrineColStar), (std::vector<std::string>{"0", "3", "1", "0"}));
     EXPECT_EQ(w->iStarKind, 1); // the reason of the last marked row
     EXPECT_EQ(column(14), (std::vector<std::string>{"BC45-1A", "BC45-2A", "BC45-3A", "BC45-4A"}));
-    EXPECT_EQ(w->arr.Value(0, 1), "BC45-1A W3");
+    EXPECT_EQ(w->arr.Value(0, 1), "BC45-1A W2");
     EXPECT_EQ(w->arr.Value(0, 3), szFmtUm(21, UM_POWER_KW));
     EXPECT_EQ(w->arr.Value(0, 4), szFmtUm(5, UM_PCT_1));
     EXPECT_EQ(w->arr.Value(0, 6), szFmtUm(1000, UM_LIQ_FLOW));

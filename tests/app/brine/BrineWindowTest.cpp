@@ -107,7 +107,7 @@ TEST_F(BrineWindow, VerificationListsTheModelsAndSelectionPutsTheDefaultsBack)
     // The low-speed models of that range, and the header variants of the first.
     EXPECT_EQ(w->Cmb[5]->count(), 5);
     EXPECT_EQ(shownText(w->Cmb[5]), "BC45-1B");
-    EXPECT_EQ(shownItems(w->Cmb[12]), (std::vector<std::string>{"W2", "W3", "W4", "W6", "W8"}));
+    EXPECT_EQ(shownItems(w->Cmb[12]), (std::vector<std::string>{"W1", "W2", "W3", "W4", "W6"}));
     EXPECT_EQ(ui::leftTwips(w->Cmb[5]), 60);
 
     // A search that matches nothing empties both lists; a prefix finds models

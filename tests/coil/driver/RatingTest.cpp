@@ -346,15 +346,15 @@ TEST_F(DriverTest, NominalDutyOfAHeatingCoil)
 
 TEST_F(DriverTest, ARegimeThatKeepsSwitchingEndsWithItsCode)
 {
-    // A cross-flow coil whose wet rating stays below its dry one while its
-    // dry rating exceeds the capacity down to the dew point: the regime
-    // would switch between dry and wet for ever.
+    // A cross-flow coil near saturation whose fluid leaves 4 K below the air:
+    // the regime switches between dry and wet for ever.
     Coil k = chilledWater();
     k.arrangement = 2;
-    k.airIn = 15;
+    k.airIn = 10;
+    k.rhIn = 70;
     k.fluidIn = 2;
     k.fluidOut = 6;
-    k.airFlow = 2000;
+    k.airFlow = 1000;
     EXPECT_EQ(rate(k), 1063);
     EXPECT_EQ(engine->resa(), 0) << "a run that does not settle leaves no rating";
 
@@ -364,6 +364,24 @@ TEST_F(DriverTest, ARegimeThatKeepsSwitchingEndsWithItsCode)
     EXPECT_EQ(rate(k), 1063);
     ASSERT_FALSE(sink->boxes.empty());
     EXPECT_EQ(sink->boxes.back().text.rfind("Il calcolo non converge", 0), 0u) << sink->boxes.back().text;
+}
+
+TEST_F(DriverTest, ACrossFlowCoilWhoseSurfaceStaysAboveTheDewPointRatesDry)
+{
+    // Its dry rating exceeds the capacity down to the dew point while a wet
+    // surface would lie above the dew point: once the regime switched between
+    // dry and wet for ever; the coil is dry and settles as such.
+    Coil k = chilledWater();
+    k.arrangement = 2;
+    k.airIn = 15;
+    k.fluidIn = 2;
+    k.fluidOut = 6;
+    k.airFlow = 2000;
+    ASSERT_EQ(rate(k), 0);
+    EXPECT_FLOAT_EQ(engine->xusc(), engine->xingr());
+    EXPECT_FLOAT_EQ(engine->qqsens(), engine->resa());
+    EXPECT_GT(engine->tariausc(), engine->tr());
+    EXPECT_EQ(engine->AcquaCond(), 0);
 }
 
 TEST_F(DriverTest, EveryFinGeometryApplicationAndHeaderModeRates)
@@ -410,7 +428,12 @@ TEST_F(DriverTest, EveryFinGeometryApplicationAndHeaderModeRates)
                     EXPECT_GT(engine->dpv(), 0);
                     EXPECT_GT(engine->dpr(), 0);
                     EXPECT_EQ(engine->Coll()->DPcoll() > 0, headers != 0 && app != 1);
-                    EXPECT_EQ(engine->xusc() < engine->xingr(), wet);
+                    // A cooling coil never adds moisture; a heating one
+                    // leaves it as it is.
+                    EXPECT_LE(engine->xusc(), engine->xingr());
+                    if (!wet) {
+                        EXPECT_FLOAT_EQ(engine->xusc(), engine->xingr());
+                    }
                     // Capacity = air side = fluid side.
                     const double q = engine->resa();
                     const double qAir =

@@ -1,5 +1,6 @@
 // Ratings where the coil's formulas once gave plainly wrong figures: outlet
-// air above saturation, one-row coils near the dew point, more circuits than tubes, and a circuit search that ends above the
+// air above saturation, laminar flow in the tubes, one-row coils near the dew
+// point, more circuits than tubes, and a circuit search that ends above the
 // allowed pressure drop.
 #include "GoldenCases.h"
 
@@ -51,6 +52,42 @@ TEST_F(DriverTest, OutletAirIsNeverAboveSaturation)
                     ++saturated;
             }
     EXPECT_GT(saturated, 0) << "some outlets reach saturation";
+}
+
+TEST_F(DriverTest, LaminarFlowInTheTubesTakesTheLaminarCoefficient)
+{
+    // 30 % propylene glycol at -3 degC flows laminar in the tubes: the inside
+    // coefficient is Hausen's over the circuit length, far below what the
+    // turbulent formula gives there.
+    Coil k = with(drvtest::glycol(), [](Coil &c) {
+        c.fluid = "23";
+        c.fluidIn = -3;
+        c.fluidFlow = 1.5f;
+        c.airIn = 4;
+        c.rhIn = 85;
+        c.rows = 6;
+        c.circuits = 20;
+    });
+    ASSERT_EQ(rate(k), 0);
+    const double re = engine->rel(), pr = engine->prl();
+    const double d = engine->Tubi()->Dit();
+    ASSERT_LT(re, 2300);
+    const double gz = re * pr * d / engine->leq();
+    EXPECT_NEAR(engine->nul(), 3.66 + 0.0668 * gz / (1 + 0.04 * std::pow(gz, 2.0 / 3.0)), 1e-3);
+    EXPECT_LT(engine->nul(), 0.5 * 0.025 * std::pow(re, 0.8) * std::pow(pr, 0.33));
+    EXPECT_NEAR(engine->hil(), engine->condl() * engine->nul() / d, 1e-3 * engine->hil());
+    EXPECT_GT(engine->dpr(), 0);
+
+    // Through the transition band into turbulent flow the capacity grows
+    // with the flow.
+    float last = 0;
+    for (float flow : {1.5f, 2.0f, 3.0f, 4.0f, 6.0f, 9.0f, 13.0f, 20.0f}) {
+        SCOPED_TRACE(flow);
+        k.fluidFlow = flow;
+        ASSERT_EQ(rate(k), 0);
+        EXPECT_GT(engine->resa(), last) << "re " << engine->rel();
+        last = engine->resa();
+    }
 }
 
 TEST_F(DriverTest, OneRowCoilNearTheDewPointKeepsItsHeatBalance)

@@ -38,6 +38,7 @@ void exampleFluid(Calcoli &e)
 TEST_F(DriverTest, FluidSideWorkedExample)
 {
     exampleFluid(*engine);
+    engine->setViscl(0.5e-6f); // turbulent flow, Re about 13 400
     uint8_t flag = 7;
     runState(*engine).espattrito = -0.24f;
     const float dp = drv::calc_latofluido(*engine, flag);
@@ -45,16 +46,47 @@ TEST_F(DriverTest, FluidSideWorkedExample)
     EXPECT_NEAR(runState(*engine).sezionetubo, 7.089e-5, 1e-8);
     EXPECT_NEAR(engine->portpercirc(), 0.05, 1e-6);
     EXPECT_NEAR(engine->Ul(), 0.7053, 1e-4);
-    EXPECT_NEAR(engine->prl(), 6.977, 1e-3);
-    EXPECT_NEAR(engine->rel(), 6700, 1);
-    EXPECT_NEAR(engine->nul(), 54.60, 0.01);
-    EXPECT_NEAR(engine->hil(), 3449, 1);
-    EXPECT_NEAR(runState(*engine).fattattrito, 0.01207, 1e-5);
-    EXPECT_NEAR(runState(*engine).dpmetro, 1264, 1);
-    EXPECT_NEAR(dp, 12.64, 0.01);
+    EXPECT_NEAR(engine->prl(), 3.4883, 1e-3);
+    EXPECT_NEAR(engine->rel(), 13401, 1);
+    EXPECT_NEAR(engine->nul(), 75.63, 0.01);
+    EXPECT_NEAR(engine->hil(), 4777, 1);
+    EXPECT_NEAR(runState(*engine).fattattrito, 0.010221, 1e-5);
+    EXPECT_NEAR(runState(*engine).dpmetro, 1070.4, 1);
+    EXPECT_NEAR(dp, 10.70, 0.01);
 
     runState(*engine).espattrito = -0.2f;
-    EXPECT_NEAR(drv::calc_latofluido(*engine, flag), 17.98, 0.01);
+    EXPECT_NEAR(drv::calc_latofluido(*engine, flag), 15.65, 0.01);
+}
+
+TEST_F(DriverTest, TubeFlowIsLaminarTransitionalOrTurbulentByReynolds)
+{
+    // Laminar: Hausen's thermal entry over the circuit length (Gz = Re Pr d/L)
+    // and the Hagen-Poiseuille gradient; d/L = 0.001 here.
+    struct Row {
+        double re, pr, nu;
+    };
+    const Row laminar[] = {{100, 7, 3.66 + 0.0668 * 0.7 / (1 + 0.04 * std::pow(0.7, 2.0 / 3.0))},
+                           {1750, 30, 3.66 + 0.0668 * 52.5 / (1 + 0.04 * std::pow(52.5, 2.0 / 3.0))}};
+    for (const Row &r : laminar) {
+        SCOPED_TRACE(r.re);
+        EXPECT_NEAR(drv::tubeNusselt(r.re, r.pr, 0.001), r.nu, 1e-9);
+        EXPECT_NEAR(drv::tubeFriction(r.re, 0.1, -0.24), 16.0 / r.re, 1e-12);
+    }
+    // Turbulent from 10 000 on: the formulas of the coil as before.
+    EXPECT_NEAR(drv::tubeNusselt(20000, 5, 0.001), 0.025 * std::pow(20000, 0.8) * std::pow(5, 0.33), 1e-9);
+    EXPECT_NEAR(drv::tubeFriction(20000, 0.046, -0.2), 0.046 * std::pow(20000, -0.2), 1e-12);
+    // Continuous at both ends of the transition, and halfway in between the
+    // mean of the two ends.
+    for (double re : {2300.0, 10000.0}) {
+        SCOPED_TRACE(re);
+        EXPECT_NEAR(drv::tubeNusselt(re - 1e-6, 5, 0.001), drv::tubeNusselt(re + 1e-6, 5, 0.001), 1e-6);
+        EXPECT_NEAR(drv::tubeFriction(re - 1e-6, 0.1, -0.24), drv::tubeFriction(re + 1e-6, 0.1, -0.24),
+                    1e-9);
+    }
+    EXPECT_NEAR(drv::tubeNusselt(6150, 5, 0.001),
+                (drv::tubeNusselt(2300, 5, 0.001) + drv::tubeNusselt(10000, 5, 0.001)) / 2, 1e-9);
+    EXPECT_NEAR(drv::tubeFriction(6150, 0.1, -0.24),
+                (16.0 / 2300 + 0.1 * std::pow(10000, -0.24)) / 2, 1e-12);
 }
 
 TEST_F(DriverTest, FluidSideRangeFlagAndFlowModes)
@@ -93,15 +125,15 @@ TEST_F(DriverTest, FluidSideRangeFlagAndFlowModes)
 
 TEST_F(DriverTest, HeaderTubeDropWorkedExample)
 {
-    engine->setrel(6700);
+    engine->setrel(13401); // turbulent
     engine->setleq(10);
     engine->Batt()->setSeldiacoll(0);
     const float h = drv::calc_dpcoll(*engine, 10, 0.025f, 20, 0.0095f, 1000, 0.7053f, 1e-6f, 0.5f,
                                      "CU");
     EXPECT_EQ(h, 0);
-    EXPECT_NEAR(runState(*engine).fattattrito, 0.007898, 1e-6);
-    EXPECT_NEAR(runState(*engine).dpmetro, 827.2, 0.2);
-    EXPECT_NEAR(engine->dpr(), 9.51, 0.01);
+    EXPECT_NEAR(runState(*engine).fattattrito, 0.006876, 1e-6);
+    EXPECT_NEAR(runState(*engine).dpmetro, 720.1, 0.2);
+    EXPECT_NEAR(engine->dpr(), 8.28, 0.01);
     EXPECT_FLOAT_EQ(runState(*engine).espattrito, -0.2f);
     EXPECT_EQ(engine->Coll()->ProfSTD(), 0);
 }

@@ -72,12 +72,17 @@ TEST_F(WaterScan, FirstVariantInBothBandsIsAcceptedAndBrineLeavesOnCapacity)
         ASSERT_EQ(iCalcCoilH2O(ondrix.engine(), st, n, 1, water(), hdr), 0);
         rated.push_back(st);
     }
-    const H2OBand wide = stH2OBand(rated[4].flResaUn, 1, 0.5, 0.5, 70, 1.1);
+    // A capacity band about a variant whose pressure drop lies in its band.
+    int16_t centre = 0;
+    while (centre < 5 && !stH2OBand(1, 1, 0, 0, 70, 1.1).bDpOk(rated[centre].flDtReal))
+        ++centre;
+    ASSERT_LT(centre, 5);
+    const H2OBand wide = stH2OBand(rated[centre].flResaUn, 1, 0.5, 0.5, 70, 1.1);
     int16_t expect = -1;
     for (int16_t n = 0; n < 5 && expect < 0; ++n)
         if (wide.bCapOk(rated[n].flResaUn, 1) && wide.bDpOk(rated[n].flDtReal))
             expect = n;
-    ASSERT_GE(expect, 0);
+    ASSERT_GT(expect, 0) << "the first variants leave the pressure-drop band";
     ST_ITEM st = base;
     EXPECT_EQ(iH2OFirstVariant(ondrix.engine(), st, 1, water(), hdr, wide, H2OLeave::OnCapacity), expect);
     EXPECT_EQ(st.iCollNdx, expect);
