@@ -137,7 +137,7 @@ void Calcoli::setMessageSink(std::shared_ptr<MessageSink> sink)
 // ---- Sub-objects ------------------------------------------------------------
 
 #define ONDRIX_SUBOBJECT(Name, Class)                                                     \
-    std::shared_ptr<Class> Calcoli::Name()                                                \
+    const std::shared_ptr<Class> &Calcoli::Name()                                         \
     {                                                                                     \
         if (!Name##_)                                                                     \
             Name##_ = std::make_shared<Class>();                                          \

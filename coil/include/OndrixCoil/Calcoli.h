@@ -202,22 +202,24 @@ public:
     };
 
     // ---- Sub-objects: created on first get; a set replaces (an empty
-    // pointer makes the next get create a fresh one).
-    std::shared_ptr<clCollettori> Coll();
+    // pointer makes the next get create a fresh one). A get hands out the
+    // engine's own pointer, so that the rating's many reads of a sub-object
+    // do not each count a reference; copy it to keep the object.
+    const std::shared_ptr<clCollettori> &Coll();
     void setColl(std::shared_ptr<clCollettori> v);
-    std::shared_ptr<clVentilatori> Vent();
+    const std::shared_ptr<clVentilatori> &Vent();
     void setVent(std::shared_ptr<clVentilatori> v);
-    std::shared_ptr<clTubi> Tubi();
+    const std::shared_ptr<clTubi> &Tubi();
     void setTubi(std::shared_ptr<clTubi> v);
-    std::shared_ptr<clRefrigeranti> Refrig();
+    const std::shared_ptr<clRefrigeranti> &Refrig();
     void setRefrig(std::shared_ptr<clRefrigeranti> v);
-    std::shared_ptr<clBatteria> Batt();
+    const std::shared_ptr<clBatteria> &Batt();
     void setBatt(std::shared_ptr<clBatteria> v);
-    std::shared_ptr<clAletta> Aletta();
+    const std::shared_ptr<clAletta> &Aletta();
     void setAletta(std::shared_ptr<clAletta> v);
-    std::shared_ptr<clCalcComuni> CalcComuni();
+    const std::shared_ptr<clCalcComuni> &CalcComuni();
     void setCalcComuni(std::shared_ptr<clCalcComuni> v);
-    std::shared_ptr<clbundle> bundle();
+    const std::shared_ptr<clbundle> &bundle();
     void setbundle(std::shared_ptr<clbundle> v);
 
     // ---- Message boxes (see the top of this file).
