@@ -31,6 +31,19 @@ Coil crossFlowWet()
     return k;
 }
 
+// A cross-flow chilled-water coil, water from 2 to 6 degC.
+Coil crossFlow(float airIn, float rhIn, float airFlow)
+{
+    Coil k = chilledWater();
+    k.arrangement = 2;
+    k.airIn = airIn;
+    k.rhIn = rhIn;
+    k.fluidIn = 2;
+    k.fluidOut = 6;
+    k.airFlow = airFlow;
+    return k;
+}
+
 struct Case {
     const char *name;
     Coil coil;
@@ -346,15 +359,9 @@ TEST_F(DriverTest, NominalDutyOfAHeatingCoil)
 
 TEST_F(DriverTest, ARegimeThatKeepsSwitchingEndsWithItsCode)
 {
-    // A cross-flow coil near saturation whose fluid leaves 4 K below the air:
-    // the regime switches between dry and wet for ever.
-    Coil k = chilledWater();
-    k.arrangement = 2;
-    k.airIn = 10;
-    k.rhIn = 70;
-    k.fluidIn = 2;
-    k.fluidOut = 6;
-    k.airFlow = 1000;
+    // Near saturation, the fluid leaving 4 K below the air: the regime
+    // switches between dry and wet for ever.
+    const Coil k = crossFlow(10, 70, 1000);
     EXPECT_EQ(rate(k), 1063);
     EXPECT_EQ(engine->resa(), 0) << "a run that does not settle leaves no rating";
 
@@ -371,13 +378,7 @@ TEST_F(DriverTest, ACrossFlowCoilWhoseSurfaceStaysAboveTheDewPointRatesDry)
     // Its dry rating exceeds the capacity down to the dew point while a wet
     // surface would lie above the dew point: once the regime switched between
     // dry and wet for ever; the coil is dry and settles as such.
-    Coil k = chilledWater();
-    k.arrangement = 2;
-    k.airIn = 15;
-    k.fluidIn = 2;
-    k.fluidOut = 6;
-    k.airFlow = 2000;
-    ASSERT_EQ(rate(k), 0);
+    ASSERT_EQ(rate(crossFlow(15, chilledWater().rhIn, 2000)), 0);
     EXPECT_FLOAT_EQ(engine->xusc(), engine->xingr());
     EXPECT_FLOAT_EQ(engine->qqsens(), engine->resa());
     EXPECT_GT(engine->tariausc(), engine->tr());
