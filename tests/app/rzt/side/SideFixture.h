@@ -6,18 +6,15 @@
 #include "app/catalog/RztConf.h"
 #include "app/core/CDatabase.h"
 #include "app/core/Dictionary.h"
-#include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
-#include "app/core/Startup.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
 #include "platform/db/Database.h"
-#include "platform/print/Printer.h"
-#include "platform/sys/ProgramFolder.h"
 #include "platform/ui/MsgService.h"
 #include "platform/vb/Regional.h"
 #include "support/ModalHelper.h"
 #include "support/ProgramFolder.h"
+#include "support/StartedProgram.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -31,29 +28,13 @@ protected:
     void SetUp() override
     {
         folder = std::make_unique<testsupport::ProgramFolder>();
-        folder->setCfg("SOCIETA", "ACME Freddo");
         folder->setCfg("SEPARATORE DECIMALE", ".");
-        folder->setCfg("DEFAULT PRINTER", "PDF");
-        sys::setProgramFolder(folder->path().toStdString());
-        sys::setProgramBaseName("Varnel32");
-        prt::setPrinterListProvider([] { return std::vector<std::string>{"PDF"}; });
-        vResetState();
+        testsupport::vEnterProgramFolder(*folder);
         stDag = ST_RZT_DAGG{};
     }
     void TearDown() override
     {
-        testsupport::closeModalWindows();
-        CDatabase &db = CDatabase::instance();
-        db.CloseConnection("DICTIO");
-        db.CloseConnection("RZTLCL");
-        db.CloseConnection("VARNEL");
-        vReleaseInstance();
-        vSetTranslator({});
-        prt::setPrinterListProvider({});
-        sys::setProgramFolder("");
-        sys::setProgramBaseName("");
-        vResetState();
-        stUsrCfg.iImperial = 0;
+        testsupport::vStopProgram();
         stDag = ST_RZT_DAGG{};
     }
     // Start-up up to the main window (after any setting of the test).

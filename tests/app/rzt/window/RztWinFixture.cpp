@@ -78,16 +78,10 @@ using namespace rzttest;
 void RztWinFixture::SetUp()
 {
     folder = std::make_unique<testsupport::ProgramFolder>();
-    folder->setCfg("SOCIETA", "ACME Freddo");
     folder->setCfg("SEPARATORE DECIMALE", ".");
-    folder->setCfg("DEFAULT PRINTER", "PDF");
-    sys::setProgramFolder(folder->path().toStdString());
-    sys::setProgramBaseName("Varnel32");
-    prt::setPrinterListProvider([] { return std::vector<std::string>{"PDF"}; });
+    testsupport::vEnterProgramFolder(*folder);
     testsupport::useEngineDbOf(*folder);
     clock = std::make_unique<vb::ScopedClock>(vb::DateTimeSerial(2026, 3, 14, 9, 26, 53));
-    vResetState();
-    vClearMainTools();
 
     RztSideTools tools;
     tools.askPrt = [this] {
@@ -130,21 +124,8 @@ void RztWinFixture::SetUp()
 
 void RztWinFixture::TearDown()
 {
-    testsupport::closeModalWindows();
+    testsupport::vStopProgram();
     vSetRztSideTools({});
-    CDatabase &db = CDatabase::instance();
-    db.CloseConnection("DICTIO");
-    db.CloseConnection("RZTLCL");
-    db.CloseConnection("VARNEL");
-    vReleaseInstance();
-    vSetTranslator({});
-    prt::setPrinterListProvider({});
-    sys::setProgramFolder("");
-    sys::setProgramBaseName("");
-    vResetState();
-    vClearMainTools();
-    startupHooks() = {};
-    stUsrCfg.iImperial = 0;
     clock.reset();
 }
 

@@ -8,16 +8,12 @@
 #include "app/catalog/ComboItems.h"
 #include "app/core/CDatabase.h"
 #include "app/core/Dictionary.h"
-#include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
-#include "app/core/Startup.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
 #include "app/output/PrtLayout.h"
 #include "app/rzt/window/FrmRztConfg.h"
 #include "app/rzt/window/RztSideTools.h"
-#include "platform/print/Printer.h"
-#include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/MsgService.h"
 #include "platform/vb/DateTime.h"
@@ -25,6 +21,7 @@
 #include "support/EngineSupport.h"
 #include "support/ModalHelper.h"
 #include "support/ProgramFolder.h"
+#include "support/StartedProgram.h"
 
 #include <QComboBox>
 #include <QLineEdit>
