@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QHeaderView>
-#include <QPixmap>
 
 #include "app/catalog/CatalogSupport.h"
 #include "app/catalog/ColdRoomRecords.h"
@@ -19,11 +17,9 @@
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
-#include "app/output/FrmHlp.h"
 #include "app/output/PrtLayout.h"
 #include "app/output/TecData.h"
 #include "app/selection/Corrections.h"
-#include "app/selection/FrmLmtDim.h"
 #include "app/selection/Limits.h"
 #include "app/selection/Pictures.h"
 #include "app/selection/Pricing.h"
@@ -32,7 +28,6 @@
 #include "app/selection/WorkTables.h"
 #include "app/selection/air/AirGrid.h"
 #include "app/selection/air/AirPrint.h"
-#include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Numbers.h"
@@ -76,7 +71,7 @@ void vPair(QObject *owner, QRadioButton *a, QRadioButton *b)
 
 } // namespace
 
-FrmSelConde::FrmSelConde(QWidget *parent) : ui::Form(parent)
+FrmSelConde::FrmSelConde(QWidget *parent) : air::AirSelWindow(parent)
 {
     setObjectName(QStringLiteral("FrmSelConde"));
     setWindowTitle(QStringLiteral("Selezione del condensatore"));
@@ -109,9 +104,7 @@ void FrmSelConde::buildControls()
     ui::addText(Txt, 10, dati, 3180, 2490, 1080);
     ui::addLabel(Lbl, 70, dati, "", 4320, 2505, 1200)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    Img = ui::addControl<QLabel>(this, "Img", 120, 3660, 1800, 720);
-    Img->setScaledContents(true);
-    Img->setFrameShape(QFrame::Box);
+    vAddImg(120, 3660, 1800, 720);
     ui::addLabel(Lbl, 8, this, "Numero unita'", 2040, 3675, 1440);
     ui::addText(Txt, 8, this, 3540, 3660, 480, 285, {Qt::AlignRight, 2, QStringLiteral("##")});
     ui::addLabel(Lbl, 9, this, "Collegamento", 2040, 4035, 1440);
@@ -159,20 +152,9 @@ void FrmSelConde::buildControls()
     ui::setBackColor(Lbl[30], kLocked);
 
     QGroupBox *prod = ui::addFrame(Frm, 5, this, "Prodotti", 120, 4440, 11640, 2520);
-    TG = ui::addControl<ui::Grid>(prod, "TG", 120, 240, 11400, 2160);
-    QHeaderView *head = TG->horizontalHeader();
-    disconnect(head, &QHeaderView::sectionPressed, TG, nullptr);
-    disconnect(head, &QHeaderView::sectionEntered, TG, nullptr);
-    head->setSectionsClickable(true);
-    connect(head, &QHeaderView::sectionClicked, this, [this](int c) { vSortGrid(c); });
+    vAddGrid(prod, 120, 240, 11400, 2160, [this](int c) { vSortGrid(c); });
 
-    ui::addButton(Cmd, 1, this, "&Stampa", 120, 7020, 1500);
-    ui::addButton(Cmd, 0, this, "Scheda &Tecnica", 1740, 7020, 1500);
-    ui::addButton(Cmd, 3, this, "Stampa su &File", 3360, 7020, 1500);
-    ui::addButton(Cmd, 2, this, "&Aggiungi al Carrello", 4980, 7020, 1800);
-    ui::addButton(Cmd, 100, this, "&Uscita", 10260, 7020, 1500);
-    for (int i : {0, 2, 3})
-        Cmd[i]->setHidden(true);
+    vAddGridButtons(7020, "&Aggiungi al Carrello", 10260);
 
     Cmd.onClick([this](int i) { Cmd_Click(i); });
     Cmb.onClick([this](int i) { Cmb_Click(i); });
@@ -356,20 +338,7 @@ void FrmSelConde::vShowImgGam()
         bLoadImg("DefFreH.jpg");
 }
 
-bool FrmSelConde::bLoadImg(const std::string &szName)
-{
-    if (vb::Trim(szName).empty())
-        return false;
-    const std::string path = szFindPicture(sys::programFolder() + "/Img/FreH", szName);
-    if (path.empty())
-        return false;
-    QPixmap pix(qs(path));
-    if (pix.isNull())
-        return false;
-    Img->setPixmap(pix);
-    Img->setProperty("picture", qs(vb::Trim(szName)));
-    return true;
-}
+bool FrmSelConde::bLoadImg(const std::string &szName) { return bShowImg("FreH", szName); }
 
 void FrmSelConde::vSetFlusso()
 {
@@ -460,26 +429,7 @@ void FrmSelConde::vLockDesurr()
 void FrmSelConde::Cmd_Click(int index)
 {
     giCtxType = 2;
-    switch (index) {
-    case 1:
-        if (air::bXArrNotEmpty(xArrGrd_))
-            vPrint();
-        break;
-    case 100: closeWith(ui::kCmdUscita); break;
-    case 101: vCalcolo(); break;
-    case 104: {
-        FrmLmtDim f(this);
-        f.showModal();
-        vSetBtnLmtDim(Cmd[104], stLmtDim.gbLmtDim != 0);
-        break;
-    }
-    case 110: {
-        FrmHlp f(this);
-        f.showModal();
-        break;
-    }
-    default: break;
-    }
+    bCmdShared(index);
 }
 
 void FrmSelConde::Cmb_Click(int index)
@@ -884,8 +834,6 @@ void FrmSelConde::vFillGrid()
     vFillTbSort();
 }
 
-void FrmSelConde::vClearGrid() { air::vClearGrid(TG, xArrGrd_); }
-
 void FrmSelConde::vSetGrdCol(bool bFam8Gam1)
 {
     air::vSetGridCols(TG, vConGridCols(bFam8Gam1, stSel_.iSonType));
@@ -916,11 +864,7 @@ void FrmSelConde::vSortGrid(int iCol)
 
 void FrmSelConde::vPrint()
 {
-    air::CusTexts cus{stSel_.szCus, stSel_.szNo0, stSel_.szNo1};
-    air::vDefCus(2, cus);
-    stSel_.szCus = cus.szCus;
-    stSel_.szNo0 = cus.szNo0;
-    stSel_.szNo1 = cus.szNo1;
+    const air::CusTexts cus = air::cusOfSel(2, stSel_);
 
     const bool sel = stSel_.iSelMode == 0;
     ST_PRT p{};
@@ -934,10 +878,7 @@ void FrmSelConde::vPrint()
     const ConPrtRow pr = vPrtResult(p, stSel_, cells, bFam8Gam1_);
 
     PrtConde layout(this);
-    layout.load();
-    vPrtClear(&layout);
-    air::vPrtHeader(&layout, p, cus);
-    air::vPrtFanNotes(&layout);
+    air::vPrtBegin(&layout, p, cus);
     static const std::vector<air::PrtLbl> kLabels = {
         {"H000", 5},   {"H001", 6},         {"H002", 7},         {"H010", 11},  {"H011", 12},  {"H012", 13},
         {"H020", 17},  {"H021", 18},        {"H022", 19},        {"H030", 23},  {"H031", 24},  {"H032", 25},
@@ -961,13 +902,9 @@ void FrmSelConde::vPrint()
     layout.setLbl("F155", !p[315].empty() && p[315][0] == '*' ? p[435] : std::string());
 
     ST_ITEM itm = air::stRowItem(cell(cells, 16), cell(cells, 17), cell(cells, 19));
-    gbLogoPrt = air::bLogoForModel(itm.szCod);
-    std::string supply = air::szSupplyText(stSel_.iBitAlim, stOpzAlim_);
     // The class of the sheet from the row's own figures, in SI.
     gflResaPrt = flRowCapUnitKW(itm.szCod);
-    vPrtTecData(&layout, itm, kKindCon, stSel_.iFluAri, "", "", 6, supply);
-    layout.showModal();
-    QApplication::restoreOverrideCursor();
+    air::vPrtEnd(&layout, itm, kKindCon, stSel_.iFluAri, "", "", stSel_.iBitAlim, stOpzAlim_);
 }
 
 // ---- Main window ------------------------------------------------------------

@@ -8,53 +8,32 @@
 // and sound level, a header click sorts it, "&Stampa" previews the chosen
 // row on PrtConde.
 #include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <cstdint>
 #include <string>
 
-#include "app/catalog/CatItem.h"
-#include "app/catalog/CatRecords.h"
 #include "app/catalog/OpzCbo.h"
 #include "app/catalog/SelRecords.h"
-#include "platform/ui/ControlArray.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/Grid.h"
-#include "platform/ui/XArray.h"
+#include "app/selection/air/AirWindow.h"
 
 class CWorkRefill;
 
-class FrmSelConde : public ui::Form {
+class FrmSelConde : public air::AirSelWindow {
     Q_OBJECT
 public:
     explicit FrmSelConde(QWidget *parent = nullptr);
     ~FrmSelConde() override;
 
-    ui::ControlArray<QRadioButton> Opt{QStringLiteral("Opt")};
-    ui::ControlArray<QLineEdit> Txt{QStringLiteral("Txt")};
-    ui::ControlArray<QLabel> Lbl{QStringLiteral("Lbl")};
-    ui::ControlArray<QComboBox> Cmb{QStringLiteral("Cmb")};
-    ui::ControlArray<QPushButton> Cmd{QStringLiteral("Cmd")};
-    ui::ControlArray<QGroupBox> Frm{QStringLiteral("Frm")};
     QCheckBox *Chk = nullptr;
-    QLabel *Img = nullptr;
-    ui::Grid *TG = nullptr;
 
-    // The request of the last "&Calcolo" (SI units).
+    // The request of the last "&Calcolo" (SI units). The grid's data array
+    // (grid()) holds the grid's columns 1 to 21 in its columns 0 to 20.
     const ST_SEL_CON &selection() const { return stSel_; }
-    // The grid's data array (columns 0 to 20 hold the grid's columns 1 to 21).
-    const ui::XArray &grid() const { return xArrGrd_; }
 
     // Reads and checks one field (the index of its text box) into the
     // selection record; true when it was refused (message shown, focus on
     // the field).
     bool iCheckInput(int index);
-    // "&Calcolo".
-    void vCalcolo();
+    void vCalcolo() override;
     // A header click of the grid.
     void vSortGrid(int iCol);
 
@@ -91,21 +70,15 @@ private:
     void vVerifica(CWorkRefill &refill);
     void vCalcPrz();
     void vFillGrid();
-    void vClearGrid();
     void vSetGrdCol(bool bFam8Gam1);
     void vSetGrdSon();
     void vFillTbSort();
-    void vPrint();
+    void vPrint() override;
 
     ST_SEL_CON stSel_;
-    ST_GAM stGam_;
-    ST_ITEM stItm_;
-    ST_FRE stFre_;
     ST_OPZ stOpzScam_, stOpzAlim_, stOpzMoto_;
     bool bFam8Gam1_ = false;
     int16_t iFlgStar_ = 0;
-    ui::XArray xArrGrd_;
-    bool bInitDone_ = false;
 };
 
 // Opens the window modally (the main window's condenser button and menu).

@@ -40,7 +40,7 @@ QString stepMask() { return QStringLiteral("###") + QString::fromStdString(gszDe
 
 } // namespace
 
-FrmReseAeroe::FrmReseAeroe(QWidget *parent) : ui::Form(parent)
+FrmReseAeroe::FrmReseAeroe(QWidget *parent) : air::AirWindow(parent)
 {
     setObjectName(QStringLiteral("FrmReseAeroe"));
     setWindowTitle(QStringLiteral("Selezione Rese Aeroevaporatore"));
@@ -88,7 +88,7 @@ void FrmReseAeroe::buildControls()
     ui::addButton(Cmd, 100, this, "&Uscita", 9720, 1560, 1680);
 
     QGroupBox *prod = ui::addFrame(Frm, 5, this, "Prodotti", 120, 2760, 11280, 4740);
-    TG = ui::addControl<ui::Grid>(prod, "TG", 120, 270, 11040, 3900);
+    vAddGrid(prod, 120, 270, 11040, 3900);
     ui::addButton(Cmd, 3, prod, "Stampa su &File", 120, 4260, 1920);
     Cmd.onClick([this](int i) { Cmd_Click(i); });
 
@@ -394,8 +394,6 @@ void FrmReseAeroe::vFillGrid()
         vMsgErr("Nessun prodotto rispondente");
     air::vShowGrid(TG, xArrGrd_, stSel_.iSelMode == 0 && n > 0);
 }
-
-void FrmReseAeroe::vClearGrid() { air::vClearGrid(TG, xArrGrd_); }
 
 void FrmReseAeroe::vPrintFile()
 {

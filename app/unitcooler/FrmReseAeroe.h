@@ -4,39 +4,19 @@
 // and delta T; "Modello Delta T" one model over a span of delta T; "Modello
 // T Cella" one model over a span of room temperatures. The table shows in the
 // grid and goes to a fixed-width text file with "Stampa su &File".
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <cstdint>
 
-#include "app/catalog/CatItem.h"
-#include "app/catalog/CatRecords.h"
 #include "app/catalog/SelRecords.h"
+#include "app/selection/air/AirWindow.h"
 #include "app/unitcooler/ReseCalc.h"
-#include "platform/ui/ControlArray.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/Grid.h"
-#include "platform/ui/XArray.h"
 
-class FrmReseAeroe : public ui::Form {
+class FrmReseAeroe : public air::AirWindow {
     Q_OBJECT
 public:
     explicit FrmReseAeroe(QWidget *parent = nullptr);
     ~FrmReseAeroe() override;
 
-    ui::ControlArray<QRadioButton> Opt{QStringLiteral("Opt")};
-    ui::ControlArray<QLineEdit> Txt{QStringLiteral("Txt")};
-    ui::ControlArray<QLabel> Lbl{QStringLiteral("Lbl")};
-    ui::ControlArray<QComboBox> Cmb{QStringLiteral("Cmb")};
-    ui::ControlArray<QPushButton> Cmd{QStringLiteral("Cmd")};
-    ui::ControlArray<QGroupBox> Frm{QStringLiteral("Frm")};
-    ui::Grid *TG = nullptr;
-
     const unitcooler::ST_RESE &rese() const { return stRese_; }
-    const ui::XArray &grid() const { return xArrGrd_; }
 
     // True after the field (0 to 5) was refused (message shown, field
     // emptied and focused).
@@ -64,14 +44,8 @@ private:
     void Txt_LostFocus(int index);
     void vCalcRese();
     void vFillGrid();
-    void vClearGrid();
 
     unitcooler::ST_RESE stRese_;
     ST_SEL_AER stSel_;
-    ST_GAM stGam_;
-    ST_ITEM stItm_;
-    ST_FRE stFre_;
-    ui::XArray xArrGrd_;
     bool bMissingShown_ = false;
-    bool bInitDone_ = false;
 };

@@ -1,9 +1,6 @@
 #include "app/unitcooler/FrmSelAeroe.h"
 
-#include <QApplication>
 #include <QEvent>
-#include <QHeaderView>
-#include <QPixmap>
 #include <cmath>
 
 #include "app/catalog/ColdRoomRecords.h"
@@ -14,11 +11,9 @@
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
-#include "app/output/FrmHlp.h"
 #include "app/output/PrtLayout.h"
 #include "app/output/TecData.h"
 #include "app/selection/Corrections.h"
-#include "app/selection/FrmLmtDim.h"
 #include "app/selection/Limits.h"
 #include "app/selection/Pictures.h"
 #include "app/selection/Pricing.h"
@@ -32,7 +27,6 @@
 #include "app/unitcooler/FrmReseAeroe.h"
 #include "app/unitcooler/PrtAeroE.h"
 #include "app/unitcooler/Rating.h"
-#include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Numbers.h"
@@ -63,7 +57,7 @@ using ui::WaitCursor;
 
 } // namespace
 
-FrmSelAeroe::FrmSelAeroe(QWidget *parent) : ui::Form(parent)
+FrmSelAeroe::FrmSelAeroe(QWidget *parent) : air::AirSelWindow(parent)
 {
     setObjectName(QStringLiteral("FrmSelAeroe"));
     setWindowTitle(QStringLiteral("Selezione Aeroevaporatore"));
@@ -115,9 +109,7 @@ void FrmSelAeroe::buildControls()
     ui::addLabel(Lbl, 30, opz, "Suffissi delle Opzioni Selezionate", 120, 1950, 5400);
     Cmb.onClick([this](int i) { Cmb_Click(i); });
 
-    Img = ui::addControl<QLabel>(this, "Img", 120, 3300, 2160, 960);
-    Img->setScaledContents(true);
-    Img->setFrameShape(QFrame::Box);
+    vAddImg(120, 3300, 2160, 960);
 
     ui::addButton(Cmd, 101, this, "&Calcolo", 2400, 3420, 1260);
     ui::addButton(Cmd, 104, this, "&Limiti dimensionali", 3780, 3420, 1860);
@@ -125,20 +117,9 @@ void FrmSelAeroe::buildControls()
     ui::addButton(Cmd, 110, this, "?", 3780, 3870, 600);
 
     QGroupBox *prod = ui::addFrame(Frm, 4, this, "Prodotti", 120, 4380, 11280, 3660);
-    TG = ui::addControl<ui::Grid>(prod, "TG", 120, 270, 11040, 3270);
-    QHeaderView *head = TG->horizontalHeader();
-    disconnect(head, &QHeaderView::sectionPressed, TG, nullptr);
-    disconnect(head, &QHeaderView::sectionEntered, TG, nullptr);
-    head->setSectionsClickable(true);
-    connect(head, &QHeaderView::sectionClicked, this, [this](int c) { TG_HeadClick(c); });
+    vAddGrid(prod, 120, 270, 11040, 3270, [this](int c) { TG_HeadClick(c); });
 
-    ui::addButton(Cmd, 1, this, "&Stampa", 120, 8160, 1500);
-    ui::addButton(Cmd, 0, this, "Scheda &Tecnica", 1740, 8160, 1500);
-    ui::addButton(Cmd, 3, this, "Stampa su &File", 3360, 8160, 1500);
-    ui::addButton(Cmd, 2, this, "&Aggiungi al carrello", 4980, 8160, 1800);
-    ui::addButton(Cmd, 100, this, "&Uscita", 9900, 8160, 1500);
-    for (int i : {0, 2, 3})
-        Cmd[i]->setHidden(true);
+    vAddGridButtons(8160, "&Aggiungi al carrello", 9900);
     Cmd.onClick([this](int i) { Cmd_Click(i); });
 
     for (int i = 0; i <= 3; ++i)
@@ -287,20 +268,7 @@ void FrmSelAeroe::vShowImgGam()
     bLoadImg("DefFreF.jpg");
 }
 
-bool FrmSelAeroe::bLoadImg(const std::string &szName)
-{
-    if (vb::Trim(szName).empty())
-        return false;
-    const std::string path = szFindPicture(sys::programFolder() + "/Img/FreF", szName);
-    if (path.empty())
-        return false;
-    QPixmap pix(QString::fromStdString(path));
-    if (pix.isNull())
-        return false;
-    Img->setPixmap(pix);
-    Img->setProperty("picture", QString::fromStdString(vb::Trim(szName)));
-    return true;
-}
+bool FrmSelAeroe::bLoadImg(const std::string &szName) { return bShowImg("FreF", szName); }
 
 void FrmSelAeroe::vSetFreByFam(int which)
 {
@@ -487,34 +455,13 @@ int16_t FrmSelAeroe::iCheckInput(int index)
 void FrmSelAeroe::Cmd_Click(int index)
 {
     giCtxType = 1;
-    switch (index) {
-    case 1:
-        if (air::bXArrNotEmpty(xArrGrd_))
-            vPrint();
-        break;
-    case 100: closeWith(ui::kCmdUscita); break;
-    case 101: vCalcolo(); break;
-    case 104: {
-        FrmLmtDim f(this);
+    if (bCmdShared(index) || index != 105)
+        return;
+    {
+        FrmReseAeroe f(this);
         f.showModal();
-        vSetBtnLmtDim(Cmd[104], stLmtDim.gbLmtDim != 0);
-        break;
     }
-    case 105: {
-        {
-            FrmReseAeroe f(this);
-            f.showModal();
-        }
-        vOnActivate();
-        break;
-    }
-    case 110: {
-        FrmHlp f(this);
-        f.showModal();
-        break;
-    }
-    default: break;
-    }
+    vOnActivate();
 }
 
 // ---- "&Calcolo" ---------------------------------------------------------------
@@ -649,8 +596,6 @@ void FrmSelAeroe::vFillGrid()
     vFillTbSort();
 }
 
-void FrmSelAeroe::vClearGrid() { air::vClearGrid(TG, xArrGrd_); }
-
 void FrmSelAeroe::vFillTbSort() { air::bFillTbSort(xArrGrd_, kAerCols); }
 
 void FrmSelAeroe::TG_HeadClick(int iCol)
@@ -673,11 +618,7 @@ void FrmSelAeroe::vSortGrid(int iCol)
 
 void FrmSelAeroe::vPrint()
 {
-    air::CusTexts cus{stSel_.szCus, stSel_.szNo0, stSel_.szNo1};
-    air::vDefCus(1, cus);
-    stSel_.szCus = cus.szCus;
-    stSel_.szNo0 = cus.szNo0;
-    stSel_.szNo1 = cus.szNo1;
+    const air::CusTexts cus = air::cusOfSel(1, stSel_);
 
     const bool sel = stSel_.iSelMode == 0;
     ST_PRT prt;
@@ -697,10 +638,7 @@ void FrmSelAeroe::vPrint()
     vPrtResult(prt, stSel_, xArrGrd_, r, szPreSta_);
 
     PrtAeroE layout(this);
-    layout.load();
-    vPrtClear(&layout);
-    air::vPrtHeader(&layout, prt, cus);
-    air::vPrtFanNotes(&layout);
+    air::vPrtBegin(&layout, prt, cus);
     air::vPrtLabels(&layout, prt, vAerPrtLabels(), sel);
     if (stSel_.iFami == 5)
         layout.setLbl("B007", prt[138] + " @ " + szPreSta_ + " Pa");
@@ -709,11 +647,7 @@ void FrmSelAeroe::vPrint()
 
     auto cell = [&](int c) { return r < xArrGrd_.rowCount() ? xArrGrd_.Value(r, c) : std::string(); };
     ST_ITEM itm = air::stRowItem(cell(AC_FAMI), cell(AC_GAMM), cell(AC_COD));
-    gbLogoPrt = air::bLogoForModel(itm.szCod);
-    std::string alim = air::szSupplyText(stSel_.iBitAlim, stOpzAlim_);
-    vPrtTecData(&layout, itm, kKindAer, 4, stSel_.szOpzSbri, stOpzSbri_.szSfx, 6, alim);
-    layout.showModal();
-    QApplication::restoreOverrideCursor();
+    air::vPrtEnd(&layout, itm, kKindAer, 4, stSel_.szOpzSbri, stOpzSbri_.szSfx, stSel_.iBitAlim, stOpzAlim_);
 }
 
 // ---- Main window ----------------------------------------------------------------

@@ -5,55 +5,32 @@
 // model in "Verifica"), the grid lists them cheapest first, a header click
 // sorts it, "&Stampa" previews the chosen row on PrtAeroE, "&Rese" opens the
 // capacity tables.
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <cstdint>
 #include <string>
 
-#include "app/catalog/CatItem.h"
-#include "app/catalog/CatRecords.h"
 #include "app/catalog/FamGamItmCbo.h"
 #include "app/catalog/OpzCbo.h"
 #include "app/catalog/SelRecords.h"
 #include "app/output/PrtRecord.h"
-#include "platform/ui/ControlArray.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/Grid.h"
-#include "platform/ui/XArray.h"
+#include "app/selection/air/AirWindow.h"
 
 class PrtAeroE;
 
-class FrmSelAeroe : public ui::Form {
+class FrmSelAeroe : public air::AirSelWindow {
     Q_OBJECT
 public:
     explicit FrmSelAeroe(QWidget *parent = nullptr);
     ~FrmSelAeroe() override;
 
-    ui::ControlArray<QRadioButton> Opt{QStringLiteral("Opt")};
-    ui::ControlArray<QLineEdit> Txt{QStringLiteral("Txt")};
-    ui::ControlArray<QLabel> Lbl{QStringLiteral("Lbl")};
-    ui::ControlArray<QComboBox> Cmb{QStringLiteral("Cmb")};
-    ui::ControlArray<QPushButton> Cmd{QStringLiteral("Cmd")};
-    ui::ControlArray<QGroupBox> Frm{QStringLiteral("Frm")};
-    QLabel *Img = nullptr;
-    ui::Grid *TG = nullptr;
-
     // The calculation request of the last "&Calcolo" (SI units, W).
     const ST_SEL_AER &selection() const { return stSel_; }
-    // The grid's data array.
-    const ui::XArray &grid() const { return xArrGrd_; }
     // Highest delta T accepted by the last delta-T check, K.
     double flDtMax() const { return flDtMax_; }
 
     // Checks one field (index 0 to 5) into the selection record; -1 after
     // the field was refused (message shown, field emptied and focused), else 0.
     int16_t iCheckInput(int index);
-    // "&Calcolo".
-    void vCalcolo();
+    void vCalcolo() override;
     // A header click of the grid.
     void vSortGrid(int iCol);
 
@@ -85,20 +62,14 @@ private:
     void vVerifica();
     void vCalcPrz();
     void vFillGrid();
-    void vClearGrid();
     void vFillTbSort();
-    void vPrint();
+    void vPrint() override;
 
     ST_SEL_AER stSel_;
     ST_FAM stFam_;
-    ST_GAM stGam_;
-    ST_ITEM stItm_;
-    ST_FRE stFre_;
     ST_OPZ stOpzScam_, stOpzCarr_, stOpzAlim_, stOpzMoto_, stOpzSbri_;
     double flDtMax_ = 10.1;
-    ui::XArray xArrGrd_;
     std::string szPreSta_;
-    bool bInitDone_ = false;
 };
 
 // Opens the window modally (the main window's unit-cooler button and menu).

@@ -1,11 +1,14 @@
 #include "app/selection/air/AirPrint.h"
 
+#include <QApplication>
+
 #include "app/core/Dictionary.h"
 #include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/output/FrmDefCus.h"
 #include "app/output/PrtLayout.h"
+#include "app/output/TecData.h"
 #include "app/selection/SelHelpers.h"
 #include "platform/ui/Form.h"
 #include "platform/vb/Text.h"
@@ -56,6 +59,24 @@ void vPrtFanNotes(PrtLayout *l)
         l->setLbl("NO3", szTranslate("sistemi di regolazione e controllo della velocita' dei motoventilatori che non "
                                      "siano quelli da noi proposti o installati."));
     }
+}
+
+void vPrtBegin(PrtLayout *layout, const ST_PRT &stPrt, const CusTexts &cus)
+{
+    layout->load();
+    vPrtClear(layout);
+    vPrtHeader(layout, stPrt, cus);
+    vPrtFanNotes(layout);
+}
+
+void vPrtEnd(PrtLayout *layout, ST_ITEM &itm, int16_t iKind, int16_t iOrient, const std::string &szDesSbr,
+             const std::string &szCodSbr, int16_t iBitAlim, const ST_OPZ &stOpzAlim)
+{
+    gbLogoPrt = bLogoForModel(itm.szCod);
+    std::string supply = szSupplyText(iBitAlim, stOpzAlim);
+    vPrtTecData(layout, itm, iKind, iOrient, szDesSbr, szCodSbr, 6, supply);
+    layout->showModal();
+    QApplication::restoreOverrideCursor();
 }
 
 void vPrtLabels(PrtLayout *l, const ST_PRT &p, const std::vector<PrtLbl> &table, bool bSelection)

@@ -27,6 +27,20 @@ struct CusTexts {
 // all three (the next preview asks again). Sets giCtxType first.
 void vDefCus(int16_t iCtx, CusTexts &cus);
 
+// Asks the customer texts of a selection request (its szCus, szNo0 and
+// szNo1) as vDefCus does; the request keeps what the dialog handed back, and
+// so does the result, for the layout's header.
+template <class Sel>
+CusTexts cusOfSel(int16_t iCtx, Sel &sel)
+{
+    CusTexts cus{sel.szCus, sel.szNo0, sel.szNo1};
+    vDefCus(iCtx, cus);
+    sel.szCus = cus.szCus;
+    sel.szNo0 = cus.szNo0;
+    sel.szNo1 = cus.szNo1;
+    return cus;
+}
+
 // The header band and the customer block of a layout: Ver (field 0 and the
 // catalogue's version), Ute, Usr, PRT, Dat (fields 1 to 4), Cli ("Riferimento
 // Cliente" when there is a reference), Cus, NO0, NO1 (a layout without NO1
@@ -36,6 +50,16 @@ void vPrtHeader(PrtLayout *layout, const ST_PRT &stPrt, const CusTexts &cus);
 // when that option was chosen by the last calculation, else the two lines on
 // speed controllers.
 void vPrtFanNotes(PrtLayout *layout);
+
+// Loads a preview's layout, empties its labels and writes the header band,
+// the customer block (vPrtHeader) and the two fan notes (vPrtFanNotes).
+void vPrtBegin(PrtLayout *layout, const ST_PRT &stPrt, const CusTexts &cus);
+// Ends a preview of the chosen row's model: the logos by the model
+// (bLogoForModel), its technical block with header variant 6, the defrost
+// texts given and the supply text of szSupplyText; then shows the layout
+// modally and takes the wait cursor away once it closes.
+void vPrtEnd(PrtLayout *layout, ST_ITEM &itm, int16_t iKind, int16_t iOrient, const std::string &szDesSbr,
+             const std::string &szCodSbr, int16_t iBitAlim, const ST_OPZ &stOpzAlim);
 
 // One label of a preview's table: its key, the print-record field it
 // shows, and whether a verification leaves it empty.

@@ -15,7 +15,9 @@
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/MsgService.h"
 #include "platform/vb/Regional.h"
+#include "support/ColdRoomLists.h"
 #include "support/ModalHelper.h"
+#include "support/ProgramFixture.h"
 #include "support/StartedProgram.h"
 #include "support/ProgramFolder.h"
 
@@ -87,26 +89,11 @@ protected:
         ASSERT_TRUE(bOpenDatabases());
         vInitDict();
         vInitGrdCap();
-        CIso::instance().vClear();
-        CImb::instance().vClear();
-        CCat::instance().vClear();
-        CPro::instance().vClear();
-        CIso::instance().vLoadIso();
-        CImb::instance().vLoadImb();
-        CCat::instance().vLoadCat();
-        CPro::instance().vLoadPro();
-        coldroom::vResetCellaRecords();
+        testsupport::vLoadColdRoomLists();
     }
 
     // The texts of the error boxes shown so far.
-    std::vector<std::string> errors() const
-    {
-        std::vector<std::string> out;
-        for (const auto &b : msgs.boxes)
-            if (b.icon == ui::MsgIcon::Critical)
-                out.push_back(b.text);
-        return out;
-    }
+    std::vector<std::string> errors() const { return testsupport::boxTexts(msgs, ui::MsgIcon::Critical); }
 
     vb::ScopedRegional regional{".", ","};
     ui::ScopedRecordingMsgService msgs;

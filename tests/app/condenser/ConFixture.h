@@ -1,55 +1,22 @@
 #pragma once
 // A fresh program folder per test, started up to the main window: settings,
-// databases, dictionary, units, grid captions and the cold-room records.
+// databases, dictionary, units and grid captions, no cold room calculated.
 // Message boxes are recorded, the printers are "PDF" alone; the regional
 // decimal symbol and the unit system are chosen per test before Start().
-#include "app/catalog/CatalogSupport.h"
-#include "app/catalog/ColdRoomLists.h"
 #include "app/catalog/ColdRoomRecords.h"
-#include "app/core/CDatabase.h"
-#include "app/core/Dictionary.h"
-#include "app/core/FrmMain.h"
-#include "app/core/Helpers.h"
-#include "app/core/Startup.h"
-#include "app/core/State.h"
-#include "app/core/Units.h"
-#include "platform/print/Printer.h"
-#include "platform/sys/ProgramFolder.h"
-#include "platform/ui/MsgService.h"
-#include "platform/vb/Regional.h"
-#include "support/ModalHelper.h"
-#include "support/StartedProgram.h"
-#include "support/ProgramFolder.h"
+#include "support/ProgramFixture.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <vector>
 
-class ConFixture : public ::testing::Test {
+class ConFixture : public ProgramFixture {
 protected:
-    void SetUp() override
-    {
-        folder = std::make_unique<testsupport::ProgramFolder>();
-        testsupport::vEnterProgramFolder(*folder);
-    }
-
-    void TearDown() override
-    {
-        testsupport::vStopProgram();
-    }
-
     // Start-up up to the main window, with the decimal symbol `sep` and
-    // imperial units when asked.
+    // imperial units when asked; no cold room calculated.
     void Start(const std::string &sep = ".", bool imperial = false)
     {
-        regional = std::make_unique<vb::ScopedRegional>(sep, sep == "," ? "." : ",");
-        folder->setCfg("SEPARATORE DECIMALE", QString::fromStdString(sep));
-        folder->setCfg("SISTEMA METRICO", imperial ? "1" : "0");
-        ASSERT_TRUE(vInitApp());
-        ASSERT_TRUE(bOpenDatabases());
-        vInitDict();
-        vInitGrdCap();
+        ASSERT_NO_FATAL_FAILURE(StartProgram(sep, imperial));
         vResetStCella(stCella);
         vResetStCella(stCellaUlt);
     }
@@ -57,39 +24,10 @@ protected:
     // The rows of a catalogue query, each as its fields.
     static std::vector<std::vector<vb::Variant>> rows(const std::string &sql, const db::Params &params = {})
     {
-        db::Recordset rs;
-        EXPECT_TRUE(bCatOpen(kDbVarnel, sql, rs, params)) << sql;
-        std::vector<std::vector<vb::Variant>> out;
-        for (; rs.isOpen() && !rs.Eof(); rs.MoveNext()) {
-            std::vector<vb::Variant> r;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                r.push_back(rs.Fields(i));
-            out.push_back(r);
-        }
-        return out;
+        return testsupport::catRows(sql, params);
     }
     static void exec(const std::string &sql)
     {
         ASSERT_TRUE(CDatabase::instance().Execute(kDbVarnel, sql)) << sql;
     }
-
-    // The texts of the boxes shown so far with an icon.
-    std::vector<std::string> boxes(ui::MsgIcon icon) const
-    {
-        std::vector<std::string> out;
-        for (const auto &b : msgs.boxes)
-            if (b.icon == icon)
-                out.push_back(b.text);
-        return out;
-    }
-    std::vector<std::string> errors() const { return boxes(ui::MsgIcon::Critical); }
-    std::string lastError() const
-    {
-        const auto e = errors();
-        return e.empty() ? std::string() : e.back();
-    }
-
-    std::unique_ptr<vb::ScopedRegional> regional;
-    ui::ScopedRecordingMsgService msgs;
-    std::unique_ptr<testsupport::ProgramFolder> folder;
 };

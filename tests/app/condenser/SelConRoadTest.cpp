@@ -28,13 +28,7 @@ namespace {
 QLineEdit *txt(QWidget *w, int i) { return childAs<QLineEdit>(w, QString("Txt(%1)").arg(i)); }
 bool choose(QWidget *w, int i, const QString &text)
 {
-    auto *c = childAs<QComboBox>(w, QString("Cmb(%1)").arg(i));
-    for (int k = 0; k < c->count(); ++k)
-        if (c->itemText(k).trimmed().startsWith(text)) {
-            c->setCurrentIndex(k);
-            return true;
-        }
-    return false;
+    return testsupport::chooseItem(childAs<QComboBox>(w, QString("Cmb(%1)").arg(i)), text);
 }
 QString lblText(QWidget *w, const char *key) { return childAs<QLabel>(w, key)->text(); }
 

@@ -40,16 +40,7 @@ protected:
     QLabel *lbl(int i) const { return childAs<QLabel>(w.get(), QString("Lbl(%1)").arg(i)); }
     void type(int i, const QString &s) const { txt(i)->setText(s); }
     // Chooses the list item whose text begins with `text`.
-    bool choose(int i, const QString &text) const
-    {
-        QComboBox *c = cmb(i);
-        for (int k = 0; k < c->count(); ++k)
-            if (c->itemText(k).trimmed().startsWith(text)) {
-                c->setCurrentIndex(k);
-                return true;
-            }
-        return false;
-    }
+    bool choose(int i, const QString &text) const { return testsupport::chooseItem(cmb(i), text); }
     QString current(int i) const { return cmb(i)->currentText().trimmed(); }
     std::vector<QString> items(int i) const
     {
