@@ -290,14 +290,8 @@ void FrmSelConde::vInitOpz()
     if (Opt[1]->isChecked()) {
         vParseItmCbo(Cmb[3], stItm_);
         if (stItm_.iGamm != 0) {
-            vResetStGamOpz(stGam_);
+            vGamOpzOfItm(stGam_, stItm_);
             stGam_.iFami = stItm_.iFami;
-            stGam_.iFlgScam = stItm_.iFlgScam;
-            stGam_.iFlgCarr = stItm_.iFlgCarr;
-            stGam_.iFlgAlim = stItm_.iFlgAlim;
-            stGam_.iFlgMoto = stItm_.iFlgMoto;
-            stGam_.iFlgSbri = stItm_.iFlgSbri;
-            stGam_.iDefAlim = stItm_.iStdAlim;
         }
     }
     if (stGam_.iFlgScam == 0) {

@@ -106,6 +106,26 @@ int16_t iGetVelVen(const QComboBox *cmb)
     return cmb->currentText().toStdString() == vb::Trim(szTranslate("Alta velocita'")) ? 1 : 2;
 }
 
+void vFillVelVen(QComboBox *cmb)
+{
+    const QSignalBlocker block(cmb);
+    cmb->clear();
+    cmb->addItem(QString::fromStdString(szTranslate("Alta velocita'")));
+    cmb->addItem(QString::fromStdString(szTranslate("Bassa velocita'")));
+    cmb->setCurrentIndex(0);
+}
+
+void vGamOpzOfItm(ST_GAM &gam, const ST_ITEM &itm)
+{
+    vResetStGamOpz(gam);
+    gam.iFlgScam = itm.iFlgScam;
+    gam.iFlgCarr = itm.iFlgCarr;
+    gam.iFlgAlim = itm.iFlgAlim;
+    gam.iFlgMoto = itm.iFlgMoto;
+    gam.iFlgSbri = itm.iFlgSbri;
+    gam.iDefAlim = itm.iStdAlim;
+}
+
 bool bAskNoContinue(int16_t iKind)
 {
     const std::string szMsg = std::string(iKind == 4 ? "Dry Cooler" : "Brine") + "\r\nSi desidera Continuare???";

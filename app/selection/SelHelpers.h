@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/catalog/CatItem.h"
+#include "app/catalog/CatRecords.h"
 #include "app/catalog/ColdRoomRecords.h"
 
 class QComboBox;
@@ -30,6 +31,11 @@ int16_t iCollVarCode(const ST_ITEM &st, int n);
 int16_t iCollVarCircuits(const ST_ITEM &st, int n);
 int16_t iCollVarCount(const ST_ITEM &st, int n);
 
+// The range record of a chosen model's options: every option flag and
+// default reset, then the model's own option flags, and its standard supply
+// as the supply default.
+void vGamOpzOfItm(ST_GAM &gam, const ST_ITEM &itm);
+
 // Resets the result slot n + 1 of a per-variant array (slots 0 to 10) and
 // tells whether variant n is the model's last: for n 0 to 8 true when
 // iCollet(n + 1) is 0; n = 9 true; any other n false (nothing reset).
@@ -38,6 +44,9 @@ bool bEndCollVar(int16_t n, const ST_ITEM &st, ST_COL_CALC (&arr)[11]);
 // The fan-speed choice of a speed list: 3 when the list is hidden, 1 when it
 // shows exactly the trimmed translation of "Alta velocita'", else 2.
 int16_t iGetVelVen(const QComboBox *cmb);
+// Fills a fan-speed list with the translations of "Alta velocita'" and
+// "Bassa velocita'" and chooses the first, without the list's handler.
+void vFillVelVen(QComboBox *cmb);
 // Asks, untranslated, "Dry Cooler" (kind 4) or "Brine" (any other kind), a
 // line break and "Si desidera Continuare???" with Yes and No, through the
 // message service; true when the answer is No.

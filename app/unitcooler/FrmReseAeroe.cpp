@@ -130,13 +130,7 @@ void FrmReseAeroe::vInitForm()
     vSetTxtUm(Txt[1], UM_TEMP);
     ui::setTag(Txt[2], stepMask());
     vLoadGamCbo(Cmb[2], kKindAer, 0, 0, 0);
-    {
-        const QSignalBlocker block(Cmb[1]);
-        Cmb[1]->clear();
-        Cmb[1]->addItem(QString::fromStdString(szTranslate("Alta velocita'")));
-        Cmb[1]->addItem(QString::fromStdString(szTranslate("Bassa velocita'")));
-        Cmb[1]->setCurrentIndex(0);
-    }
+    vFillVelVen(Cmb[1]);
     air::vSetGridCols(TG, vReseGridCols());
     bInitDone_ = true;
     vLoadCmbSql(kDbVarnel, Cmb[4], "SELECT szDes FROM TbFre ORDER BY iNdxV");

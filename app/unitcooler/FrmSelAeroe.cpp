@@ -189,13 +189,7 @@ void FrmSelAeroe::vInitForm()
     vLoadCmbSql(kDbVarnel, Cmb[0], "SELECT szDes FROM TbFre ORDER BY iNdxV");
     vLoadFamCbo(Cmb[1], kKindAer, -1);
     vLoadGamCbo(Cmb[2], kKindAer, 0, 0, 0);
-    {
-        const QSignalBlocker block(Cmb[4]);
-        Cmb[4]->clear();
-        Cmb[4]->addItem(QString::fromStdString(szTranslate("Alta velocita'")));
-        Cmb[4]->addItem(QString::fromStdString(szTranslate("Bassa velocita'")));
-        Cmb[4]->setCurrentIndex(0);
-    }
+    vFillVelVen(Cmb[4]);
     Cmb[4]->setHidden(true);
     Lbl[30]->clear();
     air::vSetGridCols(TG, vAerGridCols());
@@ -213,13 +207,7 @@ void FrmSelAeroe::vInitOpz()
     Cmd[2]->setHidden(true);
     vParseItmCbo(Cmb[3], stItm_);
     if (stItm_.iGamm != 0) {
-        vResetStGamOpz(stGam_);
-        stGam_.iFlgScam = stItm_.iFlgScam;
-        stGam_.iFlgCarr = stItm_.iFlgCarr;
-        stGam_.iFlgAlim = stItm_.iFlgAlim;
-        stGam_.iFlgMoto = stItm_.iFlgMoto;
-        stGam_.iFlgSbri = stItm_.iFlgSbri;
-        stGam_.iDefAlim = stItm_.iStdAlim;
+        vGamOpzOfItm(stGam_, stItm_);
     } else {
         vParseGamCboAll(Cmb[2], kKindAer, stGam_);
         if (stGam_.iGamm == 0)

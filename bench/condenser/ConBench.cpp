@@ -7,73 +7,21 @@
 #include "app/catalog/CatalogSupport.h"
 #include "app/condenser/ConCalc.h"
 #include "app/condenser/ConRating.h"
-#include "app/core/CDatabase.h"
-#include "app/core/Dictionary.h"
-#include "app/core/Helpers.h"
-#include "app/core/Startup.h"
 #include "app/core/State.h"
 #include "app/selection/Pricing.h"
 #include "app/selection/WorkTables.h"
-#include "platform/sys/ProgramFolder.h"
+#include "bench/ProgramCopy.h"
 #include "platform/ui/MsgService.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <clocale>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace {
-
-// A copy of the built program folder with its databases open, as the
-// program has it when its main window shows.
-class Program {
-public:
-    Program()
-    {
-        const QDir src(QStringLiteral(VARNEL_PROGRAM_DIR));
-        QDirIterator it(src.path(), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString from = it.next();
-            const QString rel = src.relativeFilePath(from);
-            if (rel == QLatin1String("Varnel32") || rel.contains(QLatin1String(".so")))
-                continue;
-            const QString to = dir_.filePath(rel);
-            QDir().mkpath(QFileInfo(to).path());
-            QFile::copy(from, to);
-            QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
-        }
-        QFile cfg(dir_.filePath(QStringLiteral("Varnel32.CFG")));
-        cfg.open(QIODevice::Append);
-        cfg.write("\nSEPARATORE DECIMALE=.\n");
-        cfg.close();
-        sys::setProgramFolder(dir_.path().toStdString());
-        sys::setProgramBaseName("Varnel32");
-        ok_ = vInitApp() && bOpenDatabases();
-        vInitDict();
-        vInitGrdCap();
-    }
-    ~Program()
-    {
-        CDatabase &db = CDatabase::instance();
-        db.CloseConnection("DICTIO");
-        db.CloseConnection("RZTLCL");
-        db.CloseConnection("VARNEL");
-        vReleaseInstance();
-    }
-    bool ok() const { return ok_; }
-
-private:
-    QTemporaryDir dir_;
-    bool ok_ = false;
-};
 
 struct Request {
     ST_SEL_CON st;
@@ -117,7 +65,7 @@ std::vector<Request> requests()
 void BM_FullSelection(benchmark::State &state)
 {
     ui::ScopedRecordingMsgService msgs;
-    Program program;
+    bench::StartedCopy program;
     if (!program.ok()) {
         state.SkipWithError("the program folder did not open");
         return;

@@ -11,13 +11,9 @@
 #include "app/selection/WorkTables.h"
 #include "app/unitcooler/AerCalc.h"
 #include "app/unitcooler/ReseCalc.h"
-#include "platform/sys/ProgramFolder.h"
+#include "bench/ProgramCopy.h"
 #include "platform/ui/MsgService.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -28,11 +24,6 @@ class Program {
 public:
     Program()
     {
-        const QDir src(QStringLiteral(VARNEL_PROGRAM_DIR));
-        for (const char *f : {"Varnel32.CFG", "Varnel.db", "RztLcl.db", "Dictio.db"})
-            QFile::copy(src.filePath(QString::fromLatin1(f)), dir_.filePath(QString::fromLatin1(f)));
-        sys::setProgramFolder(dir_.path().toStdString());
-        sys::setProgramBaseName("Varnel32");
         CConfig::instance().LoadCFG("Varnel32");
         ok = CDatabase::instance().OpenConnection("VARNEL", true);
         stUsrCfg.flLmtInfGasEva = 15;
@@ -43,7 +34,7 @@ public:
     bool ok = false;
 
 private:
-    QTemporaryDir dir_;
+    bench::ProgramCopy copy_{"Varnel32.CFG", "Varnel.db", "RztLcl.db", "Dictio.db"};
     ui::ScopedRecordingMsgService msgs_;
 };
 
