@@ -30,9 +30,7 @@ int16_t iGetRHDefault(double tAir, double tIn, double tOut);
 // ranges: 3 for one, 2 for two to four, 1 for five or more.
 int16_t iRowsPerGroup(long nFamGam);
 
-// The messages of the calculation road.
-inline constexpr const char *kMsgNotAllowed = "Tipo di selezione non permesso\r\n\r\nSelection not allowed";
-inline constexpr const char *kMsgNoProduct = "Nessun prodotto rispondente";
+// The message of a missing largest model.
 inline constexpr const char *kMsgNoMaxModel = "Impossibile trovare il modello pi\xC3\xB9 grande";
 
 class CBrineCalc {

@@ -8,30 +8,21 @@
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
-#include "app/output/FrmHlp.h"
 #include "app/output/PrtLayout.h"
 #include "app/output/TecData.h"
-#include "app/selection/FrmDefRef.h"
-#include "app/selection/FrmLmtDim.h"
 #include "app/selection/Limits.h"
 #include "app/selection/Pictures.h"
 #include "app/selection/Pricing.h"
 #include "app/selection/SelHelpers.h"
 #include "app/selection/WorkTables.h"
 #include "app/selection/water/WaterGrid.h"
-#include "platform/sys/ProgramFolder.h"
+#include "app/selection/water/WaterScan.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgService.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/RuntimeError.h"
 #include "platform/vb/Text.h"
-
-#include <QApplication>
-#include <QFontMetrics>
-#include <QHeaderView>
-#include <QImageReader>
-#include <QRegularExpression>
 
 namespace {
 
@@ -47,13 +38,7 @@ const Row kRows[] = {{0, "Capacita' richiesta", 300},         {1, "Temperatura i
                      {6, "Riserva di resa in %", 3060}};
 
 // The option lists: list, caption label, caption, option type.
-struct OptList {
-    int cmb;
-    int lbl;
-    const char *caption;
-    int16_t type;
-};
-const OptList kOpts[] = {{7, 107, "Scambiatore", 1},
+const H2OOptList kOpts[] = {{7, 107, "Scambiatore", 1},
                          {8, 108, "Carrozzeria", 2},
                          {9, 109, "Alimentazione motoventilatori", 3},
                          {10, 110, "Tipo motoventilatori", 4},
@@ -63,9 +48,12 @@ using ui::vBoldCaption;
 
 using ui::WaitCursor;
 
+constexpr int kNumOpts = static_cast<int>(std::size(kOpts));
+
 } // namespace
 
-FrmSelBrine::FrmSelBrine(QWidget *parent) : ui::Form(parent)
+FrmSelBrine::FrmSelBrine(QWidget *parent)
+    : FrmSelH2O(parent, {.iKind = 8, .iFrmTitle = FRM_SEL_BRINE, .szImgDir = "H2OF"})
 {
     setObjectName(QStringLiteral("FrmSelBrine"));
     setWindowTitle(QStringLiteral("Selezione Brine Cooler"));
@@ -83,10 +71,7 @@ void FrmSelBrine::buildControls()
     ui::addButton(Cmd, 104, this, "&Limiti dimensionali", 6120, 60, 2775, 315);
     ui::addButton(Cmd, 103, this, "Calcolo &Fuori Catalogo", 9120, 60, 2775, 315);
 
-    QGroupBox *calcFrame = ui::addFrame(Frm, 1, this, "Calcolo", 60, 420, 4215, 675);
-    ui::addOption(Opt, 0, calcFrame, "Selezione", 240, 300, 1800);
-    ui::addOption(Opt, 1, calcFrame, "Verifica", 2160, 300, 1800);
-    Opt[0]->setChecked(true);
+    QGroupBox *calcFrame = addCalcFrame();
 
     // Thermal data: caption, unit and value of seven rows; the fluid lists.
     QGroupBox *data = ui::addFrame(Frm, 0, this, "Dati Termici", 60, 1140, 4215, 3615);
@@ -122,20 +107,10 @@ void FrmSelBrine::buildControls()
     Lbl[9]->setHidden(true);
     Txt[9]->setHidden(true);
 
-    Img = ui::addControl<QLabel>(this, "Img", 4320, 2040, 3915, 2715);
-    Img->setScaledContents(true);
-    Img->setFrameShape(QFrame::Box);
+    vAddPicture(2040);
 
     // Options and the suffixes of the chosen ones.
-    QGroupBox *opz = ui::addFrame(Frm, 2, this, "Opzioni / Specialita'", 8280, 420, 3615, 4335);
-    for (size_t k = 0; k < std::size(kOpts); ++k) {
-        const int y = 240 + static_cast<int>(k) * 720;
-        ui::addLabel(Lbl, kOpts[k].lbl, opz, kOpts[k].caption, 60, y, 3480);
-        ui::addCombo(Cmb, kOpts[k].cmb, opz, 60, y + 240, 3480);
-    }
-    QLabel *sfx = ui::addLabel(Lbl, 30, opz, "Suffissi delle Opzioni Selezionate", 60, 3960, 3465);
-    ui::setBackColor(sfx, QColor(180, 255, 255));
-    sfx->setFrameShape(QFrame::Box);
+    QGroupBox *opz = addOptionsFrame(kOpts, kNumOpts, 4335, 3960);
 
     // Products: the grid and the row buttons.
     QGroupBox *prod = ui::addFrame(Frm, 5, this, "Prodotti", 60, 4860, 11835, 2835);
@@ -150,40 +125,14 @@ void FrmSelBrine::buildControls()
     for (QGroupBox *f : {calcFrame, data, mod, opz, prod})
         vBoldCaption(f);
 
-    Cmd.onClick([this](int i) { Cmd_Click(i); });
-    // A list's click runs on every change of its item (by the program too)
-    // and when the user picks the item it already shows.
-    Cmb.onClick([this](int i) { Cmb_Click(i); });
+    vConnectControls([this](int i) { Cmb_Click(i); }, [this](int c) { TG_HeadClick(c); });
     for (int i : {0, 1})
         connect(Opt[i], &QRadioButton::clicked, this, [this, i] { Opt_Click(i); });
     connect(Chk, &QCheckBox::clicked, this, [this] { Chk_Click(); });
     connect(Txt[9], &QLineEdit::textChanged, this, [this] { Txt_Change(9); });
-    connect(TG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { TG_HeadClick(c); });
 }
 
 // ---- Set-up ------------------------------------------------------------------
-
-void FrmSelBrine::Form_Load()
-{
-    vTranslateFrm(this);
-    vAppendMainCaption(stFrmTitle[FRM_SEL_BRINE].szTitle);
-    Cmd[103]->setHidden((stApp.iFeatMask & 4) == 0);
-    vResetStLmtDim(stLmtDim);
-    vInitForm();
-}
-
-void FrmSelBrine::Form_Activate()
-{
-    vSetStsBar(FRM_SEL_BRINE);
-    vSetOptSfx(30);
-    vSetBtnLmtDim(Cmd[104], stLmtDim.gbLmtDim != 0);
-}
-
-bool FrmSelBrine::bSelMode() const { return Opt[0]->isChecked(); }
-
-std::string FrmSelBrine::szCap(int iLabel) const { return Lbl[iLabel]->text().toStdString(); }
-
-void FrmSelBrine::vSetFieldUm(int i, int iUm) { vSetLblTxtUm(Lbl[60 + i], iUm, Txt[i]); }
 
 void FrmSelBrine::vShowField(int i, bool bHide)
 {
@@ -205,9 +154,8 @@ void FrmSelBrine::vInitForm()
     vClrTbSort();
     giMaxUniBri = vb::CInt(std::clamp(stUsrCfg.flLmtNumH2OBri, 0.0, 32767.0));
     if (stCella.bCalcOk != 0) {
-        ui::setBoxValue(Txt[3], QString::fromStdString(szFmtUm(stCella.flTemCell, UM_TEMP)), stCella.flTemCell);
-        const double kw = stCella.flCarOrar / 1000.0;
-        ui::setBoxValue(Txt[0], QString::fromStdString(szFmtUm(kw, UM_POWER_KW)), kw);
+        vShowBox(3, stCella.flTemCell, UM_TEMP);
+        vShowBox(0, stCella.flCarOrar / 1000.0, UM_POWER_KW);
     }
     vSetFieldUm(0, UM_POWER_KW);
     vSetFieldUm(1, UM_TEMP);
@@ -215,10 +163,7 @@ void FrmSelBrine::vInitForm()
     // The mode list is hidden while its item is chosen: its handler leaves the
     // humidity field and the check box as they are.
     vCmbSetVisible(Cmb[0], false);
-    Cmb[0]->clear();
-    Cmb[0]->addItem(QString::fromStdString(szTranslate("Temperatura uscita fluido")));
-    Cmb[0]->addItem(QString::fromStdString(szTranslate("Portata fluido")));
-    vCmbSetIndex(Cmb[0], 0);
+    vFillFluidSideList();
     vCmbSetVisible(Cmb[0], true);
 
     vSetFieldUm(2, UM_TEMP);
@@ -245,19 +190,7 @@ void FrmSelBrine::vInitForm()
     Txt[9]->clear();
     Txt[9]->blockSignals(false);
 
-    std::vector<QString> caps;
-    for (const std::string &c : vBrineCaptions(false))
-        caps.push_back(QString::fromStdString(c));
-    TG->setColumns(caps);
-    // The design widths, widened where a caption would be cut.
-    const QFontMetrics fm(TG->horizontalHeader()->font());
-    for (int c = 0; c < kBrineShown; ++c) {
-        int text = 0;
-        for (const QString &line : caps[static_cast<size_t>(c)].split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
-            text = std::max(text, fm.horizontalAdvance(line));
-        TG->setColumnWidth(c, std::max(ui::twipsToPx(kBrineWidths[c]), text + 10));
-    }
-    TG->horizontalHeader()->setMinimumHeight(ui::twipsToPx(510));
+    vSetGridColumns(vBrineCaptions(false), kBrineWidths, kBrineShown);
 
     vLoadOptions();
     vSetPicture();
@@ -271,12 +204,7 @@ void FrmSelBrine::vLoadOptions()
     vParseItmCbo(Cmb[5], stItm);
     if (stItm.iGamm != 0) {
         vResetStGamOpz(stGam);
-        stGam.iFlgScam = stItm.iFlgScam;
-        stGam.iFlgCarr = stItm.iFlgCarr;
-        stGam.iFlgAlim = stItm.iFlgAlim;
-        stGam.iFlgMoto = stItm.iFlgMoto;
-        stGam.iFlgSbri = stItm.iFlgSbri;
-        stGam.iDefAlim = stItm.iStdAlim;
+        vGamFlagsFromItem();
     } else {
         vParseGamCboAll(Cmb[4], 8, stGam);
         if (stGam.iGamm == 0)
@@ -287,11 +215,7 @@ void FrmSelBrine::vLoadOptions()
                        stGam.iFami == 3 && stGam.iGamm == 73 ? -1 : 0);
     const int16_t masks[5] = {stGam.iFlgScam, stGam.iFlgCarr, stGam.iFlgAlim, stGam.iFlgMoto, stGam.iFlgSbri};
     const int16_t presets[5] = {stGam.iDefScam, stGam.iDefCarr, stGam.iDefAlim, stGam.iDefMoto, stGam.iDefSbri};
-    for (size_t k = 0; k < std::size(kOpts); ++k) {
-        int16_t preset = presets[k];
-        vLoadOpzCbo(Cmb[kOpts[k].cmb], kOpts[k].type, masks[k], preset);
-    }
-    vSetOptSfx(30);
+    vLoadOptionLists(kOpts, kNumOpts, masks, presets);
 }
 
 void FrmSelBrine::vLoadModels()
@@ -317,20 +241,6 @@ void FrmSelBrine::vFindModel()
     }
 }
 
-bool FrmSelBrine::bLoadPicture(const std::string &szName)
-{
-    if (vb::Trim(szName).empty())
-        return false;
-    const std::string path = szFindPicture(sys::programFolder() + "/Img/H2OF", vb::Trim(szName));
-    if (path.empty() || !bFileExist(path))
-        return false;
-    const QImage pic = QImageReader(QString::fromStdString(path)).read();
-    if (pic.isNull())
-        return false;
-    Img->setPixmap(QPixmap::fromImage(pic));
-    return true;
-}
-
 void FrmSelBrine::vSetPicture()
 {
     if (stItm.iGamm != 0 && bLoadPicture(szGetImgItm(8, stItm.iFami, stItm.iGamm, stItm.szCod)))
@@ -354,43 +264,6 @@ void FrmSelBrine::vSetOptSfx(int iLabel)
 
 // ---- Events ------------------------------------------------------------------
 
-void FrmSelBrine::Cmd_Click(int index)
-{
-    giCtxType = 8;
-    switch (index) {
-    case 0:
-        if (arr.rowCount() > 0)
-            vTecSheet();
-        break;
-    case 1:
-        if (arr.rowCount() > 0)
-            vPrint();
-        break;
-    case 2:
-        if (arr.rowCount() > 0)
-            vAddToCart();
-        break;
-    case 3:
-        if (arr.rowCount() > 0)
-            vPrintFile();
-        break;
-    case 100: closeWith(ui::kCmdUscita); break;
-    case 101: vCalcolo(1); break;
-    case 103: vCalcolo(2); break;
-    case 104: {
-        FrmLmtDim f(this);
-        f.showModal();
-        break;
-    }
-    case 110: {
-        FrmHlp f(this);
-        f.showModal();
-        break;
-    }
-    default: break;
-    }
-}
-
 void FrmSelBrine::Cmb_Click(int index)
 {
     QComboBox *cmb = Cmb[index];
@@ -412,13 +285,7 @@ void FrmSelBrine::Cmb_Click(int index)
         }
         Txt[2]->clear();
         break;
-    case 1:
-        if (iCmbGetInt(szCmbPad(szCmbText(Cmb[1]), 106), 102) == iCodFluUsr) {
-            FrmDefRef f(this);
-            f.showModal();
-        }
-        vLoadH2oMixCbo(Cmb[1], Cmb[2]);
-        break;
+    case 1: vFluidClick(); break;
     case 3:
         vParseFamCbo(Cmb[3], 8, stFam);
         vLoadGamCbo(Cmb[4], 8, stFam.iFami, 0, 0);
@@ -511,20 +378,8 @@ void FrmSelBrine::TG_HeadClick(int iCol)
 int16_t FrmSelBrine::iCheckInput(int index)
 {
     ST_SEL_BRI &s = calc.stSel;
-    // Reads a box into SI, writes it back in the display format and keeps
-    // the exact value with it.
-    auto read = [this](int i, int iUm) {
-        QLineEdit *t = Txt[i];
-        const auto kept = ui::boxValue(t);
-        const double v = kept ? *kept : flUm2SI(vb::Variant(t->text().toStdString()), iUm);
-        ui::setBoxValue(t, QString::fromStdString(szFmtUm(v, iUm)), v);
-        return v;
-    };
-    auto refuse = [this](int i, const std::string &msg) -> int16_t {
-        vMsgErrRaw(msg);
-        ui::refuseBox(Txt[i]);
-        return -1;
-    };
+    auto read = [this](int i, int iUm) { return flReadBox(i, iUm); };
+    auto refuse = [this](int i, const std::string &msg) { return iRefuseBox(i, msg); };
     const std::string cmb0 = szCmbText(Cmb[0]);
     switch (index) {
     case 0:
@@ -558,7 +413,7 @@ int16_t FrmSelBrine::iCheckInput(int index)
                 return refuse(4, "0 < " + szCap(4) + " <= 100");
         } else {
             s.flUmiRel = iGetRHDefault(s.flTemAri, s.flTemIng, s.flTemUsc);
-            ui::setBoxValue(Txt[4], QString::fromStdString(szFmtUm(s.flUmiRel, UM_PCT)), s.flUmiRel);
+            vShowBox(4, s.flUmiRel, UM_PCT);
             gbRHDefault = true;
         }
         return 0;
@@ -588,20 +443,7 @@ int16_t FrmSelBrine::iCheckInput(int index)
 
 // ---- Calculation road ------------------------------------------------------------
 
-bool FrmSelBrine::bGetFluid()
-{
-    ST_REF_H2O mix;
-    vParseH2oMixCbo(Cmb[2], mix);
-    ST_SEL_BRI &s = calc.stSel;
-    s.szFluDes = vb::Trim(vb::Left(szCmbText(Cmb[1]), 30));
-    s.szMixDes = vb::Trim(vb::Left(szCmbText(Cmb[2]), 50));
-    s.iCodFlu = mix.iCodi;
-    s.flMixF0 = mix.flF0;
-    s.flMixF1 = mix.flF1;
-    s.flMixF2 = mix.flF2;
-    s.flMixF3 = mix.flF3;
-    return !s.szFluDes.empty() && !s.szMixDes.empty();
-}
+bool FrmSelBrine::bGetFluid() { return bGetFluidOf(calc.stSel); }
 
 void FrmSelBrine::vCalcolo(int16_t iCatMode)
 {
@@ -653,7 +495,7 @@ void FrmSelBrine::vCalcolo(int16_t iCatMode)
     s.szOpzScam = calc.stOpzScam.szDes;
 
     if (s.iFami == 0 && s.iSelMode == 0) {
-        vMsgErr(kMsgNotAllowed);
+        vMsgErr(kH2OMsgNotAllowed);
         return;
     }
     ST_OPZ *opz[4] = {&calc.stOpzCarr, &calc.stOpzAlim, &calc.stOpzMoto, &calc.stOpzSbri};
@@ -698,17 +540,7 @@ void FrmSelBrine::vVerifica()
         vMsgErrRaw(std::to_string(e.number()) + " " + e.what());
         return;
     }
-    if (r == -1) {
-        vClearGrid();
-        vMsgErr(kMsgNoProduct);
-    } else if (r != 0) {
-        // The engine refused the model for this duty: no row, and no row of
-        // an earlier calculation left under the new inputs.
-        vClearGrid();
-        vMsgErrRaw(szTranslate(kMsgNoProduct) + " (" + std::to_string(r) + ")");
-    } else {
-        vFillGrid();
-    }
+    vShowVerifica(r);
 }
 
 // ---- Result grid and row actions -------------------------------------------------
@@ -726,12 +558,8 @@ void FrmSelBrine::vFillGrid()
     vCalcPrz();
     vClearGrid();
     const ST_SEL_BRI &s = calc.stSel;
-    TG->model()->setCaption(6, QString::fromStdString(s.flFluMod == 1.0 ? szCapUm(gszGrdCap[8], UM_TEMP)
-                                                                          : szCapUm(gszGrdCap[7], UM_LIQ_FLOW)));
-    const int n = iH2OFillFromItmAppo(arr, kBrineCols, [this, &s](const db::Recordset &rs, std::vector<std::string> &c) {
-        const int16_t star = iBrineCells(rs, s, c);
-        if (star != H2O_STAR_NONE)
-            iStarKind = star;
+    const int n = iFillGridRows(kBrineCols, 6, s.flFluMod == 1.0, [&s](const db::Recordset &rs, std::vector<std::string> &c) {
+        return iBrineCells(rs, s, c);
     });
     if (n < 0)
         return;
@@ -744,38 +572,11 @@ void FrmSelBrine::vFillGrid()
     vFillTbSort();
 }
 
-void FrmSelBrine::vClearGrid() { vH2OClearGrid(TG, arr); }
-
-void FrmSelBrine::vFillTbSort() { bH2OFillTbSort(arr); }
-
-void FrmSelBrine::vSortGrid(int iCol)
-{
-    vClearGrid();
-    iH2OSortArray(arr, iCol, iCol <= 1, kBrineCols);
-    vH2OBindGrid(TG, arr);
-    update();
-}
+void FrmSelBrine::vSortGrid(int iCol) { vSortGridBy(iCol, iCol <= 1, kBrineCols); }
 
 bool FrmSelBrine::vDefCus() { return vH2ODefCus(8, shown.sel.szCus, shown.sel.szNo0, shown.sel.szNo1); }
 
-void FrmSelBrine::vAddToCart()
-{
-    if (!vDefCus())
-        return;
-    H2OCartIn in;
-    in.iType = 8;
-    in.iColFam = kBrineColFam;
-    in.szOpt = shown.sel.szSfxCap;
-    in.szCus = shown.sel.szCus;
-    in.szNo0 = shown.sel.szNo0;
-    in.szNo1 = shown.sel.szNo1;
-    bH2OAddToCart(arr, TG->row(), in);
-}
-
-void FrmSelBrine::vTecSheet()
-{
-    // The technical sheet of a row has no content of its own in this program.
-}
+void FrmSelBrine::vAddToCart() { vAddToCartOf(kBrineColFam, shown.sel); }
 
 void FrmSelBrine::vPrint()
 {
@@ -786,38 +587,17 @@ void FrmSelBrine::vPrint()
     const bool sel = s.iSelMode == 0;
 
     PrtBrine prt(this);
-    prt.load();
-    vPrtClear(&prt);
-    vPrtSetLabels(&prt, p);
-    prt.setLbl("Ver", p[0] + szGetDbVer());
-    const std::string cus = vb::Trim(s.szCus);
-    prt.setLbl("CLI", cus.empty() ? std::string() : szTranslate("Riferimento Cliente"));
-    prt.setLbl("Cus", cus);
-    prt.setLbl("NO0", vb::Trim(s.szNo0));
+    vPrtCommon(prt, p, "CLI", s.szCus, s.szNo0);
     prt.setLbl("NO1", vb::Trim(s.szNo1));
-    if (gbMotoEC) {
-        prt.setLbl("NO2", szTranslate("Motoventilatori a Commutazione Elettronica: \xC3\xA8 necessaria la loro programmazione per "
-                             "ottenere le prestazioni sopraindicate."));
-        prt.setLbl("NO3", "");
-    } else {
-        prt.setLbl("NO2", szTranslate("N.B.: non si risponde in alcun modo delle prestazioni e della qualita' dei prodotti "
-                             "venduti, se equipaggiati o connessi a"));
-        prt.setLbl("NO3", szTranslate("sistemi di regolazione e controllo della velocita' dei motoventilatori che non siano "
-                             "quelli da noi proposti o installati."));
-    }
     // A verification asks for no capacity, pressure drop or reserve.
     if (!sel)
         for (const char *k : {"H040", "H041", "H042", "H050", "H051", "H052", "H140", "H141", "H142", "B004", "B014",
                                "F014"})
             prt.setLbl(k, "");
-    ST_ITEM st;
-    st.iFami = static_cast<int16_t>(iVar2Int(vb::Variant(vb::Trim(arr.Value(r, kBrineColFam)))));
-    st.iGamm = static_cast<int16_t>(iVar2Int(vb::Variant(vb::Trim(arr.Value(r, kBrineColFam + 1)))));
-    st.szCod = vb::Trim(arr.Value(r, kBrineColFam + 2));
-    gbLogoPrt = vb::Left(st.szCod, 3) != "QXH";
+    int16_t iCollVar = 0;
+    ST_ITEM st = stPrtModel(r, kBrineColFam, iCollVar);
     std::string alim = s.iBitAlim == 0 ? std::string() : s.szOpzAlim;
-    vPrtTecData(&prt, st, 8, 4, shown.opzSbri.szDes, shown.opzSbri.szSfx,
-                iVar2Int(vb::Variant(vb::Trim(arr.Value(r, kBrineColFam + 3)))), alim);
+    vPrtTecData(&prt, st, 8, 4, shown.opzSbri.szDes, shown.opzSbri.szSfx, iCollVar, alim);
     prt.showModal();
 }
 

@@ -11,96 +11,62 @@
 #include "app/brine/BrineResults.h"
 #include "app/catalog/CatRecords.h"
 #include "app/catalog/FamGamItmCbo.h"
-#include "platform/ui/ControlArray.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/Grid.h"
-#include "platform/ui/XArray.h"
+#include "app/selection/water/FrmSelH2O.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 
-class FrmSelBrine : public ui::Form {
+class FrmSelBrine : public FrmSelH2O {
     Q_OBJECT
 public:
     explicit FrmSelBrine(QWidget *parent = nullptr);
     ~FrmSelBrine() override;
 
-    ui::ControlArray<QPushButton> Cmd{QStringLiteral("Cmd")};
-    ui::ControlArray<QLabel> Lbl{QStringLiteral("Lbl")};
-    ui::ControlArray<QLineEdit> Txt{QStringLiteral("Txt")};
-    ui::ControlArray<QComboBox> Cmb{QStringLiteral("Cmb")};
-    ui::ControlArray<QRadioButton> Opt{QStringLiteral("Opt")};
-    ui::ControlArray<QGroupBox> Frm{QStringLiteral("Frm")};
     QCheckBox *Chk = nullptr;
-    QLabel *Img = nullptr;
-    ui::Grid *TG = nullptr;
 
     // The calculation being made: record, options, engine object.
     CBrineCalc calc;
     // The calculation whose rows the grid shows (what the prints and the
-    // cart read), and the grid's array.
+    // cart read).
     BrineShown shown;
-    ui::XArray arr;
-    // The reason of the last marked row of the grid (0 none, 1, 3).
-    int16_t iStarKind = 0;
-    // Records of the lists.
+    // Record of the family list.
     ST_FAM stFam;
-    ST_GAM stGam;
-    ST_ITEM stItm;
 
     // Set-up, on load and at every switch to "Selezione".
-    void vInitForm();
-    void vSetFieldUm(int i, int iUm);
+    void vInitForm() override;
     void vShowField(int i, bool bHide);
     void vShowRHField(bool bShow);
     void vLoadOptions();
     void vLoadModels();
     void vFindModel();
     void vSetPicture();
-    bool bLoadPicture(const std::string &szName);
-    void vSetOptSfx(int iLabel);
+    void vSetOptSfx(int iLabel) override;
 
     // One field checked into the record by its index: -1 when it failed
     // (message shown, field emptied, focus in it), else 0.
     int16_t iCheckInput(int index);
     // The calculation road of "&Calcolo" (1) and "Calcolo &Fuori Catalogo" (2).
-    void vCalcolo(int16_t iCatMode);
+    void vCalcolo(int16_t iCatMode) override;
     bool bGetFluid();
     void vSelezione(int16_t iCatMode);
     void vVerifica();
 
     // Result grid and row actions.
     void vCalcPrz();
-    void vFillGrid();
-    void vClearGrid();
-    void vFillTbSort();
+    void vFillGrid() override;
     void vSortGrid(int iCol);
     // False when the customer dialog was cancelled.
     bool vDefCus();
-    void vAddToCart();
-    void vTecSheet();
-    void vPrint();
-    void vPrintFile();
+    void vAddToCart() override;
+    void vPrint() override;
+    void vPrintFile() override;
 
     // The handlers, by index, as the controls raise them.
-    void Cmd_Click(int index);
     void Cmb_Click(int index);
     void Opt_Click(int index);
     void Chk_Click();
     void Txt_Change(int index);
     void TG_HeadClick(int iCol);
 
-protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-
 private:
     void buildControls();
-    bool bSelMode() const;
-    std::string szCap(int iLabel) const;
 };

@@ -24,7 +24,6 @@ int16_t giMaxResDry = 0;
 namespace {
 
 constexpr int16_t kKind = 4;
-constexpr const char *kMsgNotAllowed = "Tipo di selezione non permesso\r\n\r\nSelection not allowed";
 
 } // namespace
 

@@ -8,11 +8,8 @@
 #include "app/core/State.h"
 #include "app/core/Units.h"
 #include "app/drycooler/PrtDryCo.h"
-#include "app/output/FrmHlp.h"
 #include "app/output/PrtLayout.h"
 #include "app/output/TecData.h"
-#include "app/selection/FrmDefRef.h"
-#include "app/selection/FrmLmtDim.h"
 #include "app/selection/Limits.h"
 #include "app/selection/Pictures.h"
 #include "app/selection/Pricing.h"
@@ -20,19 +17,12 @@
 #include "app/selection/Sound.h"
 #include "app/selection/WorkTables.h"
 #include "app/selection/water/WaterGrid.h"
-#include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgService.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/RuntimeError.h"
 #include "platform/vb/Text.h"
-
-#include <QApplication>
-#include <QFontMetrics>
-#include <QHeaderView>
-#include <QImageReader>
-#include <QRegularExpression>
 
 namespace {
 
@@ -47,23 +37,18 @@ const Row kRows[] = {{0, "Capacita' richiesta", 180}, {1, "Temperatura ingresso 
                      {6, "Altitudine", 2340},         {7, "Numero minimo di motori", 3060},    {8, "Riserva di resa in %", 3900}};
 
 // The option lists: list, caption label, caption, option type.
-struct OptList {
-    int cmb;
-    int lbl;
-    const char *caption;
-    int16_t type;
-};
-const OptList kOpts[] = {{5, 105, "Scambiatore", 1}, {6, 106, "Alimentazione motoventilatori", 3}, {7, 107, "Motori / Ventilatori", 4}};
-
-constexpr const char *kMsgNoProduct = "Nessun prodotto rispondente";
+const H2OOptList kOpts[] = {{5, 105, "Scambiatore", 1}, {6, 106, "Alimentazione motoventilatori", 3}, {7, 107, "Motori / Ventilatori", 4}};
 
 using ui::vBoldCaption;
 
 using ui::WaitCursor;
 
+constexpr int kNumOpts = static_cast<int>(std::size(kOpts));
+
 } // namespace
 
-FrmSelDryCo::FrmSelDryCo(QWidget *parent) : ui::Form(parent)
+FrmSelDryCo::FrmSelDryCo(QWidget *parent)
+    : FrmSelH2O(parent, {.iKind = 4, .iFrmTitle = FRM_SEL_DRYCO, .szImgDir = "H2OH"})
 {
     setObjectName(QStringLiteral("FrmSelDryCo"));
     setWindowTitle(QStringLiteral("Selezione Dry Cooler"));
@@ -81,10 +66,7 @@ void FrmSelDryCo::buildControls()
     ui::addButton(Cmd, 104, this, "&Limiti dimensionali", 6120, 60, 2775, 315);
     ui::addButton(Cmd, 103, this, "Calcolo &Fuori Catalogo", 9300, 60, 2535, 315);
 
-    QGroupBox *calcFrame = ui::addFrame(Frm, 1, this, "Calcolo", 60, 420, 4215, 675);
-    ui::addOption(Opt, 0, calcFrame, "Selezione", 240, 300, 1800);
-    ui::addOption(Opt, 1, calcFrame, "Verifica", 2160, 300, 1800);
-    Opt[0]->setChecked(true);
+    QGroupBox *calcFrame = addCalcFrame();
 
     // Thermal data: caption, unit and value of the rows; orientation; fluid.
     QGroupBox *data = ui::addFrame(Frm, 0, this, "Dati Termici", 60, 1140, 4215, 4275);
@@ -138,20 +120,10 @@ void FrmSelDryCo::buildControls()
     ui::addLabel(Lbl, 12, mod, "Ricerca modello", 120, 1140, 3000);
     ui::addText(Txt, 12, mod, 120, 1440, 1800, 285, {.align = Qt::AlignLeft, .maxLength = 15, .mask = "X"});
 
-    Img = ui::addControl<QLabel>(this, "Img", 4320, 2700, 3915, 2715);
-    Img->setScaledContents(true);
-    Img->setFrameShape(QFrame::Box);
+    vAddPicture(2700);
 
     // Options and the suffixes of the chosen ones.
-    QGroupBox *opz = ui::addFrame(Frm, 2, this, "Opzioni / Specialita'", 8280, 420, 3615, 3795);
-    for (size_t k = 0; k < std::size(kOpts); ++k) {
-        const int y = 240 + static_cast<int>(k) * 720;
-        ui::addLabel(Lbl, kOpts[k].lbl, opz, kOpts[k].caption, 60, y, 3480);
-        ui::addCombo(Cmb, kOpts[k].cmb, opz, 60, y + 240, 3480);
-    }
-    QLabel *sfx = ui::addLabel(Lbl, 30, opz, "Suffissi delle Opzioni Selezionate", 60, 3360, 3465);
-    ui::setBackColor(sfx, QColor(180, 255, 255));
-    sfx->setFrameShape(QFrame::Box);
+    QGroupBox *opz = addOptionsFrame(kOpts, kNumOpts, 3795, 3360);
 
     // Connection and number of units.
     QGroupBox *conn = ui::addFrame(Frm, 6, this, "", 8280, 4200, 3615, 1215);
@@ -173,39 +145,15 @@ void FrmSelDryCo::buildControls()
     for (QGroupBox *f : {calcFrame, data, mod, opz, conn, prod})
         vBoldCaption(f);
 
-    Cmd.onClick([this](int i) { Cmd_Click(i); });
-    Cmb.onClick([this](int i) { Cmb_Click(i); });
+    vConnectControls([this](int i) { Cmb_Click(i); }, [this](int c) { TG_HeadClick(c); });
     for (int i = 0; i <= 7; ++i)
         connect(Opt[i], &QRadioButton::clicked, this, [this, i] { Opt_Click(i); });
     connect(Txt[12], &QLineEdit::textChanged, this, [this] { Txt_Change(12); });
-    connect(TG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { TG_HeadClick(c); });
 }
 
 // ---- Set-up ------------------------------------------------------------------
 
-void FrmSelDryCo::Form_Load()
-{
-    vTranslateFrm(this);
-    vAppendMainCaption(stFrmTitle[FRM_SEL_DRYCO].szTitle);
-    Cmd[103]->setHidden((stApp.iFeatMask & 4) == 0);
-    vResetStLmtDim(stLmtDim);
-    vInitForm();
-}
-
-void FrmSelDryCo::Form_Activate()
-{
-    vSetStsBar(FRM_SEL_DRYCO);
-    vSetOptSfx(30);
-    vSetBtnLmtDim(Cmd[104], stLmtDim.gbLmtDim != 0);
-}
-
-bool FrmSelDryCo::bSelMode() const { return Opt[0]->isChecked(); }
-
 int16_t FrmSelDryCo::iOrientBit() const { return Opt[7]->isChecked() ? 1 : 2; }
-
-std::string FrmSelDryCo::szCap(int iLabel) const { return Lbl[iLabel]->text().toStdString(); }
-
-void FrmSelDryCo::vSetFieldUm(int i, int iUm) { vSetLblTxtUm(Lbl[60 + i], iUm, Txt[i]); }
 
 void FrmSelDryCo::vShowField(int i, int16_t show)
 {
@@ -223,17 +171,13 @@ void FrmSelDryCo::vInitForm()
     vClrTbSort();
     if (stCella.bCalcOk != 0) {
         // The room's outside air is the air of the dry cooler.
-        ui::setBoxValue(Txt[3], QString::fromStdString(szFmtUm(stCella.flTemEste, UM_TEMP)), stCella.flTemEste);
-        const double kw = stCella.flCarOrar / 1000.0;
-        ui::setBoxValue(Txt[0], QString::fromStdString(szFmtUm(kw, UM_POWER_KW)), kw);
+        vShowBox(3, stCella.flTemEste, UM_TEMP);
+        vShowBox(0, stCella.flCarOrar / 1000.0, UM_POWER_KW);
     }
     vSetFieldUm(0, UM_POWER_KW);
     vSetFieldUm(1, UM_TEMP);
 
-    Cmb[0]->clear();
-    Cmb[0]->addItem(QString::fromStdString(szTranslate("Temperatura uscita fluido")));
-    Cmb[0]->addItem(QString::fromStdString(szTranslate("Portata fluido")));
-    vCmbSetIndex(Cmb[0], 0);
+    vFillFluidSideList();
 
     vSetFieldUm(2, UM_TEMP);
     vSetFieldUm(3, UM_TEMP);
@@ -263,19 +207,7 @@ void FrmSelDryCo::vInitForm()
     ui::setBoxText(Txt[5], QStringLiteral("%1").arg(stUsrCfg.iImperial != 0 ? 10 : 70));
     ui::setBoxText(Txt[11], QStringLiteral("1"));
 
-    std::vector<QString> caps;
-    for (const std::string &c : vDryCaptions(false, 0))
-        caps.push_back(QString::fromStdString(c));
-    TG->setColumns(caps);
-    // The design widths, widened where a caption would be cut.
-    const QFontMetrics fm(TG->horizontalHeader()->font());
-    for (int c = 0; c < kDryShown; ++c) {
-        int text = 0;
-        for (const QString &line : caps[static_cast<size_t>(c)].split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
-            text = std::max(text, fm.horizontalAdvance(line));
-        TG->setColumnWidth(c, std::max(ui::twipsToPx(kDryWidths[c]), text + 10));
-    }
-    TG->horizontalHeader()->setMinimumHeight(ui::twipsToPx(510));
+    vSetGridColumns(vDryCaptions(false, 0), kDryWidths, kDryShown);
     vSetSonCols();
 
     vLoadRangeModel();
@@ -306,14 +238,8 @@ void FrmSelDryCo::vLoadOptions()
     vResetStGamOpz(stGam);
     if (!bSelMode()) {
         vParseItmCbo(Cmb[3], stItm);
-        if (stItm.iGamm != 0) {
-            stGam.iFlgScam = stItm.iFlgScam;
-            stGam.iFlgCarr = stItm.iFlgCarr;
-            stGam.iFlgAlim = stItm.iFlgAlim;
-            stGam.iFlgMoto = stItm.iFlgMoto;
-            stGam.iFlgSbri = stItm.iFlgSbri;
-            stGam.iDefAlim = stItm.iStdAlim;
-        }
+        if (stItm.iGamm != 0)
+            vGamFlagsFromItem();
     } else {
         vParseGamCboAll(Cmb[3], 4, stGam);
         if (stGam.iGamm == 0)
@@ -321,25 +247,7 @@ void FrmSelDryCo::vLoadOptions()
     }
     const int16_t masks[3] = {stGam.iFlgScam, stGam.iFlgAlim, stGam.iFlgMoto};
     const int16_t presets[3] = {stGam.iDefScam, stGam.iDefAlim, stGam.iDefMoto};
-    for (size_t k = 0; k < std::size(kOpts); ++k) {
-        int16_t preset = presets[k];
-        vLoadOpzCbo(Cmb[kOpts[k].cmb], kOpts[k].type, masks[k], preset);
-    }
-    vSetOptSfx(30);
-}
-
-bool FrmSelDryCo::bLoadPicture(const std::string &szName)
-{
-    if (vb::Trim(szName).empty())
-        return false;
-    const std::string path = szFindPicture(sys::programFolder() + "/Img/H2OH", vb::Trim(szName));
-    if (path.empty() || !bFileExist(path))
-        return false;
-    const QImage pic = QImageReader(QString::fromStdString(path)).read();
-    if (pic.isNull())
-        return false;
-    Img->setPixmap(QPixmap::fromImage(pic));
-    return true;
+    vLoadOptionLists(kOpts, kNumOpts, masks, presets);
 }
 
 void FrmSelDryCo::vSetOrient()
@@ -390,43 +298,6 @@ void FrmSelDryCo::vSetSonCols()
 
 // ---- Events ------------------------------------------------------------------
 
-void FrmSelDryCo::Cmd_Click(int index)
-{
-    giCtxType = 4;
-    switch (index) {
-    case 0:
-        if (arr.rowCount() > 0)
-            vTecSheet();
-        break;
-    case 1:
-        if (arr.rowCount() > 0)
-            vPrint();
-        break;
-    case 2:
-        if (arr.rowCount() > 0)
-            vAddToCart();
-        break;
-    case 3:
-        if (arr.rowCount() > 0)
-            vPrintFile();
-        break;
-    case 100: closeWith(ui::kCmdUscita); break;
-    case 101: vCalcolo(1); break;
-    case 103: vCalcolo(2); break;
-    case 104: {
-        FrmLmtDim f(this);
-        f.showModal();
-        break;
-    }
-    case 110: {
-        FrmHlp f(this);
-        f.showModal();
-        break;
-    }
-    default: break;
-    }
-}
-
 void FrmSelDryCo::Cmb_Click(int index)
 {
     QComboBox *cmb = Cmb[index];
@@ -437,13 +308,7 @@ void FrmSelDryCo::Cmb_Click(int index)
         vSetFieldUm(2, szCmbText(Cmb[0]) == szTranslate("Temperatura uscita fluido") ? UM_TEMP : UM_LIQ_FLOW);
         Txt[2]->clear();
         break;
-    case 1:
-        if (iCmbGetInt(szCmbPad(szCmbText(Cmb[1]), 106), 102) == iCodFluUsr) {
-            FrmDefRef f(this);
-            f.showModal();
-        }
-        vLoadH2oMixCbo(Cmb[1], Cmb[2]);
-        break;
+    case 1: vFluidClick(); break;
     case 3:
         if (cmb->count() == 0)
             return;
@@ -534,25 +399,13 @@ void FrmSelDryCo::TG_HeadClick(int iCol)
 int16_t FrmSelDryCo::iCheckInput(int index)
 {
     ST_SEL_DRY &s = calc.stSel;
-    // Reads a box into SI, writes it back in the display format and keeps
-    // the exact value with it.
-    auto read = [this](int i, int iUm) {
-        QLineEdit *t = Txt[i];
-        const auto kept = ui::boxValue(t);
-        const double v = kept ? *kept : flUm2SI(vb::Variant(t->text().toStdString()), iUm);
-        ui::setBoxValue(t, QString::fromStdString(szFmtUm(v, iUm)), v);
-        return v;
-    };
+    auto read = [this](int i, int iUm) { return flReadBox(i, iUm); };
     // Reads a box into SI without writing it back.
     auto peek = [this](int i, int iUm) {
         const auto kept = ui::boxValue(Txt[i]);
         return kept ? *kept : flUm2SI(vb::Variant(Txt[i]->text().toStdString()), iUm);
     };
-    auto refuse = [this](int i, const std::string &msg) -> int16_t {
-        vMsgErrRaw(msg);
-        ui::refuseBox(Txt[i]);
-        return -1;
-    };
+    auto refuse = [this](int i, const std::string &msg) { return iRefuseBox(i, msg); };
     const std::string cmb0 = szCmbText(Cmb[0]);
     switch (index) {
     case 0:
@@ -630,20 +483,7 @@ int16_t FrmSelDryCo::iCheckInput(int index)
 
 // ---- Calculation road ------------------------------------------------------------
 
-bool FrmSelDryCo::bGetFluid()
-{
-    ST_REF_H2O mix;
-    vParseH2oMixCbo(Cmb[2], mix);
-    ST_SEL_DRY &s = calc.stSel;
-    s.szFluDes = vb::Trim(vb::Left(szCmbText(Cmb[1]), 30));
-    s.szMixDes = vb::Trim(vb::Left(szCmbText(Cmb[2]), 50));
-    s.iCodFlu = mix.iCodi;
-    s.flMixF0 = mix.flF0;
-    s.flMixF1 = mix.flF1;
-    s.flMixF2 = mix.flF2;
-    s.flMixF3 = mix.flF3;
-    return !s.szFluDes.empty() && !s.szMixDes.empty();
-}
+bool FrmSelDryCo::bGetFluid() { return bGetFluidOf(calc.stSel); }
 
 void FrmSelDryCo::vCalcolo(int16_t iCatMode)
 {
@@ -736,18 +576,7 @@ void FrmSelDryCo::vVerifica()
 {
     ST_ITEM st;
     vParseItmCbo(Cmb[3], st);
-    const int16_t r = calc.iVerifica(st);
-    if (r == -1) {
-        vClearGrid();
-        vMsgErr(kMsgNoProduct);
-    } else if (r != 0) {
-        // The engine refused the model for this duty: no row, and no row of
-        // an earlier calculation left under the new inputs.
-        vClearGrid();
-        vMsgErrRaw(szTranslate(kMsgNoProduct) + " (" + std::to_string(r) + ")");
-    } else {
-        vFillGrid();
-    }
+    vShowVerifica(calc.iVerifica(st));
 }
 
 // ---- Result grid and row actions -------------------------------------------------
@@ -767,12 +596,8 @@ void FrmSelDryCo::vFillGrid()
     vCalcPrz();
     vClearGrid();
     const ST_SEL_DRY &s = calc.stSel;
-    TG->model()->setCaption(5, QString::fromStdString(s.iFluMod == 1 ? szCapUm(gszGrdCap[8], UM_TEMP)
-                                                                     : szCapUm(gszGrdCap[7], UM_LIQ_FLOW)));
-    const int n = iH2OFillFromItmAppo(arr, kDryCols, [this, &s](const db::Recordset &rs, std::vector<std::string> &c) {
-        const int16_t star = iDryCells(rs, s, c);
-        if (star != H2O_STAR_NONE)
-            iStarKind = star;
+    const int n = iFillGridRows(kDryCols, 5, s.iFluMod == 1, [&s](const db::Recordset &rs, std::vector<std::string> &c) {
+        return iDryCells(rs, s, c);
     });
     if (n < 0)
         return;
@@ -783,38 +608,11 @@ void FrmSelDryCo::vFillGrid()
     vFillTbSort();
 }
 
-void FrmSelDryCo::vClearGrid() { vH2OClearGrid(TG, arr); }
-
-void FrmSelDryCo::vFillTbSort() { bH2OFillTbSort(arr); }
-
-void FrmSelDryCo::vSortGrid(int iCol)
-{
-    vClearGrid();
-    iH2OSortArray(arr, iCol, iCol == 1 || iCol == 9 || iCol == 13, kDryCols);
-    vH2OBindGrid(TG, arr);
-    update();
-}
+void FrmSelDryCo::vSortGrid(int iCol) { vSortGridBy(iCol, iCol == 1 || iCol == 9 || iCol == 13, kDryCols); }
 
 bool FrmSelDryCo::vDefCus() { return vH2ODefCus(4, shown.sel.szCus, shown.sel.szNo0, shown.sel.szNo1); }
 
-void FrmSelDryCo::vAddToCart()
-{
-    if (!vDefCus())
-        return;
-    H2OCartIn in;
-    in.iType = 4;
-    in.iColFam = kDryColFam;
-    in.szOpt = shown.sel.szSfxCap;
-    in.szCus = shown.sel.szCus;
-    in.szNo0 = shown.sel.szNo0;
-    in.szNo1 = shown.sel.szNo1;
-    bH2OAddToCart(arr, TG->row(), in);
-}
-
-void FrmSelDryCo::vTecSheet()
-{
-    // The technical sheet of a row has no content of its own in this program.
-}
+void FrmSelDryCo::vAddToCart() { vAddToCartOf(kDryColFam, shown.sel); }
 
 void FrmSelDryCo::vPrint()
 {
@@ -825,25 +623,9 @@ void FrmSelDryCo::vPrint()
     const bool sel = s.iSelMode == 0;
 
     PrtDryCo prt(this);
-    prt.load();
-    vPrtClear(&prt);
-    vPrtSetLabels(&prt, p);
-    prt.setLbl("Ver", p[0] + szGetDbVer());
-    const std::string cus = vb::Trim(s.szCus);
-    prt.setLbl("Cli", cus.empty() ? std::string() : szTranslate("Riferimento Cliente"));
-    prt.setLbl("Cus", cus);
-    prt.setLbl("NO0", vb::Trim(s.szNo0));
-    if (gbMotoEC) {
-        prt.setLbl("NO2", szTranslate("Motoventilatori a Commutazione Elettronica: \xC3\xA8 necessaria la loro programmazione per "
-                                      "ottenere le prestazioni sopraindicate."));
-        prt.setLbl("NO3", "");
+    vPrtCommon(prt, p, "Cli", s.szCus, s.szNo0);
+    if (gbMotoEC)
         prt.setLbl("H151", szTranslate(p[96]));
-    } else {
-        prt.setLbl("NO2", szTranslate("N.B.: non si risponde in alcun modo delle prestazioni e della qualita' dei prodotti "
-                                      "venduti, se equipaggiati o connessi a"));
-        prt.setLbl("NO3", szTranslate("sistemi di regolazione e controllo della velocita' dei motoventilatori che non siano "
-                                      "quelli da noi proposti o installati."));
-    }
     if (!sel)
         for (const char *k : {"H160", "H161", "H162", "B003", "B013", "F013"})
             prt.setLbl(k, "");
@@ -851,13 +633,10 @@ void FrmSelDryCo::vPrint()
                            " mt.");
     prt.setLbl("F155", vb::Left(vb::Trim(p[315]), 1) == "*" ? p[435] : std::string());
 
-    ST_ITEM st;
-    st.iFami = static_cast<int16_t>(iVar2Int(vb::Variant(vb::Trim(arr.Value(r, kDryColFam)))));
-    st.iGamm = static_cast<int16_t>(iVar2Int(vb::Variant(vb::Trim(arr.Value(r, kDryColFam + 1)))));
-    st.szCod = vb::Trim(arr.Value(r, kDryColFam + 2));
-    gbLogoPrt = vb::Left(st.szCod, 3) != "QXH";
+    int16_t iCollVar = 0;
+    ST_ITEM st = stPrtModel(r, kDryColFam, iCollVar);
     std::string alim = s.iBitAlim == 0 ? std::string() : s.szOpzAlim;
-    vPrtTecData(&prt, st, 4, s.iFluAri, "", "", iVar2Int(vb::Variant(vb::Trim(arr.Value(r, kDryColFam + 3)))), alim);
+    vPrtTecData(&prt, st, 4, s.iFluAri, "", "", iCollVar, alim);
     prt.showModal();
 }
 

@@ -30,7 +30,7 @@ int iFillArray(ui::XArray &arr, int nCols, db::Recordset &rs,
 {
     arr.ReDim(-1, nCols - 1);
     if (rs.Eof()) {
-        vMsgErr("Nessun prodotto rispondente");
+        vMsgErr(kH2OMsgNoProduct);
         return 0;
     }
     arr.ReDim(static_cast<int>(rs.RecordCount()) - 1, nCols - 1);

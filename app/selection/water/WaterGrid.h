@@ -21,6 +21,9 @@ namespace ui {
 class Grid;
 }
 
+// No row for the inputs.
+inline constexpr const char *kH2OMsgNoProduct = "Nessun prodotto rispondente";
+
 // The mark of a grid row and the reason it carries.
 enum H2OStar : int16_t {
     H2O_STAR_NONE = 0,

@@ -66,9 +66,8 @@ int16_t iH2OFirstVariant(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t iCatMode
 bool bH2OSelection(int16_t iFami, COndrix &ondrix, H2OHeaders &hdr, const std::function<int16_t()> &scan,
                    const std::function<int16_t()> &copy)
 {
-    static constexpr const char *kMsgNotAllowed = "Tipo di selezione non permesso\r\n\r\nSelection not allowed";
     if (iFami == 0) {
-        vMsgErr(kMsgNotAllowed);
+        vMsgErr(kH2OMsgNotAllowed);
         return false;
     }
     try {
@@ -97,6 +96,6 @@ bool bH2OSelection(int16_t iFami, COndrix &ondrix, H2OHeaders &hdr, const std::f
         vMsgErrRaw(std::to_string(e.number()) + " " + e.what());
         return false;
     }
-    vMsgErr(kMsgNotAllowed);
+    vMsgErr(kH2OMsgNotAllowed);
     return false;
 }

@@ -14,6 +14,9 @@
 #include <cstdint>
 #include <functional>
 
+// A selection that is not allowed or found nothing.
+inline constexpr const char *kH2OMsgNotAllowed = "Tipo di selezione non permesso\r\n\r\nSelection not allowed";
+
 // The capacity band of the whole duty (kW) and the fluid pressure-drop band
 // (kPa) of one unit.
 struct H2OBand {

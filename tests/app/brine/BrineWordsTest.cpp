@@ -6,6 +6,8 @@
 
 #include "app/brine/PrtBrine.h"
 #include "app/catalog/CatalogSupport.h"
+#include "app/selection/water/WaterGrid.h"
+#include "app/selection/water/WaterScan.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -88,8 +90,8 @@ TEST_F(BrineWords, EveryTextOfTheLineHasItsEnglishRow)
     rows("SELECT szDes FROM HdrRefH2o");
     rows("SELECT szDes FROM BdyRefH2o");
     // A message is translated whole.
-    texts.insert(kMsgNotAllowed);
-    for (const char *t : {kMsgNoProduct, kMsgNoMaxModel, "Riferimento Cliente", "Circuiti",
+    texts.insert(kH2OMsgNotAllowed);
+    for (const char *t : {kH2OMsgNoProduct, kMsgNoMaxModel, "Riferimento Cliente", "Circuiti",
                           "*  Perdita di carico fluido elevata",
                           "*  Provvedere un sistema e un nr. sbrinamenti adeguato",
                           "Solo un avviso: il calcolo prosegue con la riserva indicata",

@@ -1,0 +1,184 @@
+#pragma once
+// What the brine-cooler and dry-cooler selection windows share: the control
+// arrays, the result grid and its array, the list records, the load and
+// activation, the button dispatch, the box reading and refusal of the field
+// checks, the fluid lists, the picture, the grid's columns, sort and cart,
+// and the common labels of the sheet. Each line's window derives from it
+// and supplies its own fields, lists, checks, calculation and prints.
+//
+//   class FrmSelXyz : public FrmSelH2O {
+//   public:
+//       FrmSelXyz(QWidget *p) : FrmSelH2O(p, {.iKind = 8, .iFrmTitle = FRM_SEL_BRINE, .szImgDir = "H2OF"}) {}
+//       void vInitForm() override;  void vCalcolo(int16_t iCatMode) override; ...
+//   };
+#include "app/catalog/CatRecords.h"
+#include "app/catalog/OpzCbo.h"
+#include "app/output/PrtRecord.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/XArray.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class PrtLayout;
+namespace db {
+class Recordset;
+}
+
+// An option list of the "Opzioni / Specialita'" frame: list, caption
+// label, caption, option type.
+struct H2OOptList {
+    int cmb;
+    int lbl;
+    const char *caption;
+    int16_t type;
+};
+
+class FrmSelH2O : public ui::Form {
+    Q_OBJECT
+public:
+    // What tells the two lines apart in the shared code.
+    struct Line {
+        int16_t iKind = 0;      // product kind: context, cart type, dialogs
+        int iFrmTitle = 0;      // the window's title and status bar entry
+        const char *szImgDir = ""; // the pictures' folder under Img
+    };
+
+    FrmSelH2O(QWidget *parent, const Line &line);
+    ~FrmSelH2O() override;
+
+    ui::ControlArray<QPushButton> Cmd{QStringLiteral("Cmd")};
+    ui::ControlArray<QLabel> Lbl{QStringLiteral("Lbl")};
+    ui::ControlArray<QLineEdit> Txt{QStringLiteral("Txt")};
+    ui::ControlArray<QComboBox> Cmb{QStringLiteral("Cmb")};
+    ui::ControlArray<QRadioButton> Opt{QStringLiteral("Opt")};
+    ui::ControlArray<QGroupBox> Frm{QStringLiteral("Frm")};
+    QLabel *Img = nullptr;
+    ui::Grid *TG = nullptr;
+
+    // The grid's array.
+    ui::XArray arr;
+    // The reason of the last marked row of the grid (0 none, 1, 3).
+    int16_t iStarKind = 0;
+    // Records of the lists.
+    ST_GAM stGam;
+    ST_ITEM stItm;
+
+    // Set-up, on load.
+    virtual void vInitForm() = 0;
+    void vSetFieldUm(int i, int iUm);
+    bool bLoadPicture(const std::string &szName);
+
+    // The calculation road of "&Calcolo" (1) and "Calcolo &Fuori Catalogo" (2).
+    virtual void vCalcolo(int16_t iCatMode) = 0;
+
+    // Result grid and row actions.
+    virtual void vFillGrid() = 0;
+    void vClearGrid();
+    void vFillTbSort();
+    virtual void vAddToCart() = 0;
+    virtual void vTecSheet();
+    virtual void vPrint() = 0;
+    virtual void vPrintFile() = 0;
+
+    // The buttons, by index, as the controls raise them.
+    void Cmd_Click(int index);
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    virtual void vSetOptSfx(int iLabel) = 0;
+
+    bool bSelMode() const;
+    std::string szCap(int iLabel) const;
+
+    // The controls both windows have at the same place: the "Calcolo" frame
+    // with "Selezione" and "Verifica", the picture at y, the options frame
+    // (its lists and the suffix label at sfxY); the handlers of the buttons,
+    // the lists and the grid's header (TG_HeadClick).
+    QGroupBox *addCalcFrame();
+    void vAddPicture(int y);
+    QGroupBox *addOptionsFrame(const H2OOptList *opts, int n, int height, int sfxY);
+    void vConnectControls(const std::function<void(int)> &cmbClick, const std::function<void(int)> &headClick);
+    // The grid's captions and design widths (twips, widened where a caption
+    // would be cut), the header's height.
+    void vSetGridColumns(const std::vector<std::string> &caps, const int *widths, int nShown);
+    // The two items of the fluid-side list, the first chosen.
+    void vFillFluidSideList();
+    // The option flags of the chosen model into stGam.
+    void vGamFlagsFromItem();
+    // Every option list of `opts` filled for stGam with its preset; then
+    // the suffix label 30.
+    void vLoadOptionLists(const H2OOptList *opts, int n, const int16_t *masks, const int16_t *presets);
+    // A list of the fluid: the user's fluid asks for its properties first;
+    // the mixtures follow the fluid.
+    void vFluidClick();
+
+    // A box shown with its value in the display format, the exact value kept.
+    void vShowBox(int i, double v, int iUm);
+    // A box read into SI, written back in the display format, the exact
+    // value kept with it.
+    double flReadBox(int i, int iUm);
+    // The message, the box emptied, the focus in it: -1.
+    int16_t iRefuseBox(int i, const std::string &msg);
+    // The fluid and mixture of the lists into the record; false when either
+    // is empty.
+    template <class Sel>
+    bool bGetFluidOf(Sel &s);
+    // The outcome of a verification: the row, or no row and why.
+    void vShowVerifica(int16_t r);
+
+    // The array filled from ItmAppo (nCols cells a row through `cells`,
+    // whose result is the row's mark), the fluid column's caption after the
+    // fluid-side mode first; the rows, or -1 when the query failed.
+    int iFillGridRows(int nCols, int iFluidCol, bool bFlowGiven,
+                      const std::function<int16_t(const db::Recordset &, std::vector<std::string> &)> &cells);
+    void vSortGridBy(int iCol, bool bText, int nCols);
+    // The customer dialog, then the cart row of the current grid row.
+    template <class Sel>
+    void vAddToCartOf(int iColFam, Sel &sel);
+
+    // The sheet's labels both prints share: the record's, the version, the
+    // customer (caption label szCliKey) and first note, the fan notes.
+    void vPrtCommon(PrtLayout &prt, const ST_PRT &p, const char *szCliKey, const std::string &szCus,
+                    const std::string &szNo0);
+    // The model of grid row r (family, range and code from iColFam on; the
+    // maker's logo unless a QXH model) and its header variant.
+    ST_ITEM stPrtModel(int r, int iColFam, int16_t &iCollVar) const;
+
+    const Line line_;
+
+private:
+    void vFluidOf(std::string &szFluDes, std::string &szMixDes, ST_REF_H2O &mix);
+    bool bCartOf(int iColFam, const std::string &szOpt, std::string &szCus, std::string &szNo0, std::string &szNo1);
+};
+
+template <class Sel>
+bool FrmSelH2O::bGetFluidOf(Sel &s)
+{
+    ST_REF_H2O mix;
+    vFluidOf(s.szFluDes, s.szMixDes, mix);
+    s.iCodFlu = mix.iCodi;
+    s.flMixF0 = mix.flF0;
+    s.flMixF1 = mix.flF1;
+    s.flMixF2 = mix.flF2;
+    s.flMixF3 = mix.flF3;
+    return !s.szFluDes.empty() && !s.szMixDes.empty();
+}
+
+template <class Sel>
+void FrmSelH2O::vAddToCartOf(int iColFam, Sel &sel)
+{
+    bCartOf(iColFam, sel.szSfxCap, sel.szCus, sel.szNo0, sel.szNo1);
+}
