@@ -240,19 +240,6 @@ bool CBrineCalc::bSelezione(int16_t iCatMode)
 
 int16_t CBrineCalc::iVerifica(ST_ITEM &st)
 {
-    if (!bFindStItm(st, 8))
-        return -1;
-    hdr.bLoad();
-    st.iNumUnit = 1;
-    const int16_t r = iCalcCoilH2O(ondrix.engine(), st, stSel.iCollVar, 1, stDuty(), hdr);
-    ondrix.vReportMessages();
-    if (r != 0)
-        return r;
-    st.szDes = st.szCod + szDesCircuit(st);
-    st.flSonTot = st.flPreSon;
-    st.iSelType = 127;
-    CWorkRefill refill;
-    vClrItmAppo();
-    vInsItmAppo(st, "ItmAppo", flGetLimTem(st.flPasAle), 0);
-    return refill.bEnd() ? 0 : kH2ORateUnusable;
+    return iH2OVerifica(ondrix, hdr, st, 8, stSel.iCollVar, stDuty(),
+                        [](ST_ITEM &v) { vInsItmAppo(v, "ItmAppo", flGetLimTem(v.flPasAle), 0); });
 }

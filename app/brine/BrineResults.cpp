@@ -14,14 +14,7 @@ std::string tr(const std::string &s) { return szTranslate(s); }
 std::string um(int k) { return vb::Trim(stUm[static_cast<size_t>(k)].szUm); }
 std::string fmt(double x, int k) { return szFmtUm(x, k); }
 bool flowGiven(const ST_SEL_BRI &s) { return s.flFluMod == 1.0; }
-
-// Row r of the inputs: caption, second text, value.
-void row(ST_PRT &p, int r, const std::string &cap, const std::string &second, const std::string &value)
-{
-    p[static_cast<size_t>(5 + 6 * r)] = cap;
-    p[static_cast<size_t>(6 + 6 * r)] = second;
-    p[static_cast<size_t>(7 + 6 * r)] = value;
-}
+const auto row = vH2OPrtRow;
 
 } // namespace
 
@@ -82,7 +75,6 @@ std::string szBrineStarNote(const std::string &szUnitsCell, int16_t iStar)
 void vPrtInputs(ST_PRT &p, const BrineShown &shown)
 {
     const ST_SEL_BRI &s = shown.sel;
-    const bool user = s.iCodFlu == iCodFluUsr;
     std::string cap = tr("Temperatura aria");
     std::string val = fmt(s.flTemAri, UM_TEMP);
     if (s.flTemAri >= 0.0) {
@@ -91,24 +83,9 @@ void vPrtInputs(ST_PRT &p, const BrineShown &shown)
         val += " / " + (shown.bRHDefault ? "(" + rh + ")" : rh);
     }
     row(p, 0, cap, um(UM_TEMP), val);
-    row(p, 1, tr("Temperatura ingresso fluido"), um(UM_TEMP), fmt(s.flTemIng, UM_TEMP));
-    if (flowGiven(s))
-        row(p, 2, tr("Portata fluido"), um(UM_LIQ_FLOW), fmt(s.flFluPor, UM_LIQ_FLOW));
-    else
-        row(p, 2, tr("Temperatura uscita fluido"), um(UM_TEMP), fmt(s.flTemUsc, UM_TEMP));
-    std::string fluid = tr("Fluido") + " - " + s.szFluDes;
-    if (user)
-        row(p, 3, fluid + ": " + shown.fluUsr.szDes, um(UM_DENSITY), fmt(shown.fluUsr.flDen, UM_DENSITY));
-    else
-        row(p, 3, fluid, "%", s.szMixDes);
+    vH2OPrtFluidRows(p, stH2OFluidInputs(s, flowGiven(s), shown.fluUsr), 6);
     row(p, 4, tr("Max perdita di carico"), um(UM_PRESS_KPA), fmt(s.flMaxDP, UM_PRESS_KPA));
     row(p, 5, tr("Riserva di resa in %"), "%", vb::Format(s.flRiserva, "##"));
-    if (user) {
-        row(p, 6, tr("Fluido") + " - " + tr("Calore specifico"), um(UM_SPEC_HEAT_J),
-            fmt(shown.fluUsr.flCSp, UM_SPEC_HEAT_J));
-        row(p, 7, tr("Fluido") + " - " + tr("Conduttivita'"), um(UM_CONDUCT), fmt(shown.fluUsr.flCon, UM_CONDUCT));
-        row(p, 8, tr("Fluido") + " - " + tr("Viscosita'"), um(UM_VISCOSITY), fmt(shown.fluUsr.flVis, UM_VISCOSITY));
-    }
     row(p, 9, tr("Scambiatore"), s.szOpzScam, "");
     row(p, 10, tr("Carrozzeria"), s.szOpzCarr, "");
     row(p, 11, tr("Alimentazione motoventilatori"), s.szOpzAlim, "");
@@ -153,21 +130,10 @@ ST_PRT stBrinePrt(const BrineShown &shown, const ui::XArray &arr, int r)
 
 H2OPrintFile stBrinePrintFile(const ST_PRT &p, const ui::XArray &arr, const BrineShown &shown)
 {
-    H2OPrintFile f;
-    f.iFrmTitle = FRM_SEL_BRINE;
-    f.cells = kPrtRowBrin;
+    const ST_SEL_BRI &s = shown.sel;
+    H2OPrintFile f = stH2OPrintFileOf(p, FRM_SEL_BRINE, kPrtRowBrin, arr, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, s.szCus,
+                                      s.szNo0, s.szNo1);
     for (int r = 0; r <= 14; ++r)
         f.inputLines.push_back(r >= 9 && r <= 12 ? szH2OInputRow2(p, r) : szPrtHeaderRow(p, r));
-    f.captionLine = szPrtTitleRow(p, 0, f.cells);
-    f.unitLine = szPrtTitleRow(p, 1, f.cells);
-    for (int r = 0; r < arr.rowCount(); ++r) {
-        std::vector<std::string> cells;
-        for (int c = 0; c < 10; ++c)
-            cells.push_back(arr.Value(r, c));
-        f.tableRows.push_back(std::move(cells));
-    }
-    f.szCus = shown.sel.szCus;
-    f.szNo0 = shown.sel.szNo0;
-    f.szNo1 = shown.sel.szNo1;
     return f;
 }

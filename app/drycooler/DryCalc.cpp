@@ -241,27 +241,14 @@ bool CDryCalc::bSelezione(int16_t iCatMode)
 
 int16_t CDryCalc::iVerifica(ST_ITEM &st)
 {
-    if (!bFindStItm(st, kKind))
-        return -1;
-    hdr.bLoad();
-    st.iNumUnit = 1;
-    int16_t r = 0;
     try {
-        r = iCalcCoilH2O(ondrix.engine(), st, stSel.iCollVar, 1, stDuty(), hdr);
+        return iH2OVerifica(ondrix, hdr, st, kKind, stSel.iCollVar, stDuty(), [](ST_ITEM &v) {
+            v.flMargin = 0; // a verification has no duty to measure a margin against
+            vInsItmAppo(v, "ItmAppo", 0, v.flTArUsc);
+        });
     } catch (const vb::RuntimeError &e) {
         ondrix.takeMessages();
         vMsgErrRaw(std::to_string(e.number()) + " " + e.what());
         return kH2ORateUnusable;
     }
-    ondrix.vReportMessages();
-    if (r != 0)
-        return r;
-    st.szDes = st.szCod + szDesCircuit(st);
-    st.flSonTot = st.flPreSon;
-    st.flMargin = 0; // a verification has no duty to measure a margin against
-    st.iSelType = 127;
-    CWorkRefill refill;
-    vClrItmAppo();
-    vInsItmAppo(st, "ItmAppo", 0, st.flTArUsc);
-    return refill.bEnd() ? 0 : kH2ORateUnusable;
 }

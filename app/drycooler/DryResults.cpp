@@ -19,14 +19,7 @@ std::string tr(const std::string &s) { return szTranslate(s); }
 std::string um(int k) { return vb::Trim(stUm[static_cast<size_t>(k)].szUm); }
 std::string fmt(double x, int k) { return szFmtUm(x, k); }
 bool flowGiven(const ST_SEL_DRY &s) { return s.iFluMod == 1; }
-
-// Row r of the inputs: caption, second text, value.
-void row(ST_PRT &p, int r, const std::string &cap, const std::string &second, const std::string &value)
-{
-    p[static_cast<size_t>(5 + 6 * r)] = cap;
-    p[static_cast<size_t>(6 + 6 * r)] = second;
-    p[static_cast<size_t>(7 + 6 * r)] = value;
-}
+const auto row = vH2OPrtRow;
 
 // Every occurrence of `from` in s replaced by `to`.
 std::string replaceAll(std::string s, const std::string &from, const std::string &to)
@@ -136,18 +129,8 @@ void vDryPrtInputs(ST_PRT &p, const DryShown &shown)
 {
     const ST_SEL_DRY &s = shown.sel;
     const bool sel = s.iSelMode == 0;
-    const bool user = s.iCodFlu == iCodFluUsr;
     row(p, 0, tr("Temperatura aria"), um(UM_TEMP), fmt(s.flTemAri, UM_TEMP));
-    row(p, 1, tr("Temperatura ingresso fluido"), um(UM_TEMP), fmt(s.flTemIng, UM_TEMP));
-    if (flowGiven(s))
-        row(p, 2, tr("Portata fluido"), um(UM_LIQ_FLOW), fmt(s.flFluPor, UM_LIQ_FLOW));
-    else
-        row(p, 2, tr("Temperatura uscita fluido"), um(UM_TEMP), fmt(s.flTemUsc, UM_TEMP));
-    const std::string fluid = tr("Fluido") + " - " + s.szFluDes;
-    if (user)
-        row(p, 3, fluid + ": " + shown.fluUsr.szDes, um(UM_DENSITY), fmt(shown.fluUsr.flDen, UM_DENSITY));
-    else
-        row(p, 3, fluid, "%", s.szMixDes);
+    vH2OPrtFluidRows(p, stH2OFluidInputs(s, flowGiven(s), shown.fluUsr), 9);
     if (sel) {
         row(p, 4, tr("Max perdita di carico"), um(UM_PRESS_KPA), fmt(s.flMaxDP, UM_PRESS_KPA));
         row(p, 5, tr("Riserva di resa in %"), "%", vb::Format(s.flRiserva, "#0"));
@@ -158,12 +141,6 @@ void vDryPrtInputs(ST_PRT &p, const DryShown &shown)
         row(p, 8, gszGrdCap[20], um(UM_DBA), vb::CStr(s.flSonReq));
     else if (s.iSonType == 2)
         row(p, 8, gszGrdCap[21] + " " + vb::CStr(s.flSonDst) + " m", um(UM_DBA), vb::CStr(s.flSonReq));
-    if (user) {
-        row(p, 9, tr("Fluido") + " - " + tr("Calore specifico"), um(UM_SPEC_HEAT_J),
-            fmt(shown.fluUsr.flCSp, UM_SPEC_HEAT_J));
-        row(p, 10, tr("Fluido") + " - " + tr("Conduttivita'"), um(UM_CONDUCT), fmt(shown.fluUsr.flCon, UM_CONDUCT));
-        row(p, 11, tr("Fluido") + " - " + tr("Viscosita'"), um(UM_VISCOSITY), fmt(shown.fluUsr.flVis, UM_VISCOSITY));
-    }
     row(p, 13, tr("Scambiatore"), s.szOpzScam, "");
     row(p, 14, tr("Alimentazione motoventilatori"), s.szOpzAlim, "");
     row(p, 15, tr("Motori / Ventilatori"), s.szOpzMoto, "");
@@ -232,23 +209,12 @@ ST_PRT stDryPrt(const DryShown &shown, const ui::XArray &arr, int r)
 
 H2OPrintFile stDryPrintFile(const ST_PRT &p, const ui::XArray &arr, const DryShown &shown)
 {
-    H2OPrintFile f;
-    f.iFrmTitle = FRM_SEL_DRYCO;
-    f.cells = kPrtRowDryC;
+    const ST_SEL_DRY &s = shown.sel;
+    // The distance cell only for the pressure level.
+    H2OPrintFile f = stH2OPrintFileOf(p, FRM_SEL_DRYCO, kPrtRowDryC, arr,
+                                      {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, s.iSonType != 1 ? 11 : -1}, s.szCus, s.szNo0,
+                                      s.szNo1);
     for (int r = 0; r <= 16; ++r)
         f.inputLines.push_back(szPrtHeaderRow(p, r));
-    f.captionLine = szPrtTitleRow(p, 0, f.cells);
-    f.unitLine = szPrtTitleRow(p, 1, f.cells);
-    const int cols[10] = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10};
-    for (int r = 0; r < arr.rowCount(); ++r) {
-        std::vector<std::string> cells;
-        for (int c : cols)
-            cells.push_back(arr.Value(r, c));
-        cells.push_back(shown.sel.iSonType != 1 ? arr.Value(r, 11) : std::string());
-        f.tableRows.push_back(std::move(cells));
-    }
-    f.szCus = shown.sel.szCus;
-    f.szNo0 = shown.sel.szNo0;
-    f.szNo1 = shown.sel.szNo1;
     return f;
 }

@@ -1,6 +1,7 @@
 #include "app/selection/water/WaterScan.h"
 
 #include "app/core/Helpers.h"
+#include "app/output/TecData.h"
 #include "app/selection/SelHelpers.h"
 #include "app/selection/WorkTables.h"
 #include "platform/vb/RuntimeError.h"
@@ -98,4 +99,24 @@ bool bH2OSelection(int16_t iFami, COndrix &ondrix, H2OHeaders &hdr, const std::f
     }
     vMsgErr(kH2OMsgNotAllowed);
     return false;
+}
+
+int16_t iH2OVerifica(COndrix &ondrix, H2OHeaders &hdr, ST_ITEM &st, int16_t iKind, int16_t n, const ST_H2O_DUTY &d,
+                     const std::function<void(ST_ITEM &)> &write)
+{
+    if (!bFindStItm(st, iKind))
+        return -1;
+    hdr.bLoad();
+    st.iNumUnit = 1;
+    const int16_t r = iCalcCoilH2O(ondrix.engine(), st, n, 1, d, hdr);
+    ondrix.vReportMessages();
+    if (r != 0)
+        return r;
+    st.szDes = st.szCod + szDesCircuit(st);
+    st.flSonTot = st.flPreSon;
+    st.iSelType = 127;
+    CWorkRefill refill;
+    vClrItmAppo();
+    write(st);
+    return refill.bEnd() ? 0 : kH2ORateUnusable;
 }

@@ -65,3 +65,14 @@ int16_t iH2OFirstVariant(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t iCatMode
 // were kept.
 bool bH2OSelection(int16_t iFami, COndrix &ondrix, H2OHeaders &hdr, const std::function<int16_t()> &scan,
                    const std::function<int16_t()> &copy);
+
+// The rating of a verification: the model st (family, range and code set)
+// looked up in the catalogue of kind iKind, rated as one unit with header
+// variant n, the engine's messages reported. Rated, st is described
+// (code and circuit), its sound and selection type set, and `write` puts it
+// alone into ItmAppo (one refill): 0. -1 when the catalogue has no such
+// model, the engine's code when it refused the model, kH2ORateUnusable when
+// ItmAppo could not be written. A run-time error of the engine reaches the
+// caller.
+int16_t iH2OVerifica(COndrix &ondrix, H2OHeaders &hdr, ST_ITEM &st, int16_t iKind, int16_t n, const ST_H2O_DUTY &d,
+                     const std::function<void(ST_ITEM &)> &write);

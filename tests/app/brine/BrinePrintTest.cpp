@@ -8,6 +8,7 @@
 #include "app/output/PrtLayout.h"
 #include "app/selection/SelHelpers.h"
 #include "app/selection/WorkTables.h"
+#include "support/WaterLineChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,15 +49,12 @@ protected:
         shown.opzSbri.szDes = "Sbrinamento elettrico";
         shown.opzSbri.szSfx = "ED";
         // Two rows as the grid shows them: the second marked for its pressure drop.
-        const std::vector<std::vector<std::string>> rows = {
-            {"  2 x", "BC45-2A W3", "4.5", "20.405", "2.0", "55.0", "3500", "10000", "60.40", "12.0", "300",
-             "1280.00", "4", "41", "BC45-2A", "1", "0"},
-            {"* 1 x", "BI70-206 W6 lungo nome", "7", "19.440", "-2.8", "104.2", "12345678", "8400", "90.10",
-             "17.0", "500", "2140.00", "3", "71", "BI70-206", "2", "3"}};
-        arr.ReDim(1, kBrineCols - 1);
-        for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < kBrineCols; ++c)
-                arr.setValue(r, c, rows[r][c]);
+        watertest::fillArray(arr,
+                             {{"  2 x", "BC45-2A W3", "4.5", "20.405", "2.0", "55.0", "3500", "10000", "60.40", "12.0",
+                               "300", "1280.00", "4", "41", "BC45-2A", "1", "0"},
+                              {"* 1 x", "BI70-206 W6 lungo nome", "7", "19.440", "-2.8", "104.2", "12345678", "8400",
+                               "90.10", "17.0", "500", "2140.00", "3", "71", "BI70-206", "2", "3"}},
+                             kBrineCols);
     }
 
     BrineShown shown;
@@ -127,22 +125,10 @@ TEST_F(BrinePrint, PrintFileMatchesItsGoldenCopy)
 {
     stUsrCfg.szReportDir = "Report";
     const ST_PRT p = stBrinePrt(shown, arr, 1);
-    const std::string path = folder->file("golden-out.txt").toStdString();
-    PrtFile file;
-    ASSERT_TRUE(file.open(path));
-    EXPECT_TRUE(bH2OWritePrtLines(file, p, stBrinePrintFile(p, arr, shown)));
-    ASSERT_TRUE(file.close());
-    QFile got(QString::fromStdString(path));
-    ASSERT_TRUE(got.open(QIODevice::ReadOnly));
-    QFile gold(sourceFile(QStringLiteral("tests/app/brine/golden/brine-print.txt")));
-    ASSERT_TRUE(gold.open(QIODevice::ReadOnly));
-    const QByteArray g = gold.readAll(), t = got.readAll();
-    if (std::getenv("BRINE_WRITE_GOLDEN")) {
-        QFile out(sourceFile(QStringLiteral("tests/app/brine/golden/brine-print.txt")));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(t);
-    }
-    EXPECT_EQ(t.toStdString(), g.toStdString());
+    QByteArray t;
+    ASSERT_NO_FATAL_FAILURE(watertest::writePrintFile(folder->file("golden-out.txt").toStdString(), p,
+                                                      stBrinePrintFile(p, arr, shown), t));
+    watertest::expectGolden(t, "tests/app/brine/golden/brine-print.txt", "BRINE_WRITE_GOLDEN");
     // Lines end with CR LF; the input rows are 85 characters, the table's 111.
     const QStringList lines = QString::fromUtf8(t).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 38);

@@ -4,80 +4,27 @@
 // engine's public header.
 #include "BrineFixture.h"
 
-#include "app/catalog/CatalogSupport.h"
-#include "app/output/PrtFile.h"
 #include "app/output/PrtLayout.h"
-#include "app/selection/Limits.h"
-#include "app/selection/SelHelpers.h"
-#include "app/selection/water/CoilH2O.h"
 #include "support/PdfText.h"
-
-#include <QDir>
-#include <QFile>
+#include "support/WaterLineChecks.h"
 
 using namespace testsupport;
 using brinetest::choose;
 using brinetest::typeIn;
+using Row = watertest::ItmAppoRow;
+using watertest::itmAppo;
 
 namespace {
 
-struct Row {
-    std::string szCod;
-    int16_t iNumUnit, iCollNdx;
-    double flResaUn, flDtReal, flPorFlu;
-};
-
-std::vector<Row> itmAppo()
-{
-    std::vector<Row> out;
-    db::Recordset rs;
-    EXPECT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM ItmAppo ORDER BY flPzoApp", rs));
-    for (; rs.isOpen() && !rs.Eof(); rs.MoveNext())
-        out.push_back({rs["szCod"].toText(), static_cast<int16_t>(rs["iNumUnit"].toInteger()),
-                       static_cast<int16_t>(rs["iCollNdx"].toInteger()), rs["flResaUn"].toNumber(),
-                       rs["flDtReal"].toNumber(), rs["flPorFlu"].toNumber()});
-    return out;
-}
-
 class BrineRoad : public BrineFixture {
 protected:
-    // Every row meets the duty within the capacity band and the pressure-drop
-    // limit; the grid shows them in price order; the first row's model,
-    // re-rated alone through the engine with the same inputs, gives the same
-    // capacity and pressure drop.
-    void checkRows(FrmSelBrine &w, double cap, double maxDP)
+    // Every row meets the duty (pressure drop up to 1.1 times the largest)
+    // and the first re-rates the same on a fresh engine.
+    static void checkRows(FrmSelBrine &w, double cap, double maxDP)
     {
-        vSetLmtDelta(8);
-        const double low = cap * (1 - gflLmtInf), high = (cap + cap / 100) * (1 + gflLmtSup);
-        const auto rows = itmAppo();
-        ASSERT_FALSE(rows.empty());
-        ASSERT_EQ(w.arr.rowCount(), static_cast<int>(rows.size()));
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const Row &r = rows[i];
-            SCOPED_TRACE(r.szCod);
-            EXPECT_GE(r.iNumUnit * r.flResaUn, low);
-            EXPECT_LE(r.iNumUnit * r.flResaUn, high);
-            EXPECT_GE(r.flDtReal, 0.2 * maxDP);
-            EXPECT_LE(r.flDtReal, 1.1 * maxDP);
-            EXPECT_EQ(w.arr.Value(static_cast<int>(i), 14), r.szCod);
-            EXPECT_EQ(w.arr.Value(static_cast<int>(i), 0), "  " + std::to_string(r.iNumUnit) + " x");
-            EXPECT_EQ(w.arr.Value(static_cast<int>(i), 3), szFmtUm(r.iNumUnit * r.flResaUn, UM_POWER_KW));
-        }
-
-        ST_ITEM st;
-        st.iFami = static_cast<int16_t>(std::stoi(w.arr.Value(0, 12)));
-        st.iGamm = static_cast<int16_t>(std::stoi(w.arr.Value(0, 13)));
-        st.szCod = rows[0].szCod;
-        ASSERT_TRUE(bFindStItm(st, 8));
-        st.iNumUnit = rows[0].iNumUnit;
-        ST_H2O_DUTY d = w.calc.stDuty();
-        H2OHeaders hdr;
-        ASSERT_TRUE(hdr.bLoad());
-        COndrix fresh;
-        ASSERT_EQ(iCalcCoilH2O(fresh.engine(), st, rows[0].iCollNdx, 1, d, hdr), 0);
-        EXPECT_DOUBLE_EQ(st.flResaUn, rows[0].flResaUn);
-        EXPECT_DOUBLE_EQ(st.flDtReal, rows[0].flDtReal);
-        EXPECT_DOUBLE_EQ(st.flPorFlu, rows[0].flPorFlu);
+        const watertest::GridLayout g{
+            .iKind = 8, .flDpHigh = 1.1, .iColCap = 3, .iColFam = kBrineColFam, .bUnitsPadded = true};
+        watertest::checkRoadRows(w, g, cap, maxDP);
     }
 };
 
@@ -160,24 +107,7 @@ TEST_F(BrineRoad, ChosenRowGoesIntoTheCartAndPrintsToPdfAndToTheFile)
     const std::string cap = w.arr.Value(0, 3);
 
     // The cart: the customer is asked once, then the cart window opens.
-    {
-        ModalHelper cus("FrmDefCus", [](QWidget *d) {
-            typeIn(d, "Txt(0)", "Rossi Frutta");
-            clickButton(d, "Cmd(101)");
-        });
-        ModalHelper cart("FrmCart", [](QWidget *c) { clickButton(c, "Cmd(100)"); });
-        w.Cmd[2]->click();
-        EXPECT_TRUE(cus.appeared());
-        EXPECT_TRUE(cart.appeared());
-    }
-    db::Recordset rs;
-    ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM TbCart", rs));
-    ASSERT_EQ(rs.RecordCount(), 1);
-    EXPECT_EQ(rs["szCod"].toText(), cod);
-    EXPECT_EQ(rs["iType"].toInteger(), 8);
-    EXPECT_EQ(rs["szCus"].toText(), "Rossi Frutta");
-    EXPECT_EQ(rs["i_Qta"].toInteger(), std::stoi(vb::Trim(w.arr.Value(0, 0))));
-    rs.Close();
+    ASSERT_NO_FATAL_FAILURE(watertest::addToCart(w, "Rossi Frutta", cod, 8, std::stoi(vb::Trim(w.arr.Value(0, 0)))));
 
     // The sheet: previewed, printed to PDF; its figures read back.
     {
@@ -199,17 +129,8 @@ TEST_F(BrineRoad, ChosenRowGoesIntoTheCartAndPrintsToPdfAndToTheFile)
         EXPECT_TRUE(pdf.contains(QString::fromStdString(t))) << t << "\n" << pdf.toStdString();
 
     // The print file: the name asked, the file in the report folder.
-    {
-        ModalHelper name("FrmFileName", [](QWidget *d) {
-            typeIn(d, "Txt(0)", "brine.txt");
-            clickButton(d, "Cmd(101)");
-        });
-        w.Cmd[3]->click();
-        EXPECT_TRUE(name.appeared());
-    }
-    QFile f(QDir(QString::fromStdString(szReportDir())).filePath("brine.txt"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(f.readAll());
+    QString text;
+    ASSERT_NO_FATAL_FAILURE(watertest::printToFile(w, "brine.txt", text));
     EXPECT_TRUE(text.contains(QStringLiteral("Riferimento Cliente Rossi Frutta\r\n")));
     EXPECT_TRUE(text.contains(QString::fromStdString(cap)));
     // Every grid row has its table line; the file ends with the chosen row.

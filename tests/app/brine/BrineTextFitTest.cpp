@@ -4,41 +4,13 @@
 // has its English words.
 #include "BrineFixture.h"
 
-#include "support/TextFit.h"
+#include "support/WaterLineChecks.h"
 
 using namespace testsupport;
 
 namespace {
 
-struct Language {
-    const char *name;
-    const char *lingua;
-};
-
-class BrineTextFit : public BrineFixture, public ::testing::WithParamInterface<Language> {
-protected:
-    void SetUp() override
-    {
-        // Start-up again with the language of the case.
-        BrineFixture::SetUp();
-        CDatabase &db = CDatabase::instance();
-        db.CloseConnection("DICTIO");
-        db.CloseConnection("RZTLCL");
-        db.CloseConnection("VARNEL");
-        vReleaseInstance();
-        folder->setCfg("LINGUA", GetParam().lingua);
-        ASSERT_TRUE(vInitApp());
-        ASSERT_TRUE(bOpenDatabases());
-        vInitDict();
-        vInitGrdCap();
-    }
-    void walk(QWidget *w)
-    {
-        for (const QString &line : cutTexts(w))
-            cut << line;
-    }
-    QStringList cut;
-};
+class BrineTextFit : public WaterTextFitFixture {};
 
 TEST_P(BrineTextFit, WindowAndSheet)
 {
@@ -77,8 +49,6 @@ TEST_P(BrineTextFit, WindowAndSheet)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, BrineTextFit,
-                         ::testing::Values(Language{"Italiano", "0"}, Language{"English", "1"}),
-                         [](const auto &info) { return std::string(info.param.lingua) == "0" ? "Italian" : "English"; });
+INSTANTIATE_TEST_SUITE_P(Languages, BrineTextFit, watertest::languages(), watertest::languageName);
 
 } // namespace

@@ -5,73 +5,13 @@
 #include "BrineFixture.h"
 
 #include "app/brine/PrtBrine.h"
-#include "app/catalog/CatalogSupport.h"
 #include "app/selection/water/WaterGrid.h"
 #include "app/selection/water/WaterScan.h"
-
-#include <QAbstractButton>
-#include <QGroupBox>
-#include <QLabel>
-#include <QRegularExpression>
-#include <set>
+#include "support/WaterLineChecks.h"
 
 namespace {
 
-class BrineWords : public BrineFixture {
-protected:
-    // The English text of an Italian one, "" when the dictionary has none.
-    static std::string english(const std::string &it)
-    {
-        std::string key = it;
-        for (size_t p = 0; (p = key.find('\'', p)) != std::string::npos;)
-            key.replace(p, 1, "\xC2\xB4");
-        db::Recordset rs;
-        if (!bCatOpen(kDbDictio, "SELECT szEnglish FROM TBDICTIONARY WHERE szItalian=? OR szItalian=?", rs,
-                      {key, it}))
-            return {};
-        std::string en;
-        for (; !rs.Eof() && en.empty(); rs.MoveNext())
-            en = vb::Trim(rs["szEnglish"].toText());
-        return en;
-    }
-    // A text that needs words: not a unit ("[kW]"), and with a small letter
-    // (model codes, header variants and option suffixes have none).
-    static bool wordy(const std::string &t)
-    {
-        if (t.empty() || t.rfind("[", 0) == 0)
-            return false;
-        return std::any_of(t.begin(), t.end(), [](unsigned char c) { return std::islower(c); });
-    }
-    void collect(QWidget *w)
-    {
-        for (QLabel *l : w->findChildren<QLabel *>())
-            add(l->text().toStdString());
-        for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
-            add(b->text().toStdString());
-        for (QGroupBox *g : w->findChildren<QGroupBox *>())
-            add(g->title().toStdString());
-        for (QComboBox *c : w->findChildren<QComboBox *>())
-            for (int i = 0; i < c->count(); ++i)
-                add(vb::Left(c->itemText(i).toStdString(), 100));
-        add(w->windowTitle().toStdString());
-    }
-    void add(const std::string &t)
-    {
-        for (const QString &line : QString::fromStdString(t).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
-            const std::string s = vb::Trim(line.toStdString());
-            if (wordy(s))
-                texts.insert(s);
-        }
-    }
-    void rows(const std::string &sql)
-    {
-        db::Recordset rs;
-        ASSERT_TRUE(bCatOpen(kDbVarnel, sql, rs));
-        for (; !rs.Eof(); rs.MoveNext())
-            add(rs.Fields(0).toText());
-    }
-    std::set<std::string> texts;
-};
+class BrineWords : public WaterWordsFixture {};
 
 TEST_F(BrineWords, EveryTextOfTheLineHasItsEnglishRow)
 {
@@ -103,10 +43,7 @@ TEST_F(BrineWords, EveryTextOfTheLineHasItsEnglishRow)
                           "ottenere le prestazioni sopraindicate.",
                           "Fluido", "Calore specifico", "Conduttivita'", "Viscosita'"})
         add(t);
-    std::vector<std::string> missing;
-    for (const std::string &t : texts)
-        if (english(t).empty())
-            missing.push_back(t);
+    const std::vector<std::string> missing = untranslated();
     std::string list;
     for (const std::string &m : missing)
         list += "  '" + m + "'\n";

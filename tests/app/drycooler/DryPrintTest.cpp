@@ -7,6 +7,7 @@
 #include "app/output/PrtFile.h"
 #include "app/output/PrtLayout.h"
 #include "app/selection/water/WaterGrid.h"
+#include "support/WaterLineChecks.h"
 
 #include <QFile>
 
@@ -45,15 +46,14 @@ protected:
         s.szNo0 = "Consegna in marzo";
         s.szNo1 = "Seconda nota";
         // Two rows as the grid shows them: the second marked for its pressure drop.
-        const std::vector<std::vector<std::string>> rows = {
-            {"  2 x", "DV-316N W16", "101.300", "1.3", "27.1", "18300.0", "31200", "396.8", "31.1", "3 x 500",
-             "86", "55 (100m)", "900", "B", "  6520.00", "30", "11", "DV-316N", "2", "0", "50.65"},
-            {"* 1 x", "DX-432N W32 lungo", "117.560", "17.6", "104.9", "21200.0", "58000", "512.4", "30.2",
-             "4 x 800", "93", "62 (100m)", "6400", "E", "* 9980.00", "30", "13", "DX-432N", "3", "3", "117.56"}};
-        arr.ReDim(1, kDryCols - 1);
-        for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < kDryCols; ++c)
-                arr.setValue(r, c, rows[r][c]);
+        watertest::fillArray(arr,
+                             {{"  2 x", "DV-316N W16", "101.300", "1.3", "27.1", "18300.0", "31200", "396.8", "31.1",
+                               "3 x 500", "86", "55 (100m)", "900", "B", "  6520.00", "30", "11", "DV-316N", "2", "0",
+                               "50.65"},
+                              {"* 1 x", "DX-432N W32 lungo", "117.560", "17.6", "104.9", "21200.0", "58000", "512.4",
+                               "30.2", "4 x 800", "93", "62 (100m)", "6400", "E", "* 9980.00", "30", "13", "DX-432N",
+                               "3", "3", "117.56"}},
+                             kDryCols);
     }
 
     DryShown shown;
@@ -169,23 +169,10 @@ TEST_F(DryPrint, SheetShowsTheSoundAtItsDistanceAndLeavesOutWhatAVerificationDoe
 TEST_F(DryPrint, PrintFileMatchesItsGoldenCopy)
 {
     const ST_PRT p = stDryPrt(shown, arr, 1);
-    const std::string path = folder->file("golden-out.txt").toStdString();
-    PrtFile file;
-    ASSERT_TRUE(file.open(path));
-    EXPECT_TRUE(bH2OWritePrtLines(file, p, stDryPrintFile(p, arr, shown)));
-    ASSERT_TRUE(file.close());
-    QFile got(QString::fromStdString(path));
-    ASSERT_TRUE(got.open(QIODevice::ReadOnly));
-    const QByteArray t = got.readAll();
-    const QString golden = sourceFile(QStringLiteral("tests/app/drycooler/golden/dry-print.txt"));
-    if (std::getenv("DRY_WRITE_GOLDEN")) {
-        QFile out(golden);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(t);
-    }
-    QFile gold(golden);
-    ASSERT_TRUE(gold.open(QIODevice::ReadOnly));
-    EXPECT_EQ(t.toStdString(), gold.readAll().toStdString());
+    QByteArray t;
+    ASSERT_NO_FATAL_FAILURE(watertest::writePrintFile(folder->file("golden-out.txt").toStdString(), p,
+                                                      stDryPrintFile(p, arr, shown), t));
+    watertest::expectGolden(t, "tests/app/drycooler/golden/dry-print.txt", "DRY_WRITE_GOLDEN");
     // Lines end with CR LF; the input rows are 85 characters, the table's 120.
     const QStringList lines = QString::fromUtf8(t).split(QStringLiteral("\r\n"));
     EXPECT_TRUE(lines.last().isEmpty());

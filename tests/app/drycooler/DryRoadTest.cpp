@@ -4,81 +4,28 @@
 // the engine's public header.
 #include "DryFixture.h"
 
-#include "app/catalog/CatalogSupport.h"
-#include "app/output/PrtFile.h"
 #include "app/output/PrtLayout.h"
-#include "app/selection/Limits.h"
-#include "app/selection/SelHelpers.h"
 #include "app/selection/Sound.h"
-#include "app/selection/water/CoilH2O.h"
-
-#include <QDir>
-#include <QFile>
-#include <QProcess>
+#include "support/PdfText.h"
+#include "support/WaterLineChecks.h"
 
 using namespace testsupport;
 using drytest::choose;
 using drytest::typeIn;
+using Row = watertest::ItmAppoRow;
+using watertest::itmAppo;
 
 namespace {
 
-struct Row {
-    std::string szCod;
-    int16_t iNumUnit, iCollNdx;
-    double flResaUn, flDtReal, flPorFlu, flLivSon, flSonNor;
-};
-
-std::vector<Row> itmAppo()
-{
-    std::vector<Row> out;
-    db::Recordset rs;
-    EXPECT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM ItmAppo ORDER BY flPzoApp", rs));
-    for (; rs.isOpen() && !rs.Eof(); rs.MoveNext())
-        out.push_back({rs["szCod"].toText(), static_cast<int16_t>(rs["iNumUnit"].toInteger()),
-                       static_cast<int16_t>(rs["iCollNdx"].toInteger()), rs["flResaUn"].toNumber(),
-                       rs["flDtReal"].toNumber(), rs["flPorFlu"].toNumber(), rs["flLivSon"].toNumber(),
-                       rs["flSonNor"].toNumber()});
-    return out;
-}
-
 class DryRoad : public DryFixture {
 protected:
-    // Every row meets the duty within the capacity band and the pressure-drop
-    // band; the grid shows them in price order; the first row's model,
-    // re-rated alone through the engine with the same inputs, gives the same
-    // figures.
-    void checkRows(FrmSelDryCo &w, double cap, double maxDP)
+    // Every row meets the duty (pressure drop up to 1.2 times the largest)
+    // and the first re-rates the same on a fresh engine.
+    static void checkRows(FrmSelDryCo &w, double cap, double maxDP)
     {
-        vSetLmtDelta(4);
-        const double low = cap * (1 - gflLmtInf), high = (cap + cap / 100) * (1 + gflLmtSup);
-        const auto rows = itmAppo();
-        ASSERT_FALSE(rows.empty());
-        ASSERT_EQ(w.arr.rowCount(), static_cast<int>(rows.size()));
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const Row &r = rows[i];
-            SCOPED_TRACE(r.szCod);
-            EXPECT_GE(r.iNumUnit * r.flResaUn, low);
-            EXPECT_LE(r.iNumUnit * r.flResaUn, high);
-            EXPECT_GE(r.flDtReal, 0.2 * maxDP);
-            EXPECT_LE(r.flDtReal, 1.2 * maxDP);
-            EXPECT_EQ(w.arr.Value(static_cast<int>(i), 17), r.szCod);
-            EXPECT_EQ(vb::Trim(w.arr.Value(static_cast<int>(i), 0)), std::to_string(r.iNumUnit) + " x");
-            EXPECT_EQ(w.arr.Value(static_cast<int>(i), 2), szFmtUm(r.iNumUnit * r.flResaUn, UM_POWER_KW));
-        }
-
-        ST_ITEM st;
-        st.iFami = static_cast<int16_t>(std::stoi(w.arr.Value(0, 15)));
-        st.iGamm = static_cast<int16_t>(std::stoi(w.arr.Value(0, 16)));
-        st.szCod = rows[0].szCod;
-        ASSERT_TRUE(bFindStItm(st, 4));
-        st.iNumUnit = rows[0].iNumUnit;
-        H2OHeaders hdr;
-        ASSERT_TRUE(hdr.bLoad());
-        COndrix fresh;
-        ASSERT_EQ(iCalcCoilH2O(fresh.engine(), st, rows[0].iCollNdx, 1, w.calc.stDuty(), hdr), 0);
-        EXPECT_DOUBLE_EQ(st.flResaUn, rows[0].flResaUn);
-        EXPECT_DOUBLE_EQ(st.flDtReal, rows[0].flDtReal);
-        EXPECT_DOUBLE_EQ(st.flPorFlu, rows[0].flPorFlu);
+        const watertest::GridLayout g{
+            .iKind = 4, .flDpHigh = 1.2, .iColCap = 2, .iColFam = kDryColFam, .bUnitsPadded = false};
+        watertest::checkRoadRows(w, g, cap, maxDP);
     }
 };
 
@@ -212,25 +159,8 @@ TEST_F(DryRoad, ChosenRowGoesIntoTheCartAndPrintsToPdfAndToTheFile)
     const std::string cod = w.arr.Value(0, 17);
     const std::string cap = w.arr.Value(0, 2);
 
-    {
-        ModalHelper cus("FrmDefCus", [](QWidget *d) {
-            typeIn(d, "Txt(0)", "Rossi Impianti");
-            clickButton(d, "Cmd(101)");
-        });
-        ModalHelper cart("FrmCart", [](QWidget *c) { clickButton(c, "Cmd(100)"); });
-        w.Cmd[2]->click();
-        EXPECT_TRUE(cus.appeared());
-        EXPECT_TRUE(cart.appeared());
-    }
-    db::Recordset rs;
-    ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM TbCart", rs));
-    ASSERT_EQ(rs.RecordCount(), 1);
-    EXPECT_EQ(rs["szCod"].toText(), cod);
-    EXPECT_EQ(rs["iType"].toInteger(), 4);
-    EXPECT_EQ(rs["szCus"].toText(), "Rossi Impianti");
-    rs.Close();
+    ASSERT_NO_FATAL_FAILURE(watertest::addToCart(w, "Rossi Impianti", cod, 4));
 
-    QString pdfPath;
     {
         ModalHelper prt("PrtDryCo", [&](QWidget *p) {
             auto *l = static_cast<PrtLayout *>(p);
@@ -246,27 +176,14 @@ TEST_F(DryRoad, ChosenRowGoesIntoTheCartAndPrintsToPdfAndToTheFile)
         EXPECT_TRUE(prt.appeared());
     }
     ASSERT_FALSE(msgs.boxes.empty());
-    const std::string said = msgs.last().text;
-    pdfPath = QString::fromStdString(said.substr(said.find('\n') + 1));
-    ASSERT_TRUE(QFile::exists(pdfPath)) << said;
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", pdfPath, "-"});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    const QString pdf = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString pdfPath = testsupport::lastSavedPdf(msgs);
+    ASSERT_TRUE(QFile::exists(pdfPath)) << msgs.last().text;
+    const QString pdf = testsupport::pdfText(pdfPath);
     for (const std::string &t : {cod, vb::Trim(cap), std::string("Rossi Impianti"), std::string("Altitudine")})
         EXPECT_TRUE(pdf.contains(QString::fromStdString(t))) << t << "\n" << pdf.toStdString();
 
-    {
-        ModalHelper name("FrmFileName", [](QWidget *d) {
-            typeIn(d, "Txt(0)", "dry.txt");
-            clickButton(d, "Cmd(101)");
-        });
-        w.Cmd[3]->click();
-        EXPECT_TRUE(name.appeared());
-    }
-    QFile f(QDir(QString::fromStdString(szReportDir())).filePath("dry.txt"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(f.readAll());
+    QString text;
+    ASSERT_NO_FATAL_FAILURE(watertest::printToFile(w, "dry.txt", text));
     EXPECT_TRUE(text.contains(QStringLiteral("Riferimento Cliente Rossi Impianti\r\n")));
     std::vector<std::string> cells;
     for (int c : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11})

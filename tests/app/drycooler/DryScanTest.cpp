@@ -3,25 +3,15 @@
 // own order, the filters, the models sold only with EC motors, out of
 // catalogue, and the verification.
 #include "app/catalog/CatalogSupport.h"
-#include "app/core/CConfig.h"
-#include "app/core/CDatabase.h"
-#include "app/core/State.h"
 #include "app/drycooler/DryCalc.h"
 #include "app/selection/Limits.h"
 #include "app/selection/SelHelpers.h"
 #include "app/selection/Sound.h"
 #include "app/selection/WorkTables.h"
 #include "app/selection/water/WaterScan.h"
-#include "platform/sys/ProgramFolder.h"
-#include "platform/ui/MsgService.h"
-#include "platform/vb/Regional.h"
-#include "support/EngineSupport.h"
-#include "support/ProgramFolder.h"
+#include "support/WaterCatalogueFixture.h"
 
-#include <gtest/gtest.h>
-#include <cstdlib>
 #include <map>
-#include <memory>
 #include <set>
 
 namespace {
@@ -46,18 +36,11 @@ std::vector<Row> table(const std::string &t)
     return out;
 }
 
-class DryScan : public ::testing::Test {
+class DryScan : public WaterCatalogueFixture {
 protected:
     void SetUp() override
     {
-        folder = std::make_unique<testsupport::ProgramFolder>();
-        folder->setCfg("SEPARATORE DECIMALE", ".");
-        sys::setProgramFolder(folder->path().toStdString());
-        sys::setProgramBaseName("Varnel32");
-        ASSERT_TRUE(CConfig::instance().LoadCFG("Varnel32"));
-        ASSERT_TRUE(CDatabase::instance().OpenConnection("VARNEL", true));
-        gszDecSep = ".";
-        testsupport::useEngineDbOf(*folder);
+        ASSERT_NO_FATAL_FAILURE(WaterCatalogueFixture::SetUp());
         // The settings of the configuration template.
         stUsrCfg.flLmtNumH2ODry = 20;
         stUsrCfg.flLmtInfH2ODry = 8;
@@ -78,13 +61,6 @@ protected:
         c.stOpzScam.flCo0 = 1;
         c.stOpzScam.flCo1 = 1;
         range(30, 11);
-    }
-    void TearDown() override
-    {
-        ::unsetenv("ONDRIXCOIL_DB");
-        CDatabase::instance().CloseConnection("VARNEL");
-        sys::setProgramFolder("");
-        sys::setProgramBaseName("");
     }
     void range(int16_t fam, int16_t gam)
     {
@@ -109,8 +85,6 @@ protected:
         }
     }
 
-    ui::ScopedRecordingMsgService msgs;
-    std::unique_ptr<testsupport::ProgramFolder> folder;
     CDryCalc c;
 };
 

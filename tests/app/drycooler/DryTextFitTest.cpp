@@ -4,48 +4,13 @@
 // names and its messages have their English row in the dictionary.
 #include "DryFixture.h"
 
-#include "app/catalog/CatalogSupport.h"
-#include "support/TextFit.h"
-
-#include <QAbstractButton>
-#include <QGroupBox>
-#include <QLabel>
-#include <QRegularExpression>
-#include <set>
+#include "support/WaterLineChecks.h"
 
 using namespace testsupport;
 
 namespace {
 
-struct Language {
-    const char *name;
-    const char *lingua;
-};
-
-class DryTextFit : public DryFixture, public ::testing::WithParamInterface<Language> {
-protected:
-    void SetUp() override
-    {
-        // Start-up again with the language of the case.
-        DryFixture::SetUp();
-        CDatabase &db = CDatabase::instance();
-        db.CloseConnection("DICTIO");
-        db.CloseConnection("RZTLCL");
-        db.CloseConnection("VARNEL");
-        vReleaseInstance();
-        folder->setCfg("LINGUA", GetParam().lingua);
-        ASSERT_TRUE(vInitApp());
-        ASSERT_TRUE(bOpenDatabases());
-        vInitDict();
-        vInitGrdCap();
-    }
-    void walk(QWidget *w)
-    {
-        for (const QString &line : cutTexts(w))
-            cut << line;
-    }
-    QStringList cut;
-};
+class DryTextFit : public WaterTextFitFixture {};
 
 TEST_P(DryTextFit, WindowAndSheet)
 {
@@ -81,64 +46,9 @@ TEST_P(DryTextFit, WindowAndSheet)
     EXPECT_TRUE(cut.isEmpty()) << GetParam().name << ":\n" << cut.join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, DryTextFit,
-                         ::testing::Values(Language{"Italiano", "0"}, Language{"English", "1"}),
-                         [](const auto &info) { return std::string(info.param.lingua) == "0" ? "Italian" : "English"; });
+INSTANTIATE_TEST_SUITE_P(Languages, DryTextFit, watertest::languages(), watertest::languageName);
 
-class DryWords : public DryFixture {
-protected:
-    // The English text of an Italian one, "" when the dictionary has none.
-    static std::string english(const std::string &it)
-    {
-        std::string key = it;
-        for (size_t p = 0; (p = key.find('\'', p)) != std::string::npos;)
-            key.replace(p, 1, "\xC2\xB4");
-        db::Recordset rs;
-        if (!bCatOpen(kDbDictio, "SELECT szEnglish FROM TBDICTIONARY WHERE szItalian=? OR szItalian=?", rs, {key, it}))
-            return {};
-        std::string en;
-        for (; !rs.Eof() && en.empty(); rs.MoveNext())
-            en = vb::Trim(rs["szEnglish"].toText());
-        return en;
-    }
-    // A text that needs words: not a unit ("[kW]"), and with a small letter
-    // (model codes, header variants and option suffixes have none).
-    static bool wordy(const std::string &t)
-    {
-        if (t.empty() || t.rfind("[", 0) == 0)
-            return false;
-        return std::any_of(t.begin(), t.end(), [](unsigned char c) { return std::islower(c); });
-    }
-    void collect(QWidget *w)
-    {
-        for (QLabel *l : w->findChildren<QLabel *>())
-            add(l->text().toStdString());
-        for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
-            add(b->text().toStdString());
-        for (QGroupBox *g : w->findChildren<QGroupBox *>())
-            add(g->title().toStdString());
-        for (QComboBox *c : w->findChildren<QComboBox *>())
-            for (int i = 0; i < c->count(); ++i)
-                add(vb::Left(c->itemText(i).toStdString(), 100));
-        add(w->windowTitle().toStdString());
-    }
-    void add(const std::string &t)
-    {
-        for (const QString &line : QString::fromStdString(t).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
-            const std::string s = vb::Trim(line.toStdString());
-            if (wordy(s))
-                texts.insert(s);
-        }
-    }
-    void rows(const std::string &sql)
-    {
-        db::Recordset rs;
-        ASSERT_TRUE(bCatOpen(kDbVarnel, sql, rs));
-        for (; !rs.Eof(); rs.MoveNext())
-            add(rs.Fields(0).toText());
-    }
-    std::set<std::string> texts;
-};
+class DryWords : public WaterWordsFixture {};
 
 TEST_F(DryWords, EveryTextOfTheLineHasItsEnglishRow)
 {
@@ -168,11 +78,10 @@ TEST_F(DryWords, EveryTextOfTheLineHasItsEnglishRow)
         add(t);
     std::string list;
     int missing = 0;
-    for (const std::string &t : texts)
-        if (english(t).empty()) {
-            list += "  '" + t + "'\n";
-            ++missing;
-        }
+    for (const std::string &t : untranslated()) {
+        list += "  '" + t + "'\n";
+        ++missing;
+    }
     EXPECT_EQ(missing, 0) << missing << " texts without English:\n" << list;
 }
 

@@ -4,42 +4,19 @@
 // the brine-cooler models of the seed catalogue at hand.
 #include "OndrixCoil.h"
 #include "app/catalog/CatalogSupport.h"
-#include "app/core/CConfig.h"
-#include "app/core/CDatabase.h"
-#include "app/core/State.h"
 #include "app/selection/SelHelpers.h"
 #include "app/selection/water/CoilH2O.h"
-#include "platform/sys/ProgramFolder.h"
-#include "platform/ui/MsgService.h"
 #include "platform/vb/Regional.h"
-#include "support/EngineSupport.h"
-#include "support/ProgramFolder.h"
+#include "support/WaterCatalogueFixture.h"
 
-#include <gtest/gtest.h>
-#include <cstdlib>
-#include <memory>
 #include <string>
 
-class WaterFixture : public ::testing::Test {
+class WaterFixture : public WaterCatalogueFixture {
 protected:
     void SetUp() override
     {
-        folder = std::make_unique<testsupport::ProgramFolder>();
-        folder->setCfg("SEPARATORE DECIMALE", ".");
-        sys::setProgramFolder(folder->path().toStdString());
-        sys::setProgramBaseName("Varnel32");
-        ASSERT_TRUE(CConfig::instance().LoadCFG("Varnel32"));
-        ASSERT_TRUE(CDatabase::instance().OpenConnection("VARNEL", true));
-        gszDecSep = ".";
-        testsupport::useEngineDbOf(*folder);
+        ASSERT_NO_FATAL_FAILURE(WaterCatalogueFixture::SetUp());
         ASSERT_TRUE(hdr.bLoad());
-    }
-    void TearDown() override
-    {
-        ::unsetenv("ONDRIXCOIL_DB");
-        CDatabase::instance().CloseConnection("VARNEL");
-        sys::setProgramFolder("");
-        sys::setProgramBaseName("");
     }
 
     // A brine-cooler model of the seed catalogue, one unit.
@@ -83,7 +60,5 @@ protected:
     }
 
     vb::ScopedRegional regional{".", ","};
-    ui::ScopedRecordingMsgService msgs;
-    std::unique_ptr<testsupport::ProgramFolder> folder;
     H2OHeaders hdr;
 };
