@@ -9,46 +9,18 @@ namespace rztcalc {
 
 Circuit circuitL(const ST_RZT_CONF &p, const ST_RZT_DAGG &dag)
 {
-    Circuit c;
-    c.lt = true;
-    c.rows = p.iNumRangL;
-    c.pitch = p.flPasAleL;
-    c.perCaM = p.flPerCaML;
-    c.numTubi = p.iNumTubiL;
-    c.capReq = p.flCapReqL;
-    c.temIng = p.flTemIngL;
-    c.temUsc = p.flTemUscL;
-    c.porFlu = p.flPorFluL;
-    c.fluid = &p.stFluidoL;
-    c.tube = &p.stDiaTubL;
-    c.matAle = &p.stMatAleL;
-    c.calTyp = &dag.stCalTypL;
-    c.colNum = &dag.stColNumL;
-    c.colDia = &dag.stColDiaL;
-    c.colMat = &dag.stColMatL;
-    return c;
+    return {.lt = true, .rows = p.iNumRangL, .pitch = p.flPasAleL, .perCaM = p.flPerCaML, .numTubi = p.iNumTubiL,
+            .capReq = p.flCapReqL, .temIng = p.flTemIngL, .temUsc = p.flTemUscL, .porFlu = p.flPorFluL,
+            .fluid = &p.stFluidoL, .tube = &p.stDiaTubL, .matAle = &p.stMatAleL, .calTyp = &dag.stCalTypL,
+            .colNum = &dag.stColNumL, .colDia = &dag.stColDiaL, .colMat = &dag.stColMatL};
 }
 
 Circuit circuitH(const ST_RZT_CONF &p, const ST_RZT_DAGG &dag)
 {
-    Circuit c;
-    c.lt = false;
-    c.rows = p.iNumRangH;
-    c.pitch = p.flPasAleH;
-    c.perCaM = p.flPerCaMH;
-    c.numTubi = p.iNumTubiH;
-    c.capReq = p.flCapReqH;
-    c.temIng = p.flTemIngH;
-    c.temUsc = p.flTemUscH;
-    c.porFlu = p.flPorFluH;
-    c.fluid = &p.stFluidoH;
-    c.tube = &p.stDiaTubH;
-    c.matAle = &p.stMatAleH;
-    c.calTyp = &dag.stCalTypH;
-    c.colNum = &dag.stColNumH;
-    c.colDia = &dag.stColDiaH;
-    c.colMat = &dag.stColMatH;
-    return c;
+    return {.lt = false, .rows = p.iNumRangH, .pitch = p.flPasAleH, .perCaM = p.flPerCaMH, .numTubi = p.iNumTubiH,
+            .capReq = p.flCapReqH, .temIng = p.flTemIngH, .temUsc = p.flTemUscH, .porFlu = p.flPorFluH,
+            .fluid = &p.stFluidoH, .tube = &p.stDiaTubH, .matAle = &p.stMatAleH, .calTyp = &dag.stCalTypH,
+            .colNum = &dag.stColNumH, .colDia = &dag.stColDiaH, .colMat = &dag.stColMatH};
 }
 
 bool bRefuse(bool condition, const char *message)
