@@ -287,6 +287,116 @@ std::optional<Go> Search::blockReaction(Calcoli &e, int16_t code, const std::fun
     return std::nullopt;
 }
 
+std::optional<Go> Search::blockRated(RztEngine &blk, const std::function<void()> &resetRows,
+                                     const std::function<void(int)> &retryPitch)
+{
+    Calcoli &e = *blk;
+    Calcoli::Scope scope(e);
+    auto b = e.Batt();
+    handOverTail(e, p.stFluidoL, static_cast<float>(fanCount));
+    const int16_t rc = iRztCalcolo(e);
+    p.stCalOut.flDpvOut = e.dpv();
+    p.stCalOut.flMassic = static_cast<double>(b->Massica()) * 3600 / 1.2;
+    if (const auto go = blockReaction(e, rc, resetRows, retryPitch))
+        return go;
+    blockAir = b->Massica();
+    if (!(blockAir > 0))
+        return fail("Portata aria nulla");
+    vFreeRztEngine(blk);
+    return std::nullopt;
+}
+
+std::optional<Go> Search::candidateReaction(Calcoli &e, int16_t code)
+{
+    if (code == OndrixCoil::ErrNominalCapacityUnreachable || code == OndrixCoil::ErrRowsAboveMax)
+        return packStep();
+    if (code != 0)
+        return failEngine(e, code);
+    return std::nullopt;
+}
+
+float Search::fansPerModule(float fanNeed, float motorAirNeed) const
+{
+    const float motorFans =
+        static_cast<float>(vb::Int(flMin(motorAirNeed / refAir2, motorAirNeed / refAir4)) + fanStep);
+    const double modules = vb::Int((packIndex + 1) / 2.0);
+    return flMin(sng(fanNeed / modules), motorFans);
+}
+
+Go Search::moreFans(float fanNeed, bool longModule)
+{
+    if (!(sng(maxFans * static_cast<double>(airRatio)) < fanNeed)) {
+        const int n = static_cast<int>(vb::Int(fanNeed));
+        return resized(longModule ? 2 * n : 2 * n - 1, n);
+    }
+    return unitAdded();
+}
+
+bool Search::colderThanAir(float capacity, float flow, float density, float heatCap, float inletTemp) const
+{
+    if (flow == 0)
+        return false;
+    const auto dT = inletFromOutlet(capacity, flow, p.iPoFlTypL, density, heatCap, 0);
+    if (dT && sng(p.flTemAria) > sng(inletTemp - static_cast<double>(*dT))) {
+        vRztMsg("resa maggiore resa possibile");
+        return true;
+    }
+    return false;
+}
+
+void Search::ltGeometry(Calcoli &e, float capacity, float pitch)
+{
+    Calcoli::Scope scope(e);
+    auto b = e.Batt();
+    b->setNtubi(tubesL);
+    b->setNrReTus(1);
+    b->setResa10(capacity);
+    b->setLpacco(packLength);
+    b->setpa(pitch);
+}
+
+void Search::ltAirAndFlow(Calcoli &e, float inletTemp, float unitFlow)
+{
+    Calcoli::Scope scope(e);
+    vSetRztAirInMass(e, p, 1);
+    e.Batt()->setMassica(blockAir);
+    e.Refrig()->settingrfl(inletTemp);
+    setFlow(e, p.flPorFluL, p.iPoFlTypL, p.flTemUscL, unitFlow);
+}
+
+void Search::setFlow(Calcoli &e, double flow, int16_t type, double tOut, float unitFlow)
+{
+    Calcoli::Scope scope(e);
+    auto r = e.Refrig();
+    vSetRztFlowMode(e, flow, type);
+    switch (e.poscmbbatacqua()) {
+    case 0: r->settuscfl(sng(tOut)); break;
+    case 2: r->setPortglo(unitFlow); break;
+    default: r->setPortVolFlu(unitFlow); break;
+    }
+}
+
+float Search::readLt(Calcoli &e, float inletTemp)
+{
+    Calcoli::Scope scope(e);
+    auto b = e.Batt();
+    ST_RZT_CAL_OUT &o = p.stCalOut;
+    o.flResa_L = e.resa();
+    o.flDtResL = b->Resa10() != 0 ? static_cast<double>(e.resa()) / b->Resa10() : 0.0;
+    o.flPoArSc = b->Massica();
+    o.flTemUsL = e.Refrig()->tuscfl();
+    o.flPerCaL = static_cast<double>(e.Coll()->DPcoll()) + e.dpr();
+    o.flTemInL = inletTemp;
+    return surplus(e);
+}
+
+float Search::surplus(Calcoli &e)
+{
+    Calcoli::Scope scope(e);
+    auto b = e.Batt();
+    return b->Resa10() != 0 ? sng(static_cast<double>(e.resa()) / b->Resa10() - 1) : 0.0f;
+}
+
 bool Search::cutToParallel(Calcoli &e, double tubes, double rows, float &unitFlow, float density, float limit) const
 {
     const float dit = e.Tubi()->Dit();

@@ -101,6 +101,41 @@ public:
     // text.
     std::optional<Go> blockReaction(OndrixCoil::Calcoli &e, int16_t code, const std::function<void()> &resetRows,
                                     const std::function<void(int)> &retryPitch);
+    // The block run from the fluid on: rated with the fans, its fan pressure
+    // and air mass flow kept, then blockReaction; an accepted block keeps its
+    // air mass flow in blockAir and the engine object is let go. Nothing when
+    // the block is accepted.
+    std::optional<Go> blockRated(RztEngine &blk, const std::function<void()> &resetRows,
+                                 const std::function<void(int)> &retryPitch);
+    // The reaction to a candidate run's code: capacity out of reach or too
+    // many rows take the next pack; any other code but 0 ends the search
+    // with the engine's text; 0 gives nothing.
+    std::optional<Go> candidateReaction(OndrixCoil::Calcoli &e, int16_t code);
+    // The fans per fan module a block needs for the air `fanNeed` (in
+    // blocks), bounded by the fans the motor's air asks for.
+    float fansPerModule(float fanNeed, float motorAirNeed) const;
+    // More than two fans per module: the block of n fan modules (its long
+    // module or its short one), or a unit more when the fans would exceed
+    // what the pack carries.
+    Go moreFans(float fanNeed, bool longModule);
+    // Whether a fluid would have to leave colder than the air enters to give
+    // the capacity with the flow per unit; if so the reason is shown.
+    bool colderThanAir(float capacity, float flow, float density, float heatCap, float inletTemp) const;
+    // The LT candidate's coil: the LT tubes, one pass, the capacity per unit,
+    // the pack length and the pitch.
+    void ltGeometry(OndrixCoil::Calcoli &e, float capacity, float pitch);
+    // The LT candidate's air (the block's mass flow) and fluid inlet, and the
+    // flow per unit in the engine's mode.
+    void ltAirAndFlow(OndrixCoil::Calcoli &e, float inletTemp, float unitFlow);
+    // The fluid side of a circuit in the engine's mode: the outlet, or the
+    // flow per unit (a mass flow as a mass flow).
+    void setFlow(OndrixCoil::Calcoli &e, double flow, int16_t type, double tOut, float unitFlow);
+    // The common read-back of an LT candidate: capacity and its ratio, air,
+    // outlet, pressure drop and the inlet handed over; gives the surplus.
+    float readLt(OndrixCoil::Calcoli &e, float inletTemp);
+    // A run's capacity over the capacity asked of it, less one (0 when none
+    // was asked).
+    static float surplus(OndrixCoil::Calcoli &e);
     // Whether a candidate's fluid, fed into all its tubes in parallel, still
     // runs at the limit or faster; if so the flow per unit is cut to what all
     // tubes carry at the limit (in the flow's own unit).

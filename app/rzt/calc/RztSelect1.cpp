@@ -47,23 +47,14 @@ Go Search1::blockRun()
     vNewRztEngine(blk);
     Calcoli &e = *blk;
     Calcoli::Scope scope(e);
-    auto b = e.Batt();
     handOverHead(e, tubesL, stepRows[stepIndex], packLength, stepPitch[stepIndex]);
     e.Refrig()->settingrfl(sng(p.flTemIngH != 0 ? p.flTemIngH : 90));
     e.setposcmbbatacqua(0);
-    e.Refrig()->settuscfl(b->Tariaingr() + 15);
-    handOverTail(e, p.stFluidoL, static_cast<float>(fanCount));
-    const int16_t rc = iRztCalcolo(e);
-    p.stCalOut.flDpvOut = e.dpv();
-    p.stCalOut.flMassic = static_cast<double>(b->Massica()) * 3600 / 1.2;
-    if (const auto go = blockReaction(
-            e, rc, [&] { stepRows[stepIndex] = 6; },
+    e.Refrig()->settuscfl(e.Batt()->Tariaingr() + 15);
+    if (const auto go = blockRated(
+            blk, [&] { stepRows[stepIndex] = 6; },
             [&](int retry) { stepPitch[stepIndex] = stepPitch[retry]; }))
         return *go;
-    blockAir = b->Massica();
-    if (!(blockAir > 0))
-        return fail("Portata aria nulla");
-    vFreeRztEngine(blk);
     if (!properties())
         return Go::Done;
     // A worked-out inlet is kept in the record: later passes use it.
@@ -104,29 +95,16 @@ Go Search1::sizeFans()
     float motorAirNeed = 0;
     if (p.st_Ventil.iOrien == 0)
         motorAirNeed = sng(unitCapacity * 1.04 / ((p.st_Motore.flTMax - 1 - p.flTemAria) * cpAir));
-    float fanNeed = flMax(heatAirNeed / blockAir, motorAirNeed / blockAir);
-    const float motorFans =
-        static_cast<float>(vb::Int(flMin(motorAirNeed / refAir2, motorAirNeed / refAir4)) + fanStep);
-    const double modules = vb::Int((packIndex + 1) / 2.0);
-    fanNeed = flMin(sng(fanNeed / modules), motorFans);
+    const float fanNeed = fansPerModule(flMax(heatAirNeed / blockAir, motorAirNeed / blockAir), motorAirNeed);
     if (fanNeed > 2) {
         minRows = 6;
-        if (!(sng(maxFans * static_cast<double>(airRatio)) < fanNeed)) {
-            const int n = static_cast<int>(vb::Int(fanNeed));
-            return resized(2 * n - 1, n);
-        }
-        return unitAdded();
+        return moreFans(fanNeed, false);
     }
     // Feasibility: the fluid would have to leave colder than the air enters.
     if (!properties())
         return Go::Done;
-    if (unitFlow != 0) {
-        const auto dT = inletFromOutlet(unitCapacity, unitFlow, p.iPoFlTypL, density, heatCap, 0);
-        if (dT && sng(p.flTemAria) > sng(inletTemp - static_cast<double>(*dT))) {
-            vRztMsg("resa maggiore resa possibile");
-            return fail();
-        }
-    }
+    if (colderThanAir(unitCapacity, unitFlow, density, heatCap, inletTemp))
+        return fail();
     return candidate();
 }
 
@@ -139,48 +117,19 @@ Go Search1::candidate()
     auto b = e.Batt();
     auto r = e.Refrig();
     const float limit = sng(dag.flVelMax);
-    const auto geometry = [&] {
-        b->setNtubi(tubesL);
-        b->setNrReTus(1);
-        b->setResa10(unitCapacity);
-        b->setLpacco(packLength);
-        b->setpa(stepPitch[stepIndex]);
-    };
-    // The flow per unit in the engine's mode (a mass flow as a mass flow).
-    const auto setFlow = [&] {
-        vSetRztFlowMode(e, p.flPorFluL, p.iPoFlTypL);
-        switch (e.poscmbbatacqua()) {
-        case 0: r->settuscfl(sng(p.flTemUscL)); break;
-        case 1: r->setPortVolFlu(unitFlow); break;
-        default: r->setPortglo(unitFlow); break;
-        }
-    };
-    const auto air = [&] {
-        vSetRztAirInMass(e, p, 1);
-        b->setMassica(blockAir);
-        r->settingrfl(inletTemp);
-    };
-    geometry();
+    ltGeometry(e, unitCapacity, stepPitch[stepIndex]);
     b->setNalimNts(2);
     b->setMaxDPR(sng(p.flPerCaML));
-    air();
-    setFlow();
+    ltAirAndFlow(e, inletTemp, unitFlow);
     handOverCandidateTail(e, true);
     int16_t rc = iRztCalcolo(e);
-    if (rc == OndrixCoil::ErrNominalCapacityUnreachable || rc == OndrixCoil::ErrRowsAboveMax)
-        return packStep();
-    if (rc != 0)
-        return failEngine(e, rc);
+    if (const auto go = candidateReaction(e, rc))
+        return *go;
     vGetRztResL(e, p);
     ST_RZT_CAL_OUT &o = p.stCalOut;
-    o.flResa_L = e.resa();
-    o.flDtResL = b->Resa10() != 0 ? static_cast<double>(e.resa()) / b->Resa10() : 0.0;
-    o.flPoArSc = b->Massica();
+    readLt(e, inletTemp);
     o.flFluScL = r->PortVolFlu();
-    o.flTemUsL = r->tuscfl();
     vGetRztSheetL(e, p);
-    o.flPerCaL = static_cast<double>(e.Coll()->DPcoll()) + e.dpr();
-    o.flTemInL = inletTemp;
     propTemp = sng((static_cast<double>(r->tuscfl()) + r->tingrfl()) / 2);
 
     // Too fast a fluid: every tube fed in parallel, or the flow cut to what
@@ -191,32 +140,23 @@ Go Search1::candidate()
         if (cut && !properties())
             return Go::Done;
         b->setFlag1(1);
-        geometry();
+        ltGeometry(e, unitCapacity, stepPitch[stepIndex]);
         b->setNalimNts(1);
         if (cut)
             b->setnts(1);
-        air();
-        setFlow();
+        ltAirAndFlow(e, inletTemp, unitFlow);
         if (e.poscmbbatacqua() == 1 || p.flPorFluL == 0)
             r->setPortVolFlu(unitFlow);
         handOverCandidateTail(e, true);
         rc = iRztCalcolo(e);
-        if (rc == OndrixCoil::ErrNominalCapacityUnreachable || rc == OndrixCoil::ErrRowsAboveMax)
-            return packStep();
-        if (rc != 0)
-            return failEngine(e, rc);
+        if (const auto go = candidateReaction(e, rc))
+            return *go;
         vGetRztResL(e, p);
     }
-    o.flResa_L = e.resa();
-    o.flDtResL = b->Resa10() != 0 ? static_cast<double>(e.resa()) / b->Resa10() : 0.0;
-    o.flPoArSc = b->Massica();
+    margin = readLt(e, inletTemp);
     o.flFluScL = e.Volumetrica() != 0 ? e.Volumetrica()
                  : e.Denl() != 0     ? static_cast<double>(r->Portglo()) * 3600 / e.Denl()
                                      : 0.0;
-    o.flTemUsL = r->tuscfl();
-    o.flPerCaL = static_cast<double>(e.Coll()->DPcoll()) + e.dpr();
-    o.flTemInL = inletTemp;
-    margin = b->Resa10() != 0 ? sng(static_cast<double>(e.resa()) / b->Resa10() - 1) : 0.0f;
     stepRows[stepIndex] = b->nr();
     candidateRated = true;
     return stepDecision();

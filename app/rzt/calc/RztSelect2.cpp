@@ -86,10 +86,6 @@ Go Search2::blockRun()
         e.setposcmbbatacqua(0);
         r->settuscfl(b->Tariaingr() + 15);
     }
-    handOverTail(e, p.stFluidoL, static_cast<float>(fanCount));
-    const int16_t rc = iRztCalcolo(e);
-    p.stCalOut.flDpvOut = e.dpv();
-    p.stCalOut.flMassic = static_cast<double>(b->Massica()) * 3600 / 1.2;
     const auto resetRows = [&] {
         L.curRows() = 6;
         H.curRows() = 3;
@@ -98,12 +94,8 @@ Go Search2::blockRun()
         L.curPitch() = L.pitch[retry];
         H.curPitch() = H.pitch[retry];
     };
-    if (const auto go = blockReaction(e, rc, resetRows, retryPitch))
+    if (const auto go = blockRated(blk, resetRows, retryPitch))
         return *go;
-    blockAir = b->Massica();
-    if (!(blockAir > 0))
-        return fail("Portata aria nulla");
-    vFreeRztEngine(blk);
     return inletTemperatures();
 }
 
@@ -163,30 +155,19 @@ Go Search2::sizeFans()
     if (p.st_Ventil.iOrien == 0)
         motorAirNeed = sng((fH.unitCapacity * 1.04 + fL.unitCapacity * 1.04) /
                            ((p.st_Motore.flTMax - 1 - p.flTemAria) * cpAir));
-    float fanNeed = flMax(flMax(heatAirNeedL / blockAir, flMax(heatAirNeedL, heatAirNeedBoth) / blockAir),
-                          motorAirNeed / blockAir);
-    const float motorFans =
-        static_cast<float>(vb::Int(flMin(motorAirNeed / refAir2, motorAirNeed / refAir4)) + fanStep);
-    fanNeed = flMin(sng(fanNeed / vb::Int((packIndex + 1) / 2.0)), motorFans);
+    const float fanNeed = fansPerModule(
+        flMax(flMax(heatAirNeedL / blockAir, flMax(heatAirNeedL, heatAirNeedBoth) / blockAir), motorAirNeed / blockAir),
+        motorAirNeed);
     if (fanNeed > 2) {
         minTotalRows = 9;
-        if (!(sng(maxFans * static_cast<double>(airRatio)) < fanNeed)) {
-            const int n = static_cast<int>(vb::Int(fanNeed));
-            return resized(2 * n - 1, n);
-        }
-        return unitAdded();
+        return moreFans(fanNeed, false);
     }
     // Feasibility of the LT circuit: its fluid would have to leave colder
     // than the air enters.
     if (!properties(fL, 1, p.flTemIngL, p.flTemUscL))
         return Go::Done;
-    if (fL.unitFlow != 0) {
-        const auto dT = inletFromOutlet(fL.unitCapacity, fL.unitFlow, p.iPoFlTypL, fL.density, fL.heatCap, 0);
-        if (dT && sng(p.flTemAria) > sng(fL.inletTemp - static_cast<double>(*dT))) {
-            vRztMsg("resa maggiore resa possibile");
-            return fail();
-        }
-    }
+    if (colderThanAir(fL.unitCapacity, fL.unitFlow, fL.density, fL.heatCap, fL.inletTemp))
+        return fail();
     return ltCandidate();
 }
 
@@ -198,34 +179,14 @@ Go Search2::ltCandidate()
     auto b = e.Batt();
     auto r = e.Refrig();
     const float limit = sng(dag.flVelMax);
-    const auto geometry = [&] {
-        b->setNtubi(tubesL);
-        b->setNrReTus(1);
-        b->setResa10(fL.unitCapacity);
-        b->setLpacco(packLength);
-        b->setpa(L.curPitch());
-    };
-    const auto flowAndAir = [&] {
-        vSetRztAirInMass(e, p, 1);
-        b->setMassica(blockAir);
-        r->settingrfl(fL.inletTemp);
-        vSetRztFlowMode(e, p.flPorFluL, p.iPoFlTypL);
-        switch (e.poscmbbatacqua()) {
-        case 0: r->settuscfl(sng(p.flTemUscL)); break;
-        case 2: r->setPortglo(fL.unitFlow); break;
-        default: r->setPortVolFlu(fL.unitFlow); break;
-        }
-    };
-    geometry();
+    ltGeometry(e, fL.unitCapacity, L.curPitch());
     b->setNalimNts(2);
     b->setMaxDPR(sng(p.flPerCaML));
-    flowAndAir();
+    ltAirAndFlow(e, fL.inletTemp, fL.unitFlow);
     handOverCandidateTail(e, true);
     int16_t rc = iRztCalcolo(e);
-    if (rc == OndrixCoil::ErrNominalCapacityUnreachable || rc == OndrixCoil::ErrRowsAboveMax)
-        return packStep();
-    if (rc != 0)
-        return failEngine(e, rc);
+    if (const auto go = candidateReaction(e, rc))
+        return *go;
     vGetRztResL(e, p);
     ST_RZT_CAL_OUT &o = p.stCalOut;
     vGetRztSheetL(e, p);
@@ -239,7 +200,7 @@ Go Search2::ltCandidate()
         if (cut && !properties(fL, 1, p.flTemIngL, p.flTemUscL))
             return Go::Done;
         b->setFlag1(1);
-        geometry();
+        ltGeometry(e, fL.unitCapacity, L.curPitch());
         b->setNalimNts(1);
         if (cut)
             b->setnts(1);
@@ -247,24 +208,16 @@ Go Search2::ltCandidate()
             b->setnts(3);
         else if (tubesPerCircuitL == 2)
             b->setnts(1);
-        flowAndAir();
+        ltAirAndFlow(e, fL.inletTemp, fL.unitFlow);
         handOverCandidateTail(e, true);
         rc = iRztCalcolo(e);
-        if (rc == OndrixCoil::ErrNominalCapacityUnreachable || rc == OndrixCoil::ErrRowsAboveMax)
-            return packStep();
-        if (rc != 0)
-            return failEngine(e, rc);
+        if (const auto go = candidateReaction(e, rc))
+            return *go;
         vGetRztResL(e, p);
     }
-    o.flResa_L = e.resa();
-    o.flDtResL = b->Resa10() != 0 ? static_cast<double>(e.resa()) / b->Resa10() : 0.0;
+    marginL = readLt(e, fL.inletTemp);
     lastResaL = e.resa();
-    o.flPoArSc = b->Massica();
     o.flFluScL = r->PortVolFlu() != 0 ? r->PortVolFlu() : e.Volumetrica();
-    o.flTemUsL = r->tuscfl();
-    o.flPerCaL = static_cast<double>(e.Coll()->DPcoll()) + e.dpr();
-    o.flTemInL = fL.inletTemp;
-    marginL = b->Resa10() != 0 ? sng(static_cast<double>(e.resa()) / b->Resa10() - 1) : 0.0f;
     L.curRows() = b->nr();
     airOutTemp = e.tariausc();
     airOutHum = e.urariausc();
@@ -282,26 +235,12 @@ Go Search2::htSizing()
     if (!properties(fH, 2, p.flTemIngH, p.flTemUscH))
         return Go::Done;
     if (fanNeedH > 2) {
-        if (!(sng(maxFans * static_cast<double>(airRatio)) < fanNeedH)) {
-            const int n = static_cast<int>(vb::Int(fanNeedH));
-            return resized(2 * n, n);
-        }
-        return unitAdded();
+        return moreFans(fanNeedH, true);
     }
     return htCandidate();
 }
 
-void Search2::setHtFlow(Calcoli &e)
-{
-    Calcoli::Scope scope(e);
-    auto r = e.Refrig();
-    vSetRztFlowMode(e, p.flPorFluH, p.iPoFlTypH);
-    switch (e.poscmbbatacqua()) {
-    case 0: r->settuscfl(sng(p.flTemUscH)); break;
-    case 2: r->setPortglo(fH.unitFlow); break;
-    default: r->setPortVolFlu(fH.unitFlow); break;
-    }
-}
+void Search2::setHtFlow(Calcoli &e) { setFlow(e, p.flPorFluH, p.iPoFlTypH, p.flTemUscH, fH.unitFlow); }
 
 void Search2::readHt(Calcoli &e)
 {
@@ -342,11 +281,8 @@ Go Search2::htCandidate()
     r->settingrfl(fH.inletTemp);
     setHtFlow(e);
     handOverCandidateTail(e, false, true, true);
-    const int16_t rc = iRztCalcolo(e);
-    if (rc == OndrixCoil::ErrNominalCapacityUnreachable || rc == OndrixCoil::ErrRowsAboveMax)
-        return packStep();
-    if (rc != 0)
-        return failEngine(e, rc);
+    if (const auto go = candidateReaction(e, iRztCalcolo(e)))
+        return *go;
     vGetRztResH(e, p);
     H.curRows() = b->nr();
     if (b->nr() == 0)
@@ -355,7 +291,7 @@ Go Search2::htCandidate()
     readHt(e);
     fH.propTemp = sng((static_cast<double>(r->tuscfl()) + r->tingrfl()) / 2);
     lastFeedsH = b->Nalim();
-    marginH = b->Resa10() != 0 ? sng(static_cast<double>(e.resa()) / b->Resa10() - 1) : 0.0f;
+    marginH = surplus(e);
     lastRowsH = b->nr();
     lastVelH = e.Ul();
     vFreeRztEngine(calc0);
