@@ -124,26 +124,16 @@ int FrmRztMotVe::iLoadVentList(int32_t lKey)
              "WHERE TbRztCurv.pkMoto = ? ORDER BY iNdxVi, szDesc";
     if (!bCatOpen(kDbVarnel, gszSql, rs, {static_cast<int64_t>(lKey)}))
         return 0;
-    if (rs.Eof()) {
-        rs.Close();
-        vMsgErr("Nessun prodotto rispondente");
-        return 0;
-    }
-    xArr.ReDim(static_cast<int>(rs.RecordCount()) - 1, kCols - 1);
-    for (int r = 0; !rs.Eof(); rs.MoveNext(), ++r) {
-        xArr.setValue(r, 0, szVar2Str(rs["szDesc"]));
-        xArr.setValue(r, 1, szVar2Str(rs["iNumPa"]));
-        xArr.setValue(r, 2, iVar2Int(rs["iOrien"]) == 0 ? "Aspirante" : "Soffiante");
-        xArr.setValue(r, 3, szVar2Str(rs["flAngl"]));
-        xArr.setValue(r, 4, szVar2Str(rs["flDiam"]));
-        xArr.setValue(r, 5, szVar2Str(rs["bVenOn"]));
-        xArr.setValue(r, 6, szVar2Str(rs["pkMoto"]));
-        xArr.setValue(r, 7, szVar2Str(rs["pkVent"]));
-    }
-    rs.Close();
-    vRztShowGrid(TG, xArr);
-    vRztFillTbSort(xArr, 9);
-    return xArr.rowCount();
+    return iRztListRows(TG, xArr, kCols, rs, 9, [this](db::Recordset &rec, int r) {
+        xArr.setValue(r, 0, szVar2Str(rec["szDesc"]));
+        xArr.setValue(r, 1, szVar2Str(rec["iNumPa"]));
+        xArr.setValue(r, 2, iVar2Int(rec["iOrien"]) == 0 ? "Aspirante" : "Soffiante");
+        xArr.setValue(r, 3, szVar2Str(rec["flAngl"]));
+        xArr.setValue(r, 4, szVar2Str(rec["flDiam"]));
+        xArr.setValue(r, 5, szVar2Str(rec["bVenOn"]));
+        xArr.setValue(r, 6, szVar2Str(rec["pkMoto"]));
+        xArr.setValue(r, 7, szVar2Str(rec["pkVent"]));
+    });
 }
 
 // Description, blades and orientation sort as text (the description is a

@@ -115,26 +115,16 @@ int FrmRztStory::iLoadStory()
                                       "flCapReqL, flCapReqH FROM TbLclRzt0 WHERE gbStereo=? Order By dtDataIns",
                                       rs, {szGetStereo()}))
         return 0;
-    if (rs.Eof()) {
-        rs.Close();
-        vMsgErr("Nessun prodotto rispondente");
-        return 0;
-    }
-    xArr.ReDim(static_cast<int>(rs.RecordCount()) - 1, kCols - 1);
-    for (int r = 0; !rs.Eof(); rs.MoveNext(), ++r) {
-        xArr.setValue(r, 0, szVar2Str(rs["dtDataIns"]));
-        xArr.setValue(r, 1, szVar2Str(rs["szSpoCode"]));
-        xArr.setValue(r, 2, szVar2Str(rs["szDescMot"]));
-        xArr.setValue(r, 3, szVar2Str(rs["szDescVen"]));
+    return iRztListRows(TG, xArr, kCols, rs, 10, [this](db::Recordset &rec, int r) {
+        xArr.setValue(r, 0, szVar2Str(rec["dtDataIns"]));
+        xArr.setValue(r, 1, szVar2Str(rec["szSpoCode"]));
+        xArr.setValue(r, 2, szVar2Str(rec["szDescMot"]));
+        xArr.setValue(r, 3, szVar2Str(rec["szDescVen"]));
         // Capacities are stored in kW and shown in the capacity unit in use.
-        xArr.setValue(r, 4, szFmtUm(flVar2Dbl(rs["flCapReqL"]), UM_POWER_KW));
-        xArr.setValue(r, 5, szFmtUm(flVar2Dbl(rs["flCapReqH"]), UM_POWER_KW));
-        xArr.setValue(r, 6, szVar2Str(rs["pkStoKey"]));
-    }
-    rs.Close();
-    vRztShowGrid(TG, xArr);
-    vRztFillTbSort(xArr, 10);
-    return xArr.rowCount();
+        xArr.setValue(r, 4, szFmtUm(flVar2Dbl(rec["flCapReqL"]), UM_POWER_KW));
+        xArr.setValue(r, 5, szFmtUm(flVar2Dbl(rec["flCapReqH"]), UM_POWER_KW));
+        xArr.setValue(r, 6, szVar2Str(rec["pkStoKey"]));
+    });
 }
 
 void FrmRztStory::vSortGrid(int col)

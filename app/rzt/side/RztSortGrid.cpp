@@ -55,6 +55,23 @@ void vRztShowGrid(ui::Grid *grid, ui::XArray &arr)
         grid->setRow(0);
 }
 
+int iRztListRows(ui::Grid *grid, ui::XArray &arr, int nCols, db::Recordset &rs, int nSortCols,
+                 const std::function<void(db::Recordset &rs, int r)> &row)
+{
+    if (rs.Eof()) {
+        rs.Close();
+        vMsgErr("Nessun prodotto rispondente");
+        return 0;
+    }
+    arr.ReDim(static_cast<int>(rs.RecordCount()) - 1, nCols - 1);
+    for (int r = 0; !rs.Eof(); rs.MoveNext(), ++r)
+        row(rs, r);
+    rs.Close();
+    vRztShowGrid(grid, arr);
+    vRztFillTbSort(arr, nSortCols);
+    return arr.rowCount();
+}
+
 bool bRztSortTbSort(ui::Grid *grid, ui::XArray &arr, const std::string &szOrder)
 {
     vRztClearGrid(grid, arr);
