@@ -231,6 +231,23 @@ bool Search::referenceRuns(int16_t rows34, const ST_RZT_FLUI &fluid2)
     return true;
 }
 
+int16_t Search::passes(const std::function<void()> &unitValues, const std::function<Go()> &pass)
+{
+    Go go = Go::Restart;
+    while (go != Go::Done) {
+        if (go == Go::Restart) {
+            unitValues();
+            if (!restartOk())
+                break;
+        }
+        if (!passOk())
+            break;
+        p.stCalOut.iModelli = static_cast<int16_t>(unitCount);
+        go = pass();
+    }
+    return result;
+}
+
 Go Search::packStep()
 {
     packIndex += 1;

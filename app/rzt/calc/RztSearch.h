@@ -85,6 +85,11 @@ public:
     // circuit's collector material and its tube and fin data.
     void handOverCandidateTail(OndrixCoil::Calcoli &e, bool lt, bool reserve = true, bool internalFouling = true);
 
+    // The passes of a search: at every re-start the values per unit are set
+    // (unitValues) and the unit bound checked; every pass is counted against
+    // the overall bound and leaves the unit count in the results before
+    // `pass` runs it. Gives the result.
+    int16_t passes(const std::function<void()> &unitValues, const std::function<Go()> &pass);
     // One more pack index: at the end of the table the three-module pack of
     // one unit more (re-start); otherwise the next pack, one more fan module
     // on a short module (next pass).

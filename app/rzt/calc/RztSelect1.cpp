@@ -18,24 +18,16 @@ int16_t Search1::run()
     propTemp = sng(p.flTemUscL != 0 ? p.flTemUscL : p.flTemIngL);
     if (!referenceRuns(6, p.stFluidoL))
         return result;
-    Go go = Go::Restart;
-    while (go != Go::Done) {
-        if (go == Go::Restart) {
+    return passes(
+        [this] {
             unitCapacity = sng(p.flCapReqL / unitCount);
             unitFlow = totalFlowL / static_cast<float>(unitCount);
-            if (!restartOk())
-                break;
-        }
-        go = pass();
-    }
-    return result;
+        },
+        [this] { return pass(); });
 }
 
 Go Search1::pass()
 {
-    if (!passOk())
-        return Go::Done;
-    p.stCalOut.iModelli = static_cast<int16_t>(unitCount);
     if (!(passCount <= 20 && (margin >= 0.02f || stepRows[stepIndex] >= 6)))
         return end();
     return blockRun();

@@ -25,26 +25,18 @@ int16_t Search2::run()
     fH.propTemp = sng(p.flTemUscH != 0 ? p.flTemUscH : p.flTemIngH);
     if (!referenceRuns(9, p.stFluidoH))
         return result;
-    Go go = Go::Restart;
-    while (go != Go::Done) {
-        if (go == Go::Restart) {
+    return passes(
+        [this] {
             fL.unitCapacity = sng(p.flCapReqL / unitCount);
             fH.unitCapacity = sng(p.flCapReqH / unitCount);
             fL.unitFlow = fL.totalFlow / static_cast<float>(unitCount);
             fH.unitFlow = fH.totalFlow / static_cast<float>(unitCount);
-            if (!restartOk())
-                break;
-        }
-        go = pass();
-    }
-    return result;
+        },
+        [this] { return pass(); });
 }
 
 Go Search2::pass()
 {
-    if (!passOk())
-        return Go::Done;
-    p.stCalOut.iModelli = static_cast<int16_t>(unitCount);
     if (passCount > 20)
         return outOfPasses();
     return blockRun();
