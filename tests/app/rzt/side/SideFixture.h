@@ -13,6 +13,7 @@
 #include "platform/ui/MsgService.h"
 #include "platform/vb/Regional.h"
 #include "support/ModalHelper.h"
+#include "support/ProgramFixture.h"
 #include "support/ProgramFolder.h"
 #include "support/StartedProgram.h"
 
@@ -68,14 +69,7 @@ protected:
         const auto r = rows(db, sql);
         return r.empty() || r[0].empty() ? std::string("<none>") : r[0][0];
     }
-    std::vector<std::string> errors() const
-    {
-        std::vector<std::string> out;
-        for (const auto &b : msgs.boxes)
-            if (b.icon == ui::MsgIcon::Critical)
-                out.push_back(b.text);
-        return out;
-    }
+    std::vector<std::string> errors() const { return testsupport::boxTexts(msgs, ui::MsgIcon::Critical); }
 
     vb::ScopedRegional regional{".", ","};
     ui::ScopedRecordingMsgService msgs;

@@ -145,14 +145,7 @@ std::unique_ptr<FrmRztConfg> RztWinFixture::open(bool two)
     return w;
 }
 
-std::vector<std::string> RztWinFixture::errors() const
-{
-    std::vector<std::string> out;
-    for (const auto &b : msgs.boxes)
-        if (b.icon == ui::MsgIcon::Critical)
-            out.push_back(b.text);
-    return out;
-}
+std::vector<std::string> RztWinFixture::errors() const { return testsupport::boxTexts(msgs, ui::MsgIcon::Critical); }
 
 std::vector<std::vector<vb::Variant>> RztWinFixture::rows(const char *db, const std::string &sql, const db::Params &p)
 {

@@ -20,6 +20,7 @@
 #include "platform/vb/Regional.h"
 #include "support/EngineSupport.h"
 #include "support/ModalHelper.h"
+#include "support/ProgramFixture.h"
 #include "support/ProgramFolder.h"
 #include "support/StartedProgram.h"
 
