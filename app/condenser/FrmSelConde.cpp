@@ -245,8 +245,6 @@ void FrmSelConde::vInitForm()
     vClearGrid();
 }
 
-void FrmSelConde::vSetUmFld(int index, int iUm) { vSetLblTxtUm(Lbl[60 + index], iUm, Txt[index]); }
-
 int16_t FrmSelConde::iFluBit() const { return Opt[7]->isChecked() ? 1 : 2; }
 
 void FrmSelConde::vSetTipSel(bool bFri)

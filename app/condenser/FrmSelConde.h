@@ -44,7 +44,6 @@ protected:
 private:
     void buildControls();
     void vInitForm();
-    void vSetUmFld(int index, int iUm);
     void vSetTipSel(bool bFri);
     void vLoadModCbo();
     void vInitOpz();

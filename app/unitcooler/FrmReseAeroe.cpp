@@ -123,8 +123,8 @@ void FrmReseAeroe::vInitForm()
     giMaxUnitEva = vb::CInt(stUsrCfg.flLmtNumGasEva);
     Opt[0]->setChecked(true);
     Opt_Click(0);
-    vSetFldUm(0, UM_TEMP);
-    vSetFldUm(3, UM_TEMP_DIFF);
+    vSetUmFld(0, UM_TEMP);
+    vSetUmFld(3, UM_TEMP_DIFF);
     // The "to" room temperature reads as the "from" one; the steps take the
     // regional decimal symbol.
     vSetTxtUm(Txt[1], UM_TEMP);
@@ -139,8 +139,6 @@ void FrmReseAeroe::vInitForm()
     xArrGrd_ = ui::XArray(-1, kReseCols - 1);
     vClearGrid();
 }
-
-void FrmReseAeroe::vSetFldUm(int index, int iUm) { vSetLblTxtUm(Lbl[60 + index], iUm, Txt[index]); }
 
 void FrmReseAeroe::Opt_Click(int)
 {

@@ -34,7 +34,6 @@ protected:
 private:
     void buildControls();
     void vInitForm();
-    void vSetFldUm(int index, int iUm);
     void vLoadModelList();
     void vShowVelVen();
     void vChkFre();

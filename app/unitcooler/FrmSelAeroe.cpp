@@ -200,8 +200,6 @@ void FrmSelAeroe::vInitForm()
     bInitDone_ = true;
 }
 
-void FrmSelAeroe::vSetUmFld(int index, int iUm) { vSetLblTxtUm(Lbl[60 + index], iUm, Txt[index]); }
-
 void FrmSelAeroe::vInitOpz()
 {
     Cmd[2]->setHidden(true);

@@ -42,7 +42,6 @@ protected:
 private:
     void buildControls();
     void vInitForm();
-    void vSetUmFld(int index, int iUm);
     void vInitOpz();
     void vLoadModCbo();
     void vShowImgGam();

@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "app/catalog/ColdRoomRecords.h"
+#include "app/core/Units.h"
 #include "app/output/FrmHlp.h"
 #include "app/selection/FrmLmtDim.h"
 #include "app/selection/Limits.h"
@@ -33,6 +34,8 @@ void AirWindow::vAddGrid(QWidget *parent, int left, int top, int width, int heig
 }
 
 void AirWindow::vClearGrid() { air::vClearGrid(TG, xArrGrd_); }
+
+void AirWindow::vSetUmFld(int index, int iUm) { vSetLblTxtUm(Lbl[60 + index], iUm, Txt[index]); }
 
 void AirSelWindow::vAddImg(int left, int top, int width, int height)
 {

@@ -46,6 +46,9 @@ protected:
     void vAddGrid(QWidget *parent, int left, int top, int width, int height, std::function<void(int)> onHead = {});
     // The grid without rows and without a current row.
     void vClearGrid();
+    // The unit label 60 + index shows the unit iUm, and text box `index`
+    // takes that unit's mask and length.
+    void vSetUmFld(int index, int iUm);
 
     ST_GAM stGam_;
     ST_ITEM stItm_;
