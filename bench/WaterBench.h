@@ -1,16 +1,15 @@
 #pragma once
-// What the brine-cooler and dry-cooler benchmarks share: a copy of the
-// built program folder, open as the program opens it, and the loop that
-// times whole selections and counts the engine's ratings in them.
+// What the brine-cooler and dry-cooler benchmarks share: the program opened
+// on a copy of the built program folder, and the loop that times whole
+// selections and counts the engine's ratings in them.
 #include "app/core/CDatabase.h"
 #include "app/core/Startup.h"
+#include "app/core/State.h" // ProgramCopy.h starts the program up to its grid captions
 #include "app/selection/water/CoilH2O.h"
+#include "bench/ProgramCopy.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/MsgService.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -18,20 +17,13 @@
 
 namespace waterbench {
 
-// A copy of the built program folder, open as the program opens it.
+// A copy of the built program folder, open as the program opens it, the
+// engine on the copy's engine database and message boxes recorded.
 class Folder {
 public:
     Folder()
     {
-        const QDir src(QStringLiteral(VARNEL_PROGRAM_DIR));
-        QDir(dir_.path()).mkpath(QStringLiteral("data"));
-        for (const char *f : {"Varnel.db", "RztLcl.db", "Dictio.db", "data/OndrixCoil.db"})
-            QFile::copy(src.filePath(QString::fromLatin1(f)), dir_.filePath(QString::fromLatin1(f)));
-        QFile::copy(QStringLiteral(VARNEL_SOURCE_DIR "/data/Varnel32.CFG"), dir_.filePath(QStringLiteral("Varnel32.CFG")));
-        ::setenv("ONDRIXCOIL_DB", dir_.filePath(QStringLiteral("data/OndrixCoil.db")).toUtf8().constData(), 1);
-        sys::setProgramFolder(dir_.path().toStdString());
-        sys::setProgramBaseName("Varnel32");
-        ui::setMsgService(&msgs_);
+        ::setenv("ONDRIXCOIL_DB", (sys::programFolder() + "/data/OndrixCoil.db").c_str(), 1);
         ok_ = vInitApp() && bOpenDatabases();
     }
     ~Folder()
@@ -40,13 +32,12 @@ public:
         CDatabase::instance().CloseConnection("RZTLCL");
         CDatabase::instance().CloseConnection("VARNEL");
         vReleaseInstance();
-        ui::setMsgService(nullptr);
     }
     bool ok() const { return ok_; }
 
 private:
-    QTemporaryDir dir_;
-    ui::RecordingMsgService msgs_;
+    ui::ScopedRecordingMsgService msgs_;
+    bench::ProgramCopy copy_;
     bool ok_ = false;
 };
 

@@ -176,10 +176,7 @@ void FrmSelBrine::vInitForm()
     vLoadGamCbo(Cmb[4], 8, 0, 0, 0);
 
     vCmbSetVisible(Cmb[6], false);
-    Cmb[6]->clear();
-    Cmb[6]->addItem(QString::fromStdString(szTranslate("Alta velocita'")));
-    Cmb[6]->addItem(QString::fromStdString(szTranslate("Bassa velocita'")));
-    vCmbSetIndex(Cmb[6], 0);
+    vFillVelVen(Cmb[6]);
     vCmbSetVisible(Cmb[12], false);
 
     vSetFieldUm(6, UM_PCT_2);
@@ -203,8 +200,7 @@ void FrmSelBrine::vLoadOptions()
     Cmd[2]->setHidden(true);
     vParseItmCbo(Cmb[5], stItm);
     if (stItm.iGamm != 0) {
-        vResetStGamOpz(stGam);
-        vGamFlagsFromItem();
+        vGamOpzOfItm(stGam, stItm);
     } else {
         vParseGamCboAll(Cmb[4], 8, stGam);
         if (stGam.iGamm == 0)

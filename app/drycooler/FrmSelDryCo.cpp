@@ -239,7 +239,7 @@ void FrmSelDryCo::vLoadOptions()
     if (!bSelMode()) {
         vParseItmCbo(Cmb[3], stItm);
         if (stItm.iGamm != 0)
-            vGamFlagsFromItem();
+            vGamOpzOfItm(stGam, stItm);
     } else {
         vParseGamCboAll(Cmb[3], 4, stGam);
         if (stGam.iGamm == 0)

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cctype>
 #include <cstdlib>
 #include <set>
@@ -201,6 +202,66 @@ inline std::string languageName(const ::testing::TestParamInfo<Language> &info)
 
 } // namespace watertest
 
+// The road of a user through a line's window: opened from the main window,
+// and the first row of a selection verified alone.
+class WaterRoadFixture : public WaterWindowFixture {
+protected:
+    // Opens the window as the user does, by the main window's button `tool`;
+    // `body` runs on it, then "&Uscita" closes it.
+    template <class Window>
+    void runFromMainWindow(int tool, const char *szName, const std::function<void(Window &)> &body)
+    {
+        FrmMain main;
+        vSetMainTool(tool, [] {
+            Window f;
+            f.showModal();
+        });
+        main.vEnableTools();
+        ASSERT_TRUE(main.Cmd[tool]->isEnabled());
+        bool checked = false;
+        testsupport::ModalHelper win(QString::fromUtf8(szName), [&](QWidget *p) {
+            auto &w = *static_cast<Window *>(p);
+            body(w);
+            if (HasFatalFailure())
+                return;
+            checked = true;
+            testsupport::clickButton(&w, "Cmd(100)");
+        });
+        testsupport::clickButton(&main, QStringLiteral("Cmd(%1)").arg(tool));
+        EXPECT_TRUE(win.appeared());
+        EXPECT_TRUE(checked);
+    }
+
+    // Where "Verifica" finds a model: the search box, the model list, the
+    // header-variant list; and the grid's margin column.
+    struct VerifyControls {
+        const char *szSearch;
+        int iCmbModel, iCmbVariant, iColMargin;
+    };
+    // In "Verifica", the model of a selection's row found by its code and
+    // rated alone: one unit of the row's header variant, the row's capacity
+    // when it had one unit, and no margin without a required capacity.
+    template <class Window>
+    void verifyAlone(Window &w, const watertest::ItmAppoRow &first, const VerifyControls &v)
+    {
+        watertest::typeIn(&w, v.szSearch, QString::fromStdString(first.szCod));
+        ASSERT_EQ(watertest::shownText(w.Cmb[v.iCmbModel]), first.szCod);
+        ASSERT_FALSE(w.Cmb[v.iCmbVariant]->isHidden());
+        w.Cmb[v.iCmbVariant]->setCurrentIndex(first.iCollNdx);
+        w.Cmd[101]->click();
+        ASSERT_TRUE(errors().empty()) << errors().front();
+        const auto ver = watertest::itmAppo();
+        ASSERT_EQ(ver.size(), 1u);
+        EXPECT_EQ(ver[0].szCod, first.szCod);
+        EXPECT_EQ(ver[0].iNumUnit, 1);
+        EXPECT_EQ(ver[0].iCollNdx, first.iCollNdx);
+        if (first.iNumUnit == 1) {
+            EXPECT_DOUBLE_EQ(ver[0].flResaUn, first.flResaUn);
+        }
+        EXPECT_EQ(w.arr.Value(0, v.iColMargin), ""); // no margin without a required capacity
+    }
+};
+
 // The window tests started again in the language of the case, and the texts
 // cut by their controls collected.
 class WaterTextFitFixture : public WaterWindowFixture, public ::testing::WithParamInterface<watertest::Language> {
@@ -224,6 +285,28 @@ protected:
     {
         for (const QString &line : testsupport::cutTexts(w))
             cut << line;
+    }
+    // The window with its grid filled, the customer dialog (szCus typed)
+    // and the sheet szPrt of its print, then the window in "Verifica": no
+    // text cut anywhere.
+    template <class Window>
+    void walkWindowAndSheet(Window &w, const char *szPrt, const char *szCus)
+    {
+        walk(&w);
+        testsupport::ModalHelper cus("FrmDefCus", [this, szCus](QWidget *d) {
+            watertest::typeIn(d, "Txt(0)", szCus);
+            walk(d);
+            testsupport::clickButton(d, "Cmd(101)");
+        });
+        testsupport::ModalHelper prt(QString::fromUtf8(szPrt), [this](QWidget *p) {
+            walk(p);
+            testsupport::clickButton(p, "Cmd(0)");
+        });
+        w.Cmd[1]->click();
+        EXPECT_TRUE(prt.appeared());
+        w.Opt[1]->click();
+        walk(&w);
+        EXPECT_TRUE(cut.isEmpty()) << GetParam().name << ":\n" << cut.join('\n').toStdString();
     }
     QStringList cut;
 };

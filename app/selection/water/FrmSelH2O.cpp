@@ -119,16 +119,6 @@ void FrmSelH2O::vFillFluidSideList()
     vCmbSetIndex(Cmb[0], 0);
 }
 
-void FrmSelH2O::vGamFlagsFromItem()
-{
-    stGam.iFlgScam = stItm.iFlgScam;
-    stGam.iFlgCarr = stItm.iFlgCarr;
-    stGam.iFlgAlim = stItm.iFlgAlim;
-    stGam.iFlgMoto = stItm.iFlgMoto;
-    stGam.iFlgSbri = stItm.iFlgSbri;
-    stGam.iDefAlim = stItm.iStdAlim;
-}
-
 void FrmSelH2O::vLoadOptionLists(const H2OOptList *opts, int n, const int16_t *masks, const int16_t *presets)
 {
     for (int k = 0; k < n; ++k) {

@@ -116,8 +116,6 @@ protected:
     void vSetGridColumns(const std::vector<std::string> &caps, const int *widths, int nShown);
     // The two items of the fluid-side list, the first chosen.
     void vFillFluidSideList();
-    // The option flags of the chosen model into stGam.
-    void vGamFlagsFromItem();
     // Every option list of `opts` filled for stGam with its preset; then
     // the suffix label 30.
     void vLoadOptionLists(const H2OOptList *opts, int n, const int16_t *masks, const int16_t *presets);

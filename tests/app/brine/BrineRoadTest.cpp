@@ -16,7 +16,7 @@ using watertest::itmAppo;
 
 namespace {
 
-class BrineRoad : public BrineFixture {
+class BrineRoad : public WaterRoadFixture {
 protected:
     // Every row meets the duty (pressure drop up to 1.1 times the largest)
     // and the first re-rates the same on a fresh engine.
@@ -30,16 +30,7 @@ protected:
 
 TEST_F(BrineRoad, WaterSelectionFromTheMainWindowMeetsTheDuty)
 {
-    FrmMain main;
-    vSetMainTool(3, [] {
-        FrmSelBrine f;
-        f.showModal();
-    });
-    main.vEnableTools();
-    ASSERT_TRUE(main.Cmd[3]->isEnabled());
-    bool checked = false;
-    ModalHelper win("FrmSelBrine", [&](QWidget *p) {
-        auto &w = *static_cast<FrmSelBrine *>(p);
+    runFromMainWindow<FrmSelBrine>(3, "FrmSelBrine", [&](FrmSelBrine &w) {
         EXPECT_EQ(brinetest::shownText(w.Cmb[1]), "Acqua");
         ASSERT_TRUE(choose(w.Cmb[3], "Brine cooler cubici"));
         duty(w, "20", "7", "12", "20");
@@ -49,12 +40,7 @@ TEST_F(BrineRoad, WaterSelectionFromTheMainWindowMeetsTheDuty)
         EXPECT_EQ(w.calc.stSel.flUmiRel, 68);
         EXPECT_EQ(brinetest::textOf(&w, "Txt(4)"), szFmtUm(68, UM_PCT));
         checkRows(w, 20, 70);
-        checked = true;
-        clickButton(&w, "Cmd(100)");
     });
-    clickButton(&main, "Cmd(3)");
-    EXPECT_TRUE(win.appeared());
-    EXPECT_TRUE(checked);
 }
 
 TEST_F(BrineRoad, GlycolSelectionAndVerificationOfItsFirstRow)
@@ -77,21 +63,7 @@ TEST_F(BrineRoad, GlycolSelectionAndVerificationOfItsFirstRow)
     const Row first = rows[0];
     w.Opt[1]->click();
     ASSERT_TRUE(w.Opt[1]->isChecked());
-    brinetest::typeIn(&w, "Txt(9)", QString::fromStdString(first.szCod));
-    ASSERT_EQ(brinetest::shownText(w.Cmb[5]), first.szCod);
-    ASSERT_FALSE(w.Cmb[12]->isHidden());
-    w.Cmb[12]->setCurrentIndex(first.iCollNdx);
-    w.Cmd[101]->click();
-    ASSERT_TRUE(errors().empty()) << errors().front();
-    const auto ver = itmAppo();
-    ASSERT_EQ(ver.size(), 1u);
-    EXPECT_EQ(ver[0].szCod, first.szCod);
-    EXPECT_EQ(ver[0].iNumUnit, 1);
-    EXPECT_EQ(ver[0].iCollNdx, first.iCollNdx);
-    if (first.iNumUnit == 1) {
-        EXPECT_DOUBLE_EQ(ver[0].flResaUn, first.flResaUn);
-    }
-    EXPECT_EQ(w.arr.Value(0, 4), ""); // no margin without a required capacity
+    ASSERT_NO_FATAL_FAILURE(verifyAlone(w, first, {"Txt(9)", 5, 12, 4}));
     EXPECT_EQ(w.shown.sel.flMaxDP, 0);
 }
 

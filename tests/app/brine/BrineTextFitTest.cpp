@@ -21,21 +21,7 @@ TEST_P(BrineTextFit, WindowAndSheet)
     duty(w, "20", "7", "12", "20");
     w.Cmd[101]->click();
     ASSERT_GT(w.arr.rowCount(), 0) << (errors().empty() ? "" : errors().back());
-    walk(&w);
-    ModalHelper cus("FrmDefCus", [this](QWidget *d) {
-        brinetest::typeIn(d, "Txt(0)", "Rossi Frutta e Verdura S.r.l.");
-        walk(d);
-        clickButton(d, "Cmd(101)");
-    });
-    ModalHelper prt("PrtBrine", [this](QWidget *p) {
-        walk(p);
-        clickButton(p, "Cmd(0)");
-    });
-    w.Cmd[1]->click();
-    EXPECT_TRUE(prt.appeared());
-    w.Opt[1]->click();
-    walk(&w);
-    EXPECT_TRUE(cut.isEmpty()) << GetParam().name << ":\n" << cut.join('\n').toStdString();
+    walkWindowAndSheet(w, "PrtBrine", "Rossi Frutta e Verdura S.r.l.");
 
     if (std::string(GetParam().lingua) == "1") {
         db::Recordset rs;

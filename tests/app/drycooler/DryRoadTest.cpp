@@ -17,7 +17,7 @@ using watertest::itmAppo;
 
 namespace {
 
-class DryRoad : public DryFixture {
+class DryRoad : public WaterRoadFixture {
 protected:
     // Every row meets the duty (pressure drop up to 1.2 times the largest)
     // and the first re-rates the same on a fresh engine.
@@ -31,16 +31,7 @@ protected:
 
 TEST_F(DryRoad, VerticalSelectionFromTheMainWindowMeetsTheDuty)
 {
-    FrmMain main;
-    vSetMainTool(4, [] {
-        FrmSelDryCo f;
-        f.showModal();
-    });
-    main.vEnableTools();
-    ASSERT_TRUE(main.Cmd[4]->isEnabled());
-    bool checked = false;
-    ModalHelper win("FrmSelDryCo", [&](QWidget *p) {
-        auto &w = *static_cast<FrmSelDryCo *>(p);
+    runFromMainWindow<FrmSelDryCo>(4, "FrmSelDryCo", [&](FrmSelDryCo &w) {
         glycol(w);
         ASSERT_TRUE(w.Opt[7]->isChecked());
         ASSERT_TRUE(choose(w.Cmb[3], "Serie DV"));
@@ -54,12 +45,7 @@ TEST_F(DryRoad, VerticalSelectionFromTheMainWindowMeetsTheDuty)
         EXPECT_FALSE(w.TG->isColumnHidden(11));
         EXPECT_NE(w.arr.Value(0, 11).find("(10m)"), std::string::npos) << w.arr.Value(0, 11);
         EXPECT_FALSE(w.arr.Value(0, 13).empty()); // an energy class
-        checked = true;
-        clickButton(&w, "Cmd(100)");
     });
-    clickButton(&main, "Cmd(4)");
-    EXPECT_TRUE(win.appeared());
-    EXPECT_TRUE(checked);
 }
 
 TEST_F(DryRoad, HorizontalSelectionAtAltitudeWithASoundPowerLimit)
@@ -128,21 +114,7 @@ TEST_F(DryRoad, SoundPressureAtADistanceAndVerificationOfTheFirstRow)
     ASSERT_TRUE(w.Opt[1]->isChecked());
     EXPECT_TRUE(w.Txt[0]->isHidden());
     EXPECT_TRUE(w.Frm[3]->isHidden());
-    typeIn(&w, "Txt(12)", QString::fromStdString(first.szCod));
-    ASSERT_EQ(drytest::shownText(w.Cmb[3]), first.szCod);
-    ASSERT_FALSE(w.Cmb[4]->isHidden());
-    w.Cmb[4]->setCurrentIndex(first.iCollNdx);
-    w.Cmd[101]->click();
-    ASSERT_TRUE(errors().empty()) << errors().front();
-    const auto ver = itmAppo();
-    ASSERT_EQ(ver.size(), 1u);
-    EXPECT_EQ(ver[0].szCod, first.szCod);
-    EXPECT_EQ(ver[0].iNumUnit, 1);
-    EXPECT_EQ(ver[0].iCollNdx, first.iCollNdx);
-    if (first.iNumUnit == 1) {
-        EXPECT_DOUBLE_EQ(ver[0].flResaUn, first.flResaUn);
-    }
-    EXPECT_EQ(w.arr.Value(0, 3), ""); // no margin without a required capacity
+    ASSERT_NO_FATAL_FAILURE(verifyAlone(w, first, {"Txt(12)", 3, 4, 3}));
     EXPECT_EQ(w.shown.sel.iSonType, 0);
 }
 

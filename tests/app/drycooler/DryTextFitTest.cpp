@@ -29,21 +29,7 @@ TEST_P(DryTextFit, WindowAndSheet)
     for (const auto &b : msgs.boxes)
         said += b.text + "\n";
     ASSERT_GT(w.arr.rowCount(), 0) << said << drytest::shownText(w.Cmb[3]) << " / " << drytest::shownText(w.Cmb[8]);
-    walk(&w);
-    ModalHelper cus("FrmDefCus", [this](QWidget *d) {
-        drytest::typeIn(d, "Txt(0)", "Rossi Impianti Termici S.r.l.");
-        walk(d);
-        clickButton(d, "Cmd(101)");
-    });
-    ModalHelper prt("PrtDryCo", [this](QWidget *p) {
-        walk(p);
-        clickButton(p, "Cmd(0)");
-    });
-    w.Cmd[1]->click();
-    EXPECT_TRUE(prt.appeared());
-    w.Opt[1]->click();
-    walk(&w);
-    EXPECT_TRUE(cut.isEmpty()) << GetParam().name << ":\n" << cut.join('\n').toStdString();
+    walkWindowAndSheet(w, "PrtDryCo", "Rossi Impianti Termici S.r.l.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DryTextFit, watertest::languages(), watertest::languageName);
