@@ -378,11 +378,7 @@ int16_t FrmSelBrine::iCheckInput(int index)
     auto refuse = [this](int i, const std::string &msg) { return iRefuseBox(i, msg); };
     const std::string cmb0 = szCmbText(Cmb[0]);
     switch (index) {
-    case 0:
-        s.flCapReq = read(0, UM_POWER_KW);
-        if (s.flCapReq <= 0)
-            return refuse(0, "0 < " + szCap(0));
-        return 0;
+    case 0: return iCheckCapacity(s.flCapReq);
     case 1:
         s.flTemIng = read(1, UM_TEMP);
         // The fluid enters (and, given, leaves) colder than the air.
@@ -391,15 +387,7 @@ int16_t FrmSelBrine::iCheckInput(int index)
         if (s.flFluMod == 2.0 && s.flTemAri <= s.flTemUsc)
             return refuse(1, cmb0 + " < " + szCap(3));
         return 0;
-    case 2:
-        if (s.flFluMod == 1.0) {
-            s.flFluPor = read(2, UM_LIQ_FLOW);
-            if (s.flFluPor <= 0)
-                return refuse(2, "0 < " + cmb0);
-        } else {
-            s.flTemUsc = read(2, UM_TEMP);
-        }
-        return 0;
+    case 2: return iCheckFluidSide(s.flFluMod == 1.0, s.flFluPor, s.flTemUsc);
     case 3: s.flTemAri = read(3, UM_TEMP); return 0;
     case 4:
         if (!Txt[4]->isHidden()) {
@@ -418,10 +406,7 @@ int16_t FrmSelBrine::iCheckInput(int index)
             s.flMaxDP = 0;
             return 0;
         }
-        s.flMaxDP = read(5, UM_PRESS_KPA);
-        if (s.flMaxDP <= 0 || s.flMaxDP > 150)
-            return refuse(5, "0 < " + szCap(5) + " <= " + szFmtUm(150, UM_PRESS_KPA));
-        return 0;
+        return iCheckMaxDP(s.flMaxDP);
     case 6:
         if (Txt[6]->isHidden()) {
             s.flRiserva = 0;

@@ -408,11 +408,7 @@ int16_t FrmSelDryCo::iCheckInput(int index)
     auto refuse = [this](int i, const std::string &msg) { return iRefuseBox(i, msg); };
     const std::string cmb0 = szCmbText(Cmb[0]);
     switch (index) {
-    case 0:
-        s.flCapReq = read(0, UM_POWER_KW);
-        if (s.flCapReq <= 0)
-            return refuse(0, "0 < " + szCap(0));
-        return 0;
+    case 0: return iCheckCapacity(s.flCapReq);
     case 1:
         s.flTemIng = read(1, UM_TEMP);
         // The fluid enters warmer than the air and leaves colder than it enters.
@@ -425,15 +421,7 @@ int16_t FrmSelDryCo::iCheckInput(int index)
                 return refuse(1, szCap(1) + " < " + cmb0);
         }
         return 0;
-    case 2:
-        if (s.iFluMod == 1) {
-            s.flFluPor = read(2, UM_LIQ_FLOW);
-            if (s.flFluPor <= 0)
-                return refuse(2, "0 < " + cmb0);
-        } else {
-            s.flTemUsc = read(2, UM_TEMP);
-        }
-        return 0;
+    case 2: return iCheckFluidSide(s.iFluMod == 1, s.flFluPor, s.flTemUsc);
     case 3:
         s.flTemAri = read(3, UM_TEMP);
         if (s.flTemIng < s.flTemAri)
@@ -441,11 +429,7 @@ int16_t FrmSelDryCo::iCheckInput(int index)
         if (s.iFluMod != 1 && s.flTemAri >= s.flTemUsc)
             return refuse(3, szCap(3) + " >= " + cmb0);
         return 0;
-    case 5:
-        s.flMaxDP = read(5, UM_PRESS_KPA);
-        if (s.flMaxDP <= 0 || s.flMaxDP > 150)
-            return refuse(5, "0 < " + szCap(5) + " <= " + szFmtUm(150, UM_PRESS_KPA));
-        return 0;
+    case 5: return iCheckMaxDP(s.flMaxDP);
     case 6:
         s.flAltitud = read(6, UM_DIST);
         if (s.flAltitud < 0)

@@ -213,6 +213,34 @@ int16_t FrmSelH2O::iRefuseBox(int i, const std::string &msg)
     return -1;
 }
 
+int16_t FrmSelH2O::iCheckCapacity(double &flCapReq)
+{
+    flCapReq = flReadBox(0, UM_POWER_KW);
+    if (flCapReq <= 0)
+        return iRefuseBox(0, "0 < " + szCap(0));
+    return 0;
+}
+
+int16_t FrmSelH2O::iCheckFluidSide(bool bFlowGiven, double &flFluPor, double &flTemUsc)
+{
+    if (bFlowGiven) {
+        flFluPor = flReadBox(2, UM_LIQ_FLOW);
+        if (flFluPor <= 0)
+            return iRefuseBox(2, "0 < " + szCmbText(Cmb[0]));
+    } else {
+        flTemUsc = flReadBox(2, UM_TEMP);
+    }
+    return 0;
+}
+
+int16_t FrmSelH2O::iCheckMaxDP(double &flMaxDP)
+{
+    flMaxDP = flReadBox(5, UM_PRESS_KPA);
+    if (flMaxDP <= 0 || flMaxDP > 150)
+        return iRefuseBox(5, "0 < " + szCap(5) + " <= " + szFmtUm(150, UM_PRESS_KPA));
+    return 0;
+}
+
 void FrmSelH2O::vFluidOf(std::string &szFluDes, std::string &szMixDes, ST_REF_H2O &mix)
 {
     vParseH2oMixCbo(Cmb[2], mix);

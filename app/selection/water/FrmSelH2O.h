@@ -130,6 +130,13 @@ protected:
     double flReadBox(int i, int iUm);
     // The message, the box emptied, the focus in it: -1.
     int16_t iRefuseBox(int i, const std::string &msg);
+    // The field checks both lines make alike, each 0 or -1 (refused): the
+    // required capacity (box 0) above 0; the fluid side (box 2) as the flow,
+    // above 0, or as the outlet temperature; the largest pressure drop (box
+    // 5) above 0 and at most 150 kPa.
+    int16_t iCheckCapacity(double &flCapReq);
+    int16_t iCheckFluidSide(bool bFlowGiven, double &flFluPor, double &flTemUsc);
+    int16_t iCheckMaxDP(double &flMaxDP);
     // The fluid and mixture of the lists into the record; false when either
     // is empty.
     template <class Sel>
