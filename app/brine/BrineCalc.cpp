@@ -33,21 +33,8 @@ int16_t iRowsPerGroup(long nFamGam) { return nFamGam < 1 ? 0 : vb::CInt(2.0 / st
 
 ST_H2O_DUTY CBrineCalc::stDuty() const
 {
-    ST_H2O_DUTY d;
-    d.line = H2OLine::Brine;
-    d.flTemIng = stSel.flTemIng;
-    d.flTemUsc = stSel.flTemUsc;
-    d.flFluPor = stSel.flFluPor;
-    d.bFlowGiven = stSel.flFluMod == 1.0;
-    d.flTemAri = stSel.flTemAri;
+    ST_H2O_DUTY d = stH2ODutyOf(stSel, H2OLine::Brine, stSel.flFluMod == 1.0, stOpzScam, stFluUsr);
     d.flUmiRel = stSel.flUmiRel;
-    d.flMaxDP = stSel.flMaxDP;
-    d.flRiserva = stSel.flRiserva;
-    d.iCodFlu = stSel.iCodFlu;
-    d.flMixF0 = stSel.flMixF0;
-    d.flCo0 = stOpzScam.flCo0;
-    d.flCo1 = stOpzScam.flCo1;
-    d.stFluUsr = stFluUsr;
     return d;
 }
 

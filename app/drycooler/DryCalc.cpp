@@ -54,22 +54,9 @@ double flDrySonTot(int16_t iSonType, ST_ITEM &st, int16_t u, double &flSonDst)
 
 ST_H2O_DUTY CDryCalc::stDuty() const
 {
-    ST_H2O_DUTY d;
-    d.line = H2OLine::Dry;
-    d.flTemIng = stSel.flTemIng;
-    d.flTemUsc = stSel.flTemUsc;
-    d.flFluPor = stSel.flFluPor;
-    d.bFlowGiven = stSel.iFluMod == 1;
-    d.flTemAri = stSel.flTemAri;
+    ST_H2O_DUTY d = stH2ODutyOf(stSel, H2OLine::Dry, stSel.iFluMod == 1, stOpzScam, stFluUsr);
     d.flUmiRel = 0;
-    d.flMaxDP = stSel.flMaxDP;
-    d.flRiserva = stSel.flRiserva;
     d.flAltitud = stSel.flAltitud;
-    d.iCodFlu = stSel.iCodFlu;
-    d.flMixF0 = stSel.flMixF0;
-    d.flCo0 = stOpzScam.flCo0;
-    d.flCo1 = stOpzScam.flCo1;
-    d.stFluUsr = stFluUsr;
     return d;
 }
 

@@ -52,6 +52,30 @@ struct ST_H2O_DUTY {
     ST_FLU_USR stFluUsr;   // the user-defined fluid (mm²/s viscosity)
 };
 
+// The duty of a line's selection record `s` (its fluid temperatures, flow,
+// air, largest pressure drop, reserve and fluid) with the factors of its
+// exchanger option and the user-defined fluid; humidity and altitude, which
+// only some lines hand over, are left for the line to set.
+template <class Sel, class Opz>
+ST_H2O_DUTY stH2ODutyOf(const Sel &s, H2OLine line, bool bFlowGiven, const Opz &opzScam, const ST_FLU_USR &fluUsr)
+{
+    ST_H2O_DUTY d;
+    d.line = line;
+    d.flTemIng = s.flTemIng;
+    d.flTemUsc = s.flTemUsc;
+    d.flFluPor = s.flFluPor;
+    d.bFlowGiven = bFlowGiven;
+    d.flTemAri = s.flTemAri;
+    d.flMaxDP = s.flMaxDP;
+    d.flRiserva = s.flRiserva;
+    d.iCodFlu = s.iCodFlu;
+    d.flMixF0 = s.flMixF0;
+    d.flCo0 = opzScam.flCo0;
+    d.flCo1 = opzScam.flCo1;
+    d.stFluUsr = fluUsr;
+    return d;
+}
+
 // The header table TbCol, read once per calculation so that no rating
 // reads the database.
 class H2OHeaders {
