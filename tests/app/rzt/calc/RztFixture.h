@@ -15,6 +15,7 @@
 #include "platform/ui/MsgService.h"
 #include "platform/vb/Regional.h"
 #include "support/EngineSupport.h"
+#include "support/ProgramFixture.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -60,16 +61,7 @@ protected:
     // The rows of a query on the catalogue.
     std::vector<std::vector<vb::Variant>> rows(const std::string &sql, const db::Params &params = {})
     {
-        db::Recordset rs;
-        EXPECT_TRUE(bCatOpen(kDbVarnel, sql, rs, params)) << sql;
-        std::vector<std::vector<vb::Variant>> out;
-        for (; rs.isOpen() && !rs.Eof(); rs.MoveNext()) {
-            std::vector<vb::Variant> r;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                r.push_back(rs.Fields(i));
-            out.push_back(r);
-        }
-        return out;
+        return testsupport::catRows(sql, params);
     }
 
     // A tube of the catalogue with its first material and wall, as the
