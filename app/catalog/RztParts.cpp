@@ -8,13 +8,15 @@ namespace {
 
 int16_t bFlagOf(const vb::Variant &v) { return flVar2Dbl(v) != 0 ? -1 : 0; }
 
-// Opens the row of a key; false (the record reset) when the query failed.
+// Opens the row of a key (or keys) and reads it into the record; false (the
+// record reset) when the query failed, false (the record as it was) when
+// there is no such row.
 template <typename Rec, typename Reset, typename Read>
-bool bLoadByKey(Rec &st, const std::string &szSql, int32_t lKey, Reset reset, Read read)
+bool bLoadByKeys(Rec &st, const std::string &szSql, const db::Params &keys, Reset reset, Read read)
 {
     db::Recordset rs;
     gszSql = szSql;
-    if (!bCatOpen(kDbVarnel, gszSql, rs, {static_cast<int64_t>(lKey)})) {
+    if (!bCatOpen(kDbVarnel, gszSql, rs, keys)) {
         reset(st);
         return false;
     }
@@ -27,81 +29,74 @@ bool bLoadByKey(Rec &st, const std::string &szSql, int32_t lKey, Reset reset, Re
     return ok;
 }
 
+template <typename Rec, typename Reset, typename Read>
+bool bLoadByKey(Rec &st, const std::string &szSql, int32_t lKey, Reset reset, Read read)
+{
+    return bLoadByKeys(st, szSql, {static_cast<int64_t>(lKey)}, reset, read);
+}
+
 } // namespace
 
 void vLoadStRztMoto(int32_t lKey, ST_RZT_MOTO &st)
 {
+    // Reset first: a key with no row leaves the reset record.
     vResetStRztMoto(st);
-    db::Recordset rs;
-    gszSql = "SELECT * FROM TbRztMoto WHERE pkMoto=?";
-    if (!bCatOpen(kDbVarnel, gszSql, rs, {static_cast<int64_t>(lKey)}))
-        return;
-    if (!rs.Eof()) {
-        st.pkMoto = lVar2Lng(rs["pkMoto"]);
-        st.szDesc = szVar2Str(rs["szDesc"]);
-        st.iNdxVi = iVar2Int(rs["iNdxVi"]);
-        st.flTMax = flVar2Dbl(rs["flTMax"]);
-        st.iNumPo = iVar2Int(rs["iNumPo"]);
-        st.flVolt = flVar2Dbl(rs["flVolt"]);
-        st.flFreq = flVar2Dbl(rs["flFreq"]);
-        st.fl_Rpm = flVar2Dbl(rs["fl_Rpm"]);
-        st.flCosF = flVar2Dbl(rs["flCosF"]);
-        st.flAmpe = flVar2Dbl(rs["flAmpe"]);
-        st.i_Flag = iVar2Int(rs["i_Flag"]);
-        st.bMotOn = bFlagOf(rs["bMotOn"]);
-        st.szNote = szVar2Str(rs["szNote"]);
-    }
-    rs.Close();
+    bLoadByKey(st, "SELECT * FROM TbRztMoto WHERE pkMoto=?", lKey, vResetStRztMoto,
+               [](ST_RZT_MOTO &s, const db::Recordset &rs) {
+                   s.pkMoto = lVar2Lng(rs["pkMoto"]);
+                   s.szDesc = szVar2Str(rs["szDesc"]);
+                   s.iNdxVi = iVar2Int(rs["iNdxVi"]);
+                   s.flTMax = flVar2Dbl(rs["flTMax"]);
+                   s.iNumPo = iVar2Int(rs["iNumPo"]);
+                   s.flVolt = flVar2Dbl(rs["flVolt"]);
+                   s.flFreq = flVar2Dbl(rs["flFreq"]);
+                   s.fl_Rpm = flVar2Dbl(rs["fl_Rpm"]);
+                   s.flCosF = flVar2Dbl(rs["flCosF"]);
+                   s.flAmpe = flVar2Dbl(rs["flAmpe"]);
+                   s.i_Flag = iVar2Int(rs["i_Flag"]);
+                   s.bMotOn = bFlagOf(rs["bMotOn"]);
+                   s.szNote = szVar2Str(rs["szNote"]);
+               });
 }
 
 void vLoadStRztVent(int32_t lKey, ST_RZT_VENT &st)
 {
     vResetStRztVent(st);
-    db::Recordset rs;
-    gszSql = "SELECT * FROM TbRztVent WHERE pkVent = ?";
-    if (!bCatOpen(kDbVarnel, gszSql, rs, {static_cast<int64_t>(lKey)}))
-        return;
-    if (!rs.Eof()) {
-        st.pkVent = lVar2Lng(rs["pkVent"]);
-        st.szDesc = szVar2Str(rs["szDesc"]);
-        st.iNdxVi = iVar2Int(rs["iNdxVi"]);
-        st.iNumPa = iVar2Int(rs["iNumPa"]);
-        st.iOrien = iVar2Int(rs["iOrien"]);
-        st.flAngl = flVar2Dbl(rs["flAngl"]);
-        st.flDiam = flVar2Dbl(rs["flDiam"]);
-        st.bVenOn = bFlagOf(rs["bVenOn"]);
-        st.szNote = szVar2Str(rs["szNote"]);
-    }
-    rs.Close();
+    bLoadByKey(st, "SELECT * FROM TbRztVent WHERE pkVent = ?", lKey, vResetStRztVent,
+               [](ST_RZT_VENT &s, const db::Recordset &rs) {
+                   s.pkVent = lVar2Lng(rs["pkVent"]);
+                   s.szDesc = szVar2Str(rs["szDesc"]);
+                   s.iNdxVi = iVar2Int(rs["iNdxVi"]);
+                   s.iNumPa = iVar2Int(rs["iNumPa"]);
+                   s.iOrien = iVar2Int(rs["iOrien"]);
+                   s.flAngl = flVar2Dbl(rs["flAngl"]);
+                   s.flDiam = flVar2Dbl(rs["flDiam"]);
+                   s.bVenOn = bFlagOf(rs["bVenOn"]);
+                   s.szNote = szVar2Str(rs["szNote"]);
+               });
 }
 
 bool bLoadStRztCurv(int32_t lKeyMoto, int32_t lKeyVent, ST_RZT_CURV &st)
 {
     vResetStRztCurv(st);
-    db::Recordset rs;
-    gszSql = "SELECT * FROM TbRztCurv  WHERE pkVent = ? AND   pkMoto = ?";
-    if (!bCatOpen(kDbVarnel, gszSql, rs, {static_cast<int64_t>(lKeyVent), static_cast<int64_t>(lKeyMoto)}))
-        return false;
-    bool ok = false;
-    if (!rs.Eof()) {
-        st.pkMoto = lVar2Lng(rs["pkMoto"]);
-        st.pkVent = lVar2Lng(rs["pkVent"]);
-        st.flSc = flVar2Dbl(rs["flSc"]);
-        double *m[4] = {&st.flM0, &st.flM1, &st.flM2, &st.flM3};
-        double *p[4] = {&st.flP0, &st.flP1, &st.flP2, &st.flP3};
-        int16_t *d[4] = {&st.i_D0, &st.i_D1, &st.i_D2, &st.i_D3};
-        double *w[4] = {&st.flW0, &st.flW1, &st.flW2, &st.flW3};
-        for (int i = 0; i < 4; ++i) {
-            const std::string n = std::to_string(i);
-            *m[i] = flVar2Dbl(rs["flM" + n]);
-            *p[i] = flVar2Dbl(rs["flP" + n]);
-            *d[i] = iVar2Int(rs["i_D" + n]);
-            *w[i] = flVar2Dbl(rs["flW" + n]);
-        }
-        ok = true;
-    }
-    rs.Close();
-    return ok;
+    return bLoadByKeys(st, "SELECT * FROM TbRztCurv  WHERE pkVent = ? AND   pkMoto = ?",
+                       {static_cast<int64_t>(lKeyVent), static_cast<int64_t>(lKeyMoto)}, vResetStRztCurv,
+                       [](ST_RZT_CURV &s, const db::Recordset &rs) {
+                           s.pkMoto = lVar2Lng(rs["pkMoto"]);
+                           s.pkVent = lVar2Lng(rs["pkVent"]);
+                           s.flSc = flVar2Dbl(rs["flSc"]);
+                           double *m[4] = {&s.flM0, &s.flM1, &s.flM2, &s.flM3};
+                           double *p[4] = {&s.flP0, &s.flP1, &s.flP2, &s.flP3};
+                           int16_t *d[4] = {&s.i_D0, &s.i_D1, &s.i_D2, &s.i_D3};
+                           double *w[4] = {&s.flW0, &s.flW1, &s.flW2, &s.flW3};
+                           for (int i = 0; i < 4; ++i) {
+                               const std::string n = std::to_string(i);
+                               *m[i] = flVar2Dbl(rs["flM" + n]);
+                               *p[i] = flVar2Dbl(rs["flP" + n]);
+                               *d[i] = iVar2Int(rs["i_D" + n]);
+                               *w[i] = flVar2Dbl(rs["flW" + n]);
+                           }
+                       });
 }
 
 bool bLoadStRztMate(ST_RZT_MATE &st, int32_t lKey)
