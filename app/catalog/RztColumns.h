@@ -5,11 +5,10 @@
 // for a column name and a field: S text, I Integer, L Long, D Double,
 // F flag, and R an Integer a reader rounds from a number.
 //
-// Conf and Dagg are the records, const for a writer. What only one side
-// does stays with it: the key, the stereo flag and the time of the save;
-// the curve's keys and the fin thickness's material read a second time.
-#include "app/catalog/RztConf.h"
-
+// Conf, Dagg and Out are the records of RztConf.h (ST_RZT_CONF, ST_RZT_DAGG,
+// ST_RZT_CAL_OUT), const for a writer. What only one side does stays with
+// it: the key, the stereo flag and the time of the save; the curve's keys
+// and the fin thickness's material read a second time.
 #include <string>
 
 namespace rztcols {
