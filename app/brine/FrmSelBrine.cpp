@@ -9,7 +9,6 @@
 #include "app/core/State.h"
 #include "app/core/Units.h"
 #include "app/output/PrtLayout.h"
-#include "app/output/TecData.h"
 #include "app/selection/Limits.h"
 #include "app/selection/Pictures.h"
 #include "app/selection/Pricing.h"
@@ -575,11 +574,7 @@ void FrmSelBrine::vPrint()
         for (const char *k : {"H040", "H041", "H042", "H050", "H051", "H052", "H140", "H141", "H142", "B004", "B014",
                                "F014"})
             prt.setLbl(k, "");
-    int16_t iCollVar = 0;
-    ST_ITEM st = stPrtModel(r, kBrineColFam, iCollVar);
-    std::string alim = s.iBitAlim == 0 ? std::string() : s.szOpzAlim;
-    vPrtTecData(&prt, st, 8, 4, shown.opzSbri.szDes, shown.opzSbri.szSfx, iCollVar, alim);
-    prt.showModal();
+    vPrtModelAndShow(prt, r, kBrineColFam, 4, shown.opzSbri.szDes, shown.opzSbri.szSfx, s.iBitAlim, s.szOpzAlim);
 }
 
 void FrmSelBrine::vPrintFile()

@@ -9,7 +9,6 @@
 #include "app/core/Units.h"
 #include "app/drycooler/PrtDryCo.h"
 #include "app/output/PrtLayout.h"
-#include "app/output/TecData.h"
 #include "app/selection/Limits.h"
 #include "app/selection/Pictures.h"
 #include "app/selection/Pricing.h"
@@ -617,11 +616,7 @@ void FrmSelDryCo::vPrint()
                            " mt.");
     prt.setLbl("F155", vb::Left(vb::Trim(p[315]), 1) == "*" ? p[435] : std::string());
 
-    int16_t iCollVar = 0;
-    ST_ITEM st = stPrtModel(r, kDryColFam, iCollVar);
-    std::string alim = s.iBitAlim == 0 ? std::string() : s.szOpzAlim;
-    vPrtTecData(&prt, st, 4, s.iFluAri, "", "", iCollVar, alim);
-    prt.showModal();
+    vPrtModelAndShow(prt, r, kDryColFam, s.iFluAri, "", "", s.iBitAlim, s.szOpzAlim);
 }
 
 void FrmSelDryCo::vPrintFile()

@@ -8,6 +8,7 @@
 #include "app/core/Units.h"
 #include "app/output/FrmHlp.h"
 #include "app/output/PrtLayout.h"
+#include "app/output/TecData.h"
 #include "app/selection/FrmDefRef.h"
 #include "app/selection/FrmLmtDim.h"
 #include "app/selection/Limits.h"
@@ -334,13 +335,16 @@ void FrmSelH2O::vPrtCommon(PrtLayout &prt, const ST_PRT &p, const char *szCliKey
     }
 }
 
-ST_ITEM FrmSelH2O::stPrtModel(int r, int iColFam, int16_t &iCollVar) const
+void FrmSelH2O::vPrtModelAndShow(PrtLayout &prt, int r, int iColFam, int16_t iOrient, const std::string &szDesSbr,
+                                 const std::string &szCodSbr, int16_t iBitAlim, const std::string &szOpzAlim)
 {
     ST_ITEM st;
     st.iFami = static_cast<int16_t>(iVar2Int(vb::Variant(vb::Trim(arr.Value(r, iColFam)))));
     st.iGamm = static_cast<int16_t>(iVar2Int(vb::Variant(vb::Trim(arr.Value(r, iColFam + 1)))));
     st.szCod = vb::Trim(arr.Value(r, iColFam + 2));
     gbLogoPrt = vb::Left(st.szCod, 3) != "QXH";
-    iCollVar = iVar2Int(vb::Variant(vb::Trim(arr.Value(r, iColFam + 3))));
-    return st;
+    std::string alim = iBitAlim == 0 ? std::string() : szOpzAlim;
+    vPrtTecData(&prt, st, line_.iKind, iOrient, szDesSbr, szCodSbr,
+                iVar2Int(vb::Variant(vb::Trim(arr.Value(r, iColFam + 3)))), alim);
+    prt.showModal();
 }

@@ -158,9 +158,11 @@ protected:
     // customer (caption label szCliKey) and first note, the fan notes.
     void vPrtCommon(PrtLayout &prt, const ST_PRT &p, const char *szCliKey, const std::string &szCus,
                     const std::string &szNo0);
-    // The model of grid row r (family, range and code from iColFam on; the
-    // maker's logo unless a QXH model) and its header variant.
-    ST_ITEM stPrtModel(int r, int iColFam, int16_t &iCollVar) const;
+    // The technical block of grid row r's model (family, range, code and
+    // header variant from iColFam on; the maker's logo unless a QXH model;
+    // the supply option when one was chosen), then the sheet shown.
+    void vPrtModelAndShow(PrtLayout &prt, int r, int iColFam, int16_t iOrient, const std::string &szDesSbr,
+                          const std::string &szCodSbr, int16_t iBitAlim, const std::string &szOpzAlim);
 
     const Line line_;
 
