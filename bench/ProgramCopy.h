@@ -8,6 +8,7 @@
 #include "app/core/Dictionary.h"
 #include "app/core/Helpers.h"
 #include "app/core/Startup.h"
+#include "app/core/State.h"
 #include "platform/sys/ProgramFolder.h"
 
 #include <QDir>

@@ -4,7 +4,6 @@
 // selections and counts the engine's ratings in them.
 #include "app/core/CDatabase.h"
 #include "app/core/Startup.h"
-#include "app/core/State.h" // ProgramCopy.h starts the program up to its grid captions
 #include "app/selection/water/CoilH2O.h"
 #include "bench/ProgramCopy.h"
 #include "platform/sys/ProgramFolder.h"
