@@ -257,6 +257,12 @@ public:
     Go ltStep();
     Go finalHt();
     Go outOfPasses();
+    // The closing HT run's coil: the HT tubes, no row pass sought, the rows
+    // given, the pack length and the HT step's pitch.
+    void closingHtGeometry(OndrixCoil::Calcoli &e, float rows);
+    // The closing HT run's air (as the LT rows leave it, at the block's mass
+    // flow) and its fluid.
+    void closingHtAirAndFluid(OndrixCoil::Calcoli &e);
     // The HT fluid side of the closing runs: the flow per unit by the flow type.
     void setHtFlow(OndrixCoil::Calcoli &e);
     void readHt(OndrixCoil::Calcoli &e);

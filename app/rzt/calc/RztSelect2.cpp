@@ -232,6 +232,30 @@ Go Search2::htSizing()
     return htCandidate();
 }
 
+void Search2::closingHtGeometry(Calcoli &e, float rows)
+{
+    Calcoli::Scope scope(e);
+    auto b = e.Batt();
+    b->setFlag1(1);
+    b->setNtubi(tubesH);
+    b->setNrReTus(0);
+    b->setnr(rows);
+    b->setLpacco(packLength);
+    b->setpa(H.curPitch());
+}
+
+void Search2::closingHtAirAndFluid(Calcoli &e)
+{
+    Calcoli::Scope scope(e);
+    auto b = e.Batt();
+    b->setTariaingr(airOutTemp);
+    b->setUrariaingr(airOutHum);
+    b->setMass(1);
+    b->setMassica(blockAir);
+    e.Refrig()->settingrfl(fH.inletTemp);
+    setHtFlow(e);
+}
+
 void Search2::setHtFlow(Calcoli &e) { setFlow(e, p.flPorFluH, p.iPoFlTypH, p.flTemUscH, fH.unitFlow); }
 
 void Search2::readHt(Calcoli &e)
@@ -373,26 +397,10 @@ Go Search2::finalHt()
     auto b = e.Batt();
     auto r = e.Refrig();
     const float limit = sng(dag.flVelMax);
-    const auto geometry = [&] {
-        b->setFlag1(1);
-        b->setNtubi(tubesH);
-        b->setNrReTus(0);
-        b->setnr(H.curRows());
-        b->setLpacco(packLength);
-        b->setpa(H.curPitch());
-    };
-    const auto airAndFluid = [&] {
-        b->setTariaingr(airOutTemp);
-        b->setUrariaingr(airOutHum);
-        b->setMass(1);
-        b->setMassica(blockAir);
-        r->settingrfl(fH.inletTemp);
-        setHtFlow(e);
-    };
-    geometry();
+    closingHtGeometry(e, H.curRows());
     b->setNalimNts(0);
     b->setNalim(lastFeedsH);
-    airAndFluid();
+    closingHtAirAndFluid(e);
     handOverCandidateTail(e, false, false, true);
     int16_t rc = iRztCalcolo(e);
     if (rc != 0)
@@ -412,10 +420,10 @@ Go Search2::finalHt()
                 H.curPitch() = 6.0f;
             }
         }
-        geometry();
+        closingHtGeometry(e, H.curRows());
         b->setNalimNts(1);
         b->setnts(!cut && tubesPerCircuitH == 4 ? 3 : 1);
-        airAndFluid();
+        closingHtAirAndFluid(e);
         handOverCandidateTail(e, false, false, cut);
         rc = iRztCalcolo(e);
         if (rc != 0)
@@ -446,21 +454,10 @@ Go Search2::outOfPasses()
         Calcoli &e = *calc1;
         Calcoli::Scope scope(e);
         auto b = e.Batt();
-        auto r = e.Refrig();
-        b->setFlag1(1);
-        b->setNtubi(tubesH);
-        b->setNrReTus(0);
-        b->setnr(lastRowsH);
-        b->setLpacco(packLength);
-        b->setpa(H.curPitch());
+        closingHtGeometry(e, lastRowsH);
         b->setNalimNts(1);
         b->setnts(1);
-        b->setTariaingr(airOutTemp);
-        b->setUrariaingr(airOutHum);
-        b->setMass(1);
-        b->setMassica(blockAir);
-        r->settingrfl(fH.inletTemp);
-        setHtFlow(e);
+        closingHtAirAndFluid(e);
         handOverCandidateTail(e, false, false, false);
         const int16_t rc = iRztCalcolo(e);
         if (rc != 0)
