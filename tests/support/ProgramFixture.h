@@ -23,6 +23,7 @@
 #include "app/core/Units.h"
 #include "platform/ui/MsgService.h"
 #include "platform/vb/Regional.h"
+#include "support/CatalogueFolder.h"
 #include "support/ModalHelper.h"
 #include "support/ProgramFolder.h"
 #include "support/StartedProgram.h"
@@ -42,21 +43,6 @@ inline std::vector<std::string> boxTexts(const ui::ScopedRecordingMsgService &ms
     for (const auto &b : msgs.boxes)
         if (b.icon == icon)
             out.push_back(b.text);
-    return out;
-}
-
-// The rows of a catalogue query, each as its fields.
-inline std::vector<std::vector<vb::Variant>> catRows(const std::string &sql, const db::Params &params = {})
-{
-    db::Recordset rs;
-    EXPECT_TRUE(bCatOpen(kDbVarnel, sql, rs, params)) << sql;
-    std::vector<std::vector<vb::Variant>> out;
-    for (; rs.isOpen() && !rs.Eof(); rs.MoveNext()) {
-        std::vector<vb::Variant> r;
-        for (int i = 0; i < rs.FieldCount(); ++i)
-            r.push_back(rs.Fields(i));
-        out.push_back(r);
-    }
     return out;
 }
 

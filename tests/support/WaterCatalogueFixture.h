@@ -8,6 +8,7 @@
 #include "app/core/State.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/MsgService.h"
+#include "support/CatalogueFolder.h"
 #include "support/EngineSupport.h"
 #include "support/ProgramFolder.h"
 
@@ -19,21 +20,14 @@ class WaterCatalogueFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = std::make_unique<testsupport::ProgramFolder>();
-        folder->setCfg("SEPARATORE DECIMALE", ".");
-        sys::setProgramFolder(folder->path().toStdString());
-        sys::setProgramBaseName("Varnel32");
-        ASSERT_TRUE(CConfig::instance().LoadCFG("Varnel32"));
-        ASSERT_TRUE(CDatabase::instance().OpenConnection("VARNEL", true));
+        ASSERT_NO_FATAL_FAILURE(testsupport::vOpenCatalogueFolder(folder));
         gszDecSep = ".";
         testsupport::useEngineDbOf(*folder);
     }
     void TearDown() override
     {
         ::unsetenv("ONDRIXCOIL_DB");
-        CDatabase::instance().CloseConnection("VARNEL");
-        sys::setProgramFolder("");
-        sys::setProgramBaseName("");
+        testsupport::vCloseCatalogueFolder();
     }
 
     ui::ScopedRecordingMsgService msgs;

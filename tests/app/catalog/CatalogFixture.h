@@ -9,6 +9,7 @@
 #include "platform/ui/MsgService.h"
 #include "platform/vb/Regional.h"
 #include "platform/vb/Text.h"
+#include "support/CatalogueFolder.h"
 #include "support/ProgramFolder.h"
 
 #include <QComboBox>
@@ -21,13 +22,8 @@ class CatalogFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = std::make_unique<testsupport::ProgramFolder>();
-        folder->setCfg("SEPARATORE DECIMALE", ".");
-        sys::setProgramFolder(folder->path().toStdString());
-        sys::setProgramBaseName("Varnel32");
-        ASSERT_TRUE(CConfig::instance().LoadCFG("Varnel32"));
+        ASSERT_NO_FATAL_FAILURE(testsupport::vOpenCatalogueFolder(folder));
         CDatabase &db = CDatabase::instance();
-        ASSERT_TRUE(db.OpenConnection("VARNEL", true));
         ASSERT_TRUE(db.OpenConnection("RZTLCL", false));
         ASSERT_TRUE(db.OpenConnection("DICTIO", false));
         gszDecSep = ".";
@@ -39,9 +35,7 @@ protected:
         CDatabase &db = CDatabase::instance();
         db.CloseConnection("DICTIO");
         db.CloseConnection("RZTLCL");
-        db.CloseConnection("VARNEL");
-        sys::setProgramFolder("");
-        sys::setProgramBaseName("");
+        testsupport::vCloseCatalogueFolder();
     }
 
     // Runs statements on a database; fails the test when one fails.

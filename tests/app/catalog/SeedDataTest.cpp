@@ -18,19 +18,7 @@ namespace {
 // database: each name must be there.
 class SeedData : public CatalogFixture {
 protected:
-    std::vector<std::vector<vb::Variant>> rows(const std::string &sql)
-    {
-        db::Recordset rs;
-        EXPECT_TRUE(bCatOpen(kDbVarnel, sql, rs)) << sql;
-        std::vector<std::vector<vb::Variant>> out;
-        for (; rs.isOpen() && !rs.Eof(); rs.MoveNext()) {
-            std::vector<vb::Variant> r;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                r.push_back(rs.Fields(i));
-            out.push_back(r);
-        }
-        return out;
-    }
+    std::vector<std::vector<vb::Variant>> rows(const std::string &sql) { return testsupport::catRows(sql); }
     long count(const std::string &sql) { return static_cast<long>(rows(sql).size()); }
 };
 

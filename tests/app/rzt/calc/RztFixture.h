@@ -39,12 +39,7 @@ class RztFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = std::make_unique<testsupport::ProgramFolder>();
-        folder->setCfg("SEPARATORE DECIMALE", ".");
-        sys::setProgramFolder(folder->path().toStdString());
-        sys::setProgramBaseName("Varnel32");
-        ASSERT_TRUE(CConfig::instance().LoadCFG("Varnel32"));
-        ASSERT_TRUE(CDatabase::instance().OpenConnection("VARNEL", true));
+        ASSERT_NO_FATAL_FAILURE(testsupport::vOpenCatalogueFolder(folder));
         testsupport::useEngineDbOf(*folder);
         gbStereo = 0;
         defaults();
@@ -53,9 +48,7 @@ protected:
     void TearDown() override
     {
         setRztRater({});
-        CDatabase::instance().CloseConnection("VARNEL");
-        sys::setProgramFolder("");
-        sys::setProgramBaseName("");
+        testsupport::vCloseCatalogueFolder();
     }
 
     // The rows of a query on the catalogue.
