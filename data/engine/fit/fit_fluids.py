@@ -22,11 +22,36 @@ columns that bracket its mass percent (water being the 0 % column): linearly
 in mass fraction for density, specific heat and conductivity, linearly in
 the logarithm for viscosity.
 
-Plain Python 3, no packages needed:  python3 fit_fluids.py
+A row reaches down to the freezing point of its mixture (the catalogue's
+fluid list), below the coldest temperature its leaner column holds. So
+each column is first carried below its coldest tabulated point along its
+richer neighbour, itself carried the same way from the richest column down:
+the difference of the two (of their logarithms for viscosity) at the three
+coldest temperatures they share is extrapolated linearly in temperature.
+A row thus takes the colder data of its richer neighbour. Held against the
+tables (a column's coldest points hidden and carried again along its
+neighbour, `python3 fit_fluids.py --check`), carrying is true to density
+within 0.01 %, specific heat 0.1 % and conductivity 0.6 %, and to viscosity
+within 1.1 % over 5 K, 2.6 % over 10 K and 4.7 % over 15 K. The value at a
+row's lowest temperature is interpolated in temperature (cubic) from the
+grid around it: nothing is extrapolated below the freezing point.
+
+Each polynomial is the least-squares fit of the relative error, or, where
+that misses its limit, the fit of the smallest largest error (Lawson's
+iteration); a glycol's density and viscosity fall with temperature and its
+specific heat and conductivity rise, all the way across its range. A row
+spans its freezing point to 100 degC where every polynomial holds its limit;
+else its top comes down in steps of 5 K to TOP_FLOOR at the lowest, and
+where the viscosity polynomial (seven coefficients over up to two decades of
+viscosity) still misses its limit, its bottom rises by whole degrees above
+the freezing point.
+
+Plain Python 3, no packages needed:  python3 fit_fluids.py [--check]
 """
 import math
 import os
 import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SRC = os.path.join(HERE, "source")
@@ -101,16 +126,17 @@ def solve(a, b):
     return x
 
 
-def fit(ts, ys, degree):
-    """Least squares on the relative error; coefficients of t^0..t^degree."""
+def fit(ts, ys, degree, weights=None):
+    """Least squares on the relative error (each point weighted by weights,
+    1 by default); coefficients of t^0..t^degree."""
     lo, hi = min(ts), max(ts)
     c, h = (hi + lo) / 2.0, (hi - lo) / 2.0
     n = degree + 1
     a = [[0.0] * n for _ in range(n)]
     b = [0.0] * n
-    for t, y in zip(ts, ys):
+    for i_pt, (t, y) in enumerate(zip(ts, ys)):
         s = (t - c) / h
-        wgt = 1.0 / (y * y)
+        wgt = (weights[i_pt] if weights else 1.0) / (y * y)
         p = [s ** i for i in range(n)]
         for i in range(n):
             b[i] += wgt * p[i] * y
@@ -123,6 +149,47 @@ def fit(ts, ys, degree):
         for k in range(i + 1):
             out[k] += qi * math.comb(i, k) * (1.0 / h) ** i * (-c) ** (i - k)
     return out
+
+
+def fit_minimax(ts, ys, degree, shape, rounds=300):
+    """The polynomial of the smallest largest relative error that keeps the
+    shape, by Lawson's iteration: least squares whose weights grow where
+    the error is large."""
+    weights = [1.0] * len(ts)
+    best = None
+    for _ in range(rounds):
+        out = fit(ts, ys, degree, weights)
+        errs = [abs(evaluate(out, t) / y - 1.0) for t, y in zip(ts, ys)]
+        if (best is None or max(errs) < best[0]) and shape(out, ts[0], ts[-1]):
+            best = (max(errs), out)
+        total = sum(w * e for w, e in zip(weights, errs))
+        if total == 0:
+            break
+        weights = [w * e / total for w, e in zip(weights, errs)]
+    return best[1] if best else out
+
+
+def any_shape(coef, lo, hi):
+    return True
+
+
+def monotonic(sign):
+    """A shape: the polynomial, as the engine evaluates it, rises (sign 1) or
+    falls (sign -1) all the way from lo to hi (checked every 0.25 K)."""
+    def holds(coef, lo, hi):
+        n = int(round((hi - lo) / 0.25))
+        v = [evaluate(coef, lo + (hi - lo) * i / n) for i in range(n + 1)]
+        return all((b - a) * sign > 0 for a, b in zip(v, v[1:]))
+    return holds
+
+
+def fit_within(ts, ys, degree, limit, shape=any_shape):
+    """Least squares, or, where that misses the limit or the shape, the
+    minimax fit that keeps the shape."""
+    c = fit(ts, ys, degree)
+    if worst(c, ts, ys) <= limit and shape(c, ts[0], ts[-1]):
+        return c
+    return fit_minimax(ts, ys, degree, shape)
 
 
 def single(x):
@@ -145,6 +212,10 @@ def worst(coef, ts, ys):
 # ---- the fluid rows ----------------------------------------------------------
 
 DEGREE = {"rho": 3, "cp": 3, "k": 3, "nu": 6}
+# A glycol solution's density and viscosity fall with temperature, its
+# specific heat and conductivity rise, over every row's range.
+GLYCOL_SHAPE = {"rho": monotonic(-1), "cp": monotonic(1), "k": monotonic(1), "nu": monotonic(-1)}
+ANY_SHAPE = {"rho": any_shape, "cp": any_shape, "k": any_shape, "nu": any_shape}
 LIMIT = {"rho": 0.002, "cp": 0.002, "k": 0.005, "nu": 0.015}
 
 
@@ -168,13 +239,49 @@ def water_table(water, ts):
     }
 
 
-def glycol_table(prefix, mass, water, tmax):
-    grids = {
-        "rho": read_grid(prefix + "-rho.tsv"),
-        "cp": read_grid(prefix + "-cp.tsv"),
-        "k": read_grid(prefix + "-k.tsv"),
-        "mu": read_grid(prefix + "-mu.tsv"),
-    }
+PROPS = ("rho", "cp", "k", "mu")
+
+# Freezing points of the glycol rows, degC, by mass percent: the catalogue's
+# fluid list (ASHRAE Handbook - Fundamentals 2009, chapter 31).
+FREEZING = {
+    "eg": {10: -3.4, 20: -7.9, 30: -14.0, 40: -22.3, 50: -33.8},
+    "pg": {10: -3.3, 20: -7.1, 30: -12.7, 40: -21.1, 50: -33.5},
+}
+
+# The lowest top of a row's range, degC: 90 (the dry-cooler line's reference
+# runs take the fluid in at 90 degC), 80 for propylene glycol 50 %, whose
+# viscosity polynomial misses its limit above 80 degC even from -15 degC.
+TOP_FLOOR = {("pg", 50): 80.0}
+
+
+def to_fit(p, y):
+    return math.log(y) if p == "mu" else y
+
+
+def from_fit(p, v):
+    return math.exp(v) if p == "mu" else v
+
+
+def carry_below(col, richer, p):
+    """col carried below its coldest point along its richer neighbour: their
+    difference (of the logarithms for viscosity) at the three coldest
+    temperatures they share, extrapolated linearly in temperature."""
+    shared = sorted(t for t in col if t in richer)[:3]
+    d = [to_fit(p, col[t]) - to_fit(p, richer[t]) for t in shared]
+    tm, dm = sum(shared) / 3.0, sum(d) / 3.0
+    slope = sum((t - tm) * (x - dm) for t, x in zip(shared, d)) / sum((t - tm) ** 2 for t in shared)
+    out = dict(col)
+    for t in richer:
+        if t < shared[0]:
+            out[t] = from_fit(p, to_fit(p, richer[t]) + d[0] + slope * (t - shared[0]))
+    return out
+
+
+def read_columns(prefix):
+    """The tabulated columns, [(mass %, vol %, {property: {T: value}})],
+    in the engine's units, leanest first; columns past the volume to mass
+    table are left out."""
+    grids = {p: read_grid("%s-%s.tsv" % (prefix, p)) for p in PROPS}
     for g in grids["k"].values():
         for t in g:
             g[t] /= 1000.0  # W/(m K)
@@ -182,33 +289,75 @@ def glycol_table(prefix, mass, water, tmax):
         for t in g:
             g[t] *= 1e-5  # Pa s
     v2m = read_pairs(prefix + "-vol2mass.tsv")
-    columns = sorted((interp(v2m, v), v) for v in grids["rho"] if v <= v2m[-1][0])
-    below = (0.0, None)
-    above = None
-    for m, v in columns:
-        if m <= mass:
-            below = (m, v)
-        elif above is None:
-            above = (m, v)
-    temps = [t for t in sorted(grids["rho"][above[1]]) if t <= tmax]
-    if below[1] is None:
-        temps = [t for t in temps if t >= 0]
-        low = water_table(water, temps)
-    else:
-        temps = [t for t in temps if t in grids["rho"][below[1]]]
-        low = {p: grids[p][below[1]] for p in grids}
-    high = {p: grids[p][above[1]] for p in grids}
+    return [(interp(v2m, v), v, {p: grids[p][v] for p in PROPS})
+            for v in sorted(grids["rho"]) if v <= v2m[-1][0]]
+
+
+def glycol_columns(prefix, water):
+    """Water and the tabulated columns, each carried below its coldest point
+    down to the coldest temperature of the richest column."""
+    cols = read_columns(prefix)
+    grid = sorted(set(t for c in cols for t in c[2]["rho"]))
+    wt = water_table(water, [t for t in grid if t >= 0])
+    cols = [(0.0, None, {p: wt[p] for p in PROPS})] + cols
+    for i in reversed(range(len(cols) - 1)):
+        m, v, c = cols[i]
+        cols[i] = (m, v, {p: carry_below(c[p], cols[i + 1][2][p], p) for p in PROPS})
+    return cols
+
+
+def lagrange(pts, t):
+    s = 0.0
+    for i, (ti, yi) in enumerate(pts):
+        w = 1.0
+        for j, (tj, _) in enumerate(pts):
+            if j != i:
+                w *= (t - tj) / (ti - tj)
+        s += w * yi
+    return s
+
+
+def glycol_table(cols, mass, tmin, tmax):
+    """The row of `mass` % by mass between the two columns around it, at the
+    columns' temperatures from tmin to tmax and at tmin itself."""
+    below = [c for c in cols if c[0] <= mass][-1]
+    above = [c for c in cols if c[0] > mass][0]
     f = (mass - below[0]) / (above[0] - below[0])
-    table = {}
-    for t in temps:
-        row = {}
-        for p in ("rho", "cp", "k"):
-            row[p] = low[p][t] + f * (high[p][t] - low[p][t])
-        row["mu"] = math.exp(math.log(low["mu"][t]) + f * (math.log(high["mu"][t]) - math.log(low["mu"][t])))
-        table[t] = row
+    lo, hi = below[2], above[2]
+
+    def at(t):
+        return {p: from_fit(p, to_fit(p, lo[p][t]) + f * (to_fit(p, hi[p][t]) - to_fit(p, lo[p][t])))
+                for p in PROPS}
+
+    grid = sorted(t for t in hi["rho"] if t in lo["rho"])
+    table = {t: at(t) for t in grid if tmin <= t <= tmax}
+    if tmin not in table:
+        near = sorted(grid, key=lambda t: abs(t - tmin))[:4]
+        rows = {t: at(t) for t in near}
+        table[tmin] = {p: from_fit(p, lagrange([(t, to_fit(p, rows[t][p])) for t in near], tmin))
+                       for p in PROPS}
     source = "between %s and %.1f %% by mass (%g %% by volume)" % (
-        "water" if below[1] is None else "%.1f %% (%g %% vol)" % below,
+        "water" if below[1] is None else "%.1f %% (%g %% vol)" % (below[0], below[1]),
         above[0], above[1])
+    return table, source
+
+
+def glycol_range(cols, mass, freezing, floor):
+    """The row's table on the widest range that every polynomial holds: from
+    the freezing point, the top from 100 degC down to `floor`, then the
+    bottom up by whole degrees."""
+    tmax = 100.0
+    while True:
+        table, source = glycol_table(cols, mass, freezing, tmax)
+        if fits_hold(table) or tmax - 5 < floor:
+            break
+        tmax -= 5
+    tmin = freezing
+    while not fits_hold(table):
+        tmin = math.floor(tmin) + 1.0
+        if tmin >= 0:
+            raise SystemExit("no range holds the limits at %g %%" % mass)
+        table, source = glycol_table(cols, mass, tmin, tmax)
     return table, source
 
 
@@ -222,9 +371,13 @@ def table_ys(table):
     }
 
 
-def fits_hold(table):
+def fits_hold(table, shapes=GLYCOL_SHAPE):
     ts, ys = table_ys(table)
-    return all(worst(fit(ts, ys[p], DEGREE[p]), ts, ys[p]) <= LIMIT[p] for p in ys)
+    for p in ys:
+        c = fit_within(ts, ys[p], DEGREE[p], LIMIT[p], shapes[p])
+        if worst(c, ts, ys[p]) > LIMIT[p] or not shapes[p](c, ts[0], ts[-1]):
+            return False
+    return True
 
 
 def row_sql(code, tiporef, name, glycol, table, degree_fits, note):
@@ -232,10 +385,11 @@ def row_sql(code, tiporef, name, glycol, table, degree_fits, note):
     coef = {}
     report = []
     for p in ("rho", "cp", "k", "nu"):
-        c = fit(ts, ys[p], degree_fits[p])
+        shape = (GLYCOL_SHAPE if glycol else ANY_SHAPE)[p]
+        c = fit_within(ts, ys[p], degree_fits[p], LIMIT[p], shape)
         err = worst(c, ts, ys[p])
-        if err > LIMIT[p]:
-            raise SystemExit("%s %s: fit error %.4f above %.4f" % (code, p, err, LIMIT[p]))
+        if err > LIMIT[p] or not shape(c, ts[0], ts[-1]):
+            raise SystemExit("%s %s: fit error %.4f above %.4f, or the fit turns" % (code, p, err, LIMIT[p]))
         coef[p] = c + [0.0] * (7 - len(c))
         report.append("%s %.2f%%" % (p, 100 * err))
     # hl: integral of cp from 0 degC, kJ/kg
@@ -275,7 +429,9 @@ def main():
         "-- in data/fluid-codes.md. Do not edit by hand: rerun the script.\n"
         "-- Water: NIST Chemistry WebBook, saturated liquid (IAPWS-95, IAPWS 2008\n"
         "-- viscosity, IAPWS 2011 conductivity). Glycols: ASHRAE Handbook -\n"
-        "-- Fundamentals (2001), aqueous ethylene and propylene glycol tables.\n"
+        "-- Fundamentals (2001), aqueous ethylene and propylene glycol tables,\n"
+        "-- each column carried below its coldest point along its richer\n"
+        "-- neighbour so that a row reaches the freezing point of its mixture.\n"
     ]
     ts = sorted(water["rho"])
     wt = {t: {"rho": water["rho"][t], "cp": water["cp"][t], "k": water["k"][t], "mu": water["mu"][t]}
@@ -284,23 +440,48 @@ def main():
                          "NIST WebBook saturated liquid water 0..100 degC"))
     for prefix, base, tipo, label in (("eg", 10, "GLICOLE", "Glicole etilenico"),
                                       ("pg", 20, "GLICOLE", "Glicole propilenico")):
+        cols = glycol_columns(prefix, water)
         for i, mass in enumerate((10, 20, 30, 40, 50)):
             code = "%02d" % (base + i + 1)
-            # The widest range up to 100 degC on which every polynomial
-            # holds its limit (viscosity spans two decades on the widest).
-            tmax = 100.0
-            while True:
-                table, source = glycol_table(prefix, mass, water, tmax)
-                if fits_hold(table) or tmax <= 60:
-                    break
-                tmax -= 5
+            freezing = FREEZING[prefix][mass]
+            table, source = glycol_range(cols, mass, freezing, TOP_FLOOR.get((prefix, mass), 90.0))
             name = "%s %d%%" % (label, mass)
             note = "ASHRAE %s table %s" % (label.lower(), source)
+            if min(table) > freezing:
+                note += "; freezes at %g degC" % freezing
             parts.append(row_sql(code, tipo, name, True, table, DEGREE, note))
     with open(SQL, "w", encoding="utf-8") as f:
         f.write("\n".join(parts))
     print("written", SQL)
 
 
+def check_carrying():
+    """Each column's coldest tabulated points hidden, carried again along its
+    richer neighbour and compared: the largest error per property and per
+    number of 5 K steps carried."""
+    worst_by = {}
+    for prefix in ("eg", "pg"):
+        cols = read_columns(prefix)
+        for (_, _, col), (_, _, richer) in zip(cols, cols[1:]):
+            temps = sorted(col["rho"])
+            for hide in (1, 2, 3):
+                if any(t not in richer["rho"] for t in temps[:hide]):
+                    continue
+                for p in PROPS:
+                    kept = {t: col[p][t] for t in temps[hide:]}
+                    again = carry_below(kept, richer[p], p)
+                    for t in temps[:hide]:
+                        e = abs(again[t] / col[p][t] - 1.0)
+                        steps = int(round((temps[hide] - t) / 5.0))
+                        key = (p, steps)
+                        worst_by[key] = max(worst_by.get(key, 0.0), e)
+    for p in PROPS:
+        print("%-3s" % p, "  ".join("%d step%s %.2f %%" % (n, "s" if n > 1 else " ", 100 * worst_by[(p, n)])
+                                   for n in (1, 2, 3)))
+
+
 if __name__ == "__main__":
-    main()
+    if "--check" in sys.argv[1:]:
+        check_carrying()
+    else:
+        main()

@@ -67,6 +67,25 @@ TEST_F(BrineRoad, GlycolSelectionAndVerificationOfItsFirstRow)
     EXPECT_EQ(w.shown.sel.flMaxDP, 0);
 }
 
+// The everyday duty of a brine cooler: ethylene glycol 30 % from -8 to
+// -4 degC, air at 0 degC, below the coldest temperature of the glycol's
+// source tables. Every family has rows that meet it.
+TEST_F(BrineRoad, GlycolFromMinusEightToMinusFourWithAirAtZeroMeetsTheDuty)
+{
+    FrmSelBrine w;
+    w.load();
+    glycol(w);
+    for (const char *family : {"Brine cooler industriali", "Brine cooler cubici"}) {
+        SCOPED_TRACE(family);
+        ASSERT_TRUE(choose(w.Cmb[3], family));
+        duty(w, "8", "-8", "-4", "0");
+        msgs.clear();
+        w.Cmd[101]->click();
+        ASSERT_TRUE(errors().empty()) << errors().front();
+        checkRows(w, 8, 70);
+    }
+}
+
 TEST_F(BrineRoad, ChosenRowGoesIntoTheCartAndPrintsToPdfAndToTheFile)
 {
     FrmSelBrine w;

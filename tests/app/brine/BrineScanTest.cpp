@@ -191,10 +191,10 @@ TEST_F(BrineScan, RefusedVerificationEmptiesTheGridAndNamesTheCode)
     w.Cmd[101]->click();
     ASSERT_GT(w.arr.rowCount(), 0);
 
-    // Glycol below the range of its table: the engine refuses the model.
+    // Glycol below its freezing point: the engine refuses the model.
     w.Opt[1]->click();
     glycol(w);
-    duty(w, "", "-12", "-8", "0");
+    duty(w, "", "-16", "-12", "0");
     msgs.clear();
     w.Cmd[101]->click();
     EXPECT_EQ(w.arr.rowCount(), 0);

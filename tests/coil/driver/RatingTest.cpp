@@ -44,6 +44,19 @@ Coil crossFlow(float airIn, float rhIn, float airFlow)
     return k;
 }
 
+// A brine cooler at the everyday duty of ethylene glycol 30 %: in at -8,
+// out at -4 degC, air at 0 degC and 85 %.
+Coil brineCooler()
+{
+    Coil k = chilledWater();
+    k.fluid = "13";
+    k.fluidIn = -8;
+    k.fluidOut = -4;
+    k.airIn = 0;
+    k.rhIn = 85;
+    return k;
+}
+
 struct Case {
     const char *name;
     Coil coil;
@@ -56,7 +69,8 @@ std::vector<Case> coils()
             {"glycol dry cooler", glycolCooler(), false},
             {"chilled water, wet", chilledWater(), true},
             {"chilled water, partly wet", partlyWet(), true},
-            {"chilled water, cross-flow, wet", crossFlowWet(), true}};
+            {"chilled water, cross-flow, wet", crossFlowWet(), true},
+            {"ethylene glycol 30 %, -8 to -4 degC", brineCooler(), true}};
 }
 
 } // namespace
@@ -213,6 +227,13 @@ TEST_F(DriverTest, RefusedInputsReturnTheirCodes)
         {"unknown fin geometry", [](Coil &k) { k.position = "77"; }, nullptr, 1016},
         {"water above its range", [](Coil &k) { k.fluidIn = 120; k.fluidOut = 110; }, nullptr,
          1028},
+        {"ethylene glycol 30 % below its freezing point",
+         [](Coil &k) {
+             k.fluid = "13";
+             k.fluidIn = -14.1f;
+             k.fluidOut = -10;
+         },
+         nullptr, 1028},
         {"wet bulb above the dry bulb",
          [](Coil &) {},
          [](Calcoli &e) {

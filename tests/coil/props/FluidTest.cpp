@@ -9,6 +9,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -97,9 +98,61 @@ TEST(Fluid, GlycolRowsReproduceTheirTables)
             EXPECT_NEAR(p.condl, r.k, r.k * 0.01) << code << " " << r.t;
             EXPECT_NEAR(p.Viscl, r.nu, r.nu * 0.03) << code << " " << r.t;
         }
-        EXPECT_EQ(engine->Refrig()->tempmin(), rows.front().t) << code;
-        EXPECT_EQ(engine->Refrig()->tempmax(), rows.back().t) << code;
+        EXPECT_EQ(engine->Refrig()->tempmin(), static_cast<float>(rows.front().t)) << code;
+        EXPECT_EQ(engine->Refrig()->tempmax(), static_cast<float>(rows.back().t)) << code;
         EXPECT_TRUE(engine->Refrig()->glicole()) << code;
+    }
+}
+
+// Each glycol row reaches down to the freezing point of the catalogue's
+// fluid list, or to where its viscosity polynomial still holds (three rows).
+// Across the range the properties move as a glycol solution's do: density and
+// viscosity fall with temperature, specific heat and conductivity rise; and
+// at one temperature the richer mixture is denser and more viscous and has
+// the lower specific heat and conductivity.
+TEST(Fluid, GlycolPropertiesFollowTemperatureAndConcentration)
+{
+    auto engine = Calcoli::Create();
+    struct Row {
+        const char *code;
+        float freezing, lowest;
+    };
+    const std::vector<std::vector<Row>> families = {
+        {{"11", -3.4f, -3.4f}, {"12", -7.9f, -7.9f}, {"13", -14, -14}, {"14", -22.3f, -22.3f}, {"15", -33.8f, -24}},
+        {{"21", -3.3f, -3.3f}, {"22", -7.1f, -7.1f}, {"23", -12.7f, -12.7f}, {"24", -21.1f, -15}, {"25", -33.5f, -19}}};
+    for (const auto &family : families) {
+        const Row *leaner = nullptr;
+        for (const Row &row : family) {
+            SCOPED_TRACE(row.code);
+            evaluate(*engine, row.code, 20);
+            const float lo = engine->Refrig()->tempmin(), hi = engine->Refrig()->tempmax();
+            EXPECT_GE(lo, row.freezing);
+            EXPECT_EQ(lo, row.lowest);
+            EXPECT_GE(hi, 80);
+            Props before = evaluate(*engine, row.code, lo);
+            for (float t = lo + 0.25f; t <= hi; t += 0.25f) {
+                const Props p = evaluate(*engine, row.code, t);
+                ASSERT_LT(p.Denl, before.Denl) << t;
+                ASSERT_LT(p.Viscl, before.Viscl) << t;
+                ASSERT_GT(p.cpl, before.cpl) << t;
+                ASSERT_GT(p.condl, before.condl) << t;
+                before = p;
+            }
+            if (leaner) {
+                evaluate(*engine, leaner->code, 20);
+                const float from = std::max(lo, engine->Refrig()->tempmin());
+                const float to = std::min(hi, engine->Refrig()->tempmax());
+                for (float t = from; t <= to; t += 1) {
+                    const Props rich = evaluate(*engine, row.code, t);
+                    const Props lean = evaluate(*engine, leaner->code, t);
+                    ASSERT_GT(rich.Denl, lean.Denl) << t;
+                    ASSERT_GT(rich.Viscl, lean.Viscl) << t;
+                    ASSERT_LT(rich.cpl, lean.cpl) << t;
+                    ASSERT_LT(rich.condl, lean.condl) << t;
+                }
+            }
+            leaner = &row;
+        }
     }
 }
 
