@@ -1,17 +1,19 @@
 #pragma once
 // Modified Bessel functions of the first and second kind, orders 0 and 1,
-// for the annular-fin efficiency: the exact values of the standard library,
-// and their exponentially scaled forms so that the efficiency stays finite
-// for large arguments.
+// for the annular-fin efficiency: piecewise polynomials of their
+// exponentially scaled forms (BesselTables.h, written by fit_bessel.py),
+// within 2e-15 of the exact values; no global state, so engines on several
+// threads may work them out at once.
 
 namespace OndrixCoil::num {
 
 // I0, I1, K0, K1 of x > 0 (double); 0 for x <= 0, as the fin object has
-// always answered outside the functions' domain.
+// always answered outside the functions' domain. I is HUGE_VAL and K 0
+// above x = 500, beyond the reach of the callers' Single results.
 double besselI(int order, double x);
 double besselK(int order, double x);
 
-// e^-x I(x) and e^x K(x) of x > 0.
+// e^-x I(x) and e^x K(x) of x > 0 (finite for any size of x); 0 for x <= 0.
 double besselIScaled(int order, double x);
 double besselKScaled(int order, double x);
 

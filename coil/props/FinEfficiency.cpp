@@ -1,5 +1,6 @@
 // Fin-efficiency functions of clAletta: the modified Bessel functions I0, I1,
-// K0, K1 (exact; 0 for an argument not above 0), the fin-pitch factors of the air-side correlation and calc_cpaavalut.
+// K0, K1 (to the last digits of double; 0 for an argument not above 0), the
+// fin-pitch factors of the air-side correlation and calc_cpaavalut.
 #include "OndrixCoil.h"
 #include "coil/base/Bessel.h"
 #include "coil/base/Num.h"

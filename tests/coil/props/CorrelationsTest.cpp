@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <math.h>
+#include <string>
 #include <vector>
 
 using namespace OndrixCoil;
@@ -40,7 +43,7 @@ protected:
     std::shared_ptr<RecordingSink> sink;
 };
 
-TEST_F(Correlations, BesselFunctionsAreExact)
+TEST_F(Correlations, BesselFunctionsMatchReferenceValues)
 {
     // Reference values of the modified Bessel functions; the old fits were
     // off by up to 82 % (I0, I1 just above 4) and 29 % (K0, K1 at 8).
@@ -97,6 +100,76 @@ TEST_F(Correlations, AnnularFinEfficiencyStaysBelowOneAndFinite)
     EXPECT_NEAR(efficiency(5000.0) * 5.25 * 5000.0 / 2.0, 1.0, 1e-3);
     // Arguments outside the domain are a run-time error, as before.
     EXPECT_THROW(OndrixCoil::num::annularFinRatio(0, 1), vb::RuntimeError);
+}
+
+// The scaled functions against the standard library's exact ones (long
+// double), from far below to far above the fin's arguments.
+TEST(Bessel, ScaledFunctionsAgreeWithTheExactOnes)
+{
+    double worst = 0;
+    for (int i = 0; i <= 2000; ++i) {
+        const double x = 1e-3 * std::pow(7e5, i / 2000.0); // 0.001 to 700
+        const long double xl = x;
+        for (int n : {0, 1}) {
+            const long double iExact = std::cyl_bessel_il(n, xl) * std::exp(-xl);
+            const long double kExact = std::cyl_bessel_kl(n, xl) * std::exp(xl);
+            const double ei = std::fabs(static_cast<double>(num::besselIScaled(n, x) / iExact - 1));
+            const double ek = std::fabs(static_cast<double>(num::besselKScaled(n, x) / kExact - 1));
+            worst = std::max({worst, ei, ek});
+            ASSERT_LT(ei, 1e-14) << "I" << n << "(" << x << ")";
+            ASSERT_LT(ek, 1e-14) << "K" << n << "(" << x << ")";
+        }
+    }
+    RecordProperty("largest relative error", testing::PrintToString(worst));
+    // Beyond the unscaled range the scaled forms go on: e^-x I(x) sqrt(2 pi x)
+    // and e^x K(x) sqrt(2 x / pi) tend to 1.
+    for (double x : {1e3, 1e5, 1e8}) {
+        EXPECT_NEAR(num::besselIScaled(0, x) * std::sqrt(2 * M_PI * x), 1, 1.0 / (4 * x));
+        EXPECT_NEAR(num::besselKScaled(1, x) * std::sqrt(2 * x / M_PI), 1, 1.0 / x);
+    }
+    EXPECT_EQ(num::besselIScaled(0, 0), 0);
+    EXPECT_EQ(num::besselKScaled(1, -1), 0);
+}
+
+// The efficiency of an annular fin, 2 / ((1 - (ue/ub)^2) ub) times the
+// Bessel ratio, within a millionth of the one the exact functions give, over
+// m r from 0.0025 to 8 and radius ratios from 1.5 to 4, and never above 1.
+TEST(Bessel, AnnularFinEfficiencyIsWithinAMillionthOfTheExactOne)
+{
+    double worst = 0;
+    for (int i = 0; i <= 400; ++i) {
+        for (int j = 0; j <= 10; ++j) {
+            // float arguments, as the engine hands them over
+            const double ub = static_cast<float>(0.0025 * std::pow(3200.0, i / 400.0));
+            const double ue = static_cast<float>(ub * (1.5 + 0.25 * j));
+            const double factor = 2.0 / ((1.0 - (ue / ub) * (ue / ub)) * ub);
+            const double eta = factor * num::annularFinRatio(ub, ue);
+            const long double b = ub, e = ue;
+            const long double i0b = std::cyl_bessel_il(0, b), i1b = std::cyl_bessel_il(1, b);
+            const long double k0b = std::cyl_bessel_kl(0, b), k1b = std::cyl_bessel_kl(1, b);
+            const long double i1e = std::cyl_bessel_il(1, e), k1e = std::cyl_bessel_kl(1, e);
+            const long double exact = factor * (i1b * k1e - k1b * i1e) / (k0b * i1e + i0b * k1e);
+            const double err = std::fabs(eta - static_cast<double>(exact));
+            worst = std::max(worst, err);
+            ASSERT_LE(err, 1e-6) << "ub " << ub << ", ue " << ue;
+            ASSERT_LE(eta, 1.0) << "ub " << ub << ", ue " << ue;
+            ASSERT_GT(eta, 0.0) << "ub " << ub << ", ue " << ue;
+        }
+    }
+    RecordProperty("largest efficiency error", testing::PrintToString(worst));
+}
+
+// The functions keep no state: the standard library's I writes the
+// process-wide lgamma sign (signgam), a race between engines on two threads.
+TEST(Bessel, FunctionsLeaveTheLgammaSignAlone)
+{
+    signgam = 12345;
+    for (double x : {0.05, 1.5, 3.0, 9.0, 40.0}) {
+        num::annularFinRatio(x, 2.5 * x);
+        num::besselI(0, x);
+        num::besselK(1, x);
+    }
+    EXPECT_EQ(signgam, 12345);
 }
 
 TEST_F(Correlations, FinPitchFactors)
