@@ -93,6 +93,7 @@ bool CBrineCalc::bGetMaxModel(ST_ITEM &st, int16_t iKind, int16_t iType, int16_t
     if (!bCatOpen(kDbVarnel, "SELECT * FROM tbMaxBrine WHERE iType=? AND iFami=? AND iGamm=?", rs,
                   {vb::Variant(iType), vb::Variant(iFami), vb::Variant(iGamm)})) {
         vMsgErr(kMsgNoMaxModel);
+        tally.bNoMaxModelSaid = true;
         return false;
     }
     for (; !rs.Eof(); rs.MoveNext())
@@ -153,9 +154,11 @@ int16_t CBrineCalc::iSearchCat(int16_t iCatMode)
         rs.Close();
         if (any) {
             ST_ITEM max;
-            if (!bGetMaxModel(max, 8, last.iItmType, last.iFami, last.iGamm))
+            if (!bGetMaxModel(max, 8, last.iItmType, last.iFami, last.iGamm)) {
+                tally.bNoMaxModel = true;
                 return 0;
-            g.u = iH2OStartUnits(eng, max, iCatMode, duty, hdr, band.flLow, giMaxUniBri);
+            }
+            g.u = iH2OStartUnits(eng, max, iCatMode, duty, hdr, band.flLow, giMaxUniBri, &tally);
         }
         // The group's models in selection order, read once for every pass.
         if (!bCatOpen(kDbVarnel,
@@ -179,7 +182,7 @@ int16_t CBrineCalc::iSearchCat(int16_t iCatMode)
                 for (const auto &[model, flLimTem] : g.models) {
                     ST_ITEM st = model;
                     st.iNumUnit = g.u;
-                    if (iH2OFirstVariant(eng, st, iCatMode, duty, hdr, band, H2OLeave::OnCapacity) < 0)
+                    if (iH2OFirstVariant(eng, st, iCatMode, duty, hdr, band, H2OLeave::OnCapacity, 0, &tally) < 0)
                         continue;
                     st.flMargin = (st.iNumUnit * st.flResaUn / s.flCapReq - 1.0) * 100.0;
                     st.szDes = st.szCod + szDesCircuit(st);
@@ -221,8 +224,10 @@ int16_t CBrineCalc::vCopyToItmAppo()
 
 bool CBrineCalc::bSelezione(int16_t iCatMode)
 {
+    tally = H2ORatingTally{};
     return bH2OSelection(stSel.iFami, ondrix, hdr, [&] { return iSearchCat(iCatMode); },
-                         [&] { return vCopyToItmAppo(); });
+                         [&] { return vCopyToItmAppo(); },
+                         [&] { return szH2OWhyNoRow(ondrix, tally, stDuty(), stSel.szMixDes); });
 }
 
 int16_t CBrineCalc::iVerifica(ST_ITEM &st)

@@ -12,6 +12,7 @@
 #include "app/catalog/OpzCbo.h"
 #include "app/catalog/SelRecords.h"
 #include "app/selection/water/CoilH2O.h"
+#include "app/selection/water/WaterScan.h"
 
 #include <cstdint>
 #include <string>
@@ -31,7 +32,7 @@ int16_t iGetRHDefault(double tAir, double tIn, double tOut);
 int16_t iRowsPerGroup(long nFamGam);
 
 // The message of a missing largest model.
-inline constexpr const char *kMsgNoMaxModel = "Impossibile trovare il modello pi\xC3\xB9 grande";
+inline constexpr const char *kMsgNoMaxModel = kH2OMsgNoMaxModel;
 
 class CBrineCalc {
 public:
@@ -41,14 +42,16 @@ public:
     std::string szPasAle; // the fin pitch chosen for a selection ("" any)
     COndrix ondrix;       // the window's engine object
     H2OHeaders hdr;       // TbCol, read at the start of each calculation
+    H2ORatingTally tally; // what the ratings of the last selection came to
 
     // The duty the engine rates, from the record and the exchanger option.
     ST_H2O_DUTY stDuty() const;
 
     // A selection: empties H2OAppo, scans the catalogue, moves the best row of
     // each model into ItmAppo. True when ItmAppo holds rows; false after
-    // "Tipo di selezione non permesso" (nothing found, no family) or after a
-    // failure of the engine or of the work tables (reported).
+    // "Tipo di selezione non permesso" (no family), after the reason no row
+    // was kept (the engine's refusal, or no model meeting the duty) or after
+    // a failure of the engine or of the work tables (reported).
     bool bSelezione(int16_t iCatMode);
     // The scan: the rows written to H2OAppo.
     int16_t iSearchCat(int16_t iCatMode);

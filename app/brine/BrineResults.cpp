@@ -25,7 +25,8 @@ int16_t iBrineCells(const db::Recordset &rs, const ST_SEL_BRI &sel, std::vector<
     c.assign(kBrineCols, std::string());
     const int16_t n = iVar2Int(rs["iNumUnit"]);
     const double resa = flVar2Dbl(rs["flResaUn"]);
-    const int16_t star = iH2OStar(flVar2Dbl(rs["flLimTem"]) > sel.flTemAri, flVar2Dbl(rs["flDeltaP"]));
+    const int16_t star = iH2OStar(flVar2Dbl(rs["flLimTem"]) > sel.flTemAri, flVar2Dbl(rs["flDeltaP"]),
+                                  bH2ODpOverMax(sel.iSelMode, sel.flMaxDP, flVar2Dbl(rs["flDtReal"])));
     c[0] = szH2OMark(star) + std::to_string(n) + " x";
     c[1] = szVar2Str(rs["szDes"]);
     c[2] = szVar2Str(rs["szPasAle"]);
@@ -68,6 +69,8 @@ std::string szBrineStarNote(const std::string &szUnitsCell, int16_t iStar)
 {
     if (vb::Left(vb::Trim(szUnitsCell), 1) != "*")
         return {};
+    if (iStar == H2O_STAR_BOTH)
+        return tr("*  Perdita di carico elevata; sbrinamento adeguato");
     return tr(iStar == H2O_STAR_DP ? "*  Perdita di carico fluido elevata"
                                    : "*  Provvedere un sistema e un nr. sbrinamenti adeguato");
 }

@@ -5,7 +5,7 @@
 //
 // The grid's array has the 16 columns of a row (0 units, 1 model, ... 11
 // price, 12 family, 13 range, 14 code, 15 header variant) and one more, 16,
-// the reason of the row's mark (0, 1 or 3), so that the note printed for a
+// the reason of the row's mark (0, 1, 3 or 4), so that the note printed for a
 // row is that row's own.
 #include "app/catalog/ColdRoomRecords.h"
 #include "app/catalog/OpzCbo.h"
@@ -43,8 +43,9 @@ int16_t iBrineCells(const db::Recordset &rs, const ST_SEL_BRI &sel, std::vector<
 std::vector<std::string> vBrineCaptions(bool bFlowGiven);
 extern const int kBrineWidths[kBrineShown];
 
-// The note of a marked row: its reason 3 is the high pressure drop, any
-// other the limit temperature of its fin pitch; "" for a row without mark.
+// The note of a marked row: its reason 3 is the high pressure drop, 4 the
+// high pressure drop and the limit temperature of its fin pitch, any other
+// that temperature alone; "" for a row without mark.
 std::string szBrineStarNote(const std::string &szUnitsCell, int16_t iStar);
 
 // The print record's inputs (rows 0 to 14), the captions and units of the

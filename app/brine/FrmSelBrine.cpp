@@ -379,15 +379,25 @@ int16_t FrmSelBrine::iCheckInput(int index)
     switch (index) {
     case 0: return iCheckCapacity(s.flCapReq);
     case 1:
+        if (iRefuseBlank(1, szCap(1)) != 0)
+            return -1;
         s.flTemIng = read(1, UM_TEMP);
-        // The fluid enters (and, given, leaves) colder than the air.
+        // The fluid enters (and, given, leaves) colder than the air: the box
+        // named first takes the focus, and neither value is thrown away.
         if (s.flTemAri <= s.flTemIng)
-            return refuse(1, szCap(1) + " < " + szCap(3));
+            return iBlameBox(1, szCap(1) + " < " + szCap(3));
         if (s.flFluMod == 2.0 && s.flTemAri <= s.flTemUsc)
-            return refuse(1, cmb0 + " < " + szCap(3));
+            return iBlameBox(2, cmb0 + " < " + szCap(3));
         return 0;
-    case 2: return iCheckFluidSide(s.flFluMod == 1.0, s.flFluPor, s.flTemUsc);
-    case 3: s.flTemAri = read(3, UM_TEMP); return 0;
+    case 2:
+        if (s.flFluMod != 1.0 && iRefuseBlank(2, cmb0) != 0)
+            return -1;
+        return iCheckFluidSide(s.flFluMod == 1.0, s.flFluPor, s.flTemUsc);
+    case 3:
+        if (iRefuseBlank(3, szCap(3)) != 0)
+            return -1;
+        s.flTemAri = read(3, UM_TEMP);
+        return 0;
     case 4:
         if (!Txt[4]->isHidden()) {
             s.flUmiRel = read(4, UM_PCT);
@@ -428,6 +438,10 @@ bool FrmSelBrine::bGetFluid() { return bGetFluidOf(calc.stSel); }
 void FrmSelBrine::vCalcolo(int16_t iCatMode)
 {
     ST_SEL_BRI &s = calc.stSel;
+    // No row of an earlier calculation stays under the new inputs, nor is
+    // printed with them.
+    vDropRows();
+    shown = BrineShown{};
     iStarKind = 0;
     vResetStSelBri(s);
     s.iSelMode = bSelMode() ? 0 : 1;
@@ -453,6 +467,9 @@ void FrmSelBrine::vCalcolo(int16_t iCatMode)
         Txt[2]->setFocus();
         return;
     }
+    if (iCheckFluidTemps(calc.ondrix, s.iCodFlu, s.flMixF0, s.flMixF2, s.szMixDes, s.flTemIng,
+                         s.flFluMod == 2.0 ? &s.flTemUsc : nullptr) != 0)
+        return;
 
     ST_FAM fam;
     ST_GAM gam;
@@ -520,7 +537,7 @@ void FrmSelBrine::vVerifica()
         vMsgErrRaw(std::to_string(e.number()) + " " + e.what());
         return;
     }
-    vShowVerifica(r);
+    vShowVerifica(r, calc.ondrix, calc.stDuty(), calc.stSel.szMixDes);
 }
 
 // ---- Result grid and row actions -------------------------------------------------

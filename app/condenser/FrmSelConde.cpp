@@ -530,6 +530,10 @@ bool FrmSelConde::iCheckInput(int index)
     };
     auto read = [&](int iUm) { return flTxtVal(Txt[index], iUm); };
     auto plain = [&] { return flVar2Dbl(vb::Variant(txt(Txt[index]))); };
+    // A temperature left blank is refused with its own message, never read
+    // as 0 °C.
+    if ((index == 1 || index == 3 || index == 4 || index == 10) && bBoxBlank(Txt[index]))
+        return refuse(szBlankFieldMsg(cap(Lbl[index])), false);
     switch (index) {
     case 0: {
         const double v = read(UM_POWER_KW);
@@ -613,6 +617,11 @@ bool FrmSelConde::iCheckInput(int index)
 void FrmSelConde::vCalcolo()
 {
     try {
+        // No row of an earlier calculation stays under the new inputs, nor
+        // is printed with them.
+        vClearGrid();
+        vClrTbSort();
+        shown_ = Shown{};
         iFlgStar_ = 0;
         vResetStSelCon(stSel_);
         stSel_.iSelMode = Opt[1]->isChecked() ? 1 : 0;
@@ -646,6 +655,14 @@ void FrmSelConde::vCalcolo()
             return;
         }
         stFre_ = fre;
+        // Without a condenser correction of its own no condenser of the
+        // catalogue is rated for the refrigerant: the user is told so, not
+        // that no product meets the duty.
+        if (!bCorrFreConKnown(fre.szDes)) {
+            vMsgErrRaw(szTranslate("Nessun condensatore per il refrigerante") + " " + fre.szDes);
+            Cmb[2]->setFocus();
+            return;
+        }
 
         for (int i : {0, 3, 1, 4, 5, 10}) {
             if ((i == 0 || i == 1) && Txt[i]->isHidden())
@@ -821,6 +838,8 @@ void FrmSelConde::vFillGrid()
         }
     }
     rs.Close();
+    // The grid now shows this calculation: its print names these inputs.
+    shown_ = Shown{stSel_, bFam8Gam1_, stOpzAlim_};
     vSetGrdCol(bFam8Gam1_);
     air::vShowGrid(TG, xArrGrd_, stSel_.iSelMode == 0);
     vFillTbSort();
@@ -849,25 +868,27 @@ void FrmSelConde::vSortGrid(int iCol)
     case air::SortResult::Empty: vMsgErr("Nessun prodotto rispondente"); break;
     case air::SortResult::Sorted: break;
     }
-    air::vShowGrid(TG, xArrGrd_, stSel_.iSelMode == 0);
+    air::vShowGrid(TG, xArrGrd_, shown_.sel.iSelMode == 0);
 }
 
 // ---- Print preview ----------------------------------------------------------
 
 void FrmSelConde::vPrint()
 {
-    const air::CusTexts cus = air::cusOfSel(2, stSel_);
+    // The inputs the rows were computed with, whatever the boxes hold now.
+    ST_SEL_CON &stSel = shown_.sel;
+    const air::CusTexts cus = air::cusOfSel(2, stSel);
 
-    const bool sel = stSel_.iSelMode == 0;
+    const bool sel = stSel.iSelMode == 0;
     ST_PRT p{};
     vInitStPrt(p, 2, sel ? 1 : 0);
     ConInputCaps caps{cap(Lbl[3]),   cap(Lbl[1]),   cap(Lbl[4]),   cap(Lbl[0]),
                       cap(Lbl[105]), cap(Lbl[106]), cap(Lbl[107]), !Lbl[4]->isHidden()};
-    vPrtInput(p, stSel_, caps);
-    vPrtColCap(p, stSel_);
+    vPrtInput(p, stSel, caps);
+    vPrtColCap(p, stSel);
     const int row = air::iGridRow(TG);
     const std::vector<std::string> cells = air::vArrRow(xArrGrd_, row, kConCols);
-    const ConPrtRow pr = vPrtResult(p, stSel_, cells, bFam8Gam1_);
+    const ConPrtRow pr = vPrtResult(p, stSel, cells, shown_.bFam8Gam1);
 
     PrtConde layout(this);
     air::vPrtBegin(&layout, p, cus);
@@ -887,16 +908,16 @@ void FrmSelConde::vPrint()
     if (gbMotoEC)
         layout.setLbl("H091", szTranslate(p[60]));
     layout.setLbl("H131", szTranslate("Desurriscaldamento"));
-    layout.setLbl("H133", szFmtUm(stSel_.flDesurr, UM_TEMP_DIFF));
+    layout.setLbl("H133", szFmtUm(stSel.flDesurr, UM_TEMP_DIFF));
     layout.setLbl("B007", p[138] + " " + pr.szSonDist);
     layout.setLbl("B008", szTranslate(gszGrdCap[24]));
-    layout.setLbl("F018", szFmtUm(stSel_.flTemCon + stSel_.flDesurr, UM_TEMP));
+    layout.setLbl("F018", szFmtUm(stSel.flTemCon + stSel.flDesurr, UM_TEMP));
     layout.setLbl("F155", !p[315].empty() && p[315][0] == '*' ? p[435] : std::string());
 
     ST_ITEM itm = air::stRowItem(cell(cells, 16), cell(cells, 17), cell(cells, 19));
     // The class of the sheet from the row's own figures, in SI.
     gflResaPrt = flRowCapUnitKW(itm.szCod);
-    air::vPrtEnd(&layout, itm, kKindCon, stSel_.iFluAri, "", "", stSel_.iBitAlim, stOpzAlim_);
+    air::vPrtEnd(&layout, itm, kKindCon, stSel.iFluAri, "", "", stSel.iBitAlim, shown_.opzAlim);
 }
 
 // ---- Main window ------------------------------------------------------------

@@ -78,6 +78,14 @@ private:
     ST_OPZ stOpzScam_, stOpzAlim_, stOpzMoto_;
     bool bFam8Gam1_ = false;
     int16_t iFlgStar_ = 0;
+    // The calculation whose rows the grid shows: its request, its layout
+    // flag and the supply option its print names (the customer texts are
+    // asked by the first preview).
+    struct Shown {
+        ST_SEL_CON sel;
+        bool bFam8Gam1 = false;
+        ST_OPZ opzAlim;
+    } shown_;
 };
 
 // Opens the window modally (the main window's condenser button and menu).

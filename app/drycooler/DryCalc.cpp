@@ -125,13 +125,15 @@ int16_t CDryCalc::iSearchCat(int16_t iCatMode)
     int16_t total = 0;
     for (int16_t m = 0; m < nMax; ++m) {
         const ST_ITEM &stMax = maxModels[static_cast<size_t>(m)];
-        if (stMax.szCod.empty() || stMax.iFami == 0)
+        if (stMax.szCod.empty() || stMax.iFami == 0) {
+            tally.bNoMaxModel = true;
             continue; // no largest model: the range gives no row
+        }
         const std::string famGam =
             " AND iFami=" + std::to_string(stMax.iFami) + " AND iGamm=" + std::to_string(stMax.iGamm);
 
         // The start unit count: the first whose largest model covers the duty.
-        int16_t u = iH2OStartUnits(eng, stMax, 1, duty, hdr, band.flLow, kDryUnitsEnd);
+        int16_t u = iH2OStartUnits(eng, stMax, 1, duty, hdr, band.flLow, kDryUnitsEnd, &tally);
         if (u < kDryUnitsEnd && s.iNumUni > 1 && u < s.iNumUni)
             u = s.iNumUni;
         if (u >= kDryUnitsEnd)
@@ -168,7 +170,8 @@ int16_t CDryCalc::iSearchCat(int16_t iCatMode)
                 bool endUnits = false;
                 for (int16_t from = 0; from <= 9 && !endUnits;) {
                     ST_ITEM st = model;
-                    const int16_t n = iH2OFirstVariant(eng, st, iCatMode, duty, hdr, band, H2OLeave::NextVariant, from);
+                    const int16_t n =
+                        iH2OFirstVariant(eng, st, iCatMode, duty, hdr, band, H2OLeave::NextVariant, from, &tally);
                     if (n < 0)
                         break;
                     any = true;
@@ -222,8 +225,10 @@ int16_t CDryCalc::vCopyToItmAppo()
 
 bool CDryCalc::bSelezione(int16_t iCatMode)
 {
+    tally = H2ORatingTally{};
     return bH2OSelection(stSel.iFami, ondrix, hdr, [&] { return iSearchCat(iCatMode); },
-                         [&] { return vCopyToItmAppo(); });
+                         [&] { return vCopyToItmAppo(); },
+                         [&] { return szH2OWhyNoRow(ondrix, tally, stDuty(), stSel.szMixDes); });
 }
 
 int16_t CDryCalc::iVerifica(ST_ITEM &st)

@@ -14,6 +14,7 @@
 #include "app/catalog/OpzCbo.h"
 #include "app/catalog/SelRecords.h"
 #include "app/selection/water/CoilH2O.h"
+#include "app/selection/water/WaterScan.h"
 
 #include <cstdint>
 #include <string>
@@ -44,14 +45,17 @@ public:
     ST_OPZ stOpzScam, stOpzAlim, stOpzMoto;
     COndrix ondrix;       // the window's engine object
     H2OHeaders hdr;       // TbCol, read at the start of each calculation
+    H2ORatingTally tally; // what the ratings of the last selection came to
 
     // The duty the engine rates, from the record and the exchanger option.
     ST_H2O_DUTY stDuty() const;
 
     // A selection: empties H2OAppo, scans the chosen range, moves every
     // accepted row into ItmAppo. True when ItmAppo holds rows; false after
-    // "Tipo di selezione non permesso" (no range, or nothing found) or after
-    // a failure of the engine or of the work tables (reported).
+    // "Tipo di selezione non permesso" (no range), after the reason no row
+    // was kept (no largest model, the engine's refusal, or no model meeting
+    // the duty) or after a failure of the engine or of the work tables
+    // (reported).
     bool bSelezione(int16_t iCatMode);
     // The scan: the rows accepted (rows of EC-only models without the EC
     // motors count, but are not written).

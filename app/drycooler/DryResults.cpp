@@ -39,7 +39,8 @@ int16_t iDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<st
     const int16_t n = iVar2Int(rs["iNumUnit"]);
     const double resa = flVar2Dbl(rs["flResaPu"]);
     const double tOut = flVar2Dbl(rs["flTArUsc"]);
-    const int16_t star = iH2OStar(tOut > flVar2Dbl(rs["flTMaxMo"]), flVar2Dbl(rs["flDeltaP"]));
+    const int16_t star = iH2OStar(tOut > flVar2Dbl(rs["flTMaxMo"]), flVar2Dbl(rs["flDeltaP"]),
+                                  bH2ODpOverMax(sel.iSelMode, sel.flMaxDP, flVar2Dbl(rs["flDtReal"])));
     c[0] = szH2OMark(star) + std::to_string(n) + " x";
     c[1] = szVar2Str(rs["szDes"]);
     if (iVar2Int(rs["iFluType"]) == 3)
@@ -95,6 +96,8 @@ std::string szDryStarNote(const std::string &szUnitsCell, int16_t iStar)
 {
     if (vb::Left(vb::Trim(szUnitsCell), 1) != "*")
         return {};
+    if (iStar == H2O_STAR_BOTH)
+        return tr("*  Perdita di carico e temp. aria elevate");
     return tr(iStar == H2O_STAR_DP ? "*  Perdita di carico fluido elevata" : "*  Temp. aria troppo elevata per i motori");
 }
 

@@ -5,7 +5,7 @@
 //
 // The grid's array has the 19 columns of a row (0 units, 1 model, 2
 // capacity, ... 14 price, 15 family, 16 range, 17 code, 18 header variant)
-// and two more: 19 the reason of the row's mark (0, 1 or 3), so that the
+// and two more: 19 the reason of the row's mark (0, 1, 3 or 4), so that the
 // note printed for a row is that row's own, and 20 the capacity of one unit
 // in kW as a plain number, so that a print never reads a capacity back from
 // its shown text.
@@ -45,8 +45,9 @@ int16_t iDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<st
 std::vector<std::string> vDryCaptions(bool bFlowGiven, int16_t iSonType);
 extern const int kDryWidths[kDryShown];
 
-// The note of a marked row: its reason 3 is the high pressure drop, any
-// other the motors' air temperature; "" for a row without mark.
+// The note of a marked row: its reason 3 is the high pressure drop, 4 the
+// high pressure drop and the motors' air temperature, any other that
+// temperature alone; "" for a row without mark.
 std::string szDryStarNote(const std::string &szUnitsCell, int16_t iStar);
 
 // The option suffixes printed with a model whose description begins with

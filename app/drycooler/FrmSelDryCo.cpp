@@ -409,24 +409,36 @@ int16_t FrmSelDryCo::iCheckInput(int index)
     switch (index) {
     case 0: return iCheckCapacity(s.flCapReq);
     case 1:
+        // The air and a given outlet are compared here: a blank one is
+        // refused in its own box, never read as 0.
+        if (iRefuseBlank(1, szCap(1)) != 0 || iRefuseBlank(3, szCap(3)) != 0 ||
+            (s.iFluMod == 2 && iRefuseBlank(2, cmb0) != 0))
+            return -1;
         s.flTemIng = read(1, UM_TEMP);
-        // The fluid enters warmer than the air and leaves colder than it enters.
+        // The fluid enters warmer than the air and leaves colder than it
+        // enters: the box at fault takes the focus, and neither value is
+        // thrown away.
         s.flTemAri = peek(3, UM_TEMP);
         if (s.flTemAri > s.flTemIng)
-            return refuse(1, szCap(3) + " > " + szCap(1));
+            return iBlameBox(1, szCap(3) + " > " + szCap(1));
         if (s.iFluMod == 2) {
             s.flTemUsc = peek(2, UM_TEMP);
             if (s.flTemUsc >= s.flTemIng)
-                return refuse(1, szCap(1) + " < " + cmb0);
+                return iBlameBox(2, szCap(1) + " < " + cmb0);
         }
         return 0;
-    case 2: return iCheckFluidSide(s.iFluMod == 1, s.flFluPor, s.flTemUsc);
+    case 2:
+        if (s.iFluMod != 1 && iRefuseBlank(2, cmb0) != 0)
+            return -1;
+        return iCheckFluidSide(s.iFluMod == 1, s.flFluPor, s.flTemUsc);
     case 3:
+        if (iRefuseBlank(3, szCap(3)) != 0)
+            return -1;
         s.flTemAri = read(3, UM_TEMP);
         if (s.flTemIng < s.flTemAri)
-            return refuse(3, szCap(3) + " > " + szCap(1));
+            return iBlameBox(3, szCap(3) + " > " + szCap(1));
         if (s.iFluMod != 1 && s.flTemAri >= s.flTemUsc)
-            return refuse(3, szCap(3) + " >= " + cmb0);
+            return iBlameBox(3, szCap(3) + " >= " + cmb0);
         return 0;
     case 5: return iCheckMaxDP(s.flMaxDP);
     case 6:
@@ -471,6 +483,10 @@ bool FrmSelDryCo::bGetFluid() { return bGetFluidOf(calc.stSel); }
 void FrmSelDryCo::vCalcolo(int16_t iCatMode)
 {
     ST_SEL_DRY &s = calc.stSel;
+    // No row of an earlier calculation stays under the new inputs, nor is
+    // printed with them.
+    vDropRows();
+    shown = DryShown{};
     iStarKind = 0;
     vResetStSelDry(s);
     s.iSelMode = bSelMode() ? 0 : 1;
@@ -485,6 +501,9 @@ void FrmSelDryCo::vCalcolo(int16_t iCatMode)
         if (!Txt[i]->isHidden() && iCheckInput(i) != 0)
             return;
     if (!bGetFluid())
+        return;
+    if (iCheckFluidTemps(calc.ondrix, s.iCodFlu, s.flMixF0, s.flMixF2, s.szMixDes, s.flTemIng,
+                         s.iFluMod == 2 ? &s.flTemUsc : nullptr) != 0)
         return;
 
     if (s.iSelMode == 1) {
@@ -559,7 +578,7 @@ void FrmSelDryCo::vVerifica()
 {
     ST_ITEM st;
     vParseItmCbo(Cmb[3], st);
-    vShowVerifica(calc.iVerifica(st));
+    vShowVerifica(calc.iVerifica(st), calc.ondrix, calc.stDuty(), calc.stSel.szMixDes);
 }
 
 // ---- Result grid and row actions -------------------------------------------------

@@ -109,6 +109,17 @@ const char *const kCon404Names[] = {"R404A", "R449A", "R452A", "R513A", "R450A",
 
 } // namespace
 
+bool bCorrFreConKnown(const std::string &szFre)
+{
+    for (const char *n : kCon404Names)
+        if (szFre == n)
+            return true;
+    for (const ConFit &f : kConFits)
+        if (szFre == f.name)
+            return true;
+    return szFre == "R407F";
+}
+
 double flCorrFreCon(const std::string &szFre, double flDesur)
 {
     const double *c = nullptr;

@@ -28,3 +28,7 @@ double flWetfNH3(double flDt, double flTem);
 // refrigerant, a straight line for "R407F", exactly 1 within 0.01 K of 25 K,
 // 0 for a name the table does not know.
 double flCorrFreCon(const std::string &szFre, double flDesur);
+// Whether the condenser correction knows the refrigerant (a fit of its
+// own, R404A's or the line of "R407F"): a refrigerant it does not know is
+// one no condenser of the catalogue is rated for.
+bool bCorrFreConKnown(const std::string &szFre);

@@ -9,6 +9,7 @@
 #include "platform/vb/Text.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 bool gbMotoEC = false;
 double gflMaxAmpEC = 0;
@@ -98,6 +99,10 @@ bool bEndCollVar(int16_t n, const ST_ITEM &st, ST_COL_CALC (&arr)[11])
     }
     return n == 9;
 }
+
+bool bBoxBlank(const QLineEdit *box) { return vb::Trim(box->text().toStdString()).empty(); }
+
+std::string szBlankFieldMsg(const std::string &szCaption) { return szCaption + ": " + szTranslate("Campo obbligatorio"); }
 
 int16_t iGetVelVen(const QComboBox *cmb)
 {

@@ -11,6 +11,7 @@
 #include "app/catalog/ColdRoomRecords.h"
 
 class QComboBox;
+class QLineEdit;
 
 // The chosen fan-motor option is the electronically commutated motors (code
 // 10); set by vSetFlgOpzMoto before every catalogue scan. The EC-only models
@@ -40,6 +41,12 @@ void vGamOpzOfItm(ST_GAM &gam, const ST_ITEM &itm);
 // tells whether variant n is the model's last: for n 0 to 8 true when
 // iCollet(n + 1) is 0; n = 9 true; any other n false (nothing reset).
 bool bEndCollVar(int16_t n, const ST_ITEM &st, ST_COL_CALC (&arr)[11]);
+
+// A box that must hold a value and was left blank (nothing but blanks): it
+// is refused with its own message, never read as 0.
+bool bBoxBlank(const QLineEdit *box);
+// That message: the field's caption, ": " and "Campo obbligatorio".
+std::string szBlankFieldMsg(const std::string &szCaption);
 
 // The fan-speed choice of a speed list: 3 when the list is hidden, 1 when it
 // shows exactly the trimmed translation of "Alta velocita'", else 2.

@@ -1,7 +1,9 @@
 #include "app/unitcooler/FrmSelAeroe.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <cmath>
+#include <utility>
 
 #include "app/catalog/ColdRoomRecords.h"
 #include "app/catalog/ComboItems.h"
@@ -97,6 +99,12 @@ void FrmSelAeroe::buildControls()
     ui::addCombo(Cmb, 2, mod, 120, 1020, 5400);
     ui::addCombo(Cmb, 3, mod, 120, 1380, 3480);
     ui::addCombo(Cmb, 4, mod, 3720, 1380, 1800);
+    // Picking the range the list already shows runs its handling too: the
+    // list itself reports only a change of its item.
+    connect(Cmb[2], &QComboBox::activated, this, [this] {
+        if (!std::exchange(bGamRan_, false))
+            Cmb_Click(2);
+    });
     Cmb[3]->setHidden(true);
     Cmb[4]->setHidden(true);
 
@@ -198,6 +206,11 @@ void FrmSelAeroe::vInitForm()
     xArrGrd_ = ui::XArray(-1, kAerCols - 1);
     vClearGrid();
     bInitDone_ = true;
+    // The window opens on the range its list shows: the family list, the
+    // options and the picture follow that range as when it is picked, so
+    // that "&Calcolo" selects in what the window shows.
+    if (Cmb[2]->count() > 0)
+        Cmb_Click(2);
 }
 
 void FrmSelAeroe::vInitOpz()
@@ -302,6 +315,10 @@ void FrmSelAeroe::Cmb_Click(int index)
         break;
     case 2:
         if (Cmb[2]->count() > 0) {
+            // A pick of the user raises the list's activation after this:
+            // the handling has run for it.
+            bGamRan_ = true;
+            QTimer::singleShot(0, this, [this] { bGamRan_ = false; });
             vParseGamCbo(Cmb[2], kKindAer, stGam_);
             Cmb[4]->setHidden(!(stGam_.iFlgF > 1));
             vSetFamCbo(Cmb[1], kKindAer, stGam_.iFami);
@@ -356,9 +373,30 @@ void FrmSelAeroe::Txt_LostFocus(int index)
 {
     if (index < 0 || index > 3 || !bInitDone_)
         return;
-    if (iCheckInput(index) != 0)
+    // A box left blank is refused by "&Calcolo"; leaving it says nothing, but
+    // what was worked out from it no longer holds.
+    if (bBoxBlank(Txt[index])) {
+        if (index == 0 || index == 1)
+            Txt[2]->clear();
+        if (index == 1)
+            Txt[3]->clear();
         return;
+    }
+    if (iCheckInput(index) != 0) {
+        // What was worked out from the refused value goes with it: the
+        // evaporating temperature of the old room, or the evaporating
+        // temperature and the humidity of the old delta T.
+        if (index == 0 || index == 1)
+            Txt[2]->clear();
+        if (index == 1)
+            Txt[3]->clear();
+        return;
+    }
     stSel_.flTemCel = flTxtVal(Txt[0], UM_TEMP);
+    // A new room temperature keeps the delta T: the evaporating temperature
+    // and the humidity follow it, as they follow a new delta T.
+    if (index == 0 && !bBoxBlank(Txt[1]))
+        index = 1;
     if (index == 1) {
         stSel_.flDeltaT = flTxtVal(Txt[1], UM_TEMP_DIFF);
         stSel_.flUmiRel = flRHFromDt(stSel_.flDeltaT);
@@ -377,7 +415,14 @@ int16_t FrmSelAeroe::iCheckInput(int index)
 {
     std::string msg;
     const std::string caption = cap(Lbl[index]);
-    switch (index) {
+    // A temperature left blank is refused with its own message, never read
+    // as 0 °C.
+    if (index >= 0 && index <= 2 && bBoxBlank(Txt[index])) {
+        if (index == 1)
+            stSel_.flDeltaT = 6;
+        msg = szBlankFieldMsg(caption);
+    }
+    switch (msg.empty() ? index : -1) {
     case 0: {
         const double t = flTxtVal(Txt[0], UM_TEMP);
         stSel_.flTemCel = t;
@@ -429,7 +474,10 @@ int16_t FrmSelAeroe::iCheckInput(int index)
             msg = "1 <= " + caption + " <= " + vb::Trim(vb::CStr(static_cast<int16_t>(giMaxUnitEva - 1)));
         break;
     }
-    default: return 0;
+    default:
+        if (msg.empty())
+            return 0;
+        break;
     }
     if (msg.empty())
         return 0;
@@ -452,8 +500,18 @@ void FrmSelAeroe::Cmd_Click(int index)
 
 // ---- "&Calcolo" ---------------------------------------------------------------
 
+void FrmSelAeroe::vDropRows()
+{
+    vClearGrid();
+    vClrTbSort();
+    shown_ = Shown{};
+}
+
 void FrmSelAeroe::vCalcolo()
 {
+    // No row of an earlier calculation stays under the new inputs, nor is
+    // printed with them.
+    vDropRows();
     vResetStSelAer(stSel_);
     stSel_.flTemEva = flTxtVal(Txt[2], UM_TEMP);
     stSel_.flDeltaT = flTxtVal(Txt[1], UM_TEMP_DIFF);
@@ -578,6 +636,8 @@ void FrmSelAeroe::vFillGrid()
     }
     if (n == 0)
         vMsgErr("Nessun prodotto rispondente");
+    // The grid now shows this calculation: its print names these inputs.
+    shown_ = Shown{stSel_, stOpzSbri_, stOpzAlim_};
     air::vShowGrid(TG, xArrGrd_, stSel_.iSelMode == 0 && n > 0);
     vFillTbSort();
 }
@@ -586,7 +646,7 @@ void FrmSelAeroe::vFillTbSort() { air::bFillTbSort(xArrGrd_, kAerCols); }
 
 void FrmSelAeroe::TG_HeadClick(int iCol)
 {
-    if (stSel_.iSelMode == 0 && iCol >= 0)
+    if (shown_.sel.iSelMode == 0 && iCol >= 0)
         vSortGrid(iCol);
 }
 
@@ -596,7 +656,7 @@ void FrmSelAeroe::vSortGrid(int iCol)
     switch (air::eSortTbSort(xArrGrd_, iCol, kAerCols, {AC_UNITS, AC_MODEL})) {
     case air::SortResult::Failed: break;
     case air::SortResult::Empty: vMsgErr("Nessun prodotto rispondente"); break;
-    case air::SortResult::Sorted: air::vShowGrid(TG, xArrGrd_, stSel_.iSelMode == 0); break;
+    case air::SortResult::Sorted: air::vShowGrid(TG, xArrGrd_, shown_.sel.iSelMode == 0); break;
     }
 }
 
@@ -604,9 +664,11 @@ void FrmSelAeroe::vSortGrid(int iCol)
 
 void FrmSelAeroe::vPrint()
 {
-    const air::CusTexts cus = air::cusOfSel(1, stSel_);
+    // The inputs the rows were computed with, whatever the boxes hold now.
+    ST_SEL_AER &stSel = shown_.sel;
+    const air::CusTexts cus = air::cusOfSel(1, stSel);
 
-    const bool sel = stSel_.iSelMode == 0;
+    const bool sel = stSel.iSelMode == 0;
     ST_PRT prt;
     vInitStPrt(prt, 1, sel ? -1 : 0);
     AerCaptions caps;
@@ -619,21 +681,21 @@ void FrmSelAeroe::vPrint()
         caps.szOpz[i] = cap(Lbl[105 + i]);
     caps.bTemEvaShown = !Lbl[2]->isHidden();
     const int r = air::iGridRow(TG);
-    vPrtInput(prt, stSel_, caps);
+    vPrtInput(prt, stSel, caps);
     vPrtColCap(prt);
-    vPrtResult(prt, stSel_, xArrGrd_, r, szPreSta_);
+    vPrtResult(prt, stSel, xArrGrd_, r, szPreSta_);
 
     PrtAeroE layout(this);
     air::vPrtBegin(&layout, prt, cus);
     air::vPrtLabels(&layout, prt, vAerPrtLabels(), sel);
-    if (stSel_.iFami == 5)
+    if (stSel.iFami == 5)
         layout.setLbl("B007", prt[138] + " @ " + szPreSta_ + " Pa");
     if (vb::Left(prt[315], 1) == "*")
         layout.setLbl("F155", prt[435]);
 
     auto cell = [&](int c) { return r < xArrGrd_.rowCount() ? xArrGrd_.Value(r, c) : std::string(); };
     ST_ITEM itm = air::stRowItem(cell(AC_FAMI), cell(AC_GAMM), cell(AC_COD));
-    air::vPrtEnd(&layout, itm, kKindAer, 4, stSel_.szOpzSbri, stOpzSbri_.szSfx, stSel_.iBitAlim, stOpzAlim_);
+    air::vPrtEnd(&layout, itm, kKindAer, 4, stSel.szOpzSbri, shown_.opzSbri.szSfx, stSel.iBitAlim, shown_.opzAlim);
 }
 
 // ---- Main window ----------------------------------------------------------------

@@ -64,7 +64,18 @@ private:
     void vFillTbSort();
     void vPrint() override;
 
+    // "&Calcolo" drops the rows of the calculation before (grid and sort copy).
+    void vDropRows();
+
     ST_SEL_AER stSel_;
+    // The calculation whose rows the grid shows: its request and the options
+    // its print names (the customer texts are asked by the first preview).
+    struct Shown {
+        ST_SEL_AER sel;
+        ST_OPZ opzSbri, opzAlim;
+    } shown_;
+    // The range list's handling ran for the item picked just now.
+    bool bGamRan_ = false;
     ST_FAM stFam_;
     ST_OPZ stOpzScam_, stOpzCarr_, stOpzAlim_, stOpzMoto_, stOpzSbri_;
     double flDtMax_ = 10.1;

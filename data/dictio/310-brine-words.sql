@@ -35,4 +35,6 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (9063, 'Solo un avviso: il calcolo prosegue con la riserva indicata', 'A warning only: the calculation goes on with the reserve given'),
   (9065, 'Temperatura aria', 'Air temperature'),
   (9066, 'Temperatura ingresso fluido', 'Fluid inlet temperature'),
-  (9067, 'Temperatura uscita fluido', 'Fluid outlet temperature');
+  (9067, 'Temperatura uscita fluido', 'Fluid outlet temperature'),
+  (9080, 'Temperatura fluido', 'Fluid temperature'),
+  (9081, '*  Perdita di carico elevata; sbrinamento adeguato', '*  High pressure drop; suitable defrost needed');

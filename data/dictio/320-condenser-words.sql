@@ -51,4 +51,5 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (9546, 'Serie QXH - compatta a microcanale', 'QXH series - compact microchannel'),
   (9547, 'Serie JVD - microcanale speciale', 'JVD series - special microchannel'),
   (9548, 'Scambiatore a microcanale', 'Microchannel coil'),
-  (9549, 'Ventilatori EC integrati', 'Built-in EC fans');
+  (9549, 'Ventilatori EC integrati', 'Built-in EC fans'),
+  (9580, 'Nessun condensatore per il refrigerante', 'No condenser for the refrigerant');

@@ -14,4 +14,5 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (13017, 'Serie DS - speciale', 'DS series - special'),
   (13018, 'Alette idrofiliche', 'Hydrophilic fins'),
   (13019, 'Alette in rame stagnato', 'Tinned copper fins'),
-  (13023, '&Help', '&Help');
+  (13023, '&Help', '&Help'),
+  (13040, '*  Perdita di carico e temp. aria elevate', '*  High pressure drop and air temperature');

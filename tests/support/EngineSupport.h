@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -44,6 +45,18 @@ int errorOf(F &&f)
 inline void useEngineDbOf(const ProgramFolder &folder)
 {
     ::setenv("ONDRIXCOIL_DB", folder.file("data/OndrixCoil.db").toStdString().c_str(), 1);
+}
+
+// The range (tempmin, tempmax, °C) the engine rates the fluid of a
+// position in, read on an engine of its own through the public header.
+inline std::pair<float, float> fluidRange(const std::string &szPosrefr)
+{
+    auto eng = OndrixCoil::CreateObjectAs<OndrixCoil::Calcoli>("OndrixCoil.Calcoli");
+    const OndrixCoil::Calcoli::Scope scope(*eng);
+    const auto &r = eng->Refrig();
+    r->setPosrefr(szPosrefr);
+    r->Refral(20.0f, r->Posrefr());
+    return {r->tempmin(), r->tempmax()};
 }
 
 } // namespace testsupport

@@ -14,11 +14,14 @@
 #include "app/selection/Limits.h"
 #include "app/selection/Pictures.h"
 #include "app/selection/SelHelpers.h"
+#include "app/selection/WorkTables.h"
 #include "app/selection/water/WaterGrid.h"
+#include "app/selection/water/WaterScan.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Numbers.h"
+#include "platform/vb/RuntimeError.h"
 #include "platform/vb/Text.h"
 
 #include <QFontMetrics>
@@ -214,6 +217,58 @@ int16_t FrmSelH2O::iRefuseBox(int i, const std::string &msg)
     return -1;
 }
 
+int16_t FrmSelH2O::iBlameBox(int i, const std::string &msg)
+{
+    vMsgErrRaw(msg);
+    Txt[i]->setFocus();
+    Txt[i]->selectAll();
+    return -1;
+}
+
+int16_t FrmSelH2O::iRefuseBlank(int i, const std::string &szCaption)
+{
+    if (!bBoxBlank(Txt[i]))
+        return 0;
+    vMsgErrRaw(szBlankFieldMsg(szCaption));
+    Txt[i]->setFocus();
+    return -1;
+}
+
+int16_t FrmSelH2O::iCheckFluidTemps(COndrix &ondrix, int16_t iCodFlu, double flMixF0, double flMixF2,
+                                    const std::string &szMix, double flTemIng, const double *pflTemUsc)
+{
+    if (iCodFlu == iCodFluUsr)
+        return 0;
+    struct Temp {
+        int box;
+        std::string caption;
+        double t;
+    };
+    std::vector<Temp> temps{{1, szCap(1), flTemIng}};
+    if (pflTemUsc)
+        temps.push_back({2, szCmbText(Cmb[0]), *pflTemUsc});
+    // At or below its freezing point the fluid freezes in the tubes.
+    for (const Temp &t : temps)
+        if (t.t <= flMixF2)
+            return iBlameBox(t.box, szMix + " - " + szTranslate("Punto di congelamento") + ": " +
+                                        szFmtUm(flMixF2, UM_TEMP) + " " + vb::Trim(stUm[UM_TEMP].szUm) + "\r\n" +
+                                        szCondMsg(flMixF2, t.caption, " < ", UM_TEMP, false));
+    // Above it, the engine rates the fluid only within its range.
+    float tMin = 0, tMax = 0;
+    try {
+        if (!bH2OFluidRange(ondrix, iCodFlu, flMixF0, tMin, tMax))
+            return 0;
+    } catch (const vb::RuntimeError &e) {
+        vMsgErrRaw(std::to_string(e.number()) + " " + e.what());
+        return -1;
+    }
+    for (const Temp &t : temps)
+        if (bH2OOutOfRange(t.t, tMin, tMax))
+            return iBlameBox(t.box, szH2OEngineText(ondrix, 1028) + "\r\n" +
+                                        szH2OFluidRange(szMix, tMin, tMax, t.caption));
+    return 0;
+}
+
 int16_t FrmSelH2O::iCheckCapacity(double &flCapReq)
 {
     flCapReq = flReadBox(0, UM_POWER_KW);
@@ -251,19 +306,31 @@ void FrmSelH2O::vFluidOf(std::string &szFluDes, std::string &szMixDes, ST_REF_H2
 
 // ---- Calculation road ------------------------------------------------------------
 
-void FrmSelH2O::vShowVerifica(int16_t r)
+void FrmSelH2O::vShowVerifica(int16_t r, COndrix &ondrix, const ST_H2O_DUTY &d, const std::string &szMix)
 {
     if (r == -1) {
         vClearGrid();
         vMsgErr(kH2OMsgNoProduct);
     } else if (r != 0) {
-        // The engine refused the model for this duty: no row, and no row of
-        // an earlier calculation left under the new inputs.
+        // The engine refused the model for this duty: no row, and why in the
+        // engine's own words.
         vClearGrid();
-        vMsgErrRaw(szTranslate(kH2OMsgNoProduct) + " (" + std::to_string(r) + ")");
+        std::string why;
+        try {
+            why = szH2OEngineText(ondrix, r, d, szMix, true);
+        } catch (const vb::RuntimeError &) {
+            why = szTranslate(kH2OMsgNoProduct) + " (" + std::to_string(r) + ")";
+        }
+        vMsgErrRaw(why);
     } else {
         vFillGrid();
     }
+}
+
+void FrmSelH2O::vDropRows()
+{
+    vClearGrid();
+    vClrTbSort();
 }
 
 // ---- Result grid and row actions -------------------------------------------------

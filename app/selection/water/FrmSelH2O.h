@@ -14,6 +14,7 @@
 #include "app/catalog/CatRecords.h"
 #include "app/catalog/OpzCbo.h"
 #include "app/output/PrtRecord.h"
+#include "app/selection/water/CoilH2O.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -130,6 +131,19 @@ protected:
     double flReadBox(int i, int iUm);
     // The message, the box emptied, the focus in it: -1.
     int16_t iRefuseBox(int i, const std::string &msg);
+    // The message and the focus in the box, its text kept (two boxes that
+    // disagree: either may hold the value to mend): -1.
+    int16_t iBlameBox(int i, const std::string &msg);
+    // A box left blank that must hold a value: its own message (the caption
+    // and "Campo obbligatorio") and the focus in it, -1; 0 when it holds text.
+    int16_t iRefuseBlank(int i, const std::string &szCaption);
+    // The fluid temperatures against the fluid of the lists: the inlet (box
+    // 1) and, when given, the outlet (box 2, pflTemUsc) at or below the
+    // mixture's freezing point (flMixF2), or outside the range the engine
+    // rates the fluid in, are refused naming the fluid and the limit, the
+    // focus in the box; -1, else 0. The user-defined fluid has neither.
+    int16_t iCheckFluidTemps(COndrix &ondrix, int16_t iCodFlu, double flMixF0, double flMixF2, const std::string &szMix,
+                             double flTemIng, const double *pflTemUsc);
     // The field checks both lines make alike, each 0 or -1 (refused): the
     // required capacity (box 0) above 0; the fluid side (box 2) as the flow,
     // above 0, or as the outlet temperature; the largest pressure drop (box
@@ -141,8 +155,12 @@ protected:
     // is empty.
     template <class Sel>
     bool bGetFluidOf(Sel &s);
-    // The outcome of a verification: the row, or no row and why.
-    void vShowVerifica(int16_t r);
+    // The outcome of a verification: the row, or no row and why (the
+    // engine's text of its code, for the duty d of the mixture szMix).
+    void vShowVerifica(int16_t r, COndrix &ondrix, const ST_H2O_DUTY &d, const std::string &szMix);
+    // The rows of an earlier calculation dropped before a new one is made:
+    // the grid and the copy its sorting reads.
+    void vDropRows();
 
     // The array filled from ItmAppo (nCols cells a row through `cells`,
     // whose result is the row's mark), the fluid column's caption after the

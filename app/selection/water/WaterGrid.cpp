@@ -11,14 +11,18 @@
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
-int16_t iH2OStar(bool bTempOver, double flDeltaP)
+int16_t iH2OStar(bool bTempOver, double flDeltaP, bool bDpOverMax)
 {
+    if (bDpOverMax)
+        return bTempOver ? H2O_STAR_BOTH : H2O_STAR_DP;
     if (bTempOver)
         return H2O_STAR_TEMP;
     if (flDeltaP > 100)
         return H2O_STAR_DP;
     return H2O_STAR_NONE;
 }
+
+bool bH2ODpOverMax(int16_t iSelMode, double flMaxDP, double flDp) { return iSelMode == 0 && flMaxDP > 0 && flDp > flMaxDP; }
 
 std::string szH2OMark(int16_t iStar) { return iStar != H2O_STAR_NONE ? "* " : "  "; }
 

@@ -28,10 +28,17 @@ inline constexpr const char *kH2OMsgNoProduct = "Nessun prodotto rispondente";
 enum H2OStar : int16_t {
     H2O_STAR_NONE = 0,
     H2O_STAR_TEMP = 1, // brine: the fin pitch's limit temperature; dry: the motors' air temperature
-    H2O_STAR_DP = 3,   // fluid pressure drop above 100 kPa
+    H2O_STAR_DP = 3,   // fluid pressure drop above 100 kPa, or above the maximum typed
+    H2O_STAR_BOTH = 4, // the temperature, and a pressure drop above the maximum typed
 };
-// The reason of a row: the temperature first, then the pressure drop.
-int16_t iH2OStar(bool bTempOver, double flDeltaP);
+// The reason of a row: a pressure drop above the maximum the user typed
+// (bDpOverMax) always marks it for the pressure drop, with the temperature
+// when that marks it too; otherwise the temperature first, then a pressure
+// drop above 100 kPa.
+int16_t iH2OStar(bool bTempOver, double flDeltaP, bool bDpOverMax = false);
+// A selection's row above its maximum pressure drop: the scan keeps rows up
+// to a band above the maximum (10 % brine coolers, 20 % dry coolers).
+bool bH2ODpOverMax(int16_t iSelMode, double flMaxDP, double flDp);
 // "* " for a marked row, two blanks otherwise.
 std::string szH2OMark(int16_t iStar);
 

@@ -1,11 +1,32 @@
 #include "app/selection/water/WaterScan.h"
 
+#include "OndrixCoil.h"
+#include "app/core/Dictionary.h"
 #include "app/core/Helpers.h"
+#include "app/core/Units.h"
 #include "app/output/TecData.h"
 #include "app/selection/SelHelpers.h"
 #include "app/selection/WorkTables.h"
+#include "app/selection/water/WaterGrid.h"
 #include "platform/vb/RuntimeError.h"
 #include "platform/vb/Numbers.h"
+
+void H2ORatingTally::vAdd(int16_t r)
+{
+    if (r == 0)
+        ++lRated;
+    else if (r >= 1000 && r < 1000 + static_cast<int>(alCodes.size()))
+        ++alCodes[static_cast<size_t>(r - 1000)];
+}
+
+int16_t H2ORatingTally::iTopCode() const
+{
+    size_t top = 0;
+    for (size_t i = 1; i < alCodes.size(); ++i)
+        if (alCodes[i] > alCodes[top])
+            top = i;
+    return alCodes[top] > 0 ? static_cast<int16_t>(1000 + top) : int16_t{0};
+}
 
 bool H2OBand::bCapOk(double flResaUn, int16_t u) const
 {
@@ -26,16 +47,18 @@ H2OBand stH2OBand(double flCapReq, double flRiserva, double flLmtInf, double flL
 }
 
 int16_t iH2OStartUnits(OndrixCoil::Calcoli &eng, const ST_ITEM &stMax, int16_t iCatMode, const ST_H2O_DUTY &d,
-                       const H2OHeaders &hdr, double flLow, int16_t uMax)
+                       const H2OHeaders &hdr, double flLow, int16_t uMax, H2ORatingTally *tally)
 {
     int16_t u = 0;
     for (;;) {
         ++u;
         ST_ITEM st = stMax;
         st.iNumUnit = u;
+        const int16_t r = iCalcCoilH2O(eng, st, 0, iCatMode, d, hdr);
+        if (tally)
+            tally->vAdd(r);
         // Only a rating that succeeded has a capacity to compare.
-        if (iCalcCoilH2O(eng, st, 0, iCatMode, d, hdr) == 0 &&
-            static_cast<double>(vb::CSng(flLow / u)) < st.flResaUn)
+        if (r == 0 && static_cast<double>(vb::CSng(flLow / u)) < st.flResaUn)
             break;
         if (u >= uMax)
             break;
@@ -44,13 +67,16 @@ int16_t iH2OStartUnits(OndrixCoil::Calcoli &eng, const ST_ITEM &stMax, int16_t i
 }
 
 int16_t iH2OFirstVariant(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t iCatMode, const ST_H2O_DUTY &d,
-                         const H2OHeaders &hdr, const H2OBand &band, H2OLeave leave, int16_t iFirst)
+                         const H2OHeaders &hdr, const H2OBand &band, H2OLeave leave, int16_t iFirst,
+                         H2ORatingTally *tally)
 {
     for (int16_t n = iFirst; n <= 9; ++n) {
         // The last variant: out of catalogue the first, else the one before
         // the first without a header code.
         const bool last = iCatMode == 2 || n >= 9 || iCollVarCode(st, n + 1) == 0;
         const int16_t r = iCalcCoilH2O(eng, st, n, iCatMode, d, hdr);
+        if (tally)
+            tally->vAdd(r);
         if (r == 0) {
             const bool capOk = band.bCapOk(st.flResaUn, st.iNumUnit);
             if (!capOk && leave == H2OLeave::OnCapacity)
@@ -65,7 +91,7 @@ int16_t iH2OFirstVariant(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t iCatMode
 }
 
 bool bH2OSelection(int16_t iFami, COndrix &ondrix, H2OHeaders &hdr, const std::function<int16_t()> &scan,
-                   const std::function<int16_t()> &copy)
+                   const std::function<int16_t()> &copy, const std::function<std::string()> &why)
 {
     if (iFami == 0) {
         vMsgErr(kH2OMsgNotAllowed);
@@ -91,14 +117,81 @@ bool bH2OSelection(int16_t iFami, COndrix &ondrix, H2OHeaders &hdr, const std::f
         }
         if (rows > 0)
             return true;
+        // No row: the reason, not a refusal of the selection's type.
+        if (const std::string reason = why(); !reason.empty())
+            vMsgErrRaw(reason);
     } catch (const vb::RuntimeError &e) {
         // The engine refused a property or failed: the selection ends here.
         ondrix.takeMessages();
         vMsgErrRaw(std::to_string(e.number()) + " " + e.what());
+    }
+    return false;
+}
+
+bool bH2OFluidRange(COndrix &ondrix, int16_t iCodFlu, double flMixF0, float &flTMin, float &flTMax)
+{
+    if (iCodFlu == iCodFluUsr)
+        return false;
+    OndrixCoil::Calcoli &eng = ondrix.engine();
+    const OndrixCoil::Calcoli::Scope scope(eng);
+    const auto &r = eng.Refrig();
+    try {
+        // Loading the fluid's row (as a rating does) gives its range.
+        r->setPosrefr(vb::numberText(flMixF0));
+        r->Refral(20.0f, r->Posrefr());
+    } catch (const vb::RuntimeError &) {
         return false;
     }
-    vMsgErr(kH2OMsgNotAllowed);
-    return false;
+    flTMin = r->tempmin();
+    flTMax = r->tempmax();
+    return flTMin < flTMax;
+}
+
+bool bH2OOutOfRange(double flTem, float flTMin, float flTMax)
+{
+    // The engine compares the temperatures it is given, in single precision.
+    const float t = vb::CSng(flTem);
+    return t < flTMin || t > flTMax;
+}
+
+std::string szH2OFluidRange(const std::string &szMix, float flTMin, float flTMax, const std::string &szCaption)
+{
+    return szMix + ": " + szLmtMsg(flTMin, flTMax, szCaption, UM_TEMP, false);
+}
+
+std::string szH2OEngineText(COndrix &ondrix, int16_t iCode)
+{
+    OndrixCoil::Calcoli &eng = ondrix.engine();
+    const OndrixCoil::Calcoli::Scope scope(eng);
+    const auto &batt = eng.Batt();
+    const uint8_t keep = batt->Language();
+    const int16_t lang = CDictionary::instance().iLanguageOUT();
+    batt->setLanguage(static_cast<uint8_t>(lang >= 0 && lang <= 4 ? lang : 0));
+    std::string text = eng.CalcComuni()->InsertErrors(iCode == 1001 ? 1000 : iCode);
+    batt->setLanguage(keep);
+    return text;
+}
+
+std::string szH2OEngineText(COndrix &ondrix, int16_t iCode, const ST_H2O_DUTY &d, const std::string &szMix,
+                            bool bWithCode)
+{
+    std::string text = szH2OEngineText(ondrix, iCode);
+    if (bWithCode)
+        text += " (" + std::to_string(iCode) + ")";
+    float tMin = 0, tMax = 0;
+    if (iCode == 1028 && bH2OFluidRange(ondrix, d.iCodFlu, d.flMixF0, tMin, tMax))
+        text += "\r\n" + szH2OFluidRange(szMix, tMin, tMax, szTranslate("Temperatura fluido"));
+    return text;
+}
+
+std::string szH2OWhyNoRow(COndrix &ondrix, const H2ORatingTally &t, const ST_H2O_DUTY &d, const std::string &szMix)
+{
+    if (t.bNoMaxModel)
+        return t.bNoMaxModelSaid ? std::string() : szTranslate(kH2OMsgNoMaxModel);
+    const int16_t code = t.iTopCode();
+    if (t.lRated == 0 && code != 0)
+        return szH2OEngineText(ondrix, code, d, szMix);
+    return szTranslate(kH2OMsgNoProduct);
 }
 
 int16_t iH2OVerifica(COndrix &ondrix, H2OHeaders &hdr, ST_ITEM &st, int16_t iKind, int16_t n, const ST_H2O_DUTY &d,

@@ -11,11 +11,32 @@
 //   if (n >= 0) ... st holds the accepted rating of variant n
 #include "app/selection/water/CoilH2O.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
-// A selection that is not allowed or found nothing.
+// A selection whose type is not allowed (no family or range chosen).
 inline constexpr const char *kH2OMsgNotAllowed = "Tipo di selezione non permesso\r\n\r\nSelection not allowed";
+// A group's largest model that the catalogue does not hold.
+inline constexpr const char *kH2OMsgNoMaxModel = "Impossibile trovare il modello pi\xC3\xB9 grande";
+
+// What the engine ratings of a calculation came to, so that a selection
+// that keeps no row can say why: the ratings that succeeded and how many
+// times each code (1000 to 1127) refused a candidate.
+struct H2ORatingTally {
+    long lRated = 0;
+    std::array<long, 128> alCodes{};
+    // A group's largest model was missing (already said when its table
+    // could not be read: bNoMaxModelSaid).
+    bool bNoMaxModel = false;
+    bool bNoMaxModelSaid = false;
+    // Counts the result of one rating (0 rated; an engine code refused).
+    void vAdd(int16_t r);
+    // The code that refused most candidates (the lowest of equals); 0 when
+    // none was refused.
+    int16_t iTopCode() const;
+};
 
 // The capacity band of the whole duty (kW) and the fluid pressure-drop band
 // (kPa) of one unit.
@@ -38,8 +59,9 @@ H2OBand stH2OBand(double flCapReq, double flRiserva, double flLmtInf, double flL
 // largest model (u units, header variant 0) succeeds with a capacity of one
 // unit (flResaUn, as the scan compares it) above low / u, or uMax when none
 // does before u reaches it. u never passes uMax, so a limit of 0 gives 1.
+// Every rating is counted in `tally` when one is given.
 int16_t iH2OStartUnits(OndrixCoil::Calcoli &eng, const ST_ITEM &stMax, int16_t iCatMode, const ST_H2O_DUTY &d,
-                       const H2OHeaders &hdr, double flLow, int16_t uMax);
+                       const H2OHeaders &hdr, double flLow, int16_t uMax, H2ORatingTally *tally = nullptr);
 
 // What a successful rating outside the capacity band does to the trial of a
 // model's variants.
@@ -52,19 +74,45 @@ enum class H2OLeave {
 // from iFirst (0 to 9; only variant 0 out of catalogue), until one rates
 // with code 0, its capacity in the band and its pressure drop in the band:
 // returns that variant, st holding its rating; -1 when none is accepted.
-// Variants end at the first without a header code (or at 9).
+// Variants end at the first without a header code (or at 9). Every rating
+// is counted in `tally` when one is given.
 int16_t iH2OFirstVariant(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t iCatMode, const ST_H2O_DUTY &d,
-                         const H2OHeaders &hdr, const H2OBand &band, H2OLeave leave, int16_t iFirst = 0);
+                         const H2OHeaders &hdr, const H2OBand &band, H2OLeave leave, int16_t iFirst = 0,
+                         H2ORatingTally *tally = nullptr);
 
 // The frame of a catalogue selection of the brine-cooler and dry-cooler
 // lines: the header sizes read, the scan `scan` into H2OAppo and then
 // `copy` of its kept rows into ItmAppo, each as one refill of the work
 // tables, and the engine's messages reported once. "Tipo di selezione non
-// permesso" when no family is chosen or no row is kept; a run-time error of
-// the engine ends the selection with its number and text. True when rows
-// were kept.
+// permesso" when no family is chosen; when no row is kept, the text of
+// `why` (nothing when it is empty: the reason was said already); a run-time
+// error of the engine ends the selection with its number and text. True
+// when rows were kept.
 bool bH2OSelection(int16_t iFami, COndrix &ondrix, H2OHeaders &hdr, const std::function<int16_t()> &scan,
-                   const std::function<int16_t()> &copy);
+                   const std::function<int16_t()> &copy, const std::function<std::string()> &why);
+
+// The range (°C) in which the engine rates the fluid of position flMixF0
+// (its tempmin and tempmax), read through the engine; false when the
+// engine holds no such fluid. The user-defined fluid has no range of its
+// own: false.
+bool bH2OFluidRange(COndrix &ondrix, int16_t iCodFlu, double flMixF0, float &flTMin, float &flTMax);
+// A fluid temperature the engine refuses for the fluid (code 1028).
+bool bH2OOutOfRange(double flTem, float flTMin, float flTMax);
+// "<mixture>: <min> <= <caption> <= <max>", the range in display units.
+std::string szH2OFluidRange(const std::string &szMix, float flTMin, float flTMax, const std::string &szCaption);
+// The engine's own text of a code, in the user's language.
+std::string szH2OEngineText(COndrix &ondrix, int16_t iCode);
+// The same, with the code after it when bWithCode is set; for 1028 (a
+// fluid temperature outside the fluid's range) followed by the mixture and
+// its range.
+std::string szH2OEngineText(COndrix &ondrix, int16_t iCode, const ST_H2O_DUTY &d, const std::string &szMix,
+                            bool bWithCode = false);
+// Why a selection kept no row: the engine's text of the code that refused
+// the candidates when no rating succeeded (a missing largest model, when
+// nothing was rated for want of it), else "Nessun prodotto rispondente"
+// (the ratings succeeded and no model met the duty, or no model was
+// rated); "" when the reason was said already.
+std::string szH2OWhyNoRow(COndrix &ondrix, const H2ORatingTally &t, const ST_H2O_DUTY &d, const std::string &szMix);
 
 // The rating of a verification: the model st (family, range and code set)
 // looked up in the catalogue of kind iKind, rated as one unit with header

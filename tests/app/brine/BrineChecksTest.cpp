@@ -84,14 +84,18 @@ TEST_F(BrineChecks, FluidMustEnterAndLeaveColderThanTheAir)
     check(2, "12");
     EXPECT_EQ(check(1, "20"), -1);
     EXPECT_EQ(lastText(), "Temperatura ingresso fluido < Temperatura aria");
-    EXPECT_EQ(textOf(w.get(), "Txt(1)"), "");
+    // Either value may be the one to mend: both stay, the focus in the inlet.
+    EXPECT_EQ(textOf(w.get(), "Txt(1)"), "20.0");
+    EXPECT_EQ(w->focusWidget(), w->Txt[1]);
     EXPECT_EQ(check(1, "19"), 0);
 
-    // Outlet given: it must stay below the air too; the inlet box takes the blame.
+    // Outlet given: it must stay below the air too; the outlet box takes the
+    // blame and the inlet keeps its value.
     check(2, "20");
     EXPECT_EQ(check(1, "7"), -1);
     EXPECT_EQ(lastText(), "Temperatura uscita fluido < Temperatura aria");
-    EXPECT_EQ(textOf(w.get(), "Txt(1)"), "");
+    EXPECT_EQ(textOf(w.get(), "Txt(1)"), "7.0");
+    EXPECT_EQ(w->focusWidget(), w->Txt[2]);
     // With the flow given the outlet is not compared; the flow must be above 0.
     ASSERT_TRUE(brinetest::choose(w->Cmb[0], "Portata fluido"));
     EXPECT_EQ(textOf(w.get(), "Txt(2)"), "");

@@ -89,6 +89,29 @@ TEST_F(BrineGrid, RowsAreMarkedForTheirOwnReasonAndPricedInOrder)
     EXPECT_EQ(p[435], "");
 }
 
+TEST_F(BrineGrid, RowsAboveTheMaximumPressureDropTypedCarryItsMarkAndNote)
+{
+    ST_SEL_BRI &s = w->calc.stSel;
+    s.flMaxDP = 60;
+    row("BC45-1A", 1, 21, 60, 5);    // at the maximum: no mark
+    row("BC45-2A", 1, 21, 60.1, 5);  // above it
+    row("BC45-3A", 1, 21, 65, 5.1);  // above it, and the limit above the air
+    row("BC45-4A", 1, 22, 40, 5.1);  // the limit alone
+    w->vFillGrid();
+    ASSERT_EQ(w->arr.rowCount(), 4);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"  1 x", "* 1 x", "* 1 x", "* 1 x"}));
+    EXPECT_EQ(column(kBrineColStar), (std::vector<std::string>{"0", "3", "4", "1"}));
+    const char *notes[] = {"", "*  Perdita di carico fluido elevata", "*  Perdita di carico elevata; sbrinamento adeguato",
+                           "*  Provvedere un sistema e un nr. sbrinamenti adeguato"};
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(stBrinePrt(w->shown, w->arr, r)[435], notes[r]) << r;
+    // A verification has no maximum: the pressure drop marks above 100 kPa only.
+    s.iSelMode = 1;
+    s.flMaxDP = 0;
+    w->vFillGrid();
+    EXPECT_EQ(column(kBrineColStar), (std::vector<std::string>{"0", "0", "1", "1"}));
+}
+
 TEST_F(BrineGrid, OptionWithoutPriceShowsTheListPriceMarked)
 {
     // Stainless tubes are quoted on request.

@@ -118,11 +118,11 @@ TEST_F(BrineScan, UnitLimitOfNoneRatesNoModelAndSaysSo)
     c.stSel.iFami = 3;
     const int64_t before = lH2ORatings();
     EXPECT_FALSE(c.bSelezione(1));
-    // One start rating per group, no candidate.
+    // One start rating per group, no candidate: no model meets the duty.
     EXPECT_EQ(lH2ORatings() - before, 2);
     EXPECT_TRUE(table("H2OAppo").empty());
     ASSERT_EQ(errors().size(), 1u);
-    EXPECT_EQ(errors()[0], "Tipo di selezione non permesso\r\n\r\nSelection not allowed");
+    EXPECT_EQ(errors()[0], "Nessun prodotto rispondente");
 }
 
 TEST_F(BrineScan, MissingLargestModelEndsTheScan)
@@ -132,16 +132,15 @@ TEST_F(BrineScan, MissingLargestModelEndsTheScan)
     EXPECT_FALSE(c.bSelezione(1));
     EXPECT_TRUE(table("H2OAppo").empty());
     ASSERT_EQ(errors().size(), 1u);
-    EXPECT_EQ(errors()[0], "Tipo di selezione non permesso\r\n\r\nSelection not allowed");
+    EXPECT_EQ(errors()[0], "Impossibile trovare il modello pi\xC3\xB9 grande");
 
-    // The table cannot be read at all: that is said first.
+    // The table cannot be read at all: the failed read, then that, once.
     msgs.clear();
     ASSERT_TRUE(CDatabase::instance().Execute("VARNEL", "DROP TABLE tbMaxBrine"));
     EXPECT_FALSE(c.bSelezione(1));
     const auto e = errors();
-    ASSERT_GE(e.size(), 2u);
-    EXPECT_EQ(e[e.size() - 2], "Impossibile trovare il modello pi\xC3\xB9 grande");
-    EXPECT_EQ(e.back(), "Tipo di selezione non permesso\r\n\r\nSelection not allowed");
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e.back(), "Impossibile trovare il modello pi\xC3\xB9 grande");
 }
 
 TEST_F(BrineScan, OutOfCatalogueRatesVariantZeroAndStoresTheEnginesHeaders)
@@ -191,7 +190,8 @@ TEST_F(BrineScan, RefusedVerificationEmptiesTheGridAndNamesTheCode)
     w.Cmd[101]->click();
     ASSERT_GT(w.arr.rowCount(), 0);
 
-    // Glycol below its freezing point: the engine refuses the model.
+    // Glycol below its freezing point: refused before the engine is asked,
+    // naming the fluid; no row of the selection stays.
     w.Opt[1]->click();
     glycol(w);
     duty(w, "", "-16", "-12", "0");
@@ -199,7 +199,7 @@ TEST_F(BrineScan, RefusedVerificationEmptiesTheGridAndNamesTheCode)
     w.Cmd[101]->click();
     EXPECT_EQ(w.arr.rowCount(), 0);
     ASSERT_EQ(errors().size(), 1u);
-    EXPECT_EQ(errors()[0].rfind("Nessun prodotto rispondente (", 0), 0u) << errors()[0];
+    EXPECT_NE(errors()[0].find("Glicole etilenico 30%: "), std::string::npos) << errors()[0];
 }
 
 } // namespace

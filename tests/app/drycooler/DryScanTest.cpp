@@ -205,7 +205,8 @@ TEST_F(DryScan, UnitsAskedBeyondNinePassTheRangeOver)
 {
     c.stSel.iNumUni = 10;
     EXPECT_FALSE(c.bSelezione(1));
-    EXPECT_EQ(msgs.last().text, "Tipo di selezione non permesso\r\n\r\nSelection not allowed");
+    // The largest model was rated: no model meets the duty so.
+    EXPECT_EQ(msgs.last().text, "Nessun prodotto rispondente");
     // Asked units below ten raise the start count.
     c.stSel.iNumUni = 4;
     ASSERT_TRUE(c.bSelezione(1));
@@ -217,11 +218,12 @@ TEST_F(DryScan, ARangeWithoutItsLargestModelGivesNoRow)
 {
     ASSERT_TRUE(CDatabase::instance().Execute(kDbVarnel, "DELETE FROM tbMaxDryCo WHERE szDes='Serie DV - flusso verticale'"));
     EXPECT_FALSE(c.bSelezione(1));
-    EXPECT_EQ(msgs.last().text, "Tipo di selezione non permesso\r\n\r\nSelection not allowed");
-    // No range at all.
+    EXPECT_EQ(msgs.last().text, "Impossibile trovare il modello pi\xC3\xB9 grande");
+    // No range at all: the selection's type is not allowed.
     range(0, 0);
     EXPECT_FALSE(c.bSelezione(1));
     EXPECT_EQ(msgs.boxes.size(), 2u);
+    EXPECT_EQ(msgs.last().text, "Tipo di selezione non permesso\r\n\r\nSelection not allowed");
 }
 
 TEST_F(DryScan, ModelsWithTheirOwnEcFansOnlyWithTheEcMotors)

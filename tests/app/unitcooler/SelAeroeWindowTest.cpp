@@ -330,6 +330,7 @@ TEST_F(SelAeroeWindow, SelectionRefusals)
     typeIn(&w, "Txt(2)", "-8");
     typeIn(&w, "Txt(4)", "10");
     // "Tutti" as family.
+    ASSERT_TRUE(chooseItem(&w, "Cmb(1)", "Tutti"));
     clickButton(&w, "Cmd(101)");
     EXPECT_EQ(lastError(), "Tipo di selezione non permesso\r\n\r\nSelection not allowed");
     EXPECT_EQ(w.grid().rowCount(), 0);
@@ -539,7 +540,13 @@ TEST_F(SelAeroeWindow, BackFromTheCapacityTablesTheWindowStartsAfresh)
     EXPECT_EQ(txt(&w, 0)->text(), "2.0");
     EXPECT_EQ(txt(&w, 5)->text(), "1");
     EXPECT_EQ(txt(&w, 1)->text(), "7");
-    EXPECT_EQ(cmb(&w, 1)->currentIndex(), 0);
+    // As on opening, the family list shows the family of the range shown.
+    ST_GAM gam;
+    vParseGamCbo(cmb(&w, 2), kKindAer, gam);
+    ST_FAM fam;
+    vParseFamCbo(cmb(&w, 1), kKindAer, fam);
+    EXPECT_EQ(cmb(&w, 2)->currentIndex(), 0);
+    EXPECT_EQ(fam.iFami, gam.iFami);
 }
 
 namespace {
