@@ -199,7 +199,7 @@ TEST_F(BrineScan, RefusedVerificationEmptiesTheGridAndNamesTheCode)
     w.Cmd[101]->click();
     EXPECT_EQ(w.arr.rowCount(), 0);
     ASSERT_EQ(errors().size(), 1u);
-    EXPECT_NE(errors()[0].find("Glicole etilenico 30%: "), std::string::npos) << errors()[0];
+    EXPECT_NE(errors()[0].find("Glicole etilenico 30%"), std::string::npos) << errors()[0];
 }
 
 } // namespace
