@@ -341,6 +341,7 @@ void Recordset::Open(const std::string &sql, Connection &cnn, const Params &para
             row.push_back(columnValue(st.get(), c));
         rows.push_back(std::move(row));
     }
+    source_ = cnn.path();
     names_ = std::move(names);
     rows_ = std::move(rows);
     pos_ = 0;
@@ -350,6 +351,7 @@ void Recordset::Open(const std::string &sql, Connection &cnn, const Params &para
 void Recordset::Close()
 {
     open_ = false;
+    source_.clear();
     names_.clear();
     rows_.clear();
     pos_ = 0;
@@ -436,7 +438,7 @@ vb::Variant Recordset::Fields(const std::string &name) const
     requireOpen();
     const int i = FieldIndex(name);
     if (i < 0)
-        raise(kErrItemNotFound, kTxtItemNotFound);
+        raise(kErrItemNotFound, std::string(kTxtItemNotFound) + " (column " + name + " of " + source_ + ")");
     return Fields(i);
 }
 

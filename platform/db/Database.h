@@ -103,7 +103,8 @@ public:
 
     // The value of a column of the current row by name, without regard to
     // letter case. SQL NULL reads as vb::Null; integers as whole numbers,
-    // reals as doubles, texts as texts.
+    // reals as doubles, texts as texts. A name the rows lack raises ADO's
+    // 3265, its text naming the column and the database file.
     vb::Variant Fields(const std::string &name) const;
     vb::Variant Fields(int index) const;
     vb::Variant operator[](const std::string &name) const { return Fields(name); }
@@ -117,6 +118,7 @@ private:
     void requireCurrent() const;
 
     bool open_ = false;
+    std::string source_; // the database file of the rows
     std::vector<std::string> names_;
     std::vector<std::vector<vb::Variant>> rows_;
     long pos_ = 0; // -1 before the first row (BOF), size() after the last (EOF)

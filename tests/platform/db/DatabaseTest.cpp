@@ -127,6 +127,13 @@ TEST_F(DbFile, NullStaysApartFromZeroAndEmptyText)
     EXPECT_TRUE(rs.Fields("flRes").isNull());
     EXPECT_TRUE(rs.Fields("iQty").isNull());
     EXPECT_EQ(errorNumber([&] { rs.Fields("szNone"); }), 3265);
+    try {
+        rs.Fields("szNone");
+    } catch (const vb::RuntimeError &e) {
+        // The column and the file it was looked for in are named.
+        EXPECT_NE(e.description().find("szNone"), std::string::npos) << e.description();
+        EXPECT_NE(e.description().find(path_), std::string::npos) << e.description();
+    }
     EXPECT_EQ(rs.FieldCount(), 3);
     EXPECT_EQ(rs.FieldName(1), "flRes");
 }
