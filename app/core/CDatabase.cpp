@@ -161,20 +161,39 @@ bool CDatabase::OpenConnection(const std::string &szDBName, bool bSec)
         slot.cnn = std::make_unique<db::Connection>();
     try {
         slot.cnn->Open(szDataSource(szCnnStr_));
-        slot.szName = szDBName;
-        slot.szLastErr.clear();
-        return true;
     } catch (const vb::RuntimeError &e) {
         showError(e);
         return false;
     }
+    try {
+        slot.cnn->MakeTempCopies(vWorkTables(szDBName));
+    } catch (const vb::RuntimeError &e) {
+        // The file opened but its schema cannot be read: refused as damaged.
+        showError("Database non utilizzabile: " + slot.cnn->path() + vb::vbCrLf + e.message());
+        try {
+            slot.cnn->Close();
+        } catch (const vb::RuntimeError &) {
+        }
+        return false;
+    }
+    slot.szName = szDBName;
+    slot.szLastErr.clear();
+    return true;
+}
+
+const std::vector<std::string> &CDatabase::vWorkTables(const std::string &szDBName)
+{
+    static const std::vector<std::string> catalogue{"ItmAppo", "H2OAppo", "ItmRese", "TbSort",
+                                                    "TbPrt0",  "TbPasAp", "TbPasApp"};
+    static const std::vector<std::string> none;
+    return vb::StrComp(szDBName, "VARNEL", true) == 0 ? catalogue : none;
 }
 
 namespace {
 
 // What the file of a connection lacks of the tables and columns the
 // program needs in it; "" when nothing. Only the file's own schema counts
-// (main).
+// (main), not the TEMP copies of its work tables.
 std::string schemaFault(db::Connection &cnn, const std::string &szDBName)
 {
     std::vector<std::string> present;

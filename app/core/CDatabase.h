@@ -50,6 +50,11 @@ public:
     // The columns the program needs in one of those tables (those its
     // schema text gives it).
     static const std::vector<std::string> &vRequiredColumns(const std::string &szDBName, const std::string &szTable);
+    // The work tables of a database: scratch tables that every connection
+    // to it holds as TEMP copies in memory, made at open from the file's own
+    // CREATE texts, so that refilling them never writes the file (the copies
+    // in the file stay as they are). Empty for every database but "VARNEL".
+    static const std::vector<std::string> &vWorkTables(const std::string &szDBName);
     // What the open file of a database name lacks of vRequiredTables and
     // vRequiredColumns: "manca la tabella T" or "manca la colonna C della
     // tabella T" for the first gap; "" when nothing is missing (or the name

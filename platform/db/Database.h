@@ -43,6 +43,14 @@ public:
     // fails too until it ends, so a group of writes is never half done.
     int64_t Execute(const std::string &sql, const Params &params = {});
 
+    // Makes TEMP copies of tables of the file, in memory
+    // (temp_store=MEMORY), from the file's own CREATE texts (columns,
+    // collations, keys) and with the file's indexes of those tables. SQLite
+    // looks an unqualified name up in the temp schema before main, so every
+    // statement that names such a table reads and writes the copy and never
+    // the file. A table the file lacks is skipped.
+    void MakeTempCopies(const std::vector<std::string> &tables);
+
     // Transactions, nested by save points. Prefer the Transaction guard below.
     void BeginTrans();
     void CommitTrans();
