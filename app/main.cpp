@@ -11,8 +11,8 @@
 #include "app/rzt/window/FrmRztConfg.h"
 #include "app/unitcooler/FrmSelAeroe.h"
 #include "OndrixCoil.h"
+#include "platform/ui/ErrorNet.h"
 
-#include <QApplication>
 #include <clocale>
 
 namespace {
@@ -45,11 +45,19 @@ void vWireMainTools()
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    // An error that leaves a window's handler is shown and the program goes on.
+    ui::Application app(argc, argv, "Varnel");
     std::setlocale(LC_NUMERIC, "C");
     // The coil engine's message boxes show as windows of the program.
     OndrixCoil::setDefaultMessageSink(OndrixCoil::CreateWindowMessageSink());
     vInstallCatalogHooks();
     startupHooks().wireMainTools = vWireMainTools;
-    return Main();
+    try {
+        return Main();
+    } catch (...) {
+        // An error that escapes a step of the start, before the main window
+        // takes events: shown, and the program ends.
+        ui::Application::vShowEscaped(std::current_exception());
+        return 1;
+    }
 }

@@ -90,12 +90,21 @@ bool CDatabase::Execute(const std::string &szDBName, const std::string &szSql, c
     db::Connection *cnn = connection(szDBName);
     if (!cnn)
         return false;
+    const bool bFollowOn = cnn->transactionAborted();
     try {
         cnn->Execute(szSql, params);
         return true;
-    } catch (const vb::RuntimeError &) {
+    } catch (const vb::RuntimeError &e) {
+        vNoteFailure(szDBName, e.message(), bFollowOn);
         return false;
     }
+}
+
+void CDatabase::vNoteFailure(const std::string &szDBName, const std::string &szErr, bool bFollowOn)
+{
+    const int i = iFindSlot(szDBName);
+    if (i >= 0 && !bFollowOn)
+        slots_[i].szLastErr = szErr;
 }
 
 bool CDatabase::OpenConnection(const std::string &szDBName, bool bSec)
@@ -152,13 +161,61 @@ bool CDatabase::OpenConnection(const std::string &szDBName, bool bSec)
         slot.cnn = std::make_unique<db::Connection>();
     try {
         slot.cnn->Open(szDataSource(szCnnStr_));
-        slot.szName = szDBName;
-        return true;
     } catch (const vb::RuntimeError &e) {
         showError(e);
         return false;
     }
+    try {
+        slot.cnn->MakeTempCopies(vWorkTables(szDBName));
+    } catch (const vb::RuntimeError &e) {
+        // The file opened but its schema cannot be read: refused as damaged.
+        showError("Database non utilizzabile: " + slot.cnn->path() + vb::vbCrLf + e.message());
+        try {
+            slot.cnn->Close();
+        } catch (const vb::RuntimeError &) {
+        }
+        return false;
+    }
+    slot.szName = szDBName;
+    slot.szLastErr.clear();
+    return true;
 }
+
+const std::vector<std::string> &CDatabase::vWorkTables(const std::string &szDBName)
+{
+    static const std::vector<std::string> catalogue{"ItmAppo", "H2OAppo", "ItmRese", "TbSort",
+                                                    "TbPrt0",  "TbPasAp", "TbPasApp"};
+    static const std::vector<std::string> none;
+    return vb::StrComp(szDBName, "VARNEL", true) == 0 ? catalogue : none;
+}
+
+namespace {
+
+// What the file of a connection lacks of the tables and columns the
+// program needs in it; "" when nothing. Only the file's own schema counts
+// (main), not the TEMP copies of its work tables.
+std::string schemaFault(db::Connection &cnn, const std::string &szDBName)
+{
+    std::vector<std::string> present;
+    db::Recordset rs;
+    rs.Open("SELECT name FROM main.sqlite_master WHERE type='table'", cnn);
+    for (; !rs.Eof(); rs.MoveNext())
+        present.push_back(vb::UCase(rs.Fields("name").toText()));
+    for (const std::string &table : CDatabase::vRequiredTables(szDBName)) {
+        if (std::find(present.begin(), present.end(), vb::UCase(table)) == present.end())
+            return "manca la tabella " + table;
+        std::vector<std::string> columns;
+        rs.Open("SELECT name FROM pragma_table_info(?, 'main')", cnn, {vb::Variant(table)});
+        for (; !rs.Eof(); rs.MoveNext())
+            columns.push_back(vb::UCase(rs.Fields("name").toText()));
+        for (const std::string &column : CDatabase::vRequiredColumns(szDBName, table))
+            if (std::find(columns.begin(), columns.end(), vb::UCase(column)) == columns.end())
+                return "manca la colonna " + column + " della tabella " + table;
+    }
+    return {};
+}
+
+} // namespace
 
 bool CDatabase::bCheckConnection(const std::string &szDBName)
 {
@@ -167,19 +224,10 @@ bool CDatabase::bCheckConnection(const std::string &szDBName)
         return false;
     std::string why;
     try {
-        std::vector<std::string> present;
-        db::Recordset rs;
-        rs.Open("SELECT name FROM sqlite_master WHERE type='table'", *cnn);
-        for (; !rs.Eof(); rs.MoveNext())
-            present.push_back(vb::UCase(rs.Fields("name").toText()));
-        for (const std::string &table : vRequiredTables(szDBName)) {
-            if (std::find(present.begin(), present.end(), vb::UCase(table)) == present.end()) {
-                why = "manca la tabella " + table;
-                break;
-            }
-        }
+        why = schemaFault(*cnn, szDBName);
         if (why.empty()) {
             // "ok" alone, or up to a hundred lines that say what is damaged.
+            db::Recordset rs;
             rs.Open("PRAGMA quick_check", *cnn);
             if (rs.Eof() || rs.Fields(0).toText() != "ok") {
                 why = "archivio danneggiato";
@@ -197,6 +245,28 @@ bool CDatabase::bCheckConnection(const std::string &szDBName)
     return false;
 }
 
+std::string CDatabase::szSchemaFault(const std::string &szDBName)
+{
+    db::Connection *cnn = connection(szDBName);
+    if (!cnn)
+        return {};
+    try {
+        return schemaFault(*cnn, szDBName);
+    } catch (const vb::RuntimeError &e) {
+        return e.message();
+    }
+}
+
+std::string CDatabase::szFailure(const std::string &szDBName)
+{
+    const int i = iFindSlot(szDBName);
+    if (i < 0)
+        return kTxtNoConnection;
+    const std::string fault = szSchemaFault(szDBName);
+    const std::string &why = fault.empty() ? slots_[i].szLastErr : fault;
+    return slots_[i].cnn->path() + (why.empty() ? std::string() : vb::vbCrLf + why);
+}
+
 bool CDatabase::RSOpen(const std::string &szDBName, const std::string &szSql, db::Recordset &rs,
                        const db::Params &params)
 {
@@ -210,7 +280,16 @@ bool CDatabase::RSOpen(const std::string &szDBName, const std::string &szSql, db
         rs.Open(szSql, *cnn, params);
         return true;
     } catch (const vb::RuntimeError &e) {
-        showError(e);
+        // A query that fails on a file that lacks a table or a column says
+        // which, and in which file.
+        std::string text = e.message();
+        if (db::Connection *cnn = connection(szDBName)) {
+            vNoteFailure(szDBName, e.message(), false);
+            const std::string fault = szSchemaFault(szDBName);
+            if (!fault.empty())
+                text += std::string(vb::vbCrLf) + "Database non utilizzabile: " + cnn->path() + vb::vbCrLf + fault;
+        }
+        showError(text);
         return false;
     }
 }
@@ -243,7 +322,7 @@ bool CDatabase::bOpenCnnStr(db::Connection &cnn, const std::string &szCnnStr)
 
 // ---- CDbTrans ----------------------------------------------------------
 
-CDbTrans::CDbTrans(CDatabase &db, const std::string &szDBName)
+CDbTrans::CDbTrans(CDatabase &db, const std::string &szDBName) : db_(db), szDBName_(szDBName)
 {
     db::Connection *cnn = db.connection(szDBName);
     if (!cnn)
@@ -270,10 +349,12 @@ bool CDbTrans::bCommit()
     if (!cnn_ || done_)
         return false;
     done_ = true;
+    const bool bFollowOn = cnn_->transactionAborted();
     try {
         cnn_->CommitTrans();
         return true;
-    } catch (const vb::RuntimeError &) {
+    } catch (const vb::RuntimeError &e) {
+        db_.vNoteFailure(szDBName_, e.message(), bFollowOn);
         return false;
     }
 }

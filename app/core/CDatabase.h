@@ -39,13 +39,31 @@ public:
     // its configuration keys; bSec selects the secured connection string.
     bool OpenConnection(const std::string &szDBName, bool bSec);
     // Checks the open connection of a database name before the program
-    // relies on it: every table of vRequiredTables is there and SQLite's
-    // quick integrity check finds nothing. False, with a message naming the
-    // file and what is wrong, when either fails.
+    // relies on it: every table of vRequiredTables is there with every
+    // column of vRequiredColumns, and SQLite's quick integrity check finds
+    // nothing. False, with a message naming the file and what is wrong
+    // (the table, the column), when either fails.
     bool bCheckConnection(const std::string &szDBName);
     // The tables the program needs in a database (those its schema texts
     // create); empty for a name that is none of the program's databases.
     static const std::vector<std::string> &vRequiredTables(const std::string &szDBName);
+    // The columns the program needs in one of those tables (those its
+    // schema text gives it).
+    static const std::vector<std::string> &vRequiredColumns(const std::string &szDBName, const std::string &szTable);
+    // The work tables of a database: scratch tables that every connection
+    // to it holds as TEMP copies in memory, made at open from the file's own
+    // CREATE texts, so that refilling them never writes the file (the copies
+    // in the file stay as they are). Empty for every database but "VARNEL".
+    static const std::vector<std::string> &vWorkTables(const std::string &szDBName);
+    // What the open file of a database name lacks of vRequiredTables and
+    // vRequiredColumns: "manca la tabella T" or "manca la colonna C della
+    // tabella T" for the first gap; "" when nothing is missing (or the name
+    // is not open).
+    std::string szSchemaFault(const std::string &szDBName);
+    // Why the last statement on a database name failed, for the message of
+    // the write or read that gave up: the file, then what its schema lacks,
+    // else the database's own text of the failure.
+    std::string szFailure(const std::string &szDBName);
     // Opens rs on the rows of szSql (all rows fetched at once); false with
     // the error message box when the query fails, false and no message for
     // an empty statement.
@@ -73,8 +91,13 @@ private:
     struct Slot {
         std::string szName;
         std::unique_ptr<db::Connection> cnn;
+        std::string szLastErr; // text of the last failed statement
     };
     int iFindSlot(const std::string &szDBName) const;
+    // Keeps the text of a failure of the connection of a name, unless it
+    // only follows an earlier failure of the same transaction.
+    void vNoteFailure(const std::string &szDBName, const std::string &szErr, bool bFollowOn);
+    friend class CDbTrans;
 
     CConfig &cfg_;
     std::array<Slot, kSlots> slots_;
@@ -96,6 +119,8 @@ public:
     bool bCommit();
 
 private:
+    CDatabase &db_;
+    std::string szDBName_;
     db::Connection *cnn_ = nullptr;
     bool done_ = false;
 };

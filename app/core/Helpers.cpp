@@ -136,6 +136,12 @@ void vMsgErr(const std::string &szMsg) { box(szMsgTranslate(szMsg), ui::MsgIcon:
 
 void vMsgErrRaw(const std::string &szMsg) { box(szMsg, ui::MsgIcon::Critical, ui::MsgButtons::Ok); }
 
+void vMsgErrDb(const std::string &szMsg, const std::string &szDBName)
+{
+    box(szMsgTranslate(szMsg) + vb::vbCrLf + CDatabase::instance().szFailure(szDBName), ui::MsgIcon::Critical,
+        ui::MsgButtons::Ok);
+}
+
 void vMsgInfo(const std::string &szMsg) { box(szMsgTranslate(szMsg), ui::MsgIcon::Information, ui::MsgButtons::Ok); }
 
 // ---- System and controls ---------------------------------------------------

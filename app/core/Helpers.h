@@ -40,6 +40,10 @@ int iMsgQuestion(const std::string &szMsg);
 void vMsgErr(const std::string &szMsg);
 // Critical icon; text shown as given.
 void vMsgErrRaw(const std::string &szMsg);
+// Critical icon: the text translated, then the database file of szDBName
+// and why its last statement failed (the table or column the file lacks,
+// else the database's own text), for a write or read that gave up.
+void vMsgErrDb(const std::string &szMsg, const std::string &szDBName);
 // Information icon; text translated.
 void vMsgInfo(const std::string &szMsg);
 

@@ -37,7 +37,7 @@ bool bAddCartRow(ST_CART &st)
                               vb::Variant(vb::Trim(st.szCus)), vb::Variant(vb::Trim(st.szNo0)),
                               vb::Variant(vb::Trim(st.szNo1))});
     if (!ok || !trans.bCommit()) {
-        vMsgErr(kMsgCartWrite);
+        vMsgErrDb(kMsgCartWrite, kDbVarnel);
         return false;
     }
     return true;
@@ -90,7 +90,7 @@ bool bDelCartRow(const CartRow &row)
                               vb::Variant(static_cast<int>(iVar2Int(row.szGamm))),
                               vb::Variant(static_cast<int>(iVar2Int(row.szType)))});
     if (!ok)
-        vMsgErr(kMsgCartWrite);
+        vMsgErrDb(kMsgCartWrite, kDbVarnel);
     return ok;
 }
 
@@ -100,7 +100,7 @@ bool bEmptyCart()
     bool ok = bCatExec(kDbVarnel, "DELETE FROM TbCart");
     ok = bCatExec(kDbVarnel, "DELETE FROM HdrCarr") && ok;
     if (!ok || !trans.bCommit()) {
-        vMsgErr(kMsgCartWrite);
+        vMsgErrDb(kMsgCartWrite, kDbVarnel);
         return false;
     }
     return true;

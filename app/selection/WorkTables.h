@@ -2,7 +2,9 @@
 // Work tables of the catalogue database: ItmAppo (candidates of the result
 // grid), H2OAppo (candidates of the coil-engine selections), ItmRese
 // (capacity tables), TbSort (text copy of a result grid, re-read to sort it)
-// and TbPrt0 (lines of a print to file).
+// and TbPrt0 (lines of a print to file). The catalogue connection holds them
+// as TEMP copies in memory (CDatabase::vWorkTables): a refill, committed or
+// not, never writes the catalogue file.
 //
 // A refill of a table belongs together: wrap it in a CWorkRefill, so that a
 // failed statement leaves the tables as they were before the refill and is

@@ -237,6 +237,40 @@ void Connection::abortTransaction()
     }
 }
 
+void Connection::MakeTempCopies(const std::vector<std::string> &tables)
+{
+    requireOpen();
+    if (tables.empty())
+        return;
+    if (const int rc = sqlite3_exec(db_, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        raiseSqlite(db_, rc);
+    // SQLite keeps each CREATE text as "CREATE TABLE name ..." and "CREATE
+    // [UNIQUE] INDEX name ON ...": the table first, then its indexes.
+    std::vector<std::string> texts;
+    for (const std::string &table : tables) {
+        Statement st(db_,
+                     "SELECT sql FROM main.sqlite_master WHERE tbl_name=? COLLATE NOCASE AND sql IS NOT NULL "
+                     "AND type IN ('table','index') ORDER BY type='index'",
+                     true);
+        st.bind({vb::Variant(table)});
+        while (st.step() == SQLITE_ROW)
+            texts.push_back(columnValue(st.get(), 0).toText());
+    }
+    for (std::string sql : texts) {
+        static const std::string kTable = "CREATE TABLE ";
+        if (sql.compare(0, kTable.size(), kTable) == 0) {
+            sql.insert(kTable.size() - 6, "TEMP ");
+        } else {
+            const size_t at = sql.find("INDEX ");
+            if (at == std::string::npos)
+                continue;
+            sql.insert(at + 6, "temp.");
+        }
+        if (const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
+            raiseSqlite(db_, rc);
+    }
+}
+
 void Connection::BeginTrans()
 {
     requireOpen();
@@ -341,6 +375,7 @@ void Recordset::Open(const std::string &sql, Connection &cnn, const Params &para
             row.push_back(columnValue(st.get(), c));
         rows.push_back(std::move(row));
     }
+    source_ = cnn.path();
     names_ = std::move(names);
     rows_ = std::move(rows);
     pos_ = 0;
@@ -350,6 +385,7 @@ void Recordset::Open(const std::string &sql, Connection &cnn, const Params &para
 void Recordset::Close()
 {
     open_ = false;
+    source_.clear();
     names_.clear();
     rows_.clear();
     pos_ = 0;
@@ -436,7 +472,7 @@ vb::Variant Recordset::Fields(const std::string &name) const
     requireOpen();
     const int i = FieldIndex(name);
     if (i < 0)
-        raise(kErrItemNotFound, kTxtItemNotFound);
+        raise(kErrItemNotFound, std::string(kTxtItemNotFound) + " (column " + name + " of " + source_ + ")");
     return Fields(i);
 }
 

@@ -43,6 +43,14 @@ public:
     // fails too until it ends, so a group of writes is never half done.
     int64_t Execute(const std::string &sql, const Params &params = {});
 
+    // Makes TEMP copies of tables of the file, in memory
+    // (temp_store=MEMORY), from the file's own CREATE texts (columns,
+    // collations, keys) and with the file's indexes of those tables. SQLite
+    // looks an unqualified name up in the temp schema before main, so every
+    // statement that names such a table reads and writes the copy and never
+    // the file. A table the file lacks is skipped.
+    void MakeTempCopies(const std::vector<std::string> &tables);
+
     // Transactions, nested by save points. Prefer the Transaction guard below.
     void BeginTrans();
     void CommitTrans();
@@ -103,7 +111,8 @@ public:
 
     // The value of a column of the current row by name, without regard to
     // letter case. SQL NULL reads as vb::Null; integers as whole numbers,
-    // reals as doubles, texts as texts.
+    // reals as doubles, texts as texts. A name the rows lack raises ADO's
+    // 3265, its text naming the column and the database file.
     vb::Variant Fields(const std::string &name) const;
     vb::Variant Fields(int index) const;
     vb::Variant operator[](const std::string &name) const { return Fields(name); }
@@ -117,6 +126,7 @@ private:
     void requireCurrent() const;
 
     bool open_ = false;
+    std::string source_; // the database file of the rows
     std::vector<std::string> names_;
     std::vector<std::vector<vb::Variant>> rows_;
     long pos_ = 0; // -1 before the first row (BOF), size() after the last (EOF)

@@ -86,6 +86,12 @@ public:
     void accept() override;
     void reject() override;
 
+    // Called by the program's error net (ui::Application) when an error
+    // escaped one of the window's handlers: the window drops what the failed
+    // action may have half built (its result grid, as a refused calculation
+    // does). Nothing by default.
+    virtual void Form_ActionFailed() {}
+
 protected:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}

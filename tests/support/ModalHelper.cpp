@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QDialog>
 #include <gtest/gtest.h>
 
@@ -146,6 +147,19 @@ void clickButton(QWidget *w, const QString &name)
     auto *b = qobject_cast<QAbstractButton *>(child(w, name));
     if (b)
         b->click();
+}
+
+void mouseClickButton(QWidget *w, const QString &name)
+{
+    auto *b = qobject_cast<QAbstractButton *>(child(w, name));
+    if (!b)
+        return;
+    const QPointF at = QRectF(b->rect()).center();
+    const QPointF global = b->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(b, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(b, &release);
 }
 
 } // namespace testsupport

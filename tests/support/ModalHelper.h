@@ -57,5 +57,8 @@ T *childAs(QWidget *w, const QString &name)
 }
 // Clicks the button named `name` of `w`.
 void clickButton(QWidget *w, const QString &name);
+// Clicks it as the mouse does: the press and the release are delivered as
+// events, through the application's notify() and so through its error net.
+void mouseClickButton(QWidget *w, const QString &name);
 
 } // namespace testsupport

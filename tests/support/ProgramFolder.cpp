@@ -16,6 +16,18 @@ QString sourceFile(const QString &relative)
     return QDir(QStringLiteral(VARNEL_SOURCE_DIR)).filePath(relative);
 }
 
+quint32 fileChangeCounter(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray h = f.read(28);
+    if (h.size() < 28)
+        return 0;
+    const auto b = [&](int i) { return static_cast<quint32>(static_cast<unsigned char>(h[i])); };
+    return b(24) << 24 | b(25) << 16 | b(26) << 8 | b(27);
+}
+
 ProgramFolder::ProgramFolder(Copy what)
 {
     if (!dir_.isValid())

@@ -29,4 +29,9 @@ private:
 // Absolute path of a file of the source tree, e.g. "data/Varnel32.CFG".
 QString sourceFile(const QString &relative);
 
+// SQLite's file change counter of a database file (header bytes 24-27):
+// every transaction that writes the file moves it. 0 when the file cannot
+// be read.
+quint32 fileChangeCounter(const QString &path);
+
 } // namespace testsupport

@@ -1,6 +1,9 @@
-// Test entry point: a QApplication on the offscreen platform, numbers in the
-// "C" locale, and no leak report at exit (Qt and fontconfig keep memory).
-#include <QApplication>
+// Test entry point: the program's application object (with its net for
+// errors that leave a window's handler) on the offscreen platform, numbers
+// in the "C" locale, and no leak report at exit (Qt and fontconfig keep
+// memory).
+#include "platform/ui/ErrorNet.h"
+
 #include <gtest/gtest.h>
 #include <clocale>
 #include <cstdlib>
@@ -14,7 +17,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     setenv("LANG", "C.UTF-8", 0);
     testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv, "Varnel");
     std::setlocale(LC_NUMERIC, "C");
     return RUN_ALL_TESTS();
 }

@@ -97,7 +97,7 @@ int32_t lSaveRztCalc(const ST_RZT_CONF &conf, const ST_RZT_DAGG &dag)
         }
     }
     if (!ok) {
-        vMsgErr("Calcolo non salvato");
+        vMsgErrDb("Calcolo non salvato", kDbRztLcl);
         return 0;
     }
     vMsgErr("Calcolo salvato");

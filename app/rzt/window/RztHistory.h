@@ -11,6 +11,6 @@
 
 // Saves the configuration with its results and the additional data; the
 // time of the save goes into dtDataIns. Shows "Calcolo salvato", or
-// "Calcolo non salvato" when the history could not be written. The new key
-// (0 when nothing was saved).
+// "Calcolo non salvato" with the file and the reason when the history could
+// not be written. The new key (0 when nothing was saved).
 int32_t lSaveRztCalc(const ST_RZT_CONF &conf, const ST_RZT_DAGG &dag);

@@ -39,6 +39,13 @@ public:
     // The grid's data array.
     const ui::XArray &grid() const { return xArrGrd_; }
 
+    // An error left a handler: no row of the failed action stays on show.
+    void Form_ActionFailed() override
+    {
+        if (TG)
+            vClearGrid();
+    }
+
 protected:
     // The result grid TG inside `parent`, placed in twips. With onHead, a
     // click on a column header calls it with the column instead of

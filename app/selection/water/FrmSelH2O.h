@@ -96,6 +96,9 @@ public:
     // The buttons, by index, as the controls raise them.
     void Cmd_Click(int index);
 
+    // An error left a handler: no row of the failed action stays on show.
+    void Form_ActionFailed() override { vClearGrid(); }
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;

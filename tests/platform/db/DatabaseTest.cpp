@@ -3,6 +3,7 @@
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Regional.h"
 #include "platform/vb/RuntimeError.h"
+#include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -127,6 +128,13 @@ TEST_F(DbFile, NullStaysApartFromZeroAndEmptyText)
     EXPECT_TRUE(rs.Fields("flRes").isNull());
     EXPECT_TRUE(rs.Fields("iQty").isNull());
     EXPECT_EQ(errorNumber([&] { rs.Fields("szNone"); }), 3265);
+    try {
+        rs.Fields("szNone");
+    } catch (const vb::RuntimeError &e) {
+        // The column and the file it was looked for in are named.
+        EXPECT_NE(e.description().find("szNone"), std::string::npos) << e.description();
+        EXPECT_NE(e.description().find(path_), std::string::npos) << e.description();
+    }
     EXPECT_EQ(rs.FieldCount(), 3);
     EXPECT_EQ(rs.FieldName(1), "flRes");
 }
@@ -304,6 +312,54 @@ TEST_F(DbFile, TextComparesWithoutCase)
     rs.Open("SELECT iKey FROM TbMod WHERE szDes = ? AND szDes like ?", cnn_, {"eva 300", "EVA%"});
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.Fields(0).toInteger(), 3);
+}
+
+TEST_F(DbFile, TempCopiesTakeTheWritesAndLeaveTheFileAlone)
+{
+    {
+        db::Connection setup;
+        setup.Open(path_);
+        setup.Execute("CREATE TABLE TbWork (lCnt INTEGER PRIMARY KEY AUTOINCREMENT, szCod TEXT COLLATE NOCASE, "
+                      "flRes REAL)");
+        setup.Execute("CREATE INDEX TbWork_Cod ON TbWork (szCod)");
+        setup.Execute("INSERT INTO TbWork (szCod, flRes) VALUES ('stale row of the file', 0)");
+        setup.Execute("INSERT INTO TbSort (sz00) VALUES ('stale row of the file')");
+    }
+    db::Connection cnn;
+    cnn.Open(path_);
+    cnn.MakeTempCopies({"TbWork", "TbSort", "TbMissing"}); // a table the file lacks is skipped
+    const uint32_t before = testsupport::fileChangeCounter(QString::fromStdString(path_));
+    ASSERT_NE(before, 0u);
+    {
+        db::Transaction t(cnn);
+        cnn.Execute("DELETE FROM TbWork");
+        cnn.Execute("INSERT INTO TbWork (szCod, flRes) VALUES (?, ?)", {std::string("EVA 100"), 1.5});
+        cnn.Execute("INSERT INTO TbWork (szCod, flRes) VALUES (?, ?)", {std::string("eva 200"), 2.5});
+        cnn.Execute("INSERT INTO TbSort (sz00) VALUES ('b')");
+        t.commit();
+    }
+    // The copies keep the file's collation, key and counter.
+    db::Recordset rs;
+    rs.Open("SELECT lCnt, szCod FROM TbWork WHERE szCod = 'EVA 200' ORDER BY szCod", cnn);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Fields("szCod").toText(), "eva 200");
+    EXPECT_EQ(rs.Fields("lCnt").toInteger(), 2);
+    rs.Open("SELECT count(*) AS n FROM TbSort", cnn);
+    EXPECT_EQ(rs.Fields("n").toInteger(), 1);
+    rs.Open("SELECT count(*) AS n FROM temp.sqlite_master WHERE type='index' AND name='TbWork_Cod'", cnn);
+    EXPECT_EQ(rs.Fields("n").toInteger(), 1);
+    // The other tables are the file's own, and are written as ever.
+    cnn.Execute("UPDATE TbMod SET iQty=1 WHERE iKey=1");
+    EXPECT_EQ(testsupport::fileChangeCounter(QString::fromStdString(path_)), before + 1);
+    // The file's copies were never written.
+    db::Connection other;
+    other.Open(path_);
+    rs.Open("SELECT szCod FROM TbWork", other);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Fields("szCod").toText(), "stale row of the file");
+    rs.Open("SELECT sz00 FROM TbSort", other);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Fields("sz00").toText(), "stale row of the file");
 }
 
 } // namespace

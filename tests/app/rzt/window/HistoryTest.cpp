@@ -162,7 +162,8 @@ TEST_F(RztHistory, AFailedSaveLeavesNoHalfOfTheCalculation)
     msgs.boxes.clear();
     clickButton(w.get(), "Cmd(105)");
     ASSERT_FALSE(errors().empty());
-    EXPECT_EQ("Calcolo non salvato", errors().back());
+    EXPECT_EQ(0u, errors().back().rfind("Calcolo non salvato\r\n", 0)) << errors().back();
+    EXPECT_NE(std::string::npos, errors().back().find("full")) << "the reason is given";
     EXPECT_EQ(rows0, count("TbLclRzt0"));
     EXPECT_EQ(rows1, count("TbLclRzt1"));
     // Once the tables take rows again, the next key follows the last one.
