@@ -85,6 +85,26 @@ void fluidSide(Calcoli &c)
     c.setdpr(calc_latofluido(c, runState(c).fuoricampo));
 }
 
+// The partly wet step's dry exits: the coil works dry at the capacity the
+// driver's dry pass found, with the inlet humidity, and its fluid side and
+// headers are those of the flow that goes with that capacity.
+void dryExitOfPartlyWet(Calcoli &c, float &f_hum, float &z_90000)
+{
+    clBatteria &b = *c.Batt();
+    RunState &rs = runState(c);
+    z_90000 = 1;
+    f_hum = 0;
+    c.setresa(c.qqsens());
+    rs.secca = true;
+    rs.sub_90000 = false;
+    c.setxusc(c.xingr());
+    c.settariausc(sng(b.Tariaingr() - div(div(c.resa(), b.Massica()), c.cparia() / 1000.0)));
+    c.seturariausc(c.CalcComuni()->urx(c.tariausc(), c.xusc(), b.Patm()));
+    fluidFromCapacity(c, c.resa(), true);
+    fluidSide(c);
+    headerAfterStep(c);
+}
+
 } // namespace
 
 void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmediasup_hum,
@@ -123,14 +143,19 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
         // The fluid flow is that of this pass until the next one.
         insideCoefficient(c);
 
+        // First wet fraction: the share of the fluid's temperature change
+        // that takes place in the wet zone. In counter-flow the wet zone
+        // holds the fluid from its inlet to the boundary, in parallel flow
+        // from the boundary to its outlet. It starts inside (0, 1]: the
+        // updates below scale it, and a start of 0 could never grow.
         double err2 = 100;
         if (ec == 0)
             f_hum = sng(div(static_cast<double>(tfb) - tfi, static_cast<double>(tfo) - tfi));
         else if (ec == 1 || ec == 2)
-            f_hum = sng(div(static_cast<double>(tfb) - r.tuscfl(), static_cast<double>(tfo) - tfi));
+            f_hum = sng(div(static_cast<double>(tfo) - tfb, static_cast<double>(tfo) - tfi));
         if (crossForm)
             f_hum = sng(div(static_cast<double>(tfb) - tfi, static_cast<double>(tfo) - tfi));
-        if (f_hum > 1)
+        if (f_hum > 1 || !(f_hum > 0))
             f_hum = 0.25f;
 
         int middle = 0;
@@ -278,10 +303,7 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
                 err2 = 1e-10;
 
             if (f_hum < 0.0001f) {
-                rs.sub_90000 = false;
-                z_90000 = 1;
-                fluidSide(c);
-                headerAfterStep(c);
+                dryExitOfPartlyWet(c, f_hum, z_90000);
                 return;
             }
         }
@@ -300,15 +322,7 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
         z_90000 = sng(div(Qs, Qw));
 
         if (z_90000 > 1) {
-            z_90000 = 1;
-            c.setresa(c.qqsens());
-            rs.secca = true;
-            rs.sub_90000 = false;
-            c.setxusc(c.xingr());
-            c.settariausc(sng(Ta - div(div(c.resa(), Ma), c.cparia() / 1000.0)));
-            c.seturariausc(cc.urx(c.tariausc(), c.xusc(), b.Patm()));
-            f_hum = 0;
-            fluidFromCapacity(c, c.resa(), true);
+            dryExitOfPartlyWet(c, f_hum, z_90000);
             return;
         }
     }
