@@ -449,8 +449,12 @@ void gosub90001(Calcoli &c)
     // wet figures would add moisture to the air and a capacity that neither
     // the air nor the fluid carries.
     if (R0 > Qp || xs(c.tmediasup()) >= c.xingr()) {
+        // The fluid side and the headers are those of the flow that goes
+        // with the dry capacity, not of the wet iteration's last estimate.
         c.setresa(R0);
         fluidFromCapacity(c, c.resa(), true);
+        fluidSide(c);
+        headerAfterStep(c);
         rs.sub_90000 = false;
         rs.secca = true;
         return;

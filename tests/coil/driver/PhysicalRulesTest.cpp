@@ -62,3 +62,44 @@ TEST_F(DriverTest, ParallelFlowWetCoilsEndInAFinishedState)
         EXPECT_LE(engine->xusc(), engine->xingr());
     }
 }
+
+TEST_F(DriverTest, ACrossFlowCoilKeptDryHasTheFluidSideOfItsOwnFlow)
+{
+    // A 2-row cross-flow chilled-water coil at low humidity: the wet step
+    // runs and the dry rating stands. The tube velocity, pressure drop and
+    // headers are those of the flow that stands: the mass flow through the
+    // circuits is the coil's, and equal flows give equal pressure drops
+    // whatever wet estimate the step tried last.
+    Coil k = with(drvtest::wet(), [](Coil &c) {
+        c.rows = 2;
+        c.arrangement = 2;
+    });
+    // Pressure drops per square of the flow (kPa s2/kg2): equal for equal
+    // flows, and nearly so for flows 0.1 % apart.
+    struct Seen {
+        double flow, dpr, headers;
+    };
+    std::vector<Seen> dry;
+    for (float rh = 20; rh <= 40; rh += 2.5f) {
+        k.rhIn = rh;
+        SCOPED_TRACE(testing::Message() << rh << " %");
+        ASSERT_EQ(rate(k), 0);
+        EXPECT_TRUE(physical(*engine));
+        auto r = engine->Refrig();
+        const double section = 3.142 / 4 * std::pow(engine->Tubi()->Dit(), 2);
+        const double circuitFlow = engine->Ul() * engine->Denl() * section * engine->Batt()->Nalim();
+        EXPECT_NEAR(circuitFlow / r->Portglo(), 1.0, 2e-3) << "velocity of another flow";
+        const double m2 = std::pow(r->Portglo(), 2);
+        if (engine->AcquaCond() == 0)
+            dry.push_back({r->Portglo(), engine->dpr() / m2, engine->Coll()->DPcoll() / m2});
+    }
+    int compared = 0;
+    for (size_t i = 1; i < dry.size(); ++i) {
+        if (std::fabs(dry[i].flow / dry[0].flow - 1) > 1e-3)
+            continue;
+        ++compared;
+        EXPECT_NEAR(dry[i].dpr, dry[0].dpr, 1e-3 * dry[0].dpr);
+        EXPECT_NEAR(dry[i].headers, dry[0].headers, 1e-3 * dry[0].headers);
+    }
+    EXPECT_GT(compared, 0) << "dry ratings at the same flow";
+}
