@@ -141,8 +141,13 @@ Regime regimeDecision(Calcoli &c, bool &switchBack)
     } else {
         const bool twoZone = (ec == 0 || ec == 1) && b.nr() != 1;
         const bool crossWet = ec == 2 || b.nr() == 1;
+        // The surface near the air outlet lies below the dew point. When the
+        // air-inlet end does too and no wet pass has run, the whole coil is
+        // tried wet; otherwise (and also when the wet pass found no latent
+        // part, the switch-back) the coil is rated partly wet: never taken
+        // as dry past this wall test.
         if (twoZone || crossWet) {
-            if (rs.tparete1 < ta) {
+            if (rs.tparete1 < ta || switchBack) {
                 if (twoZone) {
                     rs.secca = false;
                     rs.sub_90000 = true;
@@ -155,13 +160,10 @@ Regime regimeDecision(Calcoli &c, bool &switchBack)
                 } else {
                     gosub90001(c);
                 }
-            } else if (!switchBack) {
+            } else {
                 rs.secca = false;
                 rs.sub_90000 = false;
                 return Regime::Restart;
-            } else {
-                rs.secca = true;
-                rs.sub_90000 = false;
             }
         }
     }

@@ -16,6 +16,54 @@ using drvtest::DriverTest;
 using drvtest::physical;
 using drvtest::with;
 
+namespace {
+
+// Position 31 (60 x 50 mm, 15.87 mm tubes), 1500 x 800 mm, 4 rows, 4.5 mm
+// fins, chilled water 7/12 cooling air at 27 degC, 6000 m3/h.
+Coil chilledWater31(float circuits, float rh)
+{
+    Coil k;
+    k.position = "31";
+    k.lengthMm = 1500;
+    k.heightMm = 800;
+    k.rows = 4;
+    k.circuits = circuits;
+    k.finPitchMm = 4.5f;
+    k.airIn = 27;
+    k.rhIn = rh;
+    k.airFlow = 6000;
+    k.fluidIn = 7;
+    k.fluidOut = 12;
+    return k;
+}
+
+} // namespace
+
+TEST_F(DriverTest, ACoolingCoilWhoseSurfaceLiesBelowTheDewPointIsNotRatedDry)
+{
+    // With 8 circuits and 48 to 50 % the wet pass finds no latent part, and
+    // the dry pass that followed once stood although its mean surface lay
+    // under the dew point: no condensate, and less capacity from more humid
+    // air (49 % gave less than 48 %).
+    for (float circuits : {7.0f, 8.0f, 10.0f})
+        for (float rh = 46; rh <= 53; rh += 1) {
+            SCOPED_TRACE(testing::Message() << circuits << " circuits, " << rh << " %");
+            ASSERT_EQ(rate(chilledWater31(circuits, rh)), 0);
+            EXPECT_TRUE(physical(*engine));
+            if (engine->tmediasup() < engine->tr())
+                EXPECT_GT(engine->AcquaCond(), 0) << "mean surface " << engine->tmediasup()
+                                                  << " degC under the dew point " << engine->tr();
+        }
+    float last = 0;
+    for (float rh = 47; rh <= 50; rh += 1) {
+        SCOPED_TRACE(testing::Message() << rh << " %");
+        ASSERT_EQ(rate(chilledWater31(8, rh)), 0);
+        EXPECT_GT(engine->AcquaCond(), 0);
+        EXPECT_GT(engine->resa(), last) << "more humid air, less capacity";
+        last = engine->resa();
+    }
+}
+
 TEST_F(DriverTest, ParallelFlowWetCoilsEndInAFinishedState)
 {
     // Position 03, 2665 x 1500 mm, 4 rows, 38 circuits in parallel flow,
