@@ -123,6 +123,11 @@ Regime regimeDecision(Calcoli &c, bool &switchBack);
 // becomes the saturated state of the outlet enthalpy entusc (moist-air
 // properties; steam-table air has its own stop).
 void saturateOutlet(Calcoli &c);
+// Steam-table air: an outlet whose humidity ratio xusc lies above saturation
+// at its temperature, with the inlet air below the boiling temperature at
+// Patm, stops the run with 1049. The humidity ratio itself is compared, since
+// the relative humidity urx gives a water coil is capped at 100.
+void stopIfSupersaturated(Calcoli &c);
 
 // The circuit adjustment by fluid pressure drop.
 enum class Restart { None, A, B };

@@ -51,6 +51,15 @@ void saturateOutlet(Calcoli &c)
     c.seturariausc(cc.urx(c.tariausc(), c.xusc(), patm));
 }
 
+void stopIfSupersaturated(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clCalcComuni &cc = *c.CalcComuni();
+    if (c.xusc() > cc.uspec(c.tariausc(), 100, b.Patm()) &&
+        cc.pst(b.Tariaingr()) < static_cast<double>(b.Patm()) * 1000.0)
+        stopRun(c, kCodeSupersaturated);
+}
+
 Regime regimeDecision(Calcoli &c, bool &switchBack)
 {
     clBatteria &b = *c.Batt();
@@ -89,10 +98,7 @@ Regime regimeDecision(Calcoli &c, bool &switchBack)
                                (static_cast<double>(c.xingr()) - xs)));
         if (cc.Air_superH()) {
             c.settariausc(cc.calc_daentt2(c.entusc(), c.xusc()));
-            if (cc.urx(c.tariausc(), c.xusc(), patm) > 100 &&
-                cc.pst(ta) < static_cast<double>(patm) * 1000.0) {
-                stopRun(c, kCodeSupersaturated);
-            }
+            stopIfSupersaturated(c);
         } else {
             c.settariausc(cc.calc_daentt(c.entusc(), c.xusc()));
         }

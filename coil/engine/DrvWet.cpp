@@ -274,16 +274,10 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
                                              static_cast<double>(h_air_conf) - entmediasup_hum) *
                                              (static_cast<double>(c.xingr()) - xmediasup_hum));
 
-                if (!cc.Air_superH()) {
-                    c.settariausc(cc.calc_daentt(ho, xo));
-                    c.seturariausc(cc.urx(c.tariausc(), xo, b.Patm()));
-                } else {
-                    c.settariausc(cc.calc_daentt2(ho, xo));
-                    c.seturariausc(0);
-                    if (sng(static_cast<double>(b.Patm()) * 1000.0) > cc.pst(b.Tariaingr()) &&
-                        cc.urx(c.tariausc(), c.xusc(), b.Patm()) > 100)
-                        reportCode(c, kCodeSupersaturated);
-                }
+                // Steam-table air is tested for saturation once the step has
+                // settled (below), not on the passing states of its loops.
+                c.settariausc(cc.Air_superH() ? cc.calc_daentt2(ho, xo) : cc.calc_daentt(ho, xo));
+                c.seturariausc(cc.urx(c.tariausc(), xo, b.Patm()));
                 err3 = std::fabs(div(tfb, tfbNew) - 1.0);
                 tfb = sng((static_cast<double>(tfbNew) + tfb) / 2.0);
             }
@@ -330,6 +324,8 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
     c.setresa(rs.resanuova);
     c.setentusc(sng(c.entingr() - div(c.resa(), b.Massica())));
     c.setxusc(xo);
+    if (cc.Air_superH())
+        stopIfSupersaturated(c);
     saturateOutlet(c);
     c.setqqsens(sng((static_cast<double>(b.Tariaingr()) - c.tariausc()) * c.cparia() *
                     b.Massica() / 1000.0));
@@ -470,12 +466,8 @@ void gosub90001(Calcoli &c)
         saturateOutlet(c);
     } else {
         c.settariausc(cc.calc_daentt2(c.entusc(), c.xusc()));
-        c.seturariausc(0);
-        if (sng(static_cast<double>(b.Patm()) * 1000.0) > cc.pst(b.Tariaingr()) &&
-            cc.urx(c.tariausc(), c.xusc(), b.Patm()) > 100) {
-            reportCode(c, kCodeSupersaturated);
-            cc.CaricaLogo(0);
-        }
+        c.seturariausc(cc.urx(c.tariausc(), c.xusc(), b.Patm()));
+        stopIfSupersaturated(c);
     }
     c.setqqsens(sng((static_cast<double>(b.Tariaingr()) - c.tariausc()) * c.cparia() *
                     b.Massica() / 1000.0));

@@ -151,3 +151,41 @@ TEST_F(DriverTest, ACrossFlowCoilKeptDryHasTheFluidSideOfItsOwnFlow)
     }
     EXPECT_GT(compared, 0) << "dry ratings at the same flow";
 }
+
+TEST_F(DriverTest, SteamTableAirNeverLeavesSupersaturated)
+{
+    // With steam-table air the outlet of a wet coil once came out up to
+    // some percent above saturation with code 0 (its relative humidity,
+    // capped at 100, hid the excess), and the partly wet and cross-flow
+    // steps left the outlet relative humidity at 0. Such an outlet now stops
+    // with 1049; any other wet outlet has its relative humidity.
+    int stopped = 0;
+    for (uint8_t ec : {0, 2})
+        for (float rows : {4.0f, 6.0f})
+            for (float x : {0.008f, 0.014f, 0.020f}) {
+                Coil k = with(drvtest::wet(), [&](Coil &c) {
+                    c.rows = rows;
+                    c.circuits = 10;
+                    c.arrangement = ec;
+                });
+                set(k);
+                engine->CalcComuni()->setAir_superH(true);
+                engine->Batt()->setUrBu(2);
+                engine->setxingr(x);
+                SCOPED_TRACE(testing::Message() << "arrangement " << int(ec) << ", " << rows << " rows, x " << x);
+                const int16_t code = engine->Calcolo();
+                ASSERT_TRUE(code == 0 || code == ErrOutletSupersaturated) << code;
+                if (code != 0) {
+                    ++stopped;
+                    continue;
+                }
+                EXPECT_TRUE(physical(*engine));
+                if (engine->AcquaCond() > 0) {
+                    const float rh = engine->CalcComuni()->urx(engine->tariausc(), engine->xusc(),
+                                                               engine->Batt()->Patm());
+                    EXPECT_GT(engine->urariausc(), 0);
+                    EXPECT_NEAR(engine->urariausc(), rh, 0.01);
+                }
+            }
+    EXPECT_GT(stopped, 0) << "the most humid inlet leaves supersaturated";
+}
