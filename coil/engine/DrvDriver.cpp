@@ -417,6 +417,34 @@ void calc_nominale_force(Calcoli &c)
 
 // ---- End of run ----------------------------------------------------------------------------------
 
+void checkSoundResult(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clRefrigeranti &r = *c.Refrig();
+    clCalcComuni &cc = *c.CalcComuni();
+    if (b.TipoBatt() != "W")
+        return;
+    const double ta = b.Tariaingr();
+    const double tin = r.tingrfl();
+    const double tout = r.tuscfl();
+    const auto enthalpy = [&](float t, float x) {
+        return static_cast<double>(cc.Air_superH() ? cc.calc_ent2(t, x) : cc.equ30(t, x));
+    };
+    const double q = std::fabs(static_cast<double>(c.resa()));
+    const double air = b.Massica() * std::fabs(enthalpy(b.Tariaingr(), c.xingr()) -
+                                               enthalpy(c.tariausc(), c.xusc()));
+    const double fluid = static_cast<double>(r.Portglo()) * c.cpl() * std::fabs(tout - tin) / 1000.0;
+    const double tolerance = kBalanceTolerance * std::max({q, air, fluid});
+    const bool balanced = std::fabs(air - q) <= tolerance && std::fabs(fluid - q) <= tolerance;
+    // The fluid leaves between its inlet and the air's inlet temperature, and
+    // the air between its inlet and the fluid's inlet temperature.
+    const double lo = std::min(ta, tin) - kTemperatureTolerance;
+    const double hi = std::max(ta, tin) + kTemperatureTolerance;
+    const bool bounded = tout >= lo && tout <= hi && c.tariausc() >= lo && c.tariausc() <= hi;
+    if (!balanced || !bounded)
+        stopRun(c, kCodeNoSettle);
+}
+
 int16_t endOfRun(Calcoli &c)
 {
     clBatteria &b = *c.Batt();
@@ -427,6 +455,7 @@ int16_t endOfRun(Calcoli &c)
     clCalcComuni &cc = *c.CalcComuni();
     RunState &rs = runState(c);
 
+    checkSoundResult(c);
     if (b.NrReTusForce())
         calc_nominale_force(c);
     else

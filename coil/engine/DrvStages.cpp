@@ -385,6 +385,28 @@ double rowFactor(Calcoli &c)
     return f;
 }
 
+float CapacitySettler::next(float estimate, float computed)
+{
+    const double change = static_cast<double>(computed) - estimate;
+    if (have_ && change * lastChange_ < 0 && std::fabs(change) > kShrink * std::fabs(lastChange_)) {
+        // The estimate went past the fixed point by about as much as it
+        // moved: move by a smaller share of the change from now on.
+        damping_ = alternating_ ? std::max(damping_ / 2.0, kLeastDamping) : kFirstDamping;
+        alternating_ = true;
+    }
+    lastChange_ = change;
+    have_ = true;
+    return alternating_ ? sng(estimate + damping_ * change) : computed;
+}
+
+float meanAtPassLimit(Calcoli &c, float estimate, float computed)
+{
+    const double spread = std::fabs(static_cast<double>(computed) - estimate);
+    if (spread > kSettledAtLimit * std::max(std::fabs(estimate), std::fabs(computed)))
+        stopRun(c, kCodeNoSettle);
+    return sng((static_cast<double>(estimate) + computed) / 2.0);
+}
+
 std::string mediaText(float a, float b)
 {
     const double v = vb::Int(std::fabs(1.0 - div(a, b)) * 1000.0) / 10.0;
@@ -423,6 +445,7 @@ int capacityIteration(Calcoli &c)
     inletAir(c);
     airConstants(c);
 
+    CapacitySettler settle;
     int iterations = 0;
     while (c.stp() > 0.0001f) {
         if (rs.contaloop == 32767)
@@ -500,13 +523,16 @@ int capacityIteration(Calcoli &c)
         else
             c.setdeltat(sng(std::fabs(c.entingr() - hs(r.tingrfl())) * 1000.0));
 
-        rs.resanuova = sng(static_cast<double>(rs.eps) * rs.cmin * c.deltat() / 1000.0);
-        c.setstp(sng(std::fabs(static_cast<double>(rs.resanuova) - c.resa())));
+        const float computed = sng(static_cast<double>(rs.eps) * rs.cmin * c.deltat() / 1000.0);
+        rs.resanuova = computed;
+        c.setstp(sng(std::fabs(static_cast<double>(computed) - c.resa())));
         ++rs.contagiri;
         if (rs.contagiri > kMaxCapacityPasses) {
             c.setstp(1e-07f);
             rs.contagiri = 0;
-            c.setresa(sng((static_cast<double>(c.resa()) + rs.resanuova) / 2.0));
+            c.setresa(meanAtPassLimit(c, c.resa(), computed));
+        } else if (c.stp() > 0.0001f) {
+            rs.resanuova = settle.next(c.resa(), computed);
         }
         rs.fase = "Fine Loop";
     }

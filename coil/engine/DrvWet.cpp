@@ -356,6 +356,8 @@ void gosub90001(Calcoli &c)
     rs.contaloop = 0;
     float Qp = sng(static_cast<double>(b.Nalim()) * 0.1);
     float Q = Qp;
+    float next = Qp;
+    CapacitySettler settle;
     c.setstp(100);
 
     while (c.stp() > 0.0001f) {
@@ -363,7 +365,7 @@ void gosub90001(Calcoli &c)
             vb::raise(vb::errOverflow);
         ++rs.contaloop;
         rs.fase = "Inizio Loop";
-        Qp = Q;
+        Qp = next;
         const double Ma = b.Massica();
         const float Ta = b.Tariaingr();
         if (!cc.Air_superH())
@@ -433,7 +435,9 @@ void gosub90001(Calcoli &c)
         if (rs.contagiri > kMaxCapacityPasses) {
             c.setstp(1e-07f);
             rs.contagiri = 0;
-            Qp = sng((static_cast<double>(Q) + Qp) / 2.0);
+            Qp = meanAtPassLimit(c, Qp, Q);
+        } else if (c.stp() > 0.0001f) {
+            next = settle.next(Qp, Q);
         }
         rs.fase = "Fine Loop";
     }

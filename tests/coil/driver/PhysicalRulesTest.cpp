@@ -111,6 +111,35 @@ TEST_F(DriverTest, ParallelFlowWetCoilsEndInAFinishedState)
     }
 }
 
+TEST_F(DriverTest, AHeatingGlycolCoilAcrossTheLaminarBandSettlesOrSaysSo)
+{
+    // Propylene glycol 40 % at 40 degC heating air: across the laminar band
+    // the mean fluid temperature moves the Reynolds number back and forth
+    // over 2300, and the capacity iteration once ended on the mean of two
+    // estimates far apart, returned as success. In 1 % steps of flow every
+    // rating either meets the rules or ends with 1063.
+    Coil k;
+    k.fluid = "24";
+    k.fluidIn = 40;
+    k.fluidOut = 0;
+    k.airIn = 10;
+    k.flowMode = 2;
+    int rated = 0;
+    for (float flow = 0.05f; flow < 1.2f; flow *= 1.01f) {
+        k.fluidFlow = flow;
+        SCOPED_TRACE(testing::Message() << flow << " kg/s");
+        const int16_t code = rate(k);
+        ASSERT_TRUE(code == 0 || code == ErrNotSettled) << code;
+        if (code != 0) {
+            EXPECT_EQ(engine->resa(), 0) << "a rating that did not settle leaves no result";
+            continue;
+        }
+        ++rated;
+        EXPECT_TRUE(physical(*engine)) << "Re " << engine->rel();
+    }
+    EXPECT_GT(rated, 250);
+}
+
 TEST_F(DriverTest, ACrossFlowCoilKeptDryHasTheFluidSideOfItsOwnFlow)
 {
     // A 2-row cross-flow chilled-water coil at low humidity: the wet step
