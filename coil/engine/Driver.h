@@ -229,5 +229,13 @@ std::string mediaText(float a, float b);
 float roundMag(float x);
 // The air-handling unit's row factor of the overall coefficient.
 double rowFactor(Calcoli &c);
+// Slope of the saturated-air enthalpy over the fluid's temperatures, J/kg K:
+// the secant between the fluid inlet and the outlet the mean fluid
+// temperature tmediafl was taken with, or the slope over 2 K about tmediafl
+// when the fluid warms or cools by less than 2 K. A wet coil's fluid capacity
+// rate is cpl Portglo over this slope: taken at the mean temperature alone,
+// the slope of the curved saturation line is too small for a fluid that warms
+// by many degrees, and the fluid would leave warmer than the air's wet bulb.
+double saturationSlope(Calcoli &c);
 
 } // namespace OndrixCoil::drv

@@ -8,6 +8,7 @@
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace OndrixCoil::drv {
@@ -385,6 +386,16 @@ double rowFactor(Calcoli &c)
     return f;
 }
 
+double saturationSlope(Calcoli &c)
+{
+    clCalcComuni &cc = *c.CalcComuni();
+    const float patm = c.Batt()->Patm();
+    const double tm = runState(c).tmediafl;
+    const double half = std::max(1.0, std::fabs(tm - c.Refrig()->tingrfl()));
+    const auto hs = [&](double temp) { return static_cast<double>(cc.calc_ent(sng(temp), 100, patm)); };
+    return (hs(tm + half) - hs(tm - half)) / (2.0 * half) * 1000.0;
+}
+
 float CapacitySettler::next(float estimate, float computed)
 {
     const double change = static_cast<double>(computed) - estimate;
@@ -465,7 +476,7 @@ int capacityIteration(Calcoli &c)
             rs.caria = sng(static_cast<double>(b.Massica()) * c.cparia());
             rs.cfluido = sng(static_cast<double>(r.Portglo()) * c.cpl());
         } else {
-            rs.bsat = sng((hs(rs.tmediafl + 1.0) - hs(rs.tmediafl - 1.0)) / 2.0 * 1000.0);
+            rs.bsat = sng(saturationSlope(c));
             rs.caria = b.Massica();
             rs.cfluido = sng(div(static_cast<double>(r.Portglo()) * c.cpl(), rs.bsat));
         }

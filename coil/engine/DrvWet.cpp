@@ -405,7 +405,7 @@ void gosub90001(Calcoli &c)
             c.Coll()->setDPcoll(headerStep(c));
 
         const double Mf = r.Portglo();
-        rs.bsat = sng((hs(rs.tmediafl + 1.0) - hs(rs.tmediafl - 1.0)) / 2.0 * 1000.0);
+        rs.bsat = sng(saturationSlope(c));
         const double Cf = div(static_cast<double>(c.cpl()) * Mf, rs.bsat);
         const double Cmin = Ma < Cf ? Ma : Cf;
         const double Cmax = Ma < Cf ? Cf : Ma;

@@ -181,6 +181,42 @@ TEST_F(DriverTest, ACrossFlowCoilKeptDryHasTheFluidSideOfItsOwnFlow)
     EXPECT_GT(compared, 0) << "dry ratings at the same flow";
 }
 
+TEST_F(DriverTest, AWetCoilsFluidNeverLeavesWarmerThanTheAir)
+{
+    // A 5-row cross-flow coil with ethylene glycol 40 % entering at -4.08
+    // degC, 1630 l/h, air 39.42 degC / 90 %: the fluid once left at 40.6
+    // degC, warmer than the air that heats it. The saturated-air enthalpy
+    // taken at the mean fluid temperature alone was too flat for a fluid
+    // warming by forty degrees.
+    for (const char *position : {"05", "03"})
+        for (float airFlow : {8000.0f, 12000.0f, 20000.0f, 30000.0f}) {
+            Coil k;
+            k.position = position;
+            k.lengthMm = 2000;
+            k.heightMm = 1200;
+            k.rows = 5;
+            k.circuits = 6;
+            k.arrangement = 2;
+            k.airIn = 39.42f;
+            k.rhIn = 90;
+            k.airFlow = airFlow;
+            k.fluid = "14";
+            k.fluidIn = -4.08f;
+            k.fluidOut = 0;
+            k.flowMode = 1;
+            k.fluidFlow = 1630;
+            SCOPED_TRACE(testing::Message() << position << ", " << airFlow << " m3/h");
+            const int16_t code = rate(k);
+            ASSERT_TRUE(code == 0 || code == ErrNotSettled) << code;
+            if (code == 0) {
+                EXPECT_TRUE(physical(*engine));
+                // Nor warmer than the air's wet bulb: the wet surface lies
+                // below the dew point.
+                EXPECT_LT(engine->Refrig()->tuscfl(), engine->tbuing());
+            }
+        }
+}
+
 TEST_F(DriverTest, SteamTableAirNeverLeavesSupersaturated)
 {
     // With steam-table air the outlet of a wet coil once came out up to
