@@ -100,6 +100,8 @@ void airProperties(Calcoli &c);        // "Portate": estimated outlet, mean air 
 void airSideCoefficient(Calcoli &c);   // "Portaria": j factor and alfaest
 void surfaceState(Calcoli &c);         // "Passo Alette": surface and fin efficiency
 void fluidAndHeaders(Calcoli &c);      // "Passo alette 2": fluid side, headers
+void fluidOfPass(Calcoli &c);          // its fluid side (1028 outside the range)
+void headersOfPass(Calcoli &c);        // its headers (1062 "Nr > 12")
 // Dry condition: the fluid enters warmer than the air, or colder on a coil
 // treated as dry.
 bool dryCondition(Calcoli &c);

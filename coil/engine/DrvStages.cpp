@@ -323,15 +323,19 @@ void surfaceState(Calcoli &c)
     rs.esse = sng(exp(-div(static_cast<double>(c.A0()) * rs.alfaest * rs.fcondensa,
                            static_cast<double>(c.cparia()) * b.Massica())));
     rs.entmediasup = sng(div(static_cast<double>(c.entingr()) * rs.esse - c.entusc(), rs.esse - 1.0));
-    c.settmediasup(cc.Air_superH() ? cc.entinv_2(rs.entmediasup, b.Patm())
-                                   : cc.entinv(rs.entmediasup, b.Patm()));
+    // A dry pass takes its mean surface from the outlet air once the
+    // iteration has ended (regime decision); a wet one needs it here.
+    const bool dry = dryCondition(c);
+    if (!dry)
+        c.settmediasup(cc.Air_superH() ? cc.entinv_2(rs.entmediasup, b.Patm())
+                                       : cc.entinv(rs.entmediasup, b.Patm()));
 
     if (b.pa() == 0) {
         rs.effsup = 1;
         return;
     }
     double m = 0;
-    if (dryCondition(c)) {
+    if (dry) {
         m = num::sqrt(div(2.0 * rs.alfaest, static_cast<double>(a.condal()) * a.Spal()));
     } else {
         const float ts = c.tmediasup();
@@ -352,7 +356,7 @@ void surfaceState(Calcoli &c)
 
 // ---- Fluid side within the iteration --------------------------------------------------------
 
-void fluidAndHeaders(Calcoli &c)
+void fluidOfPass(Calcoli &c)
 {
     RunState &rs = runState(c);
     rs.fase = "Passo alette 2";
@@ -360,6 +364,11 @@ void fluidAndHeaders(Calcoli &c)
     if (rs.fuoricampo == 1) {
         stopRun(c, kCodeFluidRange);
     }
+}
+
+void headersOfPass(Calcoli &c)
+{
+    RunState &rs = runState(c);
     if (c.Applicazione() != 1) {
         c.Coll()->setDPcoll(headerStep(c));
         if (rs.fase == "Nr > 12") {
@@ -367,6 +376,12 @@ void fluidAndHeaders(Calcoli &c)
             throw RunExit{kCodeHeaderRows};
         }
     }
+}
+
+void fluidAndHeaders(Calcoli &c)
+{
+    fluidOfPass(c);
+    headersOfPass(c);
 }
 
 // ---- Capacity iteration --------------------------------------------------------------------------
@@ -469,7 +484,12 @@ int capacityIteration(Calcoli &c)
         airProperties(c);
         airSideCoefficient(c);
         surfaceState(c);
-        fluidAndHeaders(c);
+        fluidOfPass(c);
+        // Nothing of the headers feeds the capacity: they are sized in the
+        // first pass (which stops a coil without a header for its rows) and
+        // for the flow of the last one, below.
+        if (rs.contaloop == 1)
+            headersOfPass(c);
 
         const bool dry = dryCondition(c);
         if (dry) {
@@ -547,6 +567,8 @@ int capacityIteration(Calcoli &c)
         }
         rs.fase = "Fine Loop";
     }
+    if (rs.contaloop > 1)
+        headersOfPass(c);
     // The change of the last pass (written once: only the last one stays).
     c.setMedia(mediaText(c.resa(), rs.resanuova));
     return iterations;

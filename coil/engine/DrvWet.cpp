@@ -401,8 +401,8 @@ void gosub90001(Calcoli &c)
         if (c.poscmbbatacqua() == 0 || c.poscmbbatacqua() == 1)
             fluidFromCapacity(c, Qp, false);
         insideCoefficient(c);
-        if (c.Applicazione() != 1)
-            c.Coll()->setDPcoll(headerStep(c));
+        // The headers do not feed the capacity: they are sized once the
+        // iteration has ended, for the flow that stands.
 
         const double Mf = r.Portglo();
         rs.bsat = sng(saturationSlope(c));
