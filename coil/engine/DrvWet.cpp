@@ -6,6 +6,7 @@
 #include "coil/base/Num.h"
 #include "platform/vb/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace OndrixCoil::drv {
@@ -17,6 +18,13 @@ using num::sng;
 using num::sq;
 
 namespace {
+
+// Relative difference of two temperatures in degC, |a/b - 1|; within 1 K
+// of 0 degC, where that ratio means nothing, their difference in kelvin.
+double temperatureChange(double a, double b)
+{
+    return std::fabs(a - b) / std::max(std::fabs(b), 1.0);
+}
 
 // Inside coefficient of the wet steps from the present fluid flow.
 void insideCoefficient(Calcoli &c)
@@ -278,7 +286,7 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
                 // settled (below), not on the passing states of its loops.
                 c.settariausc(cc.Air_superH() ? cc.calc_daentt2(ho, xo) : cc.calc_daentt(ho, xo));
                 c.seturariausc(cc.urx(c.tariausc(), xo, b.Patm()));
-                err3 = std::fabs(div(tfb, tfbNew) - 1.0);
+                err3 = temperatureChange(tfb, tfbNew);
                 tfb = sng((static_cast<double>(tfbNew) + tfb) / 2.0);
             }
 
@@ -287,7 +295,7 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
                           div(static_cast<double>(c.ai()) * c.hil(),
                               static_cast<double>(rs.effsup) * rs.alfaest * c.A0()) +
                               1.0);
-            err2 = std::fabs(div(ts, c.tr()) - 1.0);
+            err2 = temperatureChange(ts, c.tr());
             f_hum = sng(c.tr() > ts ? f_hum * 1.1 : f_hum * 0.9);
             if (f_hum > 1)
                 f_hum = 1;
