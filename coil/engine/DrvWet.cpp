@@ -142,10 +142,12 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
     double err1 = 100;
     int outer = 0;
     int innerTotal = 0;
+    // Saturated air at the fluid inlet (the same in every pass).
+    const float tfi = r.tingrfl();
+    const double hsi = hs(tfi);
     while (err1 > 0.005) {
         if (++outer > kMaxWetOuter)
             stopRun(c, kCodeNoSettle);
-        const float tfi = r.tingrfl();
         if (c.poscmbbatacqua() == 0 || c.poscmbbatacqua() == 1)
             fluidFromCapacity(c, rs.resanuova, false);
         // The fluid flow is that of this pass until the next one.
@@ -216,13 +218,13 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
                 // Wet zone.
                 const double tw = ec == 0 ? (static_cast<double>(tfi) + tfb) / 2.0
                                           : (static_cast<double>(tfo) + tfb) / 2.0;
-                const double bw = (hs(tw + 1.0) - hs(tw - 1.0)) / 2.0 * 1000.0;
+                const double hsUp = hs(tw + 1.0), hsDown = hs(tw - 1.0);
+                const double bw = (hsUp - hsDown) / 2.0 * 1000.0;
                 const double cfw = div(static_cast<double>(c.cpl()) * Mf, bw);
                 const double Cminw = Ma <= cfw ? Ma : cfw;
                 const double Cmaxw = Ma <= cfw ? cfw : Ma;
                 const float phi = cc.urx(t_air_conf, c.xingr(), b.Patm());
                 h_air_conf = cc.calc_ent(t_air_conf, phi, b.Patm());
-                const double hsi = hs(tfi);
                 if (ec == 2)
                     ho = sng(f_hum * (h_air_conf - div(static_cast<double>(rs.resanuova) - Qd, f_hum * Ma)) +
                              (1.0 - f_hum) * (h_air_conf - div(Qd, (1.0 - f_hum) * Ma)));
@@ -250,7 +252,7 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
                 // Wet overall coefficient.
                 const double hsb = hs(tfb);
                 const double fu = 1.0 - div(2501.0 * (xs(tw + 1.0) - xs(tw - 1.0)),
-                                            hs(tw + 1.0) - hs(tw - 1.0));
+                                            hsUp - hsDown);
                 double Kw = div(1.0, div(R, c.hil() * fu) + div(b.fouling_internal() * R, fu) +
                                          div(b.fouling_external(), rs.effsup * fu) + wall +
                                          div(1.0, rs.alfaest * etaw));
