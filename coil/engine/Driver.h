@@ -22,7 +22,9 @@
 //         ("Nr > 12"); the calculation is not finished
 //   1063  the calculation did not settle: a repetition of the driver (regime
 //         switches, fan passes, restarts, capacity iterations in all) or of
-//         the partly wet step reached its bound (below)
+//         the partly wet step reached its bound, a capacity iteration ended
+//         at its pass limit with its last estimates apart, or the result is
+//         not physical (checkSoundResult)
 //   1064  more circuits than usable tubes (before the capacity is rated)
 //   1065  the circuit-count search ended at its circuit limit with the
 //         fluid pressure drop above MaxDPR; the results are filled
@@ -98,12 +100,40 @@ void airProperties(Calcoli &c);        // "Portate": estimated outlet, mean air 
 void airSideCoefficient(Calcoli &c);   // "Portaria": j factor and alfaest
 void surfaceState(Calcoli &c);         // "Passo Alette": surface and fin efficiency
 void fluidAndHeaders(Calcoli &c);      // "Passo alette 2": fluid side, headers
+void fluidOfPass(Calcoli &c);          // its fluid side (1028 outside the range)
+void headersOfPass(Calcoli &c);        // its headers (1062 "Nr > 12")
 // Dry condition: the fluid enters warmer than the air, or colder on a coil
 // treated as dry.
 bool dryCondition(Calcoli &c);
 // One regime pass of the capacity iteration (converged or forced); returns
 // the number of iterations it ran.
 int capacityIteration(Calcoli &c);
+
+// The next estimate of a capacity iteration. While the estimates move one
+// way, the capacity worked out is the next estimate (direct substitution).
+// Once the change turns its sign without shrinking to less than half (an
+// alternation that does not die out by itself) the iteration is damped: the
+// estimate moves by half the change, and by half as much again at every
+// further such turn.
+class CapacitySettler {
+public:
+    float next(float estimate, float computed);
+    bool alternating() const { return alternating_; }
+
+private:
+    static constexpr double kShrink = 0.5;
+    static constexpr double kFirstDamping = 0.5;
+    static constexpr double kLeastDamping = 1.0 / 64.0;
+    bool have_ = false;
+    bool alternating_ = false;
+    double lastChange_ = 0;
+    double damping_ = 1;
+};
+// At the pass limit the mean of the last two estimates stands when they lie
+// this close (relative); farther apart the iteration has not settled (1063).
+inline constexpr double kSettledAtLimit = 0.005;
+// The mean of the last two estimates at the pass limit, or the stop 1063.
+float meanAtPassLimit(Calcoli &c, float estimate, float computed);
 
 // The regime decision after a capacity iteration.
 enum class Regime { Restart, Accept };
@@ -123,6 +153,11 @@ Regime regimeDecision(Calcoli &c, bool &switchBack);
 // becomes the saturated state of the outlet enthalpy entusc (moist-air
 // properties; steam-table air has its own stop).
 void saturateOutlet(Calcoli &c);
+// Steam-table air: an outlet whose humidity ratio xusc lies above saturation
+// at its temperature, with the inlet air below the boiling temperature at
+// Patm, stops the run with 1049. The humidity ratio itself is compared, since
+// the relative humidity urx gives a water coil is capped at 100.
+void stopIfSupersaturated(Calcoli &c);
 
 // The circuit adjustment by fluid pressure drop.
 enum class Restart { None, A, B };
@@ -130,6 +165,16 @@ Restart circuitAdjustment(Calcoli &c);
 
 // End of a successful run: nominal rating, limits check, results, texts.
 int16_t endOfRun(Calcoli &c);
+// A rating of a liquid coil ("W") that is not physical ends with 1063: the
+// capacity rated, the air's (its enthalpy change) and the fluid's (cpl
+// Portglo times its temperature change) more than 2 % apart, or a fluid
+// leaving outside its inlet and the air's inlet temperature, or air leaving
+// outside its inlet and the fluid's inlet temperature. Checked on the
+// rating's own results, before the nominal rating replaces the outlet
+// humidity of the nominal-outlet mode.
+void checkSoundResult(Calcoli &c);
+inline constexpr double kBalanceTolerance = 0.02;
+inline constexpr double kTemperatureTolerance = 0.05; // K
 
 // ---- Partly wet and wet cross-flow steps ------------------------------------
 void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmediasup_hum,
@@ -186,5 +231,13 @@ std::string mediaText(float a, float b);
 float roundMag(float x);
 // The air-handling unit's row factor of the overall coefficient.
 double rowFactor(Calcoli &c);
+// Slope of the saturated-air enthalpy over the fluid's temperatures, J/kg K:
+// the secant between the fluid inlet and the outlet the mean fluid
+// temperature tmediafl was taken with, or the slope over 2 K about tmediafl
+// when the fluid warms or cools by less than 2 K. A wet coil's fluid capacity
+// rate is cpl Portglo over this slope: taken at the mean temperature alone,
+// the slope of the curved saturation line is too small for a fluid that warms
+// by many degrees, and the fluid would leave warmer than the air's wet bulb.
+double saturationSlope(Calcoli &c);
 
 } // namespace OndrixCoil::drv

@@ -51,6 +51,15 @@ void saturateOutlet(Calcoli &c)
     c.seturariausc(cc.urx(c.tariausc(), c.xusc(), patm));
 }
 
+void stopIfSupersaturated(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clCalcComuni &cc = *c.CalcComuni();
+    if (c.xusc() > cc.uspec(c.tariausc(), 100, b.Patm()) &&
+        cc.pst(b.Tariaingr()) < static_cast<double>(b.Patm()) * 1000.0)
+        stopRun(c, kCodeSupersaturated);
+}
+
 Regime regimeDecision(Calcoli &c, bool &switchBack)
 {
     clBatteria &b = *c.Batt();
@@ -89,10 +98,7 @@ Regime regimeDecision(Calcoli &c, bool &switchBack)
                                (static_cast<double>(c.xingr()) - xs)));
         if (cc.Air_superH()) {
             c.settariausc(cc.calc_daentt2(c.entusc(), c.xusc()));
-            if (cc.urx(c.tariausc(), c.xusc(), patm) > 100 &&
-                cc.pst(ta) < static_cast<double>(patm) * 1000.0) {
-                stopRun(c, kCodeSupersaturated);
-            }
+            stopIfSupersaturated(c);
         } else {
             c.settariausc(cc.calc_daentt(c.entusc(), c.xusc()));
         }
@@ -141,8 +147,13 @@ Regime regimeDecision(Calcoli &c, bool &switchBack)
     } else {
         const bool twoZone = (ec == 0 || ec == 1) && b.nr() != 1;
         const bool crossWet = ec == 2 || b.nr() == 1;
+        // The surface near the air outlet lies below the dew point. When the
+        // air-inlet end does too and no wet pass has run, the whole coil is
+        // tried wet; otherwise (and also when the wet pass found no latent
+        // part, the switch-back) the coil is rated partly wet: never taken
+        // as dry past this wall test.
         if (twoZone || crossWet) {
-            if (rs.tparete1 < ta) {
+            if (rs.tparete1 < ta || switchBack) {
                 if (twoZone) {
                     rs.secca = false;
                     rs.sub_90000 = true;
@@ -155,13 +166,10 @@ Regime regimeDecision(Calcoli &c, bool &switchBack)
                 } else {
                     gosub90001(c);
                 }
-            } else if (!switchBack) {
+            } else {
                 rs.secca = false;
                 rs.sub_90000 = false;
                 return Regime::Restart;
-            } else {
-                rs.secca = true;
-                rs.sub_90000 = false;
             }
         }
     }
@@ -409,6 +417,34 @@ void calc_nominale_force(Calcoli &c)
 
 // ---- End of run ----------------------------------------------------------------------------------
 
+void checkSoundResult(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clRefrigeranti &r = *c.Refrig();
+    clCalcComuni &cc = *c.CalcComuni();
+    if (b.TipoBatt() != "W")
+        return;
+    const double ta = b.Tariaingr();
+    const double tin = r.tingrfl();
+    const double tout = r.tuscfl();
+    const auto enthalpy = [&](float t, float x) {
+        return static_cast<double>(cc.Air_superH() ? cc.calc_ent2(t, x) : cc.equ30(t, x));
+    };
+    const double q = std::fabs(static_cast<double>(c.resa()));
+    const double air = b.Massica() * std::fabs(enthalpy(b.Tariaingr(), c.xingr()) -
+                                               enthalpy(c.tariausc(), c.xusc()));
+    const double fluid = static_cast<double>(r.Portglo()) * c.cpl() * std::fabs(tout - tin) / 1000.0;
+    const double tolerance = kBalanceTolerance * std::max({q, air, fluid});
+    const bool balanced = std::fabs(air - q) <= tolerance && std::fabs(fluid - q) <= tolerance;
+    // The fluid leaves between its inlet and the air's inlet temperature, and
+    // the air between its inlet and the fluid's inlet temperature.
+    const double lo = std::min(ta, tin) - kTemperatureTolerance;
+    const double hi = std::max(ta, tin) + kTemperatureTolerance;
+    const bool bounded = tout >= lo && tout <= hi && c.tariausc() >= lo && c.tariausc() <= hi;
+    if (!balanced || !bounded)
+        stopRun(c, kCodeNoSettle);
+}
+
 int16_t endOfRun(Calcoli &c)
 {
     clBatteria &b = *c.Batt();
@@ -419,6 +455,7 @@ int16_t endOfRun(Calcoli &c)
     clCalcComuni &cc = *c.CalcComuni();
     RunState &rs = runState(c);
 
+    checkSoundResult(c);
     if (b.NrReTusForce())
         calc_nominale_force(c);
     else

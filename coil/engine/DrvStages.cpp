@@ -8,6 +8,7 @@
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace OndrixCoil::drv {
@@ -322,15 +323,19 @@ void surfaceState(Calcoli &c)
     rs.esse = sng(exp(-div(static_cast<double>(c.A0()) * rs.alfaest * rs.fcondensa,
                            static_cast<double>(c.cparia()) * b.Massica())));
     rs.entmediasup = sng(div(static_cast<double>(c.entingr()) * rs.esse - c.entusc(), rs.esse - 1.0));
-    c.settmediasup(cc.Air_superH() ? cc.entinv_2(rs.entmediasup, b.Patm())
-                                   : cc.entinv(rs.entmediasup, b.Patm()));
+    // A dry pass takes its mean surface from the outlet air once the
+    // iteration has ended (regime decision); a wet one needs it here.
+    const bool dry = dryCondition(c);
+    if (!dry)
+        c.settmediasup(cc.Air_superH() ? cc.entinv_2(rs.entmediasup, b.Patm())
+                                       : cc.entinv(rs.entmediasup, b.Patm()));
 
     if (b.pa() == 0) {
         rs.effsup = 1;
         return;
     }
     double m = 0;
-    if (dryCondition(c)) {
+    if (dry) {
         m = num::sqrt(div(2.0 * rs.alfaest, static_cast<double>(a.condal()) * a.Spal()));
     } else {
         const float ts = c.tmediasup();
@@ -351,7 +356,7 @@ void surfaceState(Calcoli &c)
 
 // ---- Fluid side within the iteration --------------------------------------------------------
 
-void fluidAndHeaders(Calcoli &c)
+void fluidOfPass(Calcoli &c)
 {
     RunState &rs = runState(c);
     rs.fase = "Passo alette 2";
@@ -359,6 +364,11 @@ void fluidAndHeaders(Calcoli &c)
     if (rs.fuoricampo == 1) {
         stopRun(c, kCodeFluidRange);
     }
+}
+
+void headersOfPass(Calcoli &c)
+{
+    RunState &rs = runState(c);
     if (c.Applicazione() != 1) {
         c.Coll()->setDPcoll(headerStep(c));
         if (rs.fase == "Nr > 12") {
@@ -366,6 +376,12 @@ void fluidAndHeaders(Calcoli &c)
             throw RunExit{kCodeHeaderRows};
         }
     }
+}
+
+void fluidAndHeaders(Calcoli &c)
+{
+    fluidOfPass(c);
+    headersOfPass(c);
 }
 
 // ---- Capacity iteration --------------------------------------------------------------------------
@@ -383,6 +399,38 @@ double rowFactor(Calcoli &c)
     if (nr > 8)
         f = 1.16;
     return f;
+}
+
+double saturationSlope(Calcoli &c)
+{
+    clCalcComuni &cc = *c.CalcComuni();
+    const float patm = c.Batt()->Patm();
+    const double tm = runState(c).tmediafl;
+    const double half = std::max(1.0, std::fabs(tm - c.Refrig()->tingrfl()));
+    const auto hs = [&](double temp) { return static_cast<double>(cc.calc_ent(sng(temp), 100, patm)); };
+    return (hs(tm + half) - hs(tm - half)) / (2.0 * half) * 1000.0;
+}
+
+float CapacitySettler::next(float estimate, float computed)
+{
+    const double change = static_cast<double>(computed) - estimate;
+    if (have_ && change * lastChange_ < 0 && std::fabs(change) > kShrink * std::fabs(lastChange_)) {
+        // The estimate went past the fixed point by about as much as it
+        // moved: move by a smaller share of the change from now on.
+        damping_ = alternating_ ? std::max(damping_ / 2.0, kLeastDamping) : kFirstDamping;
+        alternating_ = true;
+    }
+    lastChange_ = change;
+    have_ = true;
+    return alternating_ ? sng(estimate + damping_ * change) : computed;
+}
+
+float meanAtPassLimit(Calcoli &c, float estimate, float computed)
+{
+    const double spread = std::fabs(static_cast<double>(computed) - estimate);
+    if (spread > kSettledAtLimit * std::max(std::fabs(estimate), std::fabs(computed)))
+        stopRun(c, kCodeNoSettle);
+    return sng((static_cast<double>(estimate) + computed) / 2.0);
 }
 
 std::string mediaText(float a, float b)
@@ -423,6 +471,7 @@ int capacityIteration(Calcoli &c)
     inletAir(c);
     airConstants(c);
 
+    CapacitySettler settle;
     int iterations = 0;
     while (c.stp() > 0.0001f) {
         if (rs.contaloop == 32767)
@@ -435,14 +484,19 @@ int capacityIteration(Calcoli &c)
         airProperties(c);
         airSideCoefficient(c);
         surfaceState(c);
-        fluidAndHeaders(c);
+        fluidOfPass(c);
+        // Nothing of the headers feeds the capacity: they are sized in the
+        // first pass (which stops a coil without a header for its rows) and
+        // for the flow of the last one, below.
+        if (rs.contaloop == 1)
+            headersOfPass(c);
 
         const bool dry = dryCondition(c);
         if (dry) {
             rs.caria = sng(static_cast<double>(b.Massica()) * c.cparia());
             rs.cfluido = sng(static_cast<double>(r.Portglo()) * c.cpl());
         } else {
-            rs.bsat = sng((hs(rs.tmediafl + 1.0) - hs(rs.tmediafl - 1.0)) / 2.0 * 1000.0);
+            rs.bsat = sng(saturationSlope(c));
             rs.caria = b.Massica();
             rs.cfluido = sng(div(static_cast<double>(r.Portglo()) * c.cpl(), rs.bsat));
         }
@@ -500,16 +554,21 @@ int capacityIteration(Calcoli &c)
         else
             c.setdeltat(sng(std::fabs(c.entingr() - hs(r.tingrfl())) * 1000.0));
 
-        rs.resanuova = sng(static_cast<double>(rs.eps) * rs.cmin * c.deltat() / 1000.0);
-        c.setstp(sng(std::fabs(static_cast<double>(rs.resanuova) - c.resa())));
+        const float computed = sng(static_cast<double>(rs.eps) * rs.cmin * c.deltat() / 1000.0);
+        rs.resanuova = computed;
+        c.setstp(sng(std::fabs(static_cast<double>(computed) - c.resa())));
         ++rs.contagiri;
         if (rs.contagiri > kMaxCapacityPasses) {
             c.setstp(1e-07f);
             rs.contagiri = 0;
-            c.setresa(sng((static_cast<double>(c.resa()) + rs.resanuova) / 2.0));
+            c.setresa(meanAtPassLimit(c, c.resa(), computed));
+        } else if (c.stp() > 0.0001f) {
+            rs.resanuova = settle.next(c.resa(), computed);
         }
         rs.fase = "Fine Loop";
     }
+    if (rs.contaloop > 1)
+        headersOfPass(c);
     // The change of the last pass (written once: only the last one stays).
     c.setMedia(mediaText(c.resa(), rs.resanuova));
     return iterations;

@@ -6,6 +6,7 @@
 #include "coil/base/Num.h"
 #include "platform/vb/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace OndrixCoil::drv {
@@ -17,6 +18,13 @@ using num::sng;
 using num::sq;
 
 namespace {
+
+// Relative difference of two temperatures in degC, |a/b - 1|; within 1 K
+// of 0 degC, where that ratio means nothing, their difference in kelvin.
+double temperatureChange(double a, double b)
+{
+    return std::fabs(a - b) / std::max(std::fabs(b), 1.0);
+}
 
 // Inside coefficient of the wet steps from the present fluid flow.
 void insideCoefficient(Calcoli &c)
@@ -85,6 +93,26 @@ void fluidSide(Calcoli &c)
     c.setdpr(calc_latofluido(c, runState(c).fuoricampo));
 }
 
+// The partly wet step's dry exits: the coil works dry at the capacity the
+// driver's dry pass found, with the inlet humidity, and its fluid side and
+// headers are those of the flow that goes with that capacity.
+void dryExitOfPartlyWet(Calcoli &c, float &f_hum, float &z_90000)
+{
+    clBatteria &b = *c.Batt();
+    RunState &rs = runState(c);
+    z_90000 = 1;
+    f_hum = 0;
+    c.setresa(c.qqsens());
+    rs.secca = true;
+    rs.sub_90000 = false;
+    c.setxusc(c.xingr());
+    c.settariausc(sng(b.Tariaingr() - div(div(c.resa(), b.Massica()), c.cparia() / 1000.0)));
+    c.seturariausc(c.CalcComuni()->urx(c.tariausc(), c.xusc(), b.Patm()));
+    fluidFromCapacity(c, c.resa(), true);
+    fluidSide(c);
+    headerAfterStep(c);
+}
+
 } // namespace
 
 void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmediasup_hum,
@@ -114,23 +142,30 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
     double err1 = 100;
     int outer = 0;
     int innerTotal = 0;
+    // Saturated air at the fluid inlet (the same in every pass).
+    const float tfi = r.tingrfl();
+    const double hsi = hs(tfi);
     while (err1 > 0.005) {
         if (++outer > kMaxWetOuter)
             stopRun(c, kCodeNoSettle);
-        const float tfi = r.tingrfl();
         if (c.poscmbbatacqua() == 0 || c.poscmbbatacqua() == 1)
             fluidFromCapacity(c, rs.resanuova, false);
         // The fluid flow is that of this pass until the next one.
         insideCoefficient(c);
 
+        // First wet fraction: the share of the fluid's temperature change
+        // that takes place in the wet zone. In counter-flow the wet zone
+        // holds the fluid from its inlet to the boundary, in parallel flow
+        // from the boundary to its outlet. It starts inside (0, 1]: the
+        // updates below scale it, and a start of 0 could never grow.
         double err2 = 100;
         if (ec == 0)
             f_hum = sng(div(static_cast<double>(tfb) - tfi, static_cast<double>(tfo) - tfi));
         else if (ec == 1 || ec == 2)
-            f_hum = sng(div(static_cast<double>(tfb) - r.tuscfl(), static_cast<double>(tfo) - tfi));
+            f_hum = sng(div(static_cast<double>(tfo) - tfb, static_cast<double>(tfo) - tfi));
         if (crossForm)
             f_hum = sng(div(static_cast<double>(tfb) - tfi, static_cast<double>(tfo) - tfi));
-        if (f_hum > 1)
+        if (f_hum > 1 || !(f_hum > 0))
             f_hum = 0.25f;
 
         int middle = 0;
@@ -183,13 +218,13 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
                 // Wet zone.
                 const double tw = ec == 0 ? (static_cast<double>(tfi) + tfb) / 2.0
                                           : (static_cast<double>(tfo) + tfb) / 2.0;
-                const double bw = (hs(tw + 1.0) - hs(tw - 1.0)) / 2.0 * 1000.0;
+                const double hsUp = hs(tw + 1.0), hsDown = hs(tw - 1.0);
+                const double bw = (hsUp - hsDown) / 2.0 * 1000.0;
                 const double cfw = div(static_cast<double>(c.cpl()) * Mf, bw);
                 const double Cminw = Ma <= cfw ? Ma : cfw;
                 const double Cmaxw = Ma <= cfw ? cfw : Ma;
                 const float phi = cc.urx(t_air_conf, c.xingr(), b.Patm());
                 h_air_conf = cc.calc_ent(t_air_conf, phi, b.Patm());
-                const double hsi = hs(tfi);
                 if (ec == 2)
                     ho = sng(f_hum * (h_air_conf - div(static_cast<double>(rs.resanuova) - Qd, f_hum * Ma)) +
                              (1.0 - f_hum) * (h_air_conf - div(Qd, (1.0 - f_hum) * Ma)));
@@ -217,7 +252,7 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
                 // Wet overall coefficient.
                 const double hsb = hs(tfb);
                 const double fu = 1.0 - div(2501.0 * (xs(tw + 1.0) - xs(tw - 1.0)),
-                                            hs(tw + 1.0) - hs(tw - 1.0));
+                                            hsUp - hsDown);
                 double Kw = div(1.0, div(R, c.hil() * fu) + div(b.fouling_internal() * R, fu) +
                                          div(b.fouling_external(), rs.effsup * fu) + wall +
                                          div(1.0, rs.alfaest * etaw));
@@ -249,17 +284,11 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
                                              static_cast<double>(h_air_conf) - entmediasup_hum) *
                                              (static_cast<double>(c.xingr()) - xmediasup_hum));
 
-                if (!cc.Air_superH()) {
-                    c.settariausc(cc.calc_daentt(ho, xo));
-                    c.seturariausc(cc.urx(c.tariausc(), xo, b.Patm()));
-                } else {
-                    c.settariausc(cc.calc_daentt2(ho, xo));
-                    c.seturariausc(0);
-                    if (sng(static_cast<double>(b.Patm()) * 1000.0) > cc.pst(b.Tariaingr()) &&
-                        cc.urx(c.tariausc(), c.xusc(), b.Patm()) > 100)
-                        reportCode(c, kCodeSupersaturated);
-                }
-                err3 = std::fabs(div(tfb, tfbNew) - 1.0);
+                // Steam-table air is tested for saturation once the step has
+                // settled (below), not on the passing states of its loops.
+                c.settariausc(cc.Air_superH() ? cc.calc_daentt2(ho, xo) : cc.calc_daentt(ho, xo));
+                c.seturariausc(cc.urx(c.tariausc(), xo, b.Patm()));
+                err3 = temperatureChange(tfb, tfbNew);
                 tfb = sng((static_cast<double>(tfbNew) + tfb) / 2.0);
             }
 
@@ -268,7 +297,7 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
                           div(static_cast<double>(c.ai()) * c.hil(),
                               static_cast<double>(rs.effsup) * rs.alfaest * c.A0()) +
                               1.0);
-            err2 = std::fabs(div(ts, c.tr()) - 1.0);
+            err2 = temperatureChange(ts, c.tr());
             f_hum = sng(c.tr() > ts ? f_hum * 1.1 : f_hum * 0.9);
             if (f_hum > 1)
                 f_hum = 1;
@@ -278,10 +307,7 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
                 err2 = 1e-10;
 
             if (f_hum < 0.0001f) {
-                rs.sub_90000 = false;
-                z_90000 = 1;
-                fluidSide(c);
-                headerAfterStep(c);
+                dryExitOfPartlyWet(c, f_hum, z_90000);
                 return;
             }
         }
@@ -300,15 +326,7 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
         z_90000 = sng(div(Qs, Qw));
 
         if (z_90000 > 1) {
-            z_90000 = 1;
-            c.setresa(c.qqsens());
-            rs.secca = true;
-            rs.sub_90000 = false;
-            c.setxusc(c.xingr());
-            c.settariausc(sng(Ta - div(div(c.resa(), Ma), c.cparia() / 1000.0)));
-            c.seturariausc(cc.urx(c.tariausc(), c.xusc(), b.Patm()));
-            f_hum = 0;
-            fluidFromCapacity(c, c.resa(), true);
+            dryExitOfPartlyWet(c, f_hum, z_90000);
             return;
         }
     }
@@ -316,6 +334,8 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
     c.setresa(rs.resanuova);
     c.setentusc(sng(c.entingr() - div(c.resa(), b.Massica())));
     c.setxusc(xo);
+    if (cc.Air_superH())
+        stopIfSupersaturated(c);
     saturateOutlet(c);
     c.setqqsens(sng((static_cast<double>(b.Tariaingr()) - c.tariausc()) * c.cparia() *
                     b.Massica() / 1000.0));
@@ -346,6 +366,8 @@ void gosub90001(Calcoli &c)
     rs.contaloop = 0;
     float Qp = sng(static_cast<double>(b.Nalim()) * 0.1);
     float Q = Qp;
+    float next = Qp;
+    CapacitySettler settle;
     c.setstp(100);
 
     while (c.stp() > 0.0001f) {
@@ -353,7 +375,7 @@ void gosub90001(Calcoli &c)
             vb::raise(vb::errOverflow);
         ++rs.contaloop;
         rs.fase = "Inizio Loop";
-        Qp = Q;
+        Qp = next;
         const double Ma = b.Massica();
         const float Ta = b.Tariaingr();
         if (!cc.Air_superH())
@@ -389,11 +411,11 @@ void gosub90001(Calcoli &c)
         if (c.poscmbbatacqua() == 0 || c.poscmbbatacqua() == 1)
             fluidFromCapacity(c, Qp, false);
         insideCoefficient(c);
-        if (c.Applicazione() != 1)
-            c.Coll()->setDPcoll(headerStep(c));
+        // The headers do not feed the capacity: they are sized once the
+        // iteration has ended, for the flow that stands.
 
         const double Mf = r.Portglo();
-        rs.bsat = sng((hs(rs.tmediafl + 1.0) - hs(rs.tmediafl - 1.0)) / 2.0 * 1000.0);
+        rs.bsat = sng(saturationSlope(c));
         const double Cf = div(static_cast<double>(c.cpl()) * Mf, rs.bsat);
         const double Cmin = Ma < Cf ? Ma : Cf;
         const double Cmax = Ma < Cf ? Cf : Ma;
@@ -423,7 +445,9 @@ void gosub90001(Calcoli &c)
         if (rs.contagiri > kMaxCapacityPasses) {
             c.setstp(1e-07f);
             rs.contagiri = 0;
-            Qp = sng((static_cast<double>(Q) + Qp) / 2.0);
+            Qp = meanAtPassLimit(c, Qp, Q);
+        } else if (c.stp() > 0.0001f) {
+            next = settle.next(Qp, Q);
         }
         rs.fase = "Fine Loop";
     }
@@ -435,8 +459,12 @@ void gosub90001(Calcoli &c)
     // wet figures would add moisture to the air and a capacity that neither
     // the air nor the fluid carries.
     if (R0 > Qp || xs(c.tmediasup()) >= c.xingr()) {
+        // The fluid side and the headers are those of the flow that goes
+        // with the dry capacity, not of the wet iteration's last estimate.
         c.setresa(R0);
         fluidFromCapacity(c, c.resa(), true);
+        fluidSide(c);
+        headerAfterStep(c);
         rs.sub_90000 = false;
         rs.secca = true;
         return;
@@ -452,12 +480,8 @@ void gosub90001(Calcoli &c)
         saturateOutlet(c);
     } else {
         c.settariausc(cc.calc_daentt2(c.entusc(), c.xusc()));
-        c.seturariausc(0);
-        if (sng(static_cast<double>(b.Patm()) * 1000.0) > cc.pst(b.Tariaingr()) &&
-            cc.urx(c.tariausc(), c.xusc(), b.Patm()) > 100) {
-            reportCode(c, kCodeSupersaturated);
-            cc.CaricaLogo(0);
-        }
+        c.seturariausc(cc.urx(c.tariausc(), c.xusc(), b.Patm()));
+        stopIfSupersaturated(c);
     }
     c.setqqsens(sng((static_cast<double>(b.Tariaingr()) - c.tariausc()) * c.cparia() *
                     b.Massica() / 1000.0));

@@ -135,7 +135,12 @@ enum CalcErrorCodes : int16_t {
     ErrAirDensity = 1061,
     // Stops of the rating itself.
     ErrNoHeaderDepthForRows = 1062, // no standard header depth for the rows ("Nr > 12")
-    ErrNotSettled = 1063,           // a repetition reached its bound without settling
+    // The rating did not settle: a repetition reached its bound, a capacity
+    // iteration ended with its estimates apart, or the result it reached is
+    // not physical (a water coil whose rated capacity, air side and fluid
+    // side lie more than 2 % apart, or a fluid or air leaving outside the
+    // two inlet temperatures). The results are cleared.
+    ErrNotSettled = 1063,
     // More circuits than usable tubes: refused before the capacity is rated.
     ErrMoreCircuitsThanTubes = 1064,
     // The circuit-count search (NalimNts 2) reached its circuit limit with the
