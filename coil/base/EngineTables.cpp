@@ -96,6 +96,8 @@ FluidRow readFluid(const db::Recordset &rs)
         readFamily(rs, "hl", r.hl);
         readFamily(rs, "condl", r.condl);
         readFamily(rs, "viscl", r.viscl);
+        if (const int i = rs.FieldIndex("lnviscl"); i >= 0)
+            r.lnviscl = fieldBool(rs.Fields(i));
         readFamily(rs, "denl", r.denl);
         readFamily(rs, "cpl", r.cpl);
         readFamily(rs, "cpv", r.cpv);

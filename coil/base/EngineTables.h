@@ -42,6 +42,9 @@ struct FluidRow {
     bool glicole = false;
     bool gasRow = false; // column gas holds the text "G"
     float tempmin = 0, tempmax = 0;
+    // viscl gives the natural logarithm of the kinematic viscosity (column
+    // lnviscl; a database without the column holds plain polynomials).
+    bool lnviscl = false;
     float dt[7]{}, psat[7]{}, hv[7]{}, hl[7]{}, condl[7]{}, viscl[7]{}, denl[7]{}, cpl[7]{};
     float cpv[7]{}, pcr[7]{}, denv[7]{}, viscv[7]{}, condv[7]{};
     double viscv0 = 0;

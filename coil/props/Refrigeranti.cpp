@@ -5,6 +5,7 @@
 #include "coil/base/Num.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace OndrixCoil {
 
@@ -17,7 +18,8 @@ double clRefrigeranti::poly(Family f, double x) const
 
 float clRefrigeranti::calc_viscl(float x) const
 {
-    return sng(polynomial(coef_[k_viscl], x));
+    const double p = polynomial(coef_[k_viscl], x);
+    return sng(m_lnviscl ? vb::finite(std::exp(p)) : p);
 }
 
 double clRefrigeranti::calc_hv(double X, double hv6, double hv5, double hv4, double hv3,
@@ -64,6 +66,7 @@ void clRefrigeranti::CaricaRefrigerante(const std::string &Posizione)
     family(k_hl, row->hl);
     family(k_condl, row->condl);
     family(k_viscl, row->viscl);
+    m_lnviscl = row->lnviscl;
     family(k_denl, row->denl);
     family(k_cpl, row->cpl);
 
@@ -75,6 +78,7 @@ void clRefrigeranti::CaricaRefrigerante(const std::string &Posizione)
     if (m_gol == 2 && row->gasRow && c.Batt()->TipoBatt() == "W") {
         family(k_condl, row->condv);
         family(k_viscl, row->viscv);
+        m_lnviscl = false;
         family(k_denl, row->denv);
         family(k_cpl, row->cpv);
     } else {

@@ -5,7 +5,9 @@
 -- Working fluids: one row per fluid position; property polynomials of
 -- seven coefficients (coefficient i multiplies t^i, t in degC). Liquid
 -- families as the engine consumes them: condl W/(m K), denl kg/m3,
--- viscl m2/s (kinematic), cpl J/(kg K); dt the glide in K.
+-- viscl m2/s (kinematic), cpl J/(kg K); dt the glide in K. lnviscl yes:
+-- the viscl polynomial gives the natural logarithm of the kinematic
+-- viscosity in m2/s (a liquid row; the gas families are never so).
 CREATE TABLE Refrigeranti (
   Posizione TEXT COLLATE NOCASE PRIMARY KEY,
   tiporef TEXT COLLATE NOCASE NOT NULL DEFAULT '',
@@ -56,6 +58,7 @@ CREATE TABLE Refrigeranti (
   viscl4 REAL NOT NULL DEFAULT 0,
   viscl5 REAL NOT NULL DEFAULT 0,
   viscl6 REAL NOT NULL DEFAULT 0,
+  lnviscl INTEGER NOT NULL DEFAULT 0,
   denl0 REAL NOT NULL DEFAULT 0,
   denl1 REAL NOT NULL DEFAULT 0,
   denl2 REAL NOT NULL DEFAULT 0,

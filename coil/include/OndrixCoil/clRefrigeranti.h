@@ -59,9 +59,10 @@ public:
 
     // ---- Property polynomials: coefficient i multiplies t^i (t in degC).
     // Units of the liquid families as the engine consumes them: condl
-    // W/(m K), Denl kg/m3, Viscl m2/s (kinematic), cpl J/(kg K), hl in the
-    // unit of the fluid table; dt K; the vapour families (condv, viscv, denv
-    // kg/m3, pcr, cpv, hv, psat) in the units of the fluid table.
+    // W/(m K), Denl kg/m3, Viscl m2/s (kinematic; its natural logarithm
+    // where lnviscl), cpl J/(kg K), hl in the unit of the fluid table; dt K;
+    // the vapour families (condv, viscv, denv kg/m3, pcr, cpv, hv, psat) in
+    // the units of the fluid table.
     float condv6() const { return coef_[k_condv][6]; }
     void setcondv6(float v) { coef_[k_condv][6] = v; changed(); }
     float condv5() const { return coef_[k_condv][5]; }
@@ -248,6 +249,16 @@ public:
     void setdt1(float v) { coef_[k_dt][1] = v; changed(); }
     float dt0() const { return coef_[k_dt][0]; }
     void setdt0(float v) { coef_[k_dt][0] = v; changed(); }
+    // True when the viscl polynomial gives the natural logarithm of the
+    // kinematic viscosity in m2/s (the viscosity is its exponential): a
+    // liquid row whose viscosity spans too many decades for a polynomial of
+    // its own. Loaded with the row; false for a gas row's viscosity.
+    bool lnviscl() const { return m_lnviscl; }
+    void setlnviscl(bool v)
+    {
+        m_lnviscl = v;
+        changed();
+    }
 
     // ---- Validity range (degC) and texts.
     float tempmax() const { return m_tempmax; }
@@ -337,6 +348,7 @@ private:
     uint8_t m_ConcentGlicole{0};
     float m_tempmax{0};
     float m_tempmin{0};
+    bool m_lnviscl{false};
     std::string m_gas;
     bool m_glicole{false};
     std::string m_Nome;

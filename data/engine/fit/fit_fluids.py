@@ -41,10 +41,14 @@ that misses its limit, the fit of the smallest largest error (Lawson's
 iteration); a glycol's density and viscosity fall with temperature and its
 specific heat and conductivity rise, all the way across its range. A row
 spans its freezing point to 100 degC where every polynomial holds its limit;
-else its top comes down in steps of 5 K to TOP_FLOOR at the lowest, and
-where the viscosity polynomial (seven coefficients over up to two decades of
-viscosity) still misses its limit, its bottom rises by whole degrees above
-the freezing point.
+else its top comes down in steps of 5 K to TOP_FLOOR at the lowest. Where a
+viscosity polynomial of seven coefficients cannot follow the viscosity down
+to the freezing point (up to two and a half decades, falling all the way),
+the row's viscosity polynomial is that of the natural logarithm of the
+kinematic viscosity, fitted in absolute error (the relative error of the
+viscosity), and the row's column lnviscl says so; only those rows take it,
+so the others keep their polynomials. Were that still to miss its limit,
+the bottom would rise by whole degrees above the freezing point.
 
 Plain Python 3, no packages needed:  python3 fit_fluids.py [--check]
 """
@@ -126,9 +130,10 @@ def solve(a, b):
     return x
 
 
-def fit(ts, ys, degree, weights=None):
-    """Least squares on the relative error (each point weighted by weights,
-    1 by default); coefficients of t^0..t^degree."""
+def fit(ts, ys, degree, weights=None, relative=True):
+    """Least squares on the relative error, or on the error itself where
+    relative is False (each point weighted by weights, 1 by default);
+    coefficients of t^0..t^degree."""
     lo, hi = min(ts), max(ts)
     c, h = (hi + lo) / 2.0, (hi - lo) / 2.0
     n = degree + 1
@@ -136,7 +141,7 @@ def fit(ts, ys, degree, weights=None):
     b = [0.0] * n
     for i_pt, (t, y) in enumerate(zip(ts, ys)):
         s = (t - c) / h
-        wgt = (weights[i_pt] if weights else 1.0) / (y * y)
+        wgt = (weights[i_pt] if weights else 1.0) / (y * y if relative else 1.0)
         p = [s ** i for i in range(n)]
         for i in range(n):
             b[i] += wgt * p[i] * y
@@ -151,15 +156,15 @@ def fit(ts, ys, degree, weights=None):
     return out
 
 
-def fit_minimax(ts, ys, degree, shape, rounds=300):
+def fit_minimax(ts, ys, degree, shape, log=False, rounds=300):
     """The polynomial of the smallest largest relative error that keeps the
     shape, by Lawson's iteration: least squares whose weights grow where
     the error is large."""
     weights = [1.0] * len(ts)
     best = None
     for _ in range(rounds):
-        out = fit(ts, ys, degree, weights)
-        errs = [abs(evaluate(out, t) / y - 1.0) for t, y in zip(ts, ys)]
+        out = fit(ts, fitted(ys, log), degree, weights, not log)
+        errs = [error(out, t, y, log) for t, y in zip(ts, ys)]
         if (best is None or max(errs) < best[0]) and shape(out, ts[0], ts[-1]):
             best = (max(errs), out)
         total = sum(w * e for w, e in zip(weights, errs))
@@ -183,13 +188,20 @@ def monotonic(sign):
     return holds
 
 
-def fit_within(ts, ys, degree, limit, shape=any_shape):
+def fit_within(ts, ys, degree, limit, shape=any_shape, log=False):
     """Least squares, or, where that misses the limit or the shape, the
-    minimax fit that keeps the shape."""
-    c = fit(ts, ys, degree)
-    if worst(c, ts, ys) <= limit and shape(c, ts[0], ts[-1]):
+    minimax fit that keeps the shape. With log the polynomial is that of
+    the logarithm of the values (its error is the relative error of the
+    values; a shape is that of the logarithm, which rises and falls with
+    the values)."""
+    c = fit(ts, fitted(ys, log), degree, None, not log)
+    if worst(c, ts, ys, log) <= limit and shape(c, ts[0], ts[-1]):
         return c
-    return fit_minimax(ts, ys, degree, shape)
+    return fit_minimax(ts, ys, degree, shape, log)
+
+
+def fitted(ys, log):
+    return [math.log(y) for y in ys] if log else ys
 
 
 def single(x):
@@ -205,8 +217,14 @@ def evaluate(coef, t):
     return s + single(coef[0])
 
 
-def worst(coef, ts, ys):
-    return max(abs(evaluate(coef, t) / y - 1.0) for t, y in zip(ts, ys))
+def error(coef, t, y, log=False):
+    """Relative error at t of the polynomial (of the logarithm with log)."""
+    v = evaluate(coef, t)
+    return abs((math.exp(v) if log else v) / y - 1.0)
+
+
+def worst(coef, ts, ys, log=False):
+    return max(error(coef, t, y, log) for t, y in zip(ts, ys))
 
 
 # ---- the fluid rows ----------------------------------------------------------
@@ -248,10 +266,9 @@ FREEZING = {
     "pg": {10: -3.3, 20: -7.1, 30: -12.7, 40: -21.1, 50: -33.5},
 }
 
-# The lowest top of a row's range, degC: 90 (the dry-cooler line's reference
-# runs take the fluid in at 90 degC), 80 for propylene glycol 50 %, whose
-# viscosity polynomial misses its limit above 80 degC even from -15 degC.
-TOP_FLOOR = {("pg", 50): 80.0}
+# The lowest top of a row's range, degC: the dry-cooler line's reference runs
+# take the fluid in at 90 degC.
+TOP_FLOOR = 90.0
 
 
 def to_fit(p, y):
@@ -343,22 +360,28 @@ def glycol_table(cols, mass, tmin, tmax):
 
 
 def glycol_range(cols, mass, freezing, floor):
-    """The row's table on the widest range that every polynomial holds: from
-    the freezing point, the top from 100 degC down to `floor`, then the
-    bottom up by whole degrees."""
-    tmax = 100.0
-    while True:
-        table, source = glycol_table(cols, mass, freezing, tmax)
-        if fits_hold(table) or tmax - 5 < floor:
-            break
-        tmax -= 5
+    """The row's table on the widest range that every polynomial holds, and
+    whether its viscosity polynomial is that of the logarithm: from the
+    freezing point, the top from 100 degC down to `floor`, with a viscosity
+    polynomial of the viscosity itself; where that cannot reach the freezing
+    point, of its logarithm, the top again from 100 degC; then the bottom
+    up by whole degrees."""
+    for lnnu in (False, True):
+        tmax = 100.0
+        while True:
+            table, source = glycol_table(cols, mass, freezing, tmax)
+            if fits_hold(table, lnnu):
+                return table, source, lnnu
+            if tmax - 5 < floor:
+                break
+            tmax -= 5
     tmin = freezing
-    while not fits_hold(table):
+    while not fits_hold(table, lnnu):
         tmin = math.floor(tmin) + 1.0
         if tmin >= 0:
             raise SystemExit("no range holds the limits at %g %%" % mass)
         table, source = glycol_table(cols, mass, tmin, tmax)
-    return table, source
+    return table, source, lnnu
 
 
 def table_ys(table):
@@ -371,27 +394,29 @@ def table_ys(table):
     }
 
 
-def fits_hold(table, shapes=GLYCOL_SHAPE):
+def fits_hold(table, lnnu=False, shapes=GLYCOL_SHAPE):
     ts, ys = table_ys(table)
     for p in ys:
-        c = fit_within(ts, ys[p], DEGREE[p], LIMIT[p], shapes[p])
-        if worst(c, ts, ys[p]) > LIMIT[p] or not shapes[p](c, ts[0], ts[-1]):
+        log = lnnu and p == "nu"
+        c = fit_within(ts, ys[p], DEGREE[p], LIMIT[p], shapes[p], log)
+        if worst(c, ts, ys[p], log) > LIMIT[p] or not shapes[p](c, ts[0], ts[-1]):
             return False
     return True
 
 
-def row_sql(code, tiporef, name, glycol, table, degree_fits, note):
+def row_sql(code, tiporef, name, glycol, table, degree_fits, note, lnnu=False):
     ts, ys = table_ys(table)
     coef = {}
     report = []
     for p in ("rho", "cp", "k", "nu"):
         shape = (GLYCOL_SHAPE if glycol else ANY_SHAPE)[p]
-        c = fit_within(ts, ys[p], degree_fits[p], LIMIT[p], shape)
-        err = worst(c, ts, ys[p])
+        log = lnnu and p == "nu"
+        c = fit_within(ts, ys[p], degree_fits[p], LIMIT[p], shape, log)
+        err = worst(c, ts, ys[p], log)
         if err > LIMIT[p] or not shape(c, ts[0], ts[-1]):
             raise SystemExit("%s %s: fit error %.4f above %.4f, or the fit turns" % (code, p, err, LIMIT[p]))
         coef[p] = c + [0.0] * (7 - len(c))
-        report.append("%s %.2f%%" % (p, 100 * err))
+        report.append("%s%s %.2f%%" % ("ln " if log else "", p, 100 * err))
     # hl: integral of cp from 0 degC, kJ/kg
     cp = coef["cp"]
     hl = [0.0] + [cp[i - 1] / i / 1000.0 for i in range(1, 7)]
@@ -405,9 +430,9 @@ def row_sql(code, tiporef, name, glycol, table, degree_fits, note):
         for t in ts:
             r = table[t]
             f.write("%g\t%.6g\t%.6g\t%.6g\t%.6g\n" % (t, r["rho"], r["cp"], r["k"], r["mu"] / r["rho"]))
-    names = ["Posizione", "tiporef", "Nome", "gas", "glicole", "tempmin", "tempmax"]
+    names = ["Posizione", "tiporef", "Nome", "gas", "glicole", "tempmin", "tempmax", "lnviscl"]
     values = ["'%s'" % code, "'%s'" % tiporef, "'%s'" % name, "''", "-1" if glycol else "0",
-              "%g" % ts[0], "%g" % ts[-1]]
+              "%g" % ts[0], "%g" % ts[-1], "-1" if lnnu else "0"]
     for family in ("denl", "cpl", "condl", "viscl", "hl"):
         for i in range(7):
             names.append("%s%d" % (family, i))
@@ -432,6 +457,9 @@ def main():
         "-- Fundamentals (2001), aqueous ethylene and propylene glycol tables,\n"
         "-- each column carried below its coldest point along its richer\n"
         "-- neighbour so that a row reaches the freezing point of its mixture.\n"
+        "-- A row with lnviscl -1 (yes) holds in viscl the polynomial of the natural\n"
+        "-- logarithm of the kinematic viscosity (m2/s): the engine takes its\n"
+        "-- exponential.\n"
     ]
     ts = sorted(water["rho"])
     wt = {t: {"rho": water["rho"][t], "cp": water["cp"][t], "k": water["k"][t], "mu": water["mu"][t]}
@@ -444,12 +472,14 @@ def main():
         for i, mass in enumerate((10, 20, 30, 40, 50)):
             code = "%02d" % (base + i + 1)
             freezing = FREEZING[prefix][mass]
-            table, source = glycol_range(cols, mass, freezing, TOP_FLOOR.get((prefix, mass), 90.0))
+            table, source, lnnu = glycol_range(cols, mass, freezing, TOP_FLOOR)
             name = "%s %d%%" % (label, mass)
             note = "ASHRAE %s table %s" % (label.lower(), source)
             if min(table) > freezing:
                 note += "; freezes at %g degC" % freezing
-            parts.append(row_sql(code, tipo, name, True, table, DEGREE, note))
+            if lnnu:
+                note += "; viscl gives the logarithm of the viscosity"
+            parts.append(row_sql(code, tipo, name, True, table, DEGREE, note, lnnu))
     with open(SQL, "w", encoding="utf-8") as f:
         f.write("\n".join(parts))
     print("written", SQL)

@@ -84,28 +84,38 @@ TEST(Fluid, WaterAgainstIapwsTable)
     }
 }
 
-// Every fluid row against the table it was fitted to, over its range.
+// Every fluid row against the table it was fitted to, over its range, as the
+// engine evaluates it: within the fit's limits (0.2 % density and specific
+// heat, 0.5 % conductivity, 1.5 % viscosity; the table's six figures and
+// the float results add 0.01 %). The rows whose viscosity spans the most
+// decades hold the polynomial of its logarithm.
 TEST(Fluid, GlycolRowsReproduceTheirTables)
 {
     auto engine = Calcoli::Create();
     for (const char *code : {"11", "12", "13", "14", "15", "21", "22", "23", "24", "25"}) {
+        SCOPED_TRACE(code);
         const auto rows = readTable(std::string("data/engine/fit/derived/") + code + ".tsv");
-        ASSERT_GT(rows.size(), 10u) << code;
+        ASSERT_GT(rows.size(), 10u);
         for (const Row &r : rows) {
             const Props p = evaluate(*engine, code, static_cast<float>(r.t));
-            EXPECT_NEAR(p.Denl, r.rho, r.rho * 0.01) << code << " " << r.t;
-            EXPECT_NEAR(p.cpl, r.cp, r.cp * 0.01) << code << " " << r.t;
-            EXPECT_NEAR(p.condl, r.k, r.k * 0.01) << code << " " << r.t;
-            EXPECT_NEAR(p.Viscl, r.nu, r.nu * 0.03) << code << " " << r.t;
+            EXPECT_NEAR(p.Denl, r.rho, r.rho * 0.0021) << r.t;
+            EXPECT_NEAR(p.cpl, r.cp, r.cp * 0.0021) << r.t;
+            EXPECT_NEAR(p.condl, r.k, r.k * 0.0051) << r.t;
+            EXPECT_NEAR(p.Viscl, r.nu, r.nu * 0.0151) << r.t;
         }
-        EXPECT_EQ(engine->Refrig()->tempmin(), static_cast<float>(rows.front().t)) << code;
-        EXPECT_EQ(engine->Refrig()->tempmax(), static_cast<float>(rows.back().t)) << code;
-        EXPECT_TRUE(engine->Refrig()->glicole()) << code;
+        EXPECT_EQ(engine->Refrig()->tempmin(), static_cast<float>(rows.front().t));
+        EXPECT_EQ(engine->Refrig()->tempmax(), static_cast<float>(rows.back().t));
+        EXPECT_TRUE(engine->Refrig()->glicole());
+        const std::string c = code;
+        EXPECT_EQ(engine->Refrig()->lnviscl(), c == "15" || c == "24" || c == "25");
     }
+    // Water keeps the polynomial of the viscosity itself.
+    evaluate(*engine, "01", 20);
+    EXPECT_FALSE(engine->Refrig()->lnviscl());
 }
 
 // Each glycol row reaches down to the freezing point of the catalogue's
-// fluid list, or to where its viscosity polynomial still holds (three rows).
+// fluid list and up to 90 degC at least (the dry coolers' reference runs).
 // Across the range the properties move as a glycol solution's do: density and
 // viscosity fall with temperature, specific heat and conductivity rise; and
 // at one temperature the richer mixture is denser and more viscous and has
@@ -115,20 +125,19 @@ TEST(Fluid, GlycolPropertiesFollowTemperatureAndConcentration)
     auto engine = Calcoli::Create();
     struct Row {
         const char *code;
-        float freezing, lowest;
+        float freezing;
     };
     const std::vector<std::vector<Row>> families = {
-        {{"11", -3.4f, -3.4f}, {"12", -7.9f, -7.9f}, {"13", -14, -14}, {"14", -22.3f, -22.3f}, {"15", -33.8f, -24}},
-        {{"21", -3.3f, -3.3f}, {"22", -7.1f, -7.1f}, {"23", -12.7f, -12.7f}, {"24", -21.1f, -15}, {"25", -33.5f, -19}}};
+        {{"11", -3.4f}, {"12", -7.9f}, {"13", -14}, {"14", -22.3f}, {"15", -33.8f}},
+        {{"21", -3.3f}, {"22", -7.1f}, {"23", -12.7f}, {"24", -21.1f}, {"25", -33.5f}}};
     for (const auto &family : families) {
         const Row *leaner = nullptr;
         for (const Row &row : family) {
             SCOPED_TRACE(row.code);
             evaluate(*engine, row.code, 20);
             const float lo = engine->Refrig()->tempmin(), hi = engine->Refrig()->tempmax();
-            EXPECT_GE(lo, row.freezing);
-            EXPECT_EQ(lo, row.lowest);
-            EXPECT_GE(hi, 80);
+            EXPECT_EQ(lo, row.freezing);
+            EXPECT_GE(hi, 90);
             Props before = evaluate(*engine, row.code, lo);
             for (float t = lo + 0.25f; t <= hi; t += 0.25f) {
                 const Props p = evaluate(*engine, row.code, t);
@@ -351,6 +360,68 @@ TEST(Fluid, RefrigerantRowAsLiquidOrGas)
         EXPECT_FLOAT_EQ(engine->Viscl(), c.Viscl) << c.type << int(c.gol);
         EXPECT_FLOAT_EQ(engine->cpl(), c.cpl) << c.type << int(c.gol);
         EXPECT_FLOAT_EQ(engine->psat(), c.psat) << c.type << int(c.gol);
+    }
+    ::unsetenv(kEngineDbEnv);
+}
+
+// A row whose viscl holds the logarithm of the viscosity: the liquid's
+// viscosity is its exponential, a gas row's viscosity (viscv) is taken as it
+// stands. A database written before the column existed holds plain
+// polynomials and reads so.
+TEST(Fluid, LogarithmicViscosityRow)
+{
+    testsupport::ProgramFolder folder;
+    const std::string copy = folder.file(QStringLiteral("data/OndrixCoil.db")).toStdString();
+    const double lnViscl = std::log(2000.0);
+    {
+        db::Connection cn;
+        cn.Open(copy);
+        cn.Execute("INSERT INTO Refrigeranti (Posizione, tiporef, Nome, gas, tempmin, tempmax, "
+                   "denl0, viscl0, lnviscl, cpl0, condl0, denv0, viscv0, cpv0, condv0, psat0, "
+                   "hv0, dt0) VALUES ('31', 'HFC', 'R2', 'G', -40, 60, 1200, " +
+                   std::to_string(lnViscl) + ", -1, 1.2, 0.08, 30, 120, 0.9, 0.012, 500, 400, 0)");
+    }
+    ::setenv(kEngineDbEnv, copy.c_str(), 1);
+    {
+        auto engine = Calcoli::Create();
+        engine->Refrig()->setgol(1);
+        EXPECT_NEAR(evaluate(*engine, "31", 10).Viscl, 2000 / (1200 * 1e7), 2000 / (1200 * 1e7) * 1e-6);
+        EXPECT_TRUE(engine->Refrig()->lnviscl());
+        engine->Refrig()->setgol(2);
+        runState(*engine).posrefrcaricata.clear();
+        EXPECT_FLOAT_EQ(evaluate(*engine, "31", 10).Viscl, 120 / (30 * 1e7f));
+        EXPECT_FALSE(engine->Refrig()->lnviscl());
+        // Back on a liquid row of the logarithm, then one of the plain polynomial.
+        engine->Refrig()->setgol(0);
+        const Props rich = evaluate(*engine, "15", -30);
+        EXPECT_TRUE(engine->Refrig()->lnviscl());
+        EXPECT_GT(rich.Viscl, 3e-5);
+        EXPECT_LT(rich.Viscl, 4.5e-5);
+        evaluate(*engine, "14", 20);
+        EXPECT_FALSE(engine->Refrig()->lnviscl());
+        // The caller's coefficients follow the flag the caller sets.
+        engine->Refrig()->setviscl0(static_cast<float>(std::log(1e-6)));
+        engine->Refrig()->setviscl1(0);
+        engine->Refrig()->setviscl2(0);
+        engine->Refrig()->setviscl3(0);
+        engine->Refrig()->setviscl4(0);
+        engine->Refrig()->setviscl5(0);
+        engine->Refrig()->setviscl6(0);
+        engine->Refrig()->setlnviscl(true);
+        engine->Refrig()->Refral(20, "14");
+        EXPECT_NEAR(engine->Viscl(), 1e-6, 1e-12);
+    }
+    {
+        db::Connection cn;
+        cn.Open(copy);
+        cn.Execute("ALTER TABLE Refrigeranti DROP COLUMN lnviscl");
+    }
+    {
+        auto engine = Calcoli::Create();
+        engine->Refrig()->setgol(1);
+        EXPECT_FLOAT_EQ(evaluate(*engine, "31", 10).Viscl,
+                        static_cast<float>(static_cast<float>(lnViscl) / (1200 * 1e7)));
+        EXPECT_FALSE(engine->Refrig()->lnviscl());
     }
     ::unsetenv(kEngineDbEnv);
 }
