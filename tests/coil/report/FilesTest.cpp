@@ -108,6 +108,21 @@ TEST_F(SheetTest, ADumpThatCannotBeWrittenIsReportedAndTheRatingStands)
     EXPECT_EQ(crlfLines(readFile("OXUexp.txt")).size(), 42);
 }
 
+TEST_F(SheetTest, ADumpOnAFullDiskLeavesTheLastDumpWhole)
+{
+    engine->settypeoutput(2);
+    ASSERT_EQ(rate(waterHeating()), 0);
+    const QString before = readFile("OXUexp.txt");
+    ASSERT_EQ(crlfLines(before).size(), 42);
+    {
+        testsupport::DiskFull full(1000); // the dump is some two kilobytes
+        EXPECT_EQ(rate(wetCooling()), 0);
+    }
+    ASSERT_EQ(sink->boxes.size(), 1u);
+    EXPECT_EQ(sink->boxes[0].text, "Impossibile scrivere il file\n" + engineFile("OXUexp.txt").toStdString());
+    EXPECT_EQ(readFile("OXUexp.txt"), before);
+}
+
 // ---- Coil list ------------------------------------------------------------
 
 int fieldCount(const QString &line)
