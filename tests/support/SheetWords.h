@@ -37,10 +37,28 @@ inline std::vector<std::string> sheetTexts(const QWidget *layout)
     return out;
 }
 
+// The Italian texts of the dictionary's rows without English.
+inline std::set<std::string> rowsWithoutEnglish()
+{
+    std::set<std::string> out;
+    db::Recordset rs;
+    if (!bCatOpen(kDbDictio, "SELECT szItalian FROM TBDICTIONARY WHERE szEnglish IS NULL OR TRIM(szEnglish) = ''", rs))
+        return out;
+    for (; !rs.Eof(); rs.MoveNext())
+        out.insert(rs["szItalian"].isText() ? rs["szItalian"].toText() : std::string());
+    rs.Close();
+    return out;
+}
+
 // One line per fault: "Italian on the sheet: <text>" for a shown text that
 // the dictionary would have turned into English, "no English row: <text>"
-// for every row of the dictionary without an English text.
-inline std::vector<std::string> italianOnSheet(const std::vector<std::string> &shown)
+// for every row of the dictionary without an English text, except the rows
+// `before` holds (taken before the sheet was filled, when the window that
+// prints it is not the test's concern). A text in `fromWindow` is one the
+// sheet copies as the window's list showed it: its language is the window's.
+inline std::vector<std::string> italianOnSheet(const std::vector<std::string> &shown,
+                                               const std::set<std::string> &before = {},
+                                               const std::set<std::string> &fromWindow = {})
 {
     std::map<std::string, std::string> english; // by the Italian text's key
     std::vector<std::string> faults;
@@ -53,7 +71,7 @@ inline std::vector<std::string> italianOnSheet(const std::vector<std::string> &s
         };
         const std::string it = text("szItalian");
         const std::string en = text("szEnglish");
-        if (en.empty())
+        if (en.empty() && before.count(it) == 0)
             faults.push_back("no English row: " + it);
         else if (!it.empty())
             english.emplace(dictKey(it), en);
@@ -63,6 +81,8 @@ inline std::vector<std::string> italianOnSheet(const std::vector<std::string> &s
     for (const std::string &t : shown) {
         // Units, codes and letters ("kW", "LT", "A") are no words of a language.
         if (std::none_of(t.begin(), t.end(), [](unsigned char c) { return std::islower(c) != 0; }))
+            continue;
+        if (fromWindow.count(t) != 0)
             continue;
         const std::string key = dictKey(t);
         const auto row = english.find(key);

@@ -121,18 +121,17 @@ void vFillPrtRzn1(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, 
     }
     row(lay, "B06", cap.szAltitud, um(UM_DIST), f2(p.flAltitud, UM_DIST), "", false);
 
-    // The fluid names are held as the list showed them, in the language of
-    // the configurator; the mixture's name, the fin material and the motor
-    // are held as their tables give them, in Italian, and go through the
-    // dictionary.
+    // The fluid and mixture names are held as the lists showed them, in the
+    // language of the configurator; the fin material and the motor are held
+    // as their tables give them, in Italian, and go through the dictionary.
     lay.setLbl("C", tr("Condizioni interne"));
     lay.setLbl("C010", tr("Refrigerante LT"));
     lay.setLbl("C011", vb::Trim(p.stFluidoL.szDes));
-    lay.setLbl("C012", tr(vb::Trim(p.stFluidoL.szCon)));
+    lay.setLbl("C012", vb::Trim(p.stFluidoL.szCon));
     if (two) {
         lay.setLbl("C020", tr("Refrigerante HT"));
         lay.setLbl("C021", vb::Trim(p.stFluidoH.szDes));
-        lay.setLbl("C022", tr(vb::Trim(p.stFluidoH.szCon)));
+        lay.setLbl("C022", vb::Trim(p.stFluidoH.szCon));
         lay.setLbl("C032", "LT");
         lay.setLbl("C033", "HT");
     }

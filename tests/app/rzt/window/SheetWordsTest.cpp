@@ -28,6 +28,7 @@ protected:
                 shown.push_back(vb::Trim(text));
     }
     std::vector<std::string> shown;
+    std::set<std::string> fromWindow;
 };
 
 TEST_F(RztSheetWords, EveryTextOfTheThreePagesIsInEnglish)
@@ -40,6 +41,9 @@ TEST_F(RztSheetWords, EveryTextOfTheThreePagesIsInEnglish)
         typeIn(w.get(), 0, "101");
         clickButton(w.get(), "Cmd(101)");
         ASSERT_NE(0, w->conf().stCalOut.flLenPak) << (errors().empty() ? "" : errors().back());
+        // The mixtures' names are copied as their lists show them.
+        for (int mix : {144, 244})
+            fromWindow.insert(chosen(w.get(), mix).toStdString());
         ASSERT_NO_FATAL_FAILURE(print(w.get(), 0, 1));
         ASSERT_NO_FATAL_FAILURE(print(w.get(), 1, 2));
         // A verification of the same unit, and its dimensions page.
@@ -53,7 +57,7 @@ TEST_F(RztSheetWords, EveryTextOfTheThreePagesIsInEnglish)
     }
     EXPECT_GT(shown.size(), 100u);
     std::string all;
-    for (const std::string &f : testsupport::italianOnSheet(shown))
+    for (const std::string &f : testsupport::italianOnSheet(shown, {}, fromWindow))
         all += "  " + f + "\n";
     EXPECT_TRUE(all.empty()) << all;
 }
