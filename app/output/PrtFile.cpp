@@ -52,6 +52,7 @@ bool PrtFile::open(const std::string &szPath)
 {
     path_ = szPath;
     error_.clear();
+    failed_ = false;
     file_ = std::make_unique<QSaveFile>(QString::fromStdString(szPath));
     if (!file_->open(QIODevice::WriteOnly)) {
         error_ = file_->errorString().toStdString();
@@ -67,18 +68,25 @@ void PrtFile::printLine(const std::string &szLine)
 {
     if (!file_)
         return;
-    file_->write(szLine.data(), static_cast<qint64>(szLine.size()));
-    file_->write("\r\n", 2);
+    const qint64 n = static_cast<qint64>(szLine.size());
+    if (file_->write(szLine.data(), n) != n || file_->write("\r\n", 2) != 2)
+        failed_ = true;
 }
 
 bool PrtFile::close()
 {
     if (!file_)
         return false;
-    const bool ok = file_->commit();
-    if (!ok)
+    // A write cut short in the file's buffer shows only when the buffer goes
+    // out, and the commit does not look at that: the flush is asked first,
+    // and a file not written whole is dropped, never put in place.
+    const bool ok = !failed_ && file_->flush() && file_->commit();
+    if (!ok) {
         error_ = file_->errorString().toStdString();
+        file_->cancelWriting();
+    }
     file_.reset();
+    failed_ = false;
     return ok;
 }
 

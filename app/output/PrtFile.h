@@ -50,6 +50,7 @@ private:
     std::unique_ptr<QSaveFile> file_;
     std::string path_;
     std::string error_;
+    bool failed_ = false; // a line was not written whole
 };
 
 // n empty lines; nothing for n <= 0.

@@ -5,10 +5,11 @@
 #include "coil/report/MyForm.h"
 #include "coil/report/ReportSupport.h"
 #include "coil/report/SheetOutput.h"
+#include "platform/print/WholeFile.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
-#include <QFile>
+#include <QByteArray>
 
 namespace OndrixCoil {
 
@@ -83,12 +84,10 @@ void vSaveCoilList(MyForm &f)
                              "\r\n";
     const std::string folder = coilListFolder();
     const std::string path = folder + "/OutPut.txt";
-    QFile file(QString::fromStdString(path));
-    const bool written = makeFolder(folder) && file.open(QIODevice::WriteOnly | QIODevice::Append) &&
-                         file.write(line.data(), static_cast<qint64>(line.size())) ==
-                             static_cast<qint64>(line.size()) &&
-                         file.flush();
-    file.close();
+    // The line is added whole or not at all: a full disk leaves no cut line
+    // that the next save would be glued onto.
+    const bool written =
+        makeFolder(folder) && prt::appendWholeFile(path, QByteArray(line.data(), static_cast<qsizetype>(line.size())));
     if (!written)
         f.ownDialog([&] {
             reportFileNotWritten(*engine, path);

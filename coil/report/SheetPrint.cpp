@@ -140,7 +140,9 @@ void vPrintSheet(MyForm &f)
     const prt::EndDocResult r = p.endDoc();
     f.ownDialog([&] {
         if (!r.ok)
-            engine->messages().MsgBox(tr("Stampa non riuscita") + ": " + tr(r.error) + " (" + p.deviceName() + ")",
+            engine->messages().MsgBox(tr("Stampa non riuscita") + ": " + tr(r.error) +
+                                          (r.detail.empty() ? std::string() : " " + r.detail) + " (" +
+                                          p.deviceName() + ")",
                                       vbCritical, "Error");
         else if (!r.pdfPath.empty())
             engine->messages().MsgBox(tr("Stampa salvata nel file") + "\n" + r.pdfPath, vbInformation,

@@ -6,9 +6,10 @@
 #include "coil/base/Num.h"
 #include "coil/engine/Driver.h"
 #include "coil/report/ReportSupport.h"
+#include "platform/print/WholeFile.h"
 #include "platform/vb/Numbers.h"
 
-#include <QSaveFile>
+#include <QByteArray>
 
 namespace OndrixCoil::drv {
 
@@ -103,12 +104,7 @@ void vWriteTextDump(Calcoli &c)
     // The file is replaced whole or not at all: a failure leaves the last
     // dump as it was.
     const std::string path = engineFolder() + "/OXUexp.txt";
-    QSaveFile file(QString::fromStdString(path));
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(content.data(), static_cast<qint64>(content.size())) ==
-                             static_cast<qint64>(content.size()) &&
-                         file.commit();
-    if (!written)
+    if (!prt::writeWholeFile(path, QByteArray(content.data(), static_cast<qsizetype>(content.size()))))
         reportFileNotWritten(c, path);
 }
 

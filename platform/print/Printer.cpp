@@ -1,4 +1,5 @@
 #include "platform/print/Printer.h"
+#include "platform/print/WholeFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QBuffer>
 #include <cmath>
 
 namespace prt {
@@ -29,9 +31,13 @@ QString qs(const std::string &s) { return QString::fromStdString(s); }
 class PainterSurface : public PageSurface {
 public:
     // Takes ownership of the device.
+    // A device that writes into `buffer` (a PDF writer) has the buffer
+    // written to the file `path` when the document ends.
     template <class Device>
-    PainterSurface(std::unique_ptr<Device> device, double widthTw, double heightTw)
-        : device_(std::move(device)), width_(widthTw), height_(heightTw)
+    PainterSurface(std::unique_ptr<Device> device, double widthTw, double heightTw,
+                   std::unique_ptr<QBuffer> buffer = nullptr, std::string path = {})
+        : buffer_(std::move(buffer)), path_(std::move(path)), device_(std::move(device)), width_(widthTw),
+          height_(heightTw)
     {
         paged_ = static_cast<Device *>(device_.get());
         ok_ = painter_.begin(paged_);
@@ -94,10 +100,23 @@ public:
             error = "La stampante ha rifiutato il documento";
             return false;
         }
+        // The PDF writer does not tell of a short write: the document is
+        // made in memory and the file takes it whole or not at all.
+        if (buffer_ && !writeWholeFile(path_, buffer_->data())) {
+            error = "Impossibile scrivere il file";
+            return false;
+        }
         return true;
+    }
+    void abandon() override
+    {
+        if (painter_.isActive())
+            painter_.end();
     }
 
 private:
+    std::unique_ptr<QBuffer> buffer_; // declared first: it outlives the writer that writes into it
+    std::string path_;
     std::shared_ptr<void> device_;
     QPagedPaintDevice *paged_ = nullptr;
     QPainter painter_;
@@ -156,6 +175,7 @@ public:
         doc().ended = true;
         return true;
     }
+    void abandon() override { doc().ended = true; }
 
 private:
     Recorder::Document &doc() { return rec_.documents[index_]; }
@@ -243,14 +263,16 @@ PageSurface &Printer::surface()
             failedDetail_ = QDir(qs(pdfFolder_.empty() ? std::string(".") : pdfFolder_)).absolutePath().toStdString();
             return *surface_;
         }
-        auto pdf = std::make_unique<QPdfWriter>(qs(pdfPath_));
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->open(QIODevice::WriteOnly);
+        auto pdf = std::make_unique<QPdfWriter>(buffer.get());
         setA4Portrait(*pdf, true);
         pdf->setResolution(1200);
         pdf->setCreator(QStringLiteral("Varnel32"));
         const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
         const double w = mm.width() / 25.4 * kTwipsPerInch;
         const double h = mm.height() / 25.4 * kTwipsPerInch;
-        surface_ = std::make_unique<PainterSurface>(std::move(pdf), w, h);
+        surface_ = std::make_unique<PainterSurface>(std::move(pdf), w, h, std::move(buffer), pdfPath_);
     } else {
         auto p = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(qs(device_)), QPrinter::HighResolution);
         setA4Portrait(*p, false);
@@ -296,12 +318,13 @@ EndDocResult Printer::endDoc()
     failedDetail_.clear();
     const bool pdf = !recorder_ && device_ == kPdfDevice;
     surface_.reset();
+    // A PDF that failed was never put in place: the name stays free, or
+    // keeps what it held.
     if (pdf) {
-        if (r.ok) {
+        if (r.ok)
             r.pdfPath = pdfPath_;
-        } else {
-            QFile::remove(qs(pdfPath_));
-        }
+        else if (r.detail.empty())
+            r.detail = pdfPath_;
     }
     pdfPath_.clear();
     return r;
@@ -311,12 +334,8 @@ void Printer::killDoc()
 {
     if (!surface_)
         return;
-    const bool pdf = !recorder_ && device_ == kPdfDevice;
-    std::string ignored;
-    surface_->finish(ignored);
+    surface_->abandon();
     surface_.reset();
-    if (pdf && !pdfPath_.empty())
-        QFile::remove(qs(pdfPath_));
     pdfPath_.clear();
     failedDetail_.clear();
 }

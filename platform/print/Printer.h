@@ -35,6 +35,8 @@ public:
     virtual void newPage() = 0;
     // Ends the document; false (with a reason) when the device refused it.
     virtual bool finish(std::string &error) = 0;
+    // Drops the document: nothing goes to the device, no file is written.
+    virtual void abandon() {}
 };
 
 // What a test reads: every item drawn, in page twips (after the origin shift).
@@ -74,7 +76,8 @@ struct EndDocResult {
     bool printed = false;  // something was drawn
     std::string pdfPath;   // the file written, for the "PDF" device
     std::string error;     // why the device refused the document (an Italian text for the dictionary)
-    std::string detail;    // what it concerns, not translated (the folder that could not be made), or ""
+    std::string detail;    // what it concerns, not translated (the folder that could not be made, the
+                           // PDF file that could not be written), or ""
 };
 
 class Printer {

@@ -121,8 +121,9 @@ void vFillPrtRzn1(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, 
     }
     row(lay, "B06", cap.szAltitud, um(UM_DIST), f2(p.flAltitud, UM_DIST), "", false);
 
-    // The fluid names are held as the list showed them, in the language of
-    // the configurator.
+    // The fluid and mixture names are held as the lists showed them, in the
+    // language of the configurator; the fin material and the motor are held
+    // as their tables give them, in Italian, and go through the dictionary.
     lay.setLbl("C", tr("Condizioni interne"));
     lay.setLbl("C010", tr("Refrigerante LT"));
     lay.setLbl("C011", vb::Trim(p.stFluidoL.szDes));
@@ -183,11 +184,11 @@ void vFillPrtRzn1(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, 
     lay.setLbl("E030", tr("Materiale collettori"));
     lay.setLbl("E031", vb::Trim(dag.stColMatL.szTheMat));
     lay.setLbl("E040", tr("Materiale alette"));
-    lay.setLbl("E041", vb::Trim(p.stMatAleL.szDescri));
+    lay.setLbl("E041", tr(vb::Trim(p.stMatAleL.szDescri)));
     if (two) {
         lay.setLbl("E022", vb::Trim(dag.szTPar_H));
         lay.setLbl("E032", vb::Trim(dag.stColMatH.szTheMat));
-        lay.setLbl("E042", vb::Trim(p.stMatAleH.szDescri));
+        lay.setLbl("E042", tr(vb::Trim(p.stMatAleH.szDescri)));
     }
 
     const std::string notes = vb::Trim(vb::Trim(p.szNo0) + " " + vb::Trim(p.szNo1));
@@ -218,12 +219,12 @@ void vFillPrtRzn2(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, 
     row(lay, "A04", tr("Numero Pale per Ventilatore"), "", txt(v.iNumPa), "", false);
     row(lay, "A05", tr("Angolo di incidenza"), um(UM_ANGLE), f2(v.flAngl, UM_ANGLE), "", false);
     // The shaft power of one fan, with a margin of 10 %.
-    row(lay, "A06", tr("Shaft power per ventola (incl. 10% margine)"), um(UM_POWER_KW),
+    row(lay, "A06", tr("Potenza all'albero per ventola (+10%)"), um(UM_POWER_KW),
         p.iNumVenti > 0 ? f2(o.flShaPwr / p.iNumVenti * 1.1, UM_POWER_KW) : std::string(), "", false);
 
     lay.setLbl("B", tr("Motore"));
     lay.setLbl("B000", tr("Tipo Motore"));
-    lay.setLbl("B001", vb::Trim(m.szDesc));
+    lay.setLbl("B001", tr(vb::Trim(m.szDesc)));
     row(lay, "B01", tr("Numero Poli"), "", txt(m.iNumPo), "", false);
     row(lay, "B02", tr("Voltaggio"), um(UM_VOLT), f2(m.flVolt, UM_VOLT), "", false);
     row(lay, "B03", tr("Frequenza"), um(UM_HERTZ), f2(m.flFreq, UM_HERTZ), "", false);
@@ -233,7 +234,7 @@ void vFillPrtRzn2(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, 
     row(lay, "B07", tr("Fattore di Potenza"), "", txt(m.flCosF), "", false);
     row(lay, "B08", "", "", "", "", false);
     row(lay, "B09", "", "", "", "", false);
-    lay.setLbl("B100", "Note");
+    lay.setLbl("B100", tr("Note"));
     lay.setLbl("B110", vb::Trim(m.szNote));
 
     lay.setLbl("C", tr("Rumorosità"));

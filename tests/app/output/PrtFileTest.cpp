@@ -9,6 +9,7 @@
 #include "platform/ui/MsgService.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Regional.h"
+#include "support/DiskFull.h"
 
 namespace {
 
@@ -204,4 +205,36 @@ TEST(PrtFile, AFileThatCannotBeWrittenLeavesNothing)
     EXPECT_FALSE(f.open(tmp.filePath("missing/dir/x.txt").toStdString()));
     f.printLine("ignored");
     EXPECT_FALSE(f.close());
+}
+
+TEST(PrtFile, AFullDiskLeavesTheEarlierFileAsItWas)
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("risultato.txt");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("vecchio\r\n");
+    }
+    PrtFile f;
+    {
+        // Room for a few lines of the new file: the rest stays in its buffer
+        // until the file is closed.
+        testsupport::DiskFull full(200);
+        ASSERT_TRUE(f.open(path.toStdString()));
+        for (int i = 0; i < 20; ++i)
+            f.printLine("riga di prova numero " + std::to_string(i) + " del file di stampa");
+        EXPECT_FALSE(f.close());
+    }
+    EXPECT_FALSE(f.error().empty());
+    EXPECT_EQ(readAll(path), QByteArray("vecchio\r\n"));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"risultato.txt"});
+
+    // With room again the same file is written whole.
+    ASSERT_TRUE(f.open(path.toStdString()));
+    for (int i = 0; i < 20; ++i)
+        f.printLine("riga " + std::to_string(i));
+    ASSERT_TRUE(f.close());
+    EXPECT_TRUE(readAll(path).startsWith("riga 0\r\nriga 1\r\n"));
+    EXPECT_TRUE(readAll(path).endsWith("riga 19\r\n"));
 }

@@ -6,6 +6,7 @@
 #include "coil/report/SheetOutput.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Regional.h"
+#include "support/DiskFull.h"
 
 #include <QDir>
 
@@ -107,6 +108,21 @@ TEST_F(SheetTest, ADumpThatCannotBeWrittenIsReportedAndTheRatingStands)
     EXPECT_EQ(crlfLines(readFile("OXUexp.txt")).size(), 42);
 }
 
+TEST_F(SheetTest, ADumpOnAFullDiskLeavesTheLastDumpWhole)
+{
+    engine->settypeoutput(2);
+    ASSERT_EQ(rate(waterHeating()), 0);
+    const QString before = readFile("OXUexp.txt");
+    ASSERT_EQ(crlfLines(before).size(), 42);
+    {
+        testsupport::DiskFull full(1000); // the dump is some two kilobytes
+        EXPECT_EQ(rate(wetCooling()), 0);
+    }
+    ASSERT_EQ(sink->boxes.size(), 1u);
+    EXPECT_EQ(sink->boxes[0].text, "Impossibile scrivere il file\n" + engineFile("OXUexp.txt").toStdString());
+    EXPECT_EQ(readFile("OXUexp.txt"), before);
+}
+
 // ---- Coil list ------------------------------------------------------------
 
 int fieldCount(const QString &line)
@@ -159,6 +175,37 @@ TEST_F(SheetTest, EverySaveAppendsOneLineKeepingTheEarlierOnes)
         EXPECT_EQ(fieldCount(lines[i]), 32);
         EXPECT_EQ(lines[i].toStdString(), coilListLine(*engine, "", ""));
     }
+}
+
+TEST_F(SheetTest, ASaveOnAFullDiskLeavesTheCoilListAsItWas)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("CoilList"));
+    const QByteArray before = "an earlier line\r\n";
+    QFile earlier(engineFile("CoilList/OutPut.txt"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write(before);
+    earlier.close();
+    const Tweak freeGeometry = [](Calcoli &e) { e.setvf1(true); };
+    ASSERT_EQ(rateOnSheet(waterHeating(), freeGeometry, [&](MyForm &f) {
+                  {
+                      // Room for the earlier line and a few characters of the new one.
+                      testsupport::DiskFull full(static_cast<rlim_t>(before.size()) + 20);
+                      testsupport::clickButton(&f, "Command1(2)");
+                  }
+                  EXPECT_TRUE(f.isVisible());
+                  // The next save, with room again, starts a line of its own.
+                  testsupport::clickButton(&f, "Command1(2)");
+              }),
+              0);
+    ASSERT_EQ(sink->boxes.size(), 1u);
+    EXPECT_EQ(sink->boxes[0].text,
+              "Impossibile scrivere il file\n" + engineFile("CoilList/OutPut.txt").toStdString());
+    EXPECT_EQ(sink->boxes[0].title, "Error");
+    const QStringList lines = crlfLines(readFile("CoilList/OutPut.txt"));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], "an earlier line");
+    EXPECT_EQ(lines[1].toStdString(), coilListLine(*engine, "", ""));
+    EXPECT_EQ(QDir(engineFile("CoilList")).entryList(QDir::Files), QStringList{"OutPut.txt"});
 }
 
 TEST_F(SheetTest, CoilListFields)

@@ -6,6 +6,7 @@
 #include "platform/print/Printer.h"
 #include "platform/vb/Numbers.h"
 #include "platform/ui/Twips.h"
+#include "support/DiskFull.h"
 
 #include <QDir>
 #include <QProcess>
@@ -71,8 +72,37 @@ TEST_F(SheetTest, APrintThatFailsIsReported)
               }),
               0);
     ASSERT_EQ(sink->boxes.size(), 1u);
-    EXPECT_EQ(sink->boxes[0].text, "Stampa non riuscita: Impossibile creare la cartella dei report (PDF)");
+    EXPECT_EQ(sink->boxes[0].text, "Stampa non riuscita: Impossibile creare la cartella dei report " +
+                                       engineFile("CoilList").toStdString() + " (PDF)");
     EXPECT_EQ(sink->boxes[0].title, "Error");
+}
+
+TEST_F(SheetTest, APrintOnAFullDiskIsReportedWithItsFileAndLeavesNoPdf)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("CoilList"));
+    QFile earlier(engineFile("CoilList/Varnel_20240101_120000.pdf"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("%PDF-1.4 earlier print");
+    earlier.close();
+    const Tweak toPdf = [](Calcoli &e) { e.CalcComuni()->setPrtName("PDF"); };
+    EXPECT_EQ(rateOnSheet(waterHeating(), toPdf, [](MyForm &f) {
+                  {
+                      testsupport::DiskFull full(4000); // a page of the sheet is larger
+                      testsupport::clickButton(&f, "Command1(0)");
+                  }
+                  EXPECT_TRUE(f.isVisible());
+              }),
+              0);
+    ASSERT_EQ(sink->boxes.size(), 1u);
+    const QString text = QString::fromStdString(sink->boxes[0].text);
+    const QRegularExpression failed("^Stampa non riuscita: Impossibile scrivere il file " +
+                                    QRegularExpression::escape(engineFile("CoilList/")) + "Varnel_\\d{8}_\\d{6}(_\\d+)?\\.pdf \\(PDF\\)$");
+    EXPECT_TRUE(failed.match(text).hasMatch()) << text.toStdString();
+    EXPECT_EQ(sink->boxes[0].title, "Error");
+    // The earlier print is all the folder holds, as it was.
+    EXPECT_EQ(QDir(engineFile("CoilList")).entryList(QDir::Files), QStringList{"Varnel_20240101_120000.pdf"});
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("%PDF-1.4 earlier print"));
 }
 
 // What the page gets, read from the printer's test recorder.

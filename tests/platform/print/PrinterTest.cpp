@@ -9,6 +9,7 @@
 
 #include "platform/print/LayoutPage.h"
 #include "platform/print/Printer.h"
+#include "support/DiskFull.h"
 
 using prt::Recorder;
 
@@ -190,4 +191,74 @@ TEST(Printer, PdfIntoAFolderThatCannotBeMadeFails)
     const auto r = p.endDoc();
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.pdfPath.empty());
+}
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+TEST(Printer, PdfOnAFullDiskFailsNamingTheFileAndLeavesTheFolderAsItWas)
+{
+    QTemporaryDir tmp;
+    const QString folder = tmp.filePath("Report");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile earlier(folder + "/Varnel_20240101_120000.pdf");
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("%PDF-1.4 earlier print");
+    earlier.close();
+
+    prt::Printer p;
+    p.setDeviceName("PDF");
+    p.setPdfFolder(folder.toStdString());
+    // A picture that does not compress: the page is some hundred kilobytes.
+    QImage logo(200, 200, QImage::Format_RGB32);
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x)
+            logo.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x * 5 + y * 101) % 256));
+    prt::EndDocResult r;
+    {
+        testsupport::DiskFull full(20000);
+        SmallLayout lay;
+        prt::printLayout(&lay.form, p);
+        p.paintPicture(logo, 300, 350, 2250, 850);
+        r = p.endDoc();
+    }
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.printed);
+    EXPECT_EQ(r.error, "Impossibile scrivere il file");
+    EXPECT_EQ(QFileInfo(QString::fromStdString(r.detail)).absolutePath(), QDir(folder).absolutePath());
+    EXPECT_TRUE(QString::fromStdString(r.detail).endsWith(".pdf")) << r.detail;
+    EXPECT_TRUE(r.pdfPath.empty());
+    // Neither a cut PDF nor a scrap of one stays; the earlier print is untouched.
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Varnel_20240101_120000.pdf"});
+    EXPECT_EQ(fileBytes(earlier.fileName()), QByteArray("%PDF-1.4 earlier print"));
+
+    // With room on the disk again the same print is written whole.
+    SmallLayout lay;
+    prt::printLayout(&lay.form, p);
+    p.paintPicture(logo, 300, 350, 2250, 850);
+    const auto ok = p.endDoc();
+    ASSERT_TRUE(ok.ok) << ok.error;
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {QString::fromStdString(ok.pdfPath), "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    EXPECT_EQ(pdftotext.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(pdftotext.readAllStandardOutput()).contains("Temperatura"));
+}
+
+TEST(Printer, AKilledPdfDocumentLeavesNoFile)
+{
+    QTemporaryDir tmp;
+    prt::Printer p;
+    p.setDeviceName("PDF");
+    p.setPdfFolder(tmp.path().toStdString());
+    p.printText(0, 0, "x");
+    p.killDoc();
+    EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty());
 }
