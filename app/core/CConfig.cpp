@@ -79,7 +79,9 @@ bool writeFileAtomic(const std::string &path, const std::string &text)
     QSaveFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    if (f.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+    // A short write can sit unnoticed in the file's buffer, and the commit does
+    // not check the flush that sends it out: the flush is asked on its own.
+    if (f.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !f.flush()) {
         f.cancelWriting();
         return false;
     }

@@ -3,6 +3,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/MsgService.h"
 #include "platform/vb/Regional.h"
+#include "support/DiskFull.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -281,6 +282,20 @@ TEST_F(ConfigSave, FailedSaveLeavesTheFileAsItWas)
     EXPECT_FALSE(cfg.bRewriteCfg({{"SOCIETA", "New"}}, false));
     EXPECT_EQ(readAll(folder.file("Varnel32.CFG")), kOld);
     EXPECT_TRUE(msgs.boxes.empty());
+}
+
+TEST_F(ConfigSave, FullDiskLeavesTheFileAsItWas)
+{
+    writeAll(folder.file("Varnel32.CFG"), kOld);
+    ASSERT_TRUE(cfg.LoadCFG("Varnel32"));
+    const std::string before = readAll(folder.file("Varnel32.CFG"));
+    {
+        // Room for less than the new file: its end stays in the write buffer
+        // until the flush, which fails.
+        testsupport::DiskFull full(static_cast<rlim_t>(before.size() / 2));
+        EXPECT_FALSE(cfg.bRewriteCfg({{"SOCIETA", "New"}}, false));
+    }
+    EXPECT_EQ(readAll(folder.file("Varnel32.CFG")), before);
 }
 
 } // namespace
