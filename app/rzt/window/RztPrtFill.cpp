@@ -183,11 +183,11 @@ void vFillPrtRzn1(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, 
     lay.setLbl("E030", tr("Materiale collettori"));
     lay.setLbl("E031", vb::Trim(dag.stColMatL.szTheMat));
     lay.setLbl("E040", tr("Materiale alette"));
-    lay.setLbl("E041", vb::Trim(p.stMatAleL.szDescri));
+    lay.setLbl("E041", tr(vb::Trim(p.stMatAleL.szDescri))); // a catalogue word
     if (two) {
         lay.setLbl("E022", vb::Trim(dag.szTPar_H));
         lay.setLbl("E032", vb::Trim(dag.stColMatH.szTheMat));
-        lay.setLbl("E042", vb::Trim(p.stMatAleH.szDescri));
+        lay.setLbl("E042", tr(vb::Trim(p.stMatAleH.szDescri)));
     }
 
     const std::string notes = vb::Trim(vb::Trim(p.szNo0) + " " + vb::Trim(p.szNo1));
@@ -223,7 +223,7 @@ void vFillPrtRzn2(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, 
 
     lay.setLbl("B", tr("Motore"));
     lay.setLbl("B000", tr("Tipo Motore"));
-    lay.setLbl("B001", vb::Trim(m.szDesc));
+    lay.setLbl("B001", tr(vb::Trim(m.szDesc))); // as the motor list shows it
     row(lay, "B01", tr("Numero Poli"), "", txt(m.iNumPo), "", false);
     row(lay, "B02", tr("Voltaggio"), um(UM_VOLT), f2(m.flVolt, UM_VOLT), "", false);
     row(lay, "B03", tr("Frequenza"), um(UM_HERTZ), f2(m.flFreq, UM_HERTZ), "", false);
