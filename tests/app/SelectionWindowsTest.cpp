@@ -1,6 +1,7 @@
 // Every selection window and its sheet as an English-speaking user with
 // imperial units sees them: unit coolers, condensers, brine coolers and dry
 // coolers through a selection, their sheets and their verification mode,
+// the unit coolers' capacity tables,
 // the lists of the configurator and of its motor and fan editors, and the
 // messages shown on the way. No catalogue word is left in Italian,
 // no figure is shown in a metric unit under an imperial caption or without
@@ -20,6 +21,7 @@
 #include "app/rzt/side/FrmRztMotVe.h"
 #include "app/rzt/side/RztSide.h"
 #include "app/rzt/window/FrmRztConfg.h"
+#include "app/unitcooler/FrmReseAeroe.h"
 #include "app/unitcooler/FrmSelAeroe.h"
 #include "platform/ui/MsgService.h"
 #include "platform/vb/DateTime.h"
@@ -268,6 +270,19 @@ TEST_F(EnglishImperial, EverySelectionWindowAndSheetInEnglishWordsAndImperialUni
         lookAtSheet(&w, "PrtAeroE");
         childAs<QRadioButton>(&w, "Opt(1)")->click();
         look(&w, "FrmSelAeroe");
+    }
+    // Their capacity tables: the IN 6 mm range at 0 °C, Delta T 4 K.
+    {
+        FrmReseAeroe w;
+        w.load();
+        w.show();
+        look(&w, "FrmReseAeroe");
+        ASSERT_TRUE(chooseText(&w, "Cmb(2)", szTranslate("Serie IN - passo 6 mm")));
+        type(&w, "Txt(0)", shown(0, UM_TEMP));
+        type(&w, "Txt(3)", shown(4, UM_TEMP_DIFF));
+        clickButton(&w, "Cmd(101)");
+        ASSERT_GT(w.grid().rowCount(), 0) << said();
+        look(&w, "FrmReseAeroe");
     }
     // Condensers on the refrigeration capacity, sound pressure at 10 m.
     {
