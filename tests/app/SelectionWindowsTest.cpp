@@ -325,6 +325,15 @@ TEST_F(EnglishImperial, EverySelectionWindowAndSheetInEnglishWordsAndImperialUni
         lookAtSheet(&w, "PrtBrine");
         childAs<QRadioButton>(&w, "Opt(1)")->click();
         look(&w, "FrmSelBrine");
+        // The user's own fluid: its dialog, then its mixture in the list.
+        ModalHelper def("FrmDefRef", [this](QWidget *d) {
+            look(d, "FrmDefRef");
+            clickButton(d, "Cmd(100)");
+        });
+        auto *fluids = childAs<QComboBox>(&w, "Cmb(1)");
+        fluids->setCurrentIndex(fluids->count() - 1);
+        EXPECT_TRUE(def.appeared());
+        look(&w, "FrmSelBrine");
     }
     // DV dry coolers with ethylene glycol 30 %, sound pressure at 5 m.
     {
