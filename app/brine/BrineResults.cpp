@@ -4,6 +4,7 @@
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
+#include "app/selection/SelHelpers.h"
 #include "app/selection/water/WaterGrid.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
@@ -38,7 +39,7 @@ int16_t iBrineCells(const db::Recordset &rs, const ST_SEL_BRI &sel, std::vector<
     c[7] = fmt(n * flVar2Dbl(rs["flPorAri"]), UM_AIR_FLOW_0);
     c[8] = fmt(n * flVar2Dbl(rs["flSupUni"]), UM_AREA);
     c[9] = fmt(flVar2Dbl(rs["flFrecci"]), UM_METRE);
-    c[10] = fmt(flVar2Dbl(rs["flAsWatt"]), UM_POWER_W);
+    c[10] = szFmtWatt(flVar2Dbl(rs["flAsWatt"]));
     c[11] = flVar2Dbl(rs["flPzoTot"]) == 0 ? "* " + vb::Trim(fmt(flVar2Dbl(rs["flPzoLis"]), UM_PRICE))
                                            : fmt(flVar2Dbl(rs["flPzoApp"]), UM_PRICE);
     c[12] = szVar2Str(rs["iFami"]);
@@ -53,7 +54,7 @@ std::vector<std::string> vBrineCaptions(bool bFlowGiven)
 {
     return {"\n" + gszGrdCap[0],
             "\n" + gszGrdCap[1],
-            szCapUm(gszGrdCap[2], UM_THICK),
+            szCapUm(gszGrdCap[2], UM_FIN_PITCH), // the catalogue's pitch text, in mm
             szCapUm(gszGrdCap[3], UM_POWER_KW),
             szCapUm(gszGrdCap[4], UM_PCT_2),
             szCapUm(gszGrdCap[16], UM_PRESS_KPA),
@@ -61,7 +62,7 @@ std::vector<std::string> vBrineCaptions(bool bFlowGiven)
             szCapUm(gszGrdCap[9], UM_AIR_FLOW_0),
             szCapUm(gszGrdCap[10], UM_AREA),
             szCapUm(gszGrdCap[11], UM_METRE),
-            szCapUm(gszGrdCap[19], UM_POWER_W),
+            szCapWatt(gszGrdCap[19]),
             szCapUm(gszGrdCap[23], UM_PRICE)};
 }
 
@@ -101,8 +102,9 @@ void vPrtCaptions(ST_PRT &p, const ST_SEL_BRI &sel)
 {
     const bool flow = flowGiven(sel);
     const int caps[10] = {0, 1, 2, 3, 4, 16, flow ? 8 : 7, 9, 10, 11};
-    const int units[10] = {-1, -1, UM_THICK, UM_POWER_KW, UM_PCT_2, UM_PRESS_KPA, flow ? UM_TEMP : UM_LIQ_FLOW,
-                           UM_AIR_FLOW, UM_AREA, UM_LENGTH};
+    // The fin pitch is the catalogue's text in mm; the throw is shown as UM_METRE.
+    const int units[10] = {-1, -1, UM_FIN_PITCH, UM_POWER_KW, UM_PCT_2, UM_PRESS_KPA, flow ? UM_TEMP : UM_LIQ_FLOW,
+                           UM_AIR_FLOW, UM_AREA, UM_METRE};
     for (int c = 1; c <= 10; ++c) {
         p[static_cast<size_t>(130 + c)] = gszGrdCap[static_cast<size_t>(caps[c - 1])];
         p[static_cast<size_t>(141 + c)] = units[c - 1] < 0 ? std::string() : um(units[c - 1]);

@@ -158,7 +158,9 @@ void vLoadH2oMixCbo(QComboBox *cmbFlu, QComboBox *cmbMix)
     gszSql = "SELECT szDes, iCodi, flF0, flF1, flF2, flF3 FROM BdyRefH2o WHERE iCodi=? ORDER BY iNdxV";
     if (bCatOpen(kDbVarnel, gszSql, rs, {iCodi})) {
         vCatFillCbo(cmbMix, rs, [](db::Recordset &r) {
-            return szCmbPadTxt(szVar2Str(r["szDes"]), 100, 0) + szCmbColInt(iVar2Int(r["iCodi"])) +
+            // The mixture's name through the dictionary, as the fluid's: an
+            // English user reads "Ethylene glycol 30%" on the list and the sheet.
+            return szCmbPadTxt(szVar2Str(r["szDes"]), 100, -1) + szCmbColInt(iVar2Int(r["iCodi"])) +
                    szCmbColDbl(flVar2Dbl(r["flF0"])) + szCmbColDbl(flVar2Dbl(r["flF1"])) +
                    szCmbColDbl(flVar2Dbl(r["flF2"])) + szCmbColDbl(flVar2Dbl(r["flF3"]));
         });

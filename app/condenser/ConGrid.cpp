@@ -53,12 +53,12 @@ std::vector<std::string> vConGridCells(const ConGridRow &r, const ConGridCtx &c,
     v[6] = vb::Trim(szFmtUm(r.flLimTem, UM_TEMP));
     v[7] = szFmtUm(r.flPorAri * n, UM_AIR_FLOW_0);
     v[8] = szFmtUm(r.flSupUni * n, UM_AREA);
-    v[9] = std::to_string(r.iNumMoto * n) + " x " + vb::CStr(r.flDiaVen);
+    v[9] = std::to_string(r.iNumMoto * n) + " x " + szFmtFanDia(r.flDiaVen);
     v[10] = szFmtUm(r.flSonTot, UM_DBA);
     if (c.iSonType != 1)
         v[11] = szFmtUm(r.flSonTot, UM_DBA) + " (" + vb::Format(flSI2Um(r.flDbaMet, UM_LENGTH), "###") +
                 vb::Trim(stUm[UM_LENGTH].szUm) + ")";
-    v[12] = szFmtUm(r.flAsWatt, UM_POWER_W);
+    v[12] = szFmtWatt(r.flAsWatt);
     v[13] = szFmtUm(r.flVolInt, UM_VOL_DM3);
     // The class of one unit: its capacity over its own fans' power; none for
     // range 1001 (outside the classes) and none without fan power.
@@ -87,11 +87,13 @@ std::vector<air::GridCol> vConGridCols(bool bFam8Gam1, int16_t iSonType)
         {um(g[24], UM_TEMP_DIFF), 700},
         {um(g[9], UM_AIR_FLOW_0), bFam8Gam1 ? 900 : 1200},
         {um(g[10], UM_AREA), 1000},
-        {g[15] + "\r\n", 850},
+        {szFanDiaUm().empty() ? g[15] + "\r\n" : szCapUmTxt(g[15], szFanDiaUm()), 850},
         {um(g[13], UM_DBA), 1200, iSonType == 1},
         {um(g[12], UM_DBA), 1200, iSonType != 1},
-        {um(g[19], UM_POWER_W), 850},
-        {um(g[3], UM_VOL_DM3), 850},
+        {szCapWatt(g[19]), 850},
+        // The internal volume under its own name, as on the unit coolers'
+        // grid: "Capacita'" reads as the capacity once translated.
+        {um(g[27], UM_VOL_DM3), 850},
         {g[28], 300},
         {um(g[23], UM_PRICE), 900},
     };

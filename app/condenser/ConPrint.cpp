@@ -3,6 +3,7 @@
 #include "app/core/Dictionary.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
+#include "app/selection/SelHelpers.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
@@ -68,7 +69,10 @@ void vPrtInput(ST_PRT &p, const ST_SEL_CON &st, const ConInputCaps &caps)
     p[47] = szTranslate("Flusso Aria");
     p[49] = st.iFluAri == 1 ? "V" : "H";
     if (st.iSonType != 0) {
-        p[53] = st.iSonType == 1 ? gszGrdCap[20] : gszGrdCap[21] + " " + vb::Format(st.flSonDst, "##") + "mt";
+        // The distance in the units it was typed in.
+        p[53] = st.iSonType == 1 ? gszGrdCap[20]
+                                 : gszGrdCap[21] + " " + vb::Format(flSI2Um(st.flSonDst, UM_LENGTH), "##") +
+                                       (stUsrCfg.iImperial != 0 ? um(UM_LENGTH) : std::string("mt"));
         p[54] = um(UM_DBA);
         p[55] = vb::Format(st.flSonReq, "###");
     }
@@ -103,6 +107,7 @@ void vPrtColCap(ST_PRT &p, const ST_SEL_CON &st)
     p[150] = power ? std::string() : um(UM_LENGTH);
     for (int f : {131, 132, 140, 141, 148, 151})
         p[static_cast<size_t>(f)].clear();
+    p[148] = szFanDiaUm(); // the fans' diameter: inches in imperial mode
 }
 
 std::string szSfxForModel(const std::string &szSfx, const std::string &szCod)

@@ -134,7 +134,7 @@ void FrmSelConde::buildControls()
     Opt[4]->setChecked(true);
     ui::addLabel(Lbl, 6, son, "dB(A)", 3000, 255, 1080);
     ui::addText(Txt, 6, son, 4140, 240, 720);
-    ui::addLabel(Lbl, 7, son, "Metri", 3000, 570, 1080);
+    ui::addLabel(Lbl, 7, son, stUsrCfg.iImperial != 0 ? "Piedi" : "Metri", 3000, 570, 1080);
     ui::addText(Txt, 7, son, 4140, 555, 720);
     vPair(this, Opt[0], Opt[1]);
     vPair(this, Opt[2], Opt[3]);
@@ -586,7 +586,8 @@ bool FrmSelConde::iCheckInput(int index)
         return (v < 2 || v > 120) && refuse(szLmtMsg(2, 120, cap(Lbl[6]), UM_DBA, false), false);
     }
     case 7: {
-        const double v = plain();
+        // The distance is typed in the units shown (feet in imperial mode).
+        const double v = read(UM_LENGTH);
         stSel_.flSonDst = v;
         return v <= 0 && refuse("0 < " + cap(Lbl[7]), false);
     }
@@ -774,7 +775,10 @@ void FrmSelConde::vSelezione(const std::string &szFilter, CWorkRefill &refill)
     if (r.flSonRaised > 0 && air::bXArrNotEmpty(xArrGrd_))
         vMsgInfo(szTranslate("Nessun modello al livello sonoro richiesto: livello aumentato a") + " " +
                  vb::Format(r.flSonRaised, "###") + " " + vb::Trim(stUm[UM_DBA].szUm) +
-                 (stSel_.iSonType == 2 ? " (10 m)" : ""));
+                 (stSel_.iSonType != 2                ? std::string()
+                  : stUsrCfg.iImperial != 0 ? " (" + vb::Format(flSI2Um(10, UM_LENGTH), "0") + " " +
+                                                  vb::Trim(stUm[UM_LENGTH].szUm) + ")"
+                                            : std::string(" (10 m)")));
 }
 
 void FrmSelConde::vVerifica(CWorkRefill &refill)

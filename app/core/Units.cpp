@@ -32,16 +32,19 @@ struct UmDef {
 // Kinds 32, 38, 47 and 49: the imperial caption and factor name the same
 // unit (a heat-transfer coefficient in Btu/(ft2*h*°F); a fouling factor in
 // ft2*s*K/Btu, the unit of the factor 11.357; air flows in ft3/min).
+// Imperial temperatures read in °F; the air throw (kind 4) is shown in feet
+// like every other length; a specific heat near 1 Btu/(lb*°F) keeps three
+// decimals, so that water's 0.998 is neither rounded to 1 nor cut to 0.99.
 const UmDef kUmDefs[kUmKinds] = {
-    {"°C", 3, 1, "###", "F", 3, 1, "###", Conv::Fahrenheit, 0},
+    {"°C", 3, 1, "###", "°F", 3, 1, "###", Conv::Fahrenheit, 0},
     {"kg", 7, 3, "#######.000", "lb", 4, 3, "####.0", Conv::Mul, 0.45359237},
     {"m", 3, 3, "###.000", "ft", 3, 3, "###.0", Conv::Mul, 0.3048},
     {"mm", 5, 0, "#####", "in", 4, 1, "####.0", Conv::Mul, 25.4},
-    {"m", 4, 1, "####.0", "m", 4, 1, "###.0", Conv::Same, 0},
+    {"m", 4, 1, "####.0", "ft", 4, 1, "###.0", Conv::Mul, 0.3048},
     {"m", 4, 0, "####", "ft", 4, 0, "####.0", Conv::Mul, 0.3048},
     {"m/sec", 5, 3, "#####.000", "ft/sec", 4, 3, "####.0", Conv::Mul, 0.3048},
     {"kcal", 4, 3, "####.000", "Btu/h", 4, 3, "####.0", Conv::Mul, 0.25199576},
-    {"kJ/(kg*°C)", 5, 2, "#####0.0", "Btu/(lb*F)", 3, 2, "###.0", Conv::Mul, 4.1868},
+    {"kJ/(kg*°C)", 5, 2, "#####0.0", "Btu/(lb*°F)", 3, 3, "###.0", Conv::Mul, 4.1868},
     {"kJ/kg", 3, 2, "###.00", "Btu/lb", 3, 2, "###.0", Conv::Mul, 2.3260001},
     {"W/kg*24h", 3, 2, "###.00", "Btu/lb*24h", 3, 2, "###.0", Conv::Mul, 0.6453489},
     {"W/(m*°C)", 5, 3, "#####.000", "Btu/(ft*h*°F)", 5, 3, "#####.0", Conv::Mul, 1.7307347},
@@ -64,10 +67,10 @@ const UmDef kUmDefs[kUmKinds] = {
     {"l/h", 6, 0, "######", "gallUS/h", 6, 0, "######.0", Conv::Mul, 3.7854118},
     {"h", 2, 2, "##.00", "h", 2, 2, "##.0", Conv::Same, 0},
     {"mm2/s", 6, 2, "######.00", "in2/h", 12, 3, "############.0", Conv::Mul, 0.179211},
-    {"J/(kg*°C)", 6, 2, "######.00", "Btu/(lb*F)", 6, 2, "######.0", Conv::Mul, 4186.8},
+    {"J/(kg*°C)", 6, 2, "######.00", "Btu/(lb*°F)", 6, 3, "######.0", Conv::Mul, 4186.8},
     {"W/m2°C", 6, 4, "######.0000", "Btu/(ft2*h*°F)", 6, 2, "######.0", Conv::Mul, 5.6782633},
     {"EUR", 6, 2, "######.00", "EUR", 6, 2, "######.0", Conv::Same, 0},
-    {"°C", 3, 1, "###.0", "F", 3, 1, "###.0", Conv::Div, 1.8},
+    {"°C", 3, 1, "###.0", "°F", 3, 1, "###.0", Conv::Div, 1.8},
     {"mm", 4, 1, "####.0", "mm", 4, 0, "####.0", Conv::Same, 0},
     {"mm", 4, 1, "####.0", "mm", 4, 1, "####.0", Conv::Same, 0},
     {"kg/s", 4, 1, "####.0", "lb/s", 4, 1, "####.0", Conv::Div, 2.20462},
@@ -259,7 +262,12 @@ void vSetLblTxtUm(QLabel *lbl, int iUm, QLineEdit *txt)
 
 std::string szCapUm(const std::string &szText, int iUm)
 {
-    const std::string u = "[ " + vb::Trim(validKind(iUm) ? stUm[static_cast<size_t>(iUm)].szUm : std::string()) + " ]";
+    return szCapUmTxt(szText, validKind(iUm) ? stUm[static_cast<size_t>(iUm)].szUm : std::string());
+}
+
+std::string szCapUmTxt(const std::string &szText, const std::string &szUm)
+{
+    const std::string u = "[ " + vb::Trim(szUm) + " ]";
     const long lt = vb::Len(szText);
     const long lu = vb::Len(u);
     const long diff = lt > lu ? lt - lu : lu - lt;

@@ -69,6 +69,8 @@ double flTxtVal(const QLineEdit *txt, int iUm);
 
 // Two-line caption: the text and "[ unit ]", the shorter line centred.
 std::string szCapUm(const std::string &szText, int iUm);
+// The same over a unit caption given as text.
+std::string szCapUmTxt(const std::string &szText, const std::string &szUm);
 // "min <= name <= max" with the bounds (SI) in the units in use.
 std::string szLmtMsg(double flMin, double flMax, const std::string &szName, int iUm, bool bTranslate);
 // value, operator, name with no blanks added.

@@ -53,13 +53,14 @@ int16_t iDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<st
     c[6] = fmt(n * flVar2Dbl(rs["flPorAri"]), UM_AIR_FLOW_0);
     c[7] = fmt(n * flVar2Dbl(rs["flSupUni"]), UM_AREA);
     c[8] = fmt(tOut, UM_TEMP);
-    c[9] = szVar2Str(rs["iNumMoto"]) + " x " + vb::CStr(flVar2Dbl(rs["flDiaVen"]));
+    c[9] = szVar2Str(rs["iNumMoto"]) + " x " + szFmtFanDia(flVar2Dbl(rs["flDiaVen"]));
     const double son = flVar2Dbl(rs["flSonTot"]);
     c[10] = fmt(son, UM_DBA);
     if (sel.iSonType != 1)
-        c[11] = fmt(son, UM_DBA) + " (" + vb::Format(flVar2Dbl(rs["flDbaMet"]), "###") + um(UM_LENGTH) + ")";
+        c[11] = fmt(son, UM_DBA) + " (" + vb::Format(flSI2Um(flVar2Dbl(rs["flDbaMet"]), UM_LENGTH), "###") +
+                um(UM_LENGTH) + ")";
     const double watt = flVar2Dbl(rs["flAsWatt"]);
-    c[12] = fmt(watt, UM_POWER_W);
+    c[12] = szFmtWatt(watt);
     if (sel.iGamm != 1001)
         c[13] = szClsEffUnit(resa * 1000.0, watt);
     c[14] = flVar2Dbl(rs["flPzoTot"]) == 0 ? "* " + vb::Trim(fmt(flVar2Dbl(rs["flPzoLis"]), UM_PRICE))
@@ -84,10 +85,10 @@ std::vector<std::string> vDryCaptions(bool bFlowGiven, int16_t iSonType)
             szCapUm(gszGrdCap[9], UM_AIR_FLOW_0),
             szCapUm(gszGrdCap[10], UM_AREA),
             szCapUm(gszGrdCap[22], UM_TEMP),
-            "\n" + gszGrdCap[15],
+            szFanDiaUm().empty() ? "\n" + gszGrdCap[15] : szCapUmTxt(gszGrdCap[15], szFanDiaUm()),
             szCapUm(iSonType == 1 ? gszGrdCap[13] : gszGrdCap[12], UM_DBA),
             szCapUm(gszGrdCap[12], UM_LENGTH),
-            szCapUm(gszGrdCap[19], UM_POWER_W),
+            szCapWatt(gszGrdCap[19]),
             gszGrdCap[28],
             szCapUm(gszGrdCap[23], UM_PRICE)};
 }
@@ -143,7 +144,11 @@ void vDryPrtInputs(ST_PRT &p, const DryShown &shown)
     if (s.iSonType == 1)
         row(p, 8, gszGrdCap[20], um(UM_DBA), vb::CStr(s.flSonReq));
     else if (s.iSonType == 2)
-        row(p, 8, gszGrdCap[21] + " " + vb::CStr(s.flSonDst) + " m", um(UM_DBA), vb::CStr(s.flSonReq));
+        row(p, 8,
+            gszGrdCap[21] + " " +
+                (stUsrCfg.iImperial != 0 ? vb::Format(flSI2Um(s.flSonDst, UM_LENGTH), "0") + " " + um(UM_LENGTH)
+                                         : vb::CStr(s.flSonDst) + " m"),
+            um(UM_DBA), vb::CStr(s.flSonReq));
     row(p, 13, tr("Scambiatore"), s.szOpzScam, "");
     row(p, 14, tr("Alimentazione motoventilatori"), s.szOpzAlim, "");
     row(p, 15, tr("Motori / Ventilatori"), s.szOpzMoto, "");
@@ -174,7 +179,7 @@ void vDryPrtCaptions(ST_PRT &p, const ST_SEL_DRY &sel)
                                    flow ? um(UM_TEMP) : um(UM_LIQ_FLOW),
                                    um(UM_AIR_FLOW),
                                    um(UM_TEMP),
-                                   "",
+                                   szFanDiaUm(),
                                    um(UM_DBA),
                                    power ? std::string() : um(UM_LENGTH)};
     for (int c = 0; c < 11; ++c) {

@@ -114,7 +114,7 @@ void FrmSelDryCo::buildControls()
     Opt[4]->setChecked(true);
     ui::addLabel(Lbl, 9, sound, "dB(A)", 105, 645, 1335);
     ui::addText(Txt, 9, sound, 1500, 615, 900, 285);
-    ui::addLabel(Lbl, 10, sound, "metri", 105, 945, 1335);
+    ui::addLabel(Lbl, 10, sound, stUsrCfg.iImperial != 0 ? "piedi" : "metri", 105, 945, 1335);
     ui::addText(Txt, 10, sound, 1500, 915, 900, 285);
     ui::addLabel(Lbl, 12, mod, "Ricerca modello", 120, 1140, 3000);
     ui::addText(Txt, 12, mod, 120, 1440, 1800, 285, {.align = Qt::AlignLeft, .maxLength = 15, .mask = "X"});
@@ -462,7 +462,8 @@ int16_t FrmSelDryCo::iCheckInput(int index)
             return refuse(9, "2 <= " + szCap(9) + " <= " + vb::Trim(vb::CStr(120)));
         return 0;
     case 10:
-        s.flSonDst = flVar2Dbl(vb::Variant(Txt[10]->text().toStdString()));
+        // The distance is typed in the units shown (feet in imperial mode).
+        s.flSonDst = flUm2SI(vb::Variant(Txt[10]->text().toStdString()), UM_LENGTH);
         if (s.flSonDst <= 0)
             return refuse(10, "0 < " + szCap(10));
         return 0;

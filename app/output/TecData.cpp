@@ -86,7 +86,7 @@ std::string szOldDims(const ST_ITEM &st, const char *letters)
         const std::string &q = quota(st, *p);
         if (q.empty())
             continue;
-        s += std::string(1, *p) + " " + vb::Trim(q);
+        s += std::string(1, *p) + " " + szFmtQuota(vb::Trim(q));
         if (p[1] != '\0')
             s += "  ";
     }
@@ -172,14 +172,14 @@ void vPrtTecData(PrtLayout *l, ST_ITEM &st, int16_t iKind, int16_t iOrient, cons
         row(l, "T020", "T021", "T022", tr("Superficie esterna"), um(UM_AREA), fmt(st.flSupUni, UM_AREA));
         row(l, "T030", "T031", "T032", tr("Capacita' circuito"), um(UM_VOL_DM3), fmt(st.flVolInt, UM_VOL_DM3));
 
-        const std::string coll = water ? szCollMult(st) + szGetDesColl(st) : std::string();
+        const std::string coll = water ? szCollMult(st) + szFmtQuota(szGetDesColl(st)) : std::string();
         l->setLbl("T023", tr("Attacco entrata"));
-        l->setLbl("T025", water ? coll : vb::Trim(st.szAtBaIn));
+        l->setLbl("T025", water ? coll : szFmtQuota(vb::Trim(st.szAtBaIn)));
         std::string out = tr("Attacco uscita");
         if (iKind == 4 && lPassCount(st) % 2 == 1)
             out += " " + tr("sul lato opposto");
         l->setLbl("T033", out);
-        l->setLbl("T035", water ? coll : vb::Trim(st.szAtBaOu));
+        l->setLbl("T035", water ? coll : szFmtQuota(vb::Trim(st.szAtBaOu)));
 
         row(l, "T040", "T041", "T042", gszGrdCap[2], "mm", vb::Trim(st.szPasAle));
         if (st.flFattC0 > 0) {
@@ -189,7 +189,7 @@ void vPrtTecData(PrtLayout *l, ST_ITEM &st, int16_t iKind, int16_t iOrient, cons
         }
         if (cold && !vb::Trim(st.szAtSbOu).empty()) {
             l->setLbl("T043", tr("Attacco scarico"));
-            l->setLbl("T045", vb::Trim(st.szAtSbOu));
+            l->setLbl("T045", szFmtQuota(vb::Trim(st.szAtSbOu)));
         }
         if (cold && !szCodSbr.empty()) {
             const std::string code = vb::UCase(szCodSbr);
@@ -197,8 +197,8 @@ void vPrtTecData(PrtLayout *l, ST_ITEM &st, int16_t iKind, int16_t iOrient, cons
             if (code == "ED" || code == "WD") {
                 l->setLbl("T063", "");
                 const bool ed = code == "ED";
-                l->setLbl("T064", um(ed ? UM_POWER_W : UM_LIQ_FLOW));
-                l->setLbl("T065", ed ? fmt(st.flAsSbWt, UM_POWER_W) : fmt(st.flAsSbLH, UM_LIQ_FLOW));
+                l->setLbl("T064", ed ? szWattUm() : um(UM_LIQ_FLOW));
+                l->setLbl("T065", ed ? szFmtWatt(st.flAsSbWt) : fmt(st.flAsSbLH, UM_LIQ_FLOW));
             }
         }
         row(l, "T080", "T081", "T082", tr("Ventilatori"), "n.", text(st.iNumMoto));
@@ -206,8 +206,9 @@ void vPrtTecData(PrtLayout *l, ST_ITEM &st, int16_t iKind, int16_t iOrient, cons
         row(l, "T090", "T091", "T092", tr("Portata aria"), um(UM_AIR_FLOW_0), fmt(st.flPorAri, UM_AIR_FLOW_0));
         if (cold) {
             const bool front = st.iFami == 5;
-            row(l, "T093", "T094", "T095", tr(front ? "Velocita' frontale" : "Freccia"), front ? "m/sec" : "m",
-                fmt(st.flFrecci, UM_METRE));
+            // A speed in m/s converts to ft/s by the factor of a length.
+            row(l, "T093", "T094", "T095", tr(front ? "Velocita' frontale" : "Freccia"),
+                um(front ? UM_SPEED : UM_METRE), fmt(st.flFrecci, UM_METRE));
         }
         if (hot && st.iDelStar != 2) {
             l->setLbl("T100", tr("Collegamento"));
@@ -224,14 +225,14 @@ void vPrtTecData(PrtLayout *l, ST_ITEM &st, int16_t iKind, int16_t iOrient, cons
         }
         row(l, "T120", "T121", "T122", gszGrdCap[19], "A", text(gbMotoEC ? ecAmp : st.flAssAmp));
         if (iKind == 2) {
-            row(l, "T160", "T161", "T162", tr("Potenza nominale"), um(UM_POWER_W),
-                fmt(gbMotoEC ? ecWatt : st.flFattC1, UM_POWER_W));
-            l->setLbl("T124", um(UM_POWER_W));
+            row(l, "T160", "T161", "T162", tr("Potenza nominale"), szWattUm(),
+                szFmtWatt(gbMotoEC ? ecWatt : st.flFattC1));
+            l->setLbl("T124", szWattUm());
         }
         if (st.flAsWatt > 0)
             l->setLbl("T123", tr(iKind == 2 ? "Potenza assorbita" : "Potenza totale"));
-        l->setLbl("T124", um(UM_POWER_W));
-        l->setLbl("T125", fmt(gbMotoEC ? ecWatt : st.flAsWatt, UM_POWER_W));
+        l->setLbl("T124", szWattUm());
+        l->setLbl("T125", szFmtWatt(gbMotoEC ? ecWatt : st.flAsWatt));
         if (hot && st.flLivSon != 0)
             row(l, "T130", "T131", "T132", gszGrdCap[20], um(UM_DBA), fmt(st.flLivSon, UM_DBA));
         if (hot) {
@@ -241,8 +242,11 @@ void vPrtTecData(PrtLayout *l, ST_ITEM &st, int16_t iKind, int16_t iOrient, cons
             l->setLbl("T152", st.iGamm == 1001 ? std::string() : szClsEffUnit(gflResaPrt * 1000, p));
         }
         if (cold && st.flPreSon > 0)
-            row(l, "T153", "T154", "T155", gszGrdCap[12] + " " + text(st.flDbaMet) + " m.", um(UM_DBA),
-                text(st.flPreSon));
+            row(l, "T153", "T154", "T155",
+                gszGrdCap[12] + " " +
+                    (stUsrCfg.iImperial != 0 ? vb::Format(flSI2Um(st.flDbaMet, UM_LENGTH), "0") + " ft."
+                                             : text(st.flDbaMet) + " m."),
+                um(UM_DBA), text(st.flPreSon));
         if (water && st.iCircui0 != 0)
             row(l, "T140", "T141", "T142", tr("Circuiti"), "n.", text(st.iCircuit));
     }
@@ -251,7 +255,7 @@ void vPrtTecData(PrtLayout *l, ST_ITEM &st, int16_t iKind, int16_t iOrient, cons
     for (const char *k : {"T170", "T171", "T172", "T173", "T174", "T175"})
         l->setLbl(k, "");
     if ((iKind == 2 || iKind == 4) && gbMotoEC) {
-        row(l, "T170", "T171", "T172", tr("Potenza") + " Max EC", um(UM_POWER_W), fmt(gflMaxWattEC, UM_POWER_W));
+        row(l, "T170", "T171", "T172", tr("Potenza") + " Max EC", szWattUm(), szFmtWatt(gflMaxWattEC));
         row(l, "T173", "T174", "T175", tr("Assorbimento") + " Max EC", "A", text(gflMaxAmpEC));
     }
 
@@ -266,7 +270,7 @@ void vPrtTecData(PrtLayout *l, ST_ITEM &st, int16_t iKind, int16_t iOrient, cons
         const std::string &v = st.*q.field;
         if (!v.empty()) {
             l->setLbl(q.keyLetter, std::string(1, q.letter));
-            l->setLbl(q.keyValue, v);
+            l->setLbl(q.keyValue, szFmtQuota(v));
         } else if (q.letter == 'T') {
             l->setLbl(q.keyLetter, "");
             l->setLbl(q.keyValue, "");

@@ -80,3 +80,22 @@ void vGetEleItm(double &flAmp, double &flWatt, double &flAmpMax, double &flWattM
 // written with ("0,45", ",45", "0.45" and ".45" all give 0.45); 0 for a text
 // that holds no number.
 double flQuotaNum(const std::string &szTxt);
+
+// The fans' electrical power (and a defrost heater's) in watts in both unit
+// systems: an electrical figure, never a heat flow in Btu/h. The figure as
+// UM_POWER_W shows it in SI, its unit, and a grid caption with that unit.
+std::string szFmtWatt(double flW);
+std::string szWattUm();
+std::string szCapWatt(const std::string &szCaption);
+
+// A fan diameter (mm) in a grid's "n x diameter" cell and on a sheet: the
+// millimetres as the catalogue holds them in SI, inches in imperial mode;
+// the unit a caption gives it ("" in SI, where the caption never had one).
+std::string szFmtFanDia(double flDiaMm);
+std::string szFanDiaUm();
+
+// A catalogue dimension or connection (szQuotaA..., "12 mm") as a sheet
+// shows it: the catalogue's text in SI; in imperial mode millimetres,
+// with or without their unit, become inches with their unit; any other
+// text ("G 1") stays as written.
+std::string szFmtQuota(const std::string &szQuota);

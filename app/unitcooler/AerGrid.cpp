@@ -4,6 +4,7 @@
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
+#include "app/selection/SelHelpers.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
@@ -22,7 +23,7 @@ std::vector<air::GridCol> vAerGridCols()
     cols[AC_AIR] = {szCapUm(g[9], UM_AIR_FLOW_0), 1000};
     cols[AC_SURF] = {szCapUm(g[10], UM_AREA), 1000};
     cols[AC_THROW] = {szCapUm(g[11], UM_METRE), 850};
-    cols[AC_FANW] = {szCapUm(g[19], UM_POWER_W), 850};
+    cols[AC_FANW] = {szCapWatt(g[19]), 850};
     // The internal volume is in dm3, in the caption as in the cells.
     cols[AC_VOL] = {szCapUm(g[27], UM_VOL_DM3), 900};
     cols[AC_PRICE] = {szCapUm(g[23], UM_PRICE), 900};
@@ -58,7 +59,7 @@ int iFillAerArray(ui::XArray &arr, double flTemCel, int16_t iFami)
         set(AC_AIR, szFmtUm(flVar2Dbl(rs["flPorAri"]) * units, UM_AIR_FLOW_0));
         set(AC_SURF, szFmtUm(flVar2Dbl(rs["flSupUni"]) * units, UM_AREA));
         set(AC_THROW, szFmtUm(flVar2Dbl(rs["flFrecci"]), UM_METRE));
-        set(AC_FANW, szFmtUm(flVar2Dbl(rs["flAsWatt"]), UM_POWER_W));
+        set(AC_FANW, szFmtWatt(flVar2Dbl(rs["flAsWatt"])));
         set(AC_VOL, szFmtUm(flVar2Dbl(rs["flVolInt"]), UM_VOL_DM3));
         set(AC_PRICE, szFmtUm(flVar2Dbl(rs["flPzoTot"]), UM_PRICE));
         set(AC_FAMI, szVar2Str(rs["iFami"]));

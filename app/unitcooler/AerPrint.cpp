@@ -59,7 +59,7 @@ void vPrtColCap(ST_PRT &stPrt)
     const std::string caps[10] = {g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[9], g[10], std::string()};
     for (int c = 0; c < 10; ++c)
         stPrt[static_cast<size_t>(131 + c)] = caps[c];
-    stPrt[144] = um(UM_THICK);
+    stPrt[144] = um(UM_FIN_PITCH); // the catalogue's pitch text, in mm
     stPrt[145] = um(UM_POWER_KW);
     stPrt[146] = um(UM_PCT_2);
     stPrt[147] = um(UM_TEMP);

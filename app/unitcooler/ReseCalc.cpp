@@ -241,7 +241,8 @@ void vPrtDatCaption(ST_PRT &stPrt)
     for (int c = 0; c < 9; ++c)
         stPrt[static_cast<size_t>(131 + c)] = caps[c];
     stPrt[140].clear();
-    const int kinds[8] = {UM_THICK, UM_POWER_KW, UM_TEMP, UM_TEMP, UM_TEMP, UM_AIR_FLOW, UM_AREA, UM_LENGTH};
+    // The fin pitch is the catalogue's text in mm; the throw is shown as UM_METRE.
+    const int kinds[8] = {UM_FIN_PITCH, UM_POWER_KW, UM_TEMP, UM_TEMP, UM_TEMP, UM_AIR_FLOW, UM_AREA, UM_METRE};
     for (int c = 0; c < 8; ++c)
         stPrt[static_cast<size_t>(143 + c)] = um(kinds[c]);
     stPrt[151].clear();

@@ -24,6 +24,7 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (9519, 'Livello potenza sonora', 'Sound power level'),
   (9520, 'dB(A)', 'dB(A)'),
   (9521, 'Metri', 'Metres'),
+  (9581, 'Piedi', 'Feet'),
   (9522, 'Alimentazione', 'Supply'),
   (9523, 'Motori / Ventilatori', 'Motors / Fans'),
   (9524, 'Desurriscaldamento', 'Desuperheating'),

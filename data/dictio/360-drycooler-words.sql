@@ -6,6 +6,7 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (13000, 'Selezione Dry Cooler', 'Dry Cooler Selection'),
   (13003, 'Numero minimo di motori', 'Minimum number of motors'),
   (13007, 'metri', 'metres'),
+  (13041, 'piedi', 'feet'),
   (13012, 'Dry cooler', 'Dry coolers'),
   (13013, 'Dry cooler speciali', 'Special dry coolers'),
   (13014, 'Serie DV - flusso verticale', 'DV series - vertical air flow'),

@@ -251,8 +251,9 @@ void FrmRztDefMot::vInitEditor()
     {
         const QSignalBlocker b(Cmb[2]);
         Cmb[2]->clear();
-        Cmb[2]->addItem(QStringLiteral("Aspirante"));
-        Cmb[2]->addItem(QStringLiteral("Soffiante"));
+        // Read back by position: the words go through the dictionary.
+        Cmb[2]->addItem(QString::fromStdString(szTranslate("Aspirante")));
+        Cmb[2]->addItem(QString::fromStdString(szTranslate("Soffiante")));
         Cmb[2]->setCurrentIndex(0);
     }
     for (int i : {3, 4, 5, 8, 101, 103})

@@ -105,7 +105,7 @@ void FrmRztMotVe::vLoadMotVe()
 void FrmRztMotVe::vShowMotore()
 {
     auto set = [this](int i, const std::string &s) { ui::setBoxText(Txt[i], QString::fromStdString(s)); };
-    set(0, stMoto_.szDesc);
+    set(0, szCatTranslate(stMoto_.szDesc)); // the catalogue name, as the lists show it
     set(1, vb::Trim(std::to_string(stMoto_.iNumPo)));
     set(2, szVar2Str(vb::Variant(stMoto_.fl_Rpm)));
     set(3, szFmtUm(stMoto_.flTMax, UM_TEMP));
@@ -125,9 +125,9 @@ int FrmRztMotVe::iLoadVentList(int32_t lKey)
     if (!bCatOpen(kDbVarnel, gszSql, rs, {static_cast<int64_t>(lKey)}))
         return 0;
     return iRztListRows(TG, xArr, kCols, rs, 9, [this](db::Recordset &rec, int r) {
-        xArr.setValue(r, 0, szVar2Str(rec["szDesc"]));
+        xArr.setValue(r, 0, szCatTranslate(szVar2Str(rec["szDesc"])));
         xArr.setValue(r, 1, szVar2Str(rec["iNumPa"]));
-        xArr.setValue(r, 2, iVar2Int(rec["iOrien"]) == 0 ? "Aspirante" : "Soffiante");
+        xArr.setValue(r, 2, szTranslate(iVar2Int(rec["iOrien"]) == 0 ? "Aspirante" : "Soffiante"));
         xArr.setValue(r, 3, szVar2Str(rec["flAngl"]));
         xArr.setValue(r, 4, szVar2Str(rec["flDiam"]));
         xArr.setValue(r, 5, szVar2Str(rec["bVenOn"]));

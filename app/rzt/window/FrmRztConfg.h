@@ -64,7 +64,7 @@ public:
     void vShowConf(ST_RZT_CONF &p, ST_RZT_DAGG &dag, int16_t iLists);
     void vSelCboByLngKey(int iCmb, int32_t lKey);
     void vSelCboByIntKey(int iCmb, int16_t iKey);
-    void vSelCboByTextKey(int iCmb, const std::string &szText, int16_t iKey);
+    void vSelCboByTextKey(int iCmb, const std::string &szText, int16_t iKey, double flF0);
 
     // ---- input fields -------------------------------------------------------
     // Checks one box: true when refused (message shown, box emptied and

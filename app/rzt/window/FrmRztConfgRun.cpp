@@ -313,10 +313,15 @@ void FrmRztConfg::vSelCboByIntKey(int iCmb, int16_t iKey)
     });
 }
 
-void FrmRztConfg::vSelCboByTextKey(int iCmb, const std::string &szText, int16_t iKey)
+void FrmRztConfg::vSelCboByTextKey(int iCmb, const std::string &szText, int16_t iKey, double flF0)
 {
-    bSelCboWhere(iCmb, false, [&szText, iKey](const std::string &s) {
-        return vb::Trim(vb::Left(s, 100)) == szText && iVar2Int(vb::Variant(vb::Mid(szCmbPad(s, 106), 102, 5))) == iKey;
+    // The mixture list shows its names in the language in use: a mixture
+    // saved in another language is found by its position in the engine's
+    // fluid table, which its name stands for.
+    bSelCboWhere(iCmb, false, [&szText, iKey, flF0](const std::string &s) {
+        if (iVar2Int(vb::Variant(vb::Mid(szCmbPad(s, 106), 102, 5))) != iKey)
+            return false;
+        return vb::Trim(vb::Left(s, 100)) == szText || (flF0 != 0 && flCmbGetDbl(szCmbPad(s, 192), 108) == flF0);
     });
 }
 
@@ -480,8 +485,8 @@ void FrmRztConfg::vShowConf(ST_RZT_CONF &p, ST_RZT_DAGG &dag, int16_t iLists)
         vLoadH2oMixCbo(Cmb[104], Cmb[144]);
         vSelCboByIntKey(204, shown.stFluidoH.iCodR);
         vLoadH2oMixCbo(Cmb[204], Cmb[244]);
-        vSelCboByTextKey(144, vb::Trim(shown.stFluidoL.szCon), shown.stFluidoL.iCodC);
-        vSelCboByTextKey(244, vb::Trim(shown.stFluidoH.szCon), shown.stFluidoH.iCodC);
+        vSelCboByTextKey(144, vb::Trim(shown.stFluidoL.szCon), shown.stFluidoL.iCodC, shown.stFluidoL.flF_0);
+        vSelCboByTextKey(244, vb::Trim(shown.stFluidoH.szCon), shown.stFluidoH.iCodC, shown.stFluidoH.flF_0);
         vSelCboByLngKey(105, shown.stDiaTubL.pkTubo);
         vSelCboByLngKey(205, shown.stDiaTubH.pkTubo);
         vSelCboByLngKey(109, shown.stMatAleL.pkMatAle);

@@ -143,6 +143,7 @@ bool FrmSelH2O::bLoadPicture(const std::string &szName)
     if (pic.isNull())
         return false;
     Img->setPixmap(QPixmap::fromImage(pic));
+    Img->setProperty("picture", QString::fromStdString(vb::Trim(szName)));
     return true;
 }
 

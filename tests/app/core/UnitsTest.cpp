@@ -38,7 +38,7 @@ TEST_F(UnitsTest, ImperialConversionsBothWays)
         {UM_MASS, 1, 0.45359237},
         {UM_LENGTH, 10, 3.048},
         {UM_THICK, 2, 50.8},
-        {UM_METRE, 7, 7},
+        {UM_METRE, 10, 3.048}, // the air throw in feet
         {UM_SPEC_HEAT_J, 1, 4186.8},
         {UM_POWER_KW, 1000, 0.29307107},
         {UM_TEMP_DIFF, 18, 10},
@@ -72,7 +72,14 @@ TEST_F(UnitsTest, ImperialConversionsBothWays)
         {UM_VOL_FLOW_0, "ft3/min", ft * ft * ft * 60.0},
         {UM_AIR_FLOW, "ft3/min", ft * ft * ft * 60.0},
         {UM_CONDUCT, "Btu/(ft*h*°F)", btu / (ft * hour * degF)}, // W/(m·°C)
+        {UM_TEMP_DIFF, "°F", degF},                                  // K
+        {UM_SPEC_HEAT, "Btu/(lb*°F)", btu / 0.45359237 / degF / 1000.0}, // kJ/(kg·°C)
+        {UM_SPEC_HEAT_J, "Btu/(lb*°F)", btu / 0.45359237 / degF},     // J/(kg·°C)
+        {UM_METRE, "ft", ft},                                          // m
     };
+    EXPECT_EQ(stUm[UM_TEMP].szUm, "°F");
+    // Water's specific heat keeps its third decimal.
+    EXPECT_EQ(szFmtUm(4180, UM_SPEC_HEAT_J), "0.998");
     for (const UnitCase &u : units) {
         EXPECT_EQ(stUm[u.kind].szUm, u.caption) << "kind " << u.kind;
         EXPECT_NEAR(flUm2SI(1.0, u.kind), u.siPerUnit, u.siPerUnit * 1e-4) << "kind " << u.kind;

@@ -5,6 +5,9 @@
 
 #include "app/catalog/ColdRoomRecords.h"
 #include "app/core/Dictionary.h"
+#include "app/core/State.h"
+#include "app/core/Units.h"
+#include "platform/vb/Regional.h"
 #include "app/selection/Limits.h"
 #include "app/selection/Pictures.h"
 #include "app/selection/SelHelpers.h"
@@ -183,3 +186,44 @@ TEST_F(SelHelpers, LimitsButtonLook)
 }
 
 } // namespace
+
+namespace {
+
+// The units table of a unit system, "." as the decimal symbol.
+struct UnitSystem {
+    explicit UnitSystem(int imperial)
+    {
+        stUsrCfg.iImperial = static_cast<int16_t>(imperial);
+        gszDecSep = ".";
+        vInitUm();
+    }
+    ~UnitSystem() { vResetState(); }
+    vb::ScopedRegional regional{".", ","};
+};
+
+} // namespace
+
+// What the sheets and grids show of catalogue figures in millimetres and of
+// electrical power: the catalogue's own texts in SI; in imperial mode inches
+// with their unit, and watts in both.
+TEST(CatalogueFigures, MillimetresAndWattsInEitherUnitSystem)
+{
+    struct Case {
+        const char *text, *si, *imperial;
+    } quotas[] = {
+        {"800", "800", "31.5 in"},      {"1250", "1250", "49.2 in"}, {"12 mm", "12 mm", "0.47 in"},
+        {"76.1 mm", "76.1 mm", "3.00 in"}, {"0,45", "0,45", "0.02 in"}, {"G 1", "G 1", "G 1"},
+        {"G 1 1/4", "G 1 1/4", "G 1 1/4"}, {"", "", ""},            {"mm", "mm", "mm"},
+    };
+    for (int imperial : {0, 1}) {
+        UnitSystem units(imperial);
+        for (const Case &c : quotas)
+            EXPECT_EQ(szFmtQuota(c.text), imperial ? c.imperial : c.si) << c.text;
+        EXPECT_EQ(szFmtWatt(75), "75");
+        EXPECT_EQ(szFmtWatt(0), "0");
+        EXPECT_EQ(szWattUm(), "Watt");
+        EXPECT_EQ(szFmtFanDia(800), imperial ? "31.5" : "800");
+        EXPECT_EQ(szFanDiaUm(), imperial ? "in" : "");
+        EXPECT_EQ(szCapWatt("Ventil."), "Ventil.\r\n[ Watt ]");
+    }
+}

@@ -4,9 +4,10 @@
 // dry coolers (GIF, in Img/TecS/RZT: the defaults, the user-length blanks, the
 // centre views of the catalogue's pack lengths and the side views of every
 // collector arrangement), the pictures of the unit-cooler
-// families, ranges and models (Img/FreF), the pictures of the dry-cooler
-// families, ranges and models (Img/H2OH) and the help pictures of every
-// product line in Italian and English.
+// families, ranges and models (Img/FreF), of the condensers (Img/FreH), of
+// the brine coolers (Img/H2OF) and of the dry coolers (Img/H2OH), and the
+// help pictures of every product line in Italian and English. A help
+// picture names the buttons by the captions its window shows.
 //
 //   cmake --build <build> --target make_varnel_pictures
 //   <build>/tests/app/output/make_varnel_pictures <source>/data/Img
@@ -519,9 +520,9 @@ int main(int argc, char **argv)
           "«Calcolo» avvia la selezione; i risultati sono ordinati per prezzo. "
           "Un clic sull'intestazione di una colonna ordina la griglia.",
           "«Verifica» calcola il solo modello scelto alle condizioni date.",
-          "«Stampa» mostra l'anteprima della scheda tecnica; «File» scrive il risultato in un file di testo "
-          "nella cartella dei report.",
-          "«Carrello» aggiunge il modello all'ordine."}},
+          "«Rese» mostra le tabelle di resa di una gamma o di un modello; "
+          "«Limiti dimensionali» esclude i modelli fuori misura.",
+          "«Stampa» mostra l'anteprima della scheda tecnica e la stampa."}},
         {"HlpAero_E.jpg", 3, "Unit cooler selection",
          {"Choose family, range, refrigerant and the options of the model.",
           "Enter room temperature, relative humidity and evaporating temperature; "
@@ -529,24 +530,26 @@ int main(int argc, char **argv)
           "Enter the required capacity: the models within the tolerance of the settings are listed.",
           "\"Calculation\" starts the selection; results are ordered by price. "
           "Click a column heading to sort the grid.",
-          "\"Verification\" rates only the chosen model at the given conditions.",
-          "\"Print\" shows the preview of the technical sheet; \"File\" writes the result as a text file "
-          "into the report folder.",
-          "\"Cart\" adds the model to the order."}},
+          "\"Check\" rates only the chosen model at the given conditions.",
+          "\"Capacities\" shows the capacity tables of a range or a model; "
+          "\"Size limits\" leaves out the models that do not fit.",
+          "\"Print\" shows the preview of the technical sheet and prints it."}},
         {"HlpCond_I.jpg", 4, "Selezione condensatori ad aria",
          {"Scegliere famiglia, gamma, refrigerante e opzioni.",
           "Inserire temperatura dell'aria in ingresso e temperatura di condensazione.",
           "Scegliere il flusso dell'aria: verticale (V) od orizzontale (H).",
           "Indicare la potenza da smaltire: sono proposti i modelli entro la tolleranza.",
           "La griglia mostra capacità, margine, livello sonoro e classe di efficienza energetica.",
-          "«Stampa», «File» e «Carrello» come nelle altre selezioni."}},
+          "«Verifica» calcola il solo modello scelto; «Stampa» mostra l'anteprima della scheda tecnica "
+          "e la stampa."}},
         {"HlpCond_E.jpg", 4, "Air-cooled condenser selection",
          {"Choose family, range, refrigerant and options.",
           "Enter the inlet air temperature and the condensing temperature.",
           "Choose the air flow: vertical (V) or horizontal (H).",
           "Enter the heat to reject: the models within the tolerance are listed.",
           "The grid shows capacity, margin, sound level and energy-efficiency class.",
-          "\"Print\", \"File\" and \"Cart\" work as in the other selections."}},
+          "\"Check\" rates only the chosen model; \"Print\" shows the preview of the technical sheet "
+          "and prints it."}},
         {"HlpBrin_I.jpg", 3, "Selezione brine cooler",
          {"Scegliere famiglia, gamma e fluido; per le miscele scegliere la concentrazione.",
           "Inserire temperatura e umidità dell'aria in ingresso.",
@@ -646,6 +649,53 @@ int main(int argc, char **argv)
     for (const auto &d : products)
         ok = save(productPicture(QString::fromUtf8(d.title), d.fans, d.units, d.accent),
                   img.filePath(QStringLiteral("FreF/") + QString::fromLatin1(d.file)), "JPG") &&
+             ok;
+
+    // Condensers: the default picture, families, ranges and models (one
+    // picture per range), as the catalogue rows name them.
+    img.mkpath(QStringLiteral("FreH"));
+    const QColor kCon(0x6a, 0x6a, 0x6a);
+    const struct {
+        const char *file;
+        const char *title;
+        int fans, units;
+        QColor accent;
+    } cond[] = {
+        {"DefFreH.jpg", "Condensatore", 2, 1, kCon},
+        {"FamCA.jpg", "Condensatori", 3, 2, kCon},  {"FamCR.jpg", "R410A", 3, 2, kR410},
+        {"FamDC.jpg", "Doppio circuito", 2, 2, kBlue},
+        {"GamCA4.jpg", "CA - 4 poli", 3, 1, kCon},  {"GamCA6.jpg", "CA - 6 poli", 3, 1, kCon},
+        {"GamCR.jpg", "CR - R410A", 3, 1, kR410},   {"GamDC.jpg", "DC", 2, 1, kBlue},
+        {"GamQXH.jpg", "QXH", 2, 1, kCO2},          {"GamJVD.jpg", "JVD", 4, 1, kCO2},
+        {"CA4.jpg", "CA4", 1, 1, kCon},             {"CA6.jpg", "CA6", 1, 1, kCon},
+        {"CR.jpg", "CR", 1, 1, kR410},              {"DC.jpg", "DC", 1, 1, kBlue},
+        {"QXH.jpg", "QXH", 1, 1, kCO2},             {"JVD.jpg", "JVD", 1, 1, kCO2},
+    };
+    for (const auto &d : cond)
+        ok = save(productPicture(QString::fromUtf8(d.title), d.fans, d.units, d.accent),
+                  img.filePath(QStringLiteral("FreH/") + QString::fromLatin1(d.file)), "JPG") &&
+             ok;
+
+    // Brine coolers: the default picture, families, ranges and models (one
+    // picture per range), as the catalogue rows name them.
+    img.mkpath(QStringLiteral("H2OF"));
+    const QColor kBrine(0x1f, 0x8c, 0x8c);
+    const struct {
+        const char *file;
+        const char *title;
+        int fans, units;
+        QColor accent;
+    } brine[] = {
+        {"DefH2OF.jpg", "Brine cooler", 2, 1, kBrine},
+        {"FamBC.jpg", "Cubici", 2, 2, kBrine},     {"FamBI.jpg", "Industriali", 3, 2, kBrine},
+        {"GamBC45.jpg", "BC 4.5", 2, 1, kBrine},   {"GamBC70.jpg", "BC 7", 2, 1, kBrine},
+        {"GamBI70.jpg", "BI 7", 3, 1, kBrine},     {"GamBI10.jpg", "BI 10 / 12", 3, 1, kBrine},
+        {"BC45.jpg", "BC45", 1, 1, kBrine},        {"BC70.jpg", "BC70", 1, 1, kBrine},
+        {"BI70.jpg", "BI70", 1, 1, kBrine},        {"BI10.jpg", "BI10", 1, 1, kBrine},
+    };
+    for (const auto &d : brine)
+        ok = save(productPicture(QString::fromUtf8(d.title), d.fans, d.units, d.accent),
+                  img.filePath(QStringLiteral("H2OF/") + QString::fromLatin1(d.file)), "JPG") &&
              ok;
 
     // Dry coolers: the default picture, families, ranges and models (one

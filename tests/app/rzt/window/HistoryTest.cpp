@@ -218,3 +218,29 @@ TEST_F(RztHistory, StoriaRecallsAndPrints)
     EXPECT_EQ("402", textOf(w.get(), 0));
     EXPECT_EQ(0, w->conf().stCalOut.flLenPak) << "the record is reset";
 }
+
+// A calculation saved in Italian comes back in English with its mixture: the
+// list shows the names in the language in use, and the saved mixture is found
+// by what it stands for, not by its Italian name.
+TEST_F(RztHistory, AMixtureSavedInOneLanguageComesBackInTheOther)
+{
+    Start();
+    {
+        auto w = open(true);
+        choose(w.get(), 104, "Glicole etilenico");
+        choose(w.get(), 144, "Glicole etilenico 30%");
+        ASSERT_EQ("Glicole etilenico 30%", chosen(w.get(), 144).toStdString());
+        typeIn(w.get(), 0, "501");
+        clickButton(w.get(), "Cmd(101)");
+        clickButton(w.get(), "Cmd(105)");
+        ASSERT_EQ("Calcolo salvato", msgs.boxes.back().text);
+    }
+    // The program started again in English on the same folder.
+    testsupport::vStopProgram();
+    folder->setCfg("LINGUA", "1");
+    testsupport::vEnterProgramFolder(*folder);
+    Start();
+    auto w = open(true);
+    EXPECT_EQ("501", textOf(w.get(), 0));
+    EXPECT_EQ("Ethylene glycol 30%", chosen(w.get(), 144).toStdString());
+}
