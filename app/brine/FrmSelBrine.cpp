@@ -84,8 +84,10 @@ void FrmSelBrine::buildControls()
     ui::addCombo(Cmb, 0, data, 120, 1005, 2400);
     Chk = ui::addControl<QCheckBox>(data, "Chk", 2580, 1800, 255, 255);
     ui::addLabel(data, "LblFluido", "Fluido", 120, 2040, 2655);
-    ui::addCombo(Cmb, 1, data, 120, 2220, 2655);
-    ui::addCombo(Cmb, 2, data, 2820, 2220, 1335);
+    // The fluid and its mixture share the row; the mixture takes the room
+    // its names need to show the concentration.
+    ui::addCombo(Cmb, 1, data, 120, 2220, 1875);
+    ui::addCombo(Cmb, 2, data, 2055, 2220, 2100);
     Txt[4]->setHidden(true);
     Lbl[64]->setHidden(true);
 

@@ -14,6 +14,7 @@
 #include "app/condenser/PrtConde.h"
 #include "app/core/Dictionary.h"
 #include "app/core/FrmMain.h"
+#include "app/core/FrmSetupExt.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
@@ -193,7 +194,7 @@ void FrmSelConde::vInitForm()
     Lbl[12]->setHidden(true);
     Txt[12]->setHidden(true);
     vClrTbSort();
-    giMaxRowCon = vb::CInt(stUsrCfg.flLmtNumGasCon);
+    giMaxRowCon = iLmtNum(stUsrCfg.flLmtNumGasCon);
     vResetStSelCon(stSel_);
     if (stCella.bCalcOk != 0)
         ui::setBoxText(Txt[3], qs(szFmtUm(stCella.flTemEste, UM_TEMP)));

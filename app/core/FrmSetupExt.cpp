@@ -10,6 +10,7 @@
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 double *pLmtField(int i)
@@ -27,6 +28,33 @@ const char *szLmtKey(int i)
                                          "LMTINFH2OBRI", "LMTSUPH2OBRI", "LMTINFH2ODRY", "LMTSUPH2ODRY",
                                          "LMTNUMGASEVA", "LMTNUMGASCON", "LMTNUMH2OBRI", "LMTNUMH2ODRY"};
     return (i >= 0 && i < 12) ? keys[i] : "";
+}
+
+bool bLmtAccepted(int i, double v)
+{
+    if (!std::isfinite(v))
+        return false;
+    if (i < 8)
+        return v >= 0 && v <= 100;
+    return v >= 1 && v == std::floor(v) && v <= 32767;
+}
+
+std::string szLmtOutOfRange()
+{
+    std::string out;
+    for (int i = 0; i < 12; ++i) {
+        const double v = *pLmtField(i);
+        if (bLmtAccepted(i, v))
+            continue;
+        out += vb::vbCrLf + std::string(szLmtKey(i)) + " = " + vb::Trim(vb::CStr(v)) +
+               (i < 8 ? "   (0 - 100)" : "   (1 - 32767)");
+    }
+    return out;
+}
+
+int16_t iLmtNum(double flLmt)
+{
+    return vb::CInt(std::isnan(flLmt) ? 0.0 : std::clamp(flLmt, -32768.0, 32767.0));
 }
 
 FrmSetupExt::FrmSetupExt(QWidget *parent) : ui::Form(parent)
@@ -92,16 +120,14 @@ bool FrmSetupExt::iOn_Check()
         const std::string t = vb::Trim(Txt[i]->text().toStdString());
         double v = 0;
         const bool number = vb::parseRegional(t, v) && std::isfinite(v);
-        bool ok = number;
+        const bool ok = number && bLmtAccepted(i, v);
         if (i < 8) {
-            ok = ok && v >= 0 && v <= 100;
             if (!ok) {
                 vMsgErr(" 0 <= Delta <= 100 ");
                 Txt[i]->setFocus();
                 return false;
             }
         } else {
-            ok = ok && v >= 1 && v == std::floor(v) && v <= 32767;
             if (!ok) {
                 vMsgErr("Il numero di risultati deve essere un numero intero positivo");
                 Txt[i]->setFocus();

@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cstdint>
+#include <string>
+
 class FrmSetupExt : public ui::Form {
     Q_OBJECT
 public:
@@ -38,3 +41,13 @@ private:
 // The twelve limits of stUsrCfg in the order of the text boxes Txt(0) to Txt(11).
 double *pLmtField(int i);
 const char *szLmtKey(int i);
+
+// Whether the window accepts `v` for limit i: a tolerance from 0 to 100, a
+// number of results whole from 1 to 32767.
+bool bLmtAccepted(int i, double v);
+// One line per limit of stUsrCfg that the window would not accept, with the
+// setting's name, its value and the accepted range ("" when all are good).
+std::string szLmtOutOfRange();
+// A number of results of the settings as a 16-bit whole number: a value
+// beyond that range is held at its end before the conversion.
+int16_t iLmtNum(double flLmt);

@@ -5,6 +5,7 @@
 #include "app/core/Dictionary.h"
 #include "app/core/FrmMain.h"
 #include "app/core/FrmMiniCfg.h"
+#include "app/core/FrmSetupExt.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/UsrCfg.h"
@@ -88,6 +89,8 @@ void vInitDict()
     d.vLanguageOUT(stUsrCfg.iLingua);
     d.Initialize();
     vSetTranslator([](const std::string &s) { return szTranslate(s); });
+    ui::setDecimalSeparatorProvider([] { return QString::fromStdString(gszDecSep); });
+    ui::setRefusalSink([](const std::string &italian, const std::string &tail) { vMsgErrRaw(szTranslate(italian) + tail); });
     if (startupHooks().loadLanguageRecord)
         startupHooks().loadLanguageRecord();
 }
@@ -96,6 +99,13 @@ void vResetRoomRecords()
 {
     if (startupHooks().resetRoomRecords)
         startupHooks().resetRoomRecords();
+}
+
+void vChkLmtCfg()
+{
+    const std::string bad = szLmtOutOfRange();
+    if (!bad.empty())
+        vMsgErrRaw(szTranslate("Limiti di selezione fuori dall´intervallo del setup esteso:") + bad);
 }
 
 int Main()
@@ -111,6 +121,7 @@ int Main()
         return 1;
     }
     vInitDict();
+    vChkLmtCfg();
     vInitGrdCap();
     if (startupHooks().loadCatalogueLists)
         startupHooks().loadCatalogueLists();

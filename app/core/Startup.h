@@ -31,6 +31,10 @@ bool vInitApp();
 bool bOpenDatabases();
 // Step 3: the dictionary for the language of the settings.
 void vInitDict();
+// Names, in one message, every selection limit of the settings outside the
+// range the extended setup accepts (the windows hold such a number of
+// results at the end of their range).
+void vChkLmtCfg();
 // The decimal separator in use: the regional one, else the setting.
 void vInitDecSep();
 // Runs the hook of the room records (main window load).

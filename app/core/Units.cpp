@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 
 std::array<ST_UM, kUmKinds> stUm;
@@ -128,7 +129,7 @@ std::string generalText(double x) { return std::isfinite(x) ? vb::Trim(vb::CStr(
 
 } // namespace
 
-void vSetUm(int iUm, const std::string &szUm, int iInt, int iDec, const std::string &szFmt2)
+void vSetUm(int iUm, const std::string &szUm, int iInt, int iDec, const std::string &szFmt2, int iTypInt)
 {
     if (!validKind(iUm))
         return;
@@ -136,13 +137,37 @@ void vSetUm(int iUm, const std::string &szUm, int iInt, int iDec, const std::str
     u.szUm = szUm;
     u.szFmt2 = szFmt2;
     const int ints = iInt < 1 ? 1 : iInt;
+    const int typed = iTypInt < 1 ? ints : iTypInt;
     u.szFmt = std::string(static_cast<size_t>(ints - 1), '#') + "0";
-    u.szMask = u.szFmt;
+    u.szMask = std::string(static_cast<size_t>(typed - 1), '#') + "0";
     if (iDec > 0) {
         u.szFmt += "." + std::string(static_cast<size_t>(iDec), '0');
         u.szMask += gszDecSep + std::string(static_cast<size_t>(iDec), '#');
     }
-    u.iLen = static_cast<int16_t>(vb::Len(u.szFmt));
+    u.iLen = static_cast<int16_t>(vb::Len(u.szMask));
+}
+
+int iUmTypInt(int iUm)
+{
+    if (!validKind(iUm))
+        return 0;
+    const UmDef &d = kUmDefs[iUm];
+    if (!imperial())
+        return d.siInt + 1;
+    // The largest SI value of the kind (every integer place a 9) in the
+    // imperial unit.
+    const double largest = std::pow(10.0, d.siInt) * (1 - 1e-9);
+    double shown = largest;
+    switch (d.conv) {
+    case Conv::Same: break;
+    case Conv::Mul: shown = largest / d.factor; break;
+    case Conv::Div: shown = largest * d.factor; break;
+    case Conv::Fahrenheit: shown = largest * 9 / 5 + 32; break;
+    }
+    int digits = 1;
+    for (double v = std::fabs(shown); v >= 10 && digits < 15; v /= 10)
+        ++digits;
+    return std::max(d.imInt, digits) + 1;
 }
 
 void vInitUm()
@@ -151,9 +176,9 @@ void vInitUm()
     for (int k = 0; k < kUmKinds; ++k) {
         const UmDef &d = kUmDefs[k];
         if (im)
-            vSetUm(k, d.imUm, d.imInt, d.imDec, d.imFmt2);
+            vSetUm(k, d.imUm, d.imInt, d.imDec, d.imFmt2, iUmTypInt(k));
         else
-            vSetUm(k, d.siUm, d.siInt, d.siDec, d.siFmt2);
+            vSetUm(k, d.siUm, d.siInt, d.siDec, d.siFmt2, iUmTypInt(k));
     }
 }
 

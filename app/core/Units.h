@@ -16,7 +16,7 @@ struct ST_UM {
     std::string szUm;   // caption
     std::string szFmt;  // display pattern of szFmtUm
     std::string szMask; // input mask (the text box's tag)
-    int16_t iLen = 0;   // maximum input length = length of szFmt
+    int16_t iLen = 0;   // maximum input length = length of szMask
     std::string szFmt2; // display pattern of szFmtUm2
 };
 
@@ -32,8 +32,14 @@ enum UmKind : int16_t {
 constexpr int kUmKinds = 52;
 extern std::array<ST_UM, kUmKinds> stUm;
 
-// Builds one entry: iInt integer digits (at least 2), iDec decimals.
-void vSetUm(int iUm, const std::string &szUm, int iInt, int iDec, const std::string &szFmt2);
+// Builds one entry: iInt integer digits (at least 2) and iDec decimals shown;
+// a box of the kind takes iTypInt integer digits (iInt when 0 or less).
+void vSetUm(int iUm, const std::string &szUm, int iInt, int iDec, const std::string &szFmt2, int iTypInt = 0);
+// Integer digits a box of the kind takes in the unit system in use: the
+// largest value of the kind (its SI integer places all filled) in the unit
+// shown, and one digit more, so that a value beyond a field's range is typed
+// in full and refused with the range by the window's check, never cut into it.
+int iUmTypInt(int iUm);
 // Builds the whole table for the unit system of stUsrCfg (needs gszDecSep).
 void vInitUm();
 

@@ -25,6 +25,9 @@
 
 namespace {
 
+// Highest altitude of a dry-cooler selection, m.
+constexpr double kDryAltMax = 9999;
+
 // The rows of the thermal data: index, caption, y.
 struct Row {
     int index;
@@ -90,8 +93,10 @@ void FrmSelDryCo::buildControls()
     ui::addOption(Opt, 7, orient, "V", 3060, 45, 795);
     Opt[7]->setChecked(true);
     ui::addLabel(Lbl, 101, data, "Fluido", 120, 3360, 2655);
-    ui::addCombo(Cmb, 1, data, 120, 3540, 2655);
-    ui::addCombo(Cmb, 2, data, 2820, 3540, 1335);
+    // The fluid and its mixture share the row; the mixture takes the room
+    // its names need to show the concentration.
+    ui::addCombo(Cmb, 1, data, 120, 3540, 1875);
+    ui::addCombo(Cmb, 2, data, 2055, 3540, 2100);
 
     // The model: ranges in "Selezione", models in "Verifica"; the header
     // variants, the noise requirement and the model search.
@@ -442,9 +447,11 @@ int16_t FrmSelDryCo::iCheckInput(int index)
         return 0;
     case 5: return iCheckMaxDP(s.flMaxDP);
     case 6:
+        // The altitudes the box has always taken, 0 to 9999 m; a value
+        // beyond them is refused with the range, not cut into it.
         s.flAltitud = read(6, UM_DIST);
-        if (s.flAltitud < 0)
-            return refuse(6, "0 <= " + szCap(6));
+        if (s.flAltitud < 0 || s.flAltitud > kDryAltMax)
+            return refuse(6, "0 <= " + szCap(6) + " <= " + szFmtUm(kDryAltMax, UM_DIST));
         return 0;
     case 7:
         s.iMinMot = iVar2Int(vb::Variant(Txt[7]->text().toStdString()));

@@ -10,6 +10,7 @@
 #include "app/catalog/OpzCbo.h"
 #include "app/core/Dictionary.h"
 #include "app/core/FrmMain.h"
+#include "app/core/FrmSetupExt.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
@@ -120,7 +121,7 @@ void FrmReseAeroe::Form_Activate() { vSetStsBar(FRM_RESE_AEROE); }
 void FrmReseAeroe::vInitForm()
 {
     vResetStSelAer(stSel_);
-    giMaxUnitEva = vb::CInt(stUsrCfg.flLmtNumGasEva);
+    giMaxUnitEva = iLmtNum(stUsrCfg.flLmtNumGasEva);
     Opt[0]->setChecked(true);
     Opt_Click(0);
     vSetUmFld(0, UM_TEMP);

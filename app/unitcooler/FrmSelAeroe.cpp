@@ -10,6 +10,7 @@
 #include "app/catalog/CatalogSupport.h"
 #include "app/core/Dictionary.h"
 #include "app/core/FrmMain.h"
+#include "app/core/FrmSetupExt.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
@@ -176,7 +177,7 @@ void FrmSelAeroe::vInitForm()
     stFam_ = ST_FAM{};
     stGam_ = ST_GAM{};
     vResetStItm(stItm_);
-    giMaxUnitEva = vb::CInt(stUsrCfg.flLmtNumGasEva);
+    giMaxUnitEva = iLmtNum(stUsrCfg.flLmtNumGasEva);
     if (stCella.bCalcOk != 0) {
         vSetTxtVal(Txt[0], stCella.flTemCell, UM_TEMP);
         vSetTxtVal(Txt[4], stCella.flCarOrar / 1000, UM_POWER_KW);

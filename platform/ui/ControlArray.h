@@ -2,6 +2,8 @@
 // A control array: controls of one kind indexed as the windows number them,
 // named "Name(i)", with one handler that takes the index.
 #include <QAbstractButton>
+#include "platform/ui/ListBox.h"
+
 #include <QComboBox>
 #include <QString>
 #include <QWidget>
@@ -26,7 +28,11 @@ public:
     // Creates control `index` as a child of `parent` and names it.
     T *add(int index, QWidget *parent)
     {
-        T *c = new T(parent);
+        T *c = nullptr;
+        if constexpr (std::is_same_v<T, QComboBox>)
+            c = new ListBox(parent); // lists of catalogue items show their words alone
+        else
+            c = new T(parent);
         adopt(index, c);
         return c;
     }

@@ -1,4 +1,5 @@
 #include "platform/ui/Controls.h"
+#include "platform/ui/ListBox.h"
 
 #include "platform/ui/KeyFilter.h"
 #include "platform/ui/Twips.h"
@@ -166,7 +167,7 @@ QComboBox *addCombo(ControlArray<QComboBox> &arr, int index, QWidget *parent, in
 
 QComboBox *addCombo(QWidget *parent, const char *name, int left, int top, int width, int height)
 {
-    auto *c = new QComboBox(parent);
+    auto *c = new ListBox(parent);
     placeNamed(c, name, left, top, width, height);
     return c;
 }

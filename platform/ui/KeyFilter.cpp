@@ -1,5 +1,6 @@
 #include "platform/ui/KeyFilter.h"
 
+#include "platform/ui/MsgService.h"
 #include "platform/ui/Twips.h"
 
 #include <QAction>
@@ -31,21 +32,24 @@ bool contains(const QString &text, const QString &part)
     return part.isEmpty() || text.contains(part);
 }
 
-int numericKey(int code, const KeyBoxState &s, const QString &decSep)
+bool isMark(int code) { return code == '.' || code == ','; }
+
+int numericKey(int code, const KeyBoxState &s, const QString &decSep, bool *refusedMark)
 {
-    const QString &mask = s.mask;
-    int intPlaces = 0;
-    int decPlaces = 0;
-    const int sepInMask = decSep.isEmpty() ? -1 : mask.indexOf(decSep);
-    if (sepInMask >= 0) {
-        intPlaces = sepInMask;
-        decPlaces = static_cast<int>(mask.size()) - sepInMask - static_cast<int>(decSep.size());
-    } else {
-        intPlaces = s.maxLength;
+    const NumericPlaces places = numericPlaces(s, decSep);
+    // Either decimal mark: the decimal mark where the box takes decimals,
+    // shown as the symbol in effect; refused where it takes none.
+    if (isMark(code)) {
+        if (places.decimals < 1 || decSep.size() != 1) {
+            if (refusedMark)
+                *refusedMark = true;
+            return 0;
+        }
+        code = decSep.at(0).unicode();
     }
 
     QString accepted = QStringLiteral("-0123456789");
-    if (!contains(s.text, decSep) && decPlaces >= 1)
+    if (!contains(s.text, decSep) && places.decimals >= 1)
         accepted += decSep;
     const QString typed = QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1);
     if (code < 32 || !accepted.contains(typed))
@@ -62,14 +66,128 @@ int numericKey(int code, const KeyBoxState &s, const QString &decSep)
     int integers = sepPos >= 0 ? sepPos : static_cast<int>(cand.size());
     if (cand.contains(QLatin1Char('-')))
         --integers;
-    if (s.selLength == 0 && (decimals > decPlaces || integers > intPlaces))
+    if (s.selLength == 0 && (decimals > places.decimals || integers > places.integers))
         return 0;
     return code;
 }
 
+// Whether `text`, a whole numeric text, fits the box's places and length.
+bool fitsBox(const QString &text, const KeyBoxState &s, const QString &decSep)
+{
+    const NumericPlaces places = numericPlaces(s, decSep);
+    if (s.maxLength > 0 && text.size() > s.maxLength)
+        return false;
+    QString body = text;
+    if (body.startsWith(QLatin1Char('-')))
+        body.remove(0, 1);
+    if (body.contains(QLatin1Char('-')))
+        return false;
+    const int sepPos = decSep.isEmpty() ? -1 : body.indexOf(decSep);
+    if (sepPos >= 0 && body.indexOf(decSep, sepPos + 1) >= 0)
+        return false;
+    const int decimals = sepPos >= 0 ? static_cast<int>(body.size()) - sepPos - static_cast<int>(decSep.size()) : 0;
+    const int integers = sepPos >= 0 ? sepPos : static_cast<int>(body.size());
+    return integers <= places.integers && decimals <= places.decimals && (sepPos < 0 || places.decimals >= 1);
+}
+
+std::function<void()> &beepHook()
+{
+    static std::function<void()> f;
+    return f;
+}
+
+std::function<void(const std::string &, const std::string &)> &refusalHook()
+{
+    static std::function<void(const std::string &, const std::string &)> f;
+    return f;
+}
+
+void refuse(const std::string &italian, const std::string &tail)
+{
+    if (refusalHook())
+        refusalHook()(italian, tail);
+    else
+        msgService().show(std::string(), italian + tail, MsgIcon::Critical, MsgButtons::Ok);
+}
+
 } // namespace
 
-int filterKey(int code, const KeyBoxState &s, const QString &decSep)
+NumericPlaces numericPlaces(const KeyBoxState &s, const QString &decSep)
+{
+    NumericPlaces p;
+    const int sepInMask = decSep.isEmpty() ? -1 : s.mask.indexOf(decSep);
+    if (sepInMask >= 0) {
+        p.integers = sepInMask;
+        p.decimals = static_cast<int>(s.mask.size()) - sepInMask - static_cast<int>(decSep.size());
+    } else {
+        p.integers = s.maxLength;
+    }
+    return p;
+}
+
+QString readPastedNumber(const QString &text, const QString &decSep)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty() || decSep.size() != 1)
+        return {};
+    QString sign;
+    if (t.startsWith(QLatin1Char('-'))) {
+        sign = QStringLiteral("-");
+        t.remove(0, 1);
+    }
+    QList<int> marks;
+    for (int i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c == QLatin1Char('.') || c == QLatin1Char(','))
+            marks << i;
+        else if (!c.isDigit() || c.unicode() > '9')
+            return {};
+    }
+    if (t.size() == marks.size())
+        return {}; // no digit at all
+    if (marks.isEmpty())
+        return sign + t;
+    // The last mark is the decimal mark; every other one is of the other
+    // kind and groups three digits (the first group one to three).
+    const int dec = marks.last();
+    const QChar decMark = t.at(dec);
+    int groupStart = -1;
+    for (int k = 0; k < marks.size() - 1; ++k) {
+        const int m = marks.at(k);
+        if (t.at(m) == decMark)
+            return {};
+        const int before = m - (groupStart < 0 ? 0 : groupStart + 1);
+        if (groupStart < 0 ? (before < 1 || before > 3) : before != 3)
+            return {};
+        groupStart = m;
+    }
+    if (groupStart >= 0 && dec - groupStart - 1 != 3)
+        return {};
+    QString ints = t.left(dec);
+    ints.remove(QLatin1Char('.'));
+    ints.remove(QLatin1Char(','));
+    const QString decs = t.mid(dec + 1);
+    if (ints.isEmpty() && decs.isEmpty())
+        return {};
+    return sign + ints + (decs.isEmpty() ? QString() : decSep + decs);
+}
+
+void setBeep(std::function<void()> f) { beepHook() = std::move(f); }
+
+void beep()
+{
+    if (beepHook())
+        beepHook()();
+    else
+        QApplication::beep();
+}
+
+void setRefusalSink(std::function<void(const std::string &, const std::string &)> sink)
+{
+    refusalHook() = std::move(sink);
+}
+
+int filterKey(int code, const KeyBoxState &s, const QString &decSep, bool *refusedMark)
 {
     if (code == kKeyBackspace)
         return code;
@@ -89,7 +207,7 @@ int filterKey(int code, const KeyBoxState &s, const QString &decSep)
     if (kind == QLatin1Char('X'))
         return (code >= 'a' && code <= 'z') ? code - 32 : code;
     if (kind == QLatin1Char('#'))
-        return numericKey(code, s, decSep);
+        return numericKey(code, s, decSep, refusedMark);
     return code;
 }
 
@@ -112,7 +230,7 @@ KeyBoxState KeyFilter::stateOf(const QLineEdit *box)
     return s;
 }
 
-void KeyFilter::pasteFiltered(QLineEdit *box, const QString &text)
+void KeyFilter::typeFiltered(QLineEdit *box, const QString &text)
 {
     if (box->isReadOnly())
         return;
@@ -120,13 +238,43 @@ void KeyFilter::pasteFiltered(QLineEdit *box, const QString &text)
     for (char32_t c : text.toUcs4()) {
         const int code = static_cast<int>(c);
         if (code < 32)
-            continue; // line ends and tabs of the pasted text are dropped
+            continue; // line ends and tabs are dropped
         const int out = filterKey(code, stateOf(box), sep);
         if (out == 0)
             continue;
         const char32_t ch = static_cast<char32_t>(out);
         box->insert(QString::fromUcs4(&ch, 1));
     }
+}
+
+void KeyFilter::pasteFiltered(QLineEdit *box, const QString &text)
+{
+    if (box->isReadOnly())
+        return;
+    const KeyBoxState s = stateOf(box);
+    if (!s.mask.startsWith(QLatin1Char('#'))) {
+        typeFiltered(box, text);
+        return;
+    }
+    if (text.trimmed().isEmpty())
+        return;
+    const QString sep = decimalSeparator();
+    const QString number = readPastedNumber(text, sep);
+    if (number.isEmpty()) {
+        refuse("Il testo incollato non e´ un numero. Simbolo decimale:", " \"" + sep.toStdString() + "\"");
+        return;
+    }
+    const int from = std::clamp(s.selStart, 0, static_cast<int>(s.text.size()));
+    const QString whole = s.text.left(from) + number + s.text.mid(from + s.selLength);
+    if (!fitsBox(whole, s, sep)) {
+        const NumericPlaces p = numericPlaces(s, sep);
+        refuse("Il numero non entra nella casella. Cifre intere, decimali:",
+               " " + std::to_string(p.integers) + ", " + std::to_string(p.decimals) + " (\"" + sep.toStdString() +
+                   "\")");
+        return;
+    }
+    box->setSelection(from, s.selLength);
+    box->insert(number);
 }
 
 bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
@@ -185,7 +333,7 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
         auto *ime = static_cast<QInputMethodEvent *>(event);
         if (ime->commitString().isEmpty() || !ime->preeditString().isEmpty())
             return false;
-        pasteFiltered(box, ime->commitString());
+        typeFiltered(box, ime->commitString());
         return true;
     }
     if (event->type() != QEvent::KeyPress)
@@ -215,7 +363,10 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
         QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
         return true;
     }
-    const int out = filterKey(code, stateOf(box), decimalSeparator());
+    bool refusedMark = false;
+    const int out = filterKey(code, stateOf(box), decimalSeparator(), &refusedMark);
+    if (refusedMark)
+        beep();
     if (out == 0)
         return true;
     if (out == code)

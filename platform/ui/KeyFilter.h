@@ -3,13 +3,21 @@
 // apostrophe becomes an acute accent, and the input mask in the text box's
 // tag decides what else may be typed ("x" free text, "X" upper case, "#..."
 // a number with the integer and decimal places of the mask), and the box's
-// maximum length holds back what is typed beyond it. Pasted text (Ctrl+V,
-// Shift+Ins, the context menu, the middle-button paste of the selection),
-// dropped text and composed text go through the same rules, one character
-// at a time.
+// maximum length holds back what is typed beyond it.
+//
+// Decimal marks in a numeric box: where the box takes decimals, a typed "."
+// or "," is the decimal mark and is shown as the symbol in effect; where it
+// takes none, either mark is refused with a beep. Pasted and dropped text
+// (Ctrl+V, Shift+Ins, the context menu, the middle-button paste of the
+// selection, drag and drop) is read whole in a numeric box: with one kind of
+// mark that mark is the decimal mark, with both the last one is and the
+// others group the thousands; a text that cannot be read so, or whose number
+// does not fit the box, is refused whole with a message. In other boxes, and
+// for composed text, each character goes through the rules of a typed key.
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <string>
 
 class QLineEdit;
 
@@ -31,7 +39,29 @@ struct KeyBoxState {
 // The key to insert for `code` typed into a box in `state`: the code itself,
 // another code, or 0 when the key is discarded. Enter gives 0 (the caller
 // moves the focus).
-int filterKey(int code, const KeyBoxState &state, const QString &decSep);
+// `refusedMark`, when given, is set when the key is a decimal mark refused
+// by a box that takes no decimals (the caller beeps).
+int filterKey(int code, const KeyBoxState &state, const QString &decSep, bool *refusedMark = nullptr);
+
+// The places of a numeric mask: integer characters and decimals.
+struct NumericPlaces {
+    int integers = 0;
+    int decimals = 0;
+};
+NumericPlaces numericPlaces(const KeyBoxState &state, const QString &decSep);
+
+// A pasted text read whole as a number: "-", the integer digits, and the
+// symbol in effect with the decimals when it has any. Empty when the text
+// cannot be read so (a character other than a sign, digits, "." and ",";
+// two decimal marks; thousands groups not of three digits).
+QString readPastedNumber(const QString &text, const QString &decSep);
+
+// The sound of a refused key, and where a refused paste is said. Tests
+// install their own; the program translates the message (Italian text
+// first, then what follows it untranslated).
+void setBeep(std::function<void()> beep);
+void beep();
+void setRefusalSink(std::function<void(const std::string &italian, const std::string &tail)> sink);
 
 // Decimal separator in use for numeric masks (set by the program at start).
 void setDecimalSeparatorProvider(std::function<QString()> provider);
@@ -44,8 +74,11 @@ public:
     explicit KeyFilter(QObject *parent = nullptr) : QObject(parent) {}
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // Inserts `text` at the caret as if each character had been typed.
+    // Inserts pasted or dropped `text` at the caret: read whole in a
+    // numeric box, else as if each character had been typed.
     static void pasteFiltered(QLineEdit *box, const QString &text);
+    // Inserts `text` as if each character had been typed.
+    static void typeFiltered(QLineEdit *box, const QString &text);
     static KeyBoxState stateOf(const QLineEdit *box);
 };
 

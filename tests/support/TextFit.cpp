@@ -1,7 +1,13 @@
 #include "support/TextFit.h"
 
+#include "platform/ui/ListBox.h"
+
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStyledItemDelegate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +67,60 @@ void check(QStringList &out, const QWidget *w, const QWidget *window, const QStr
         out << QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(pathOf(w, window), what).arg(need).arg(room);
 }
 
+// Whether a text shows a column of keys of a list item: a padded column
+// followed by another ("Brine cooler      -    8"), or number columns side
+// by side ("- 8- 3- 0- 0", "-    1-    1-").
+bool showsKeyColumn(const QString &text)
+{
+    static const QRegularExpression padded(QStringLiteral("\\S {3,}\\S"));
+    static const QRegularExpression numbers(QStringLiteral("-\\s*-?\\d+\\s*-"));
+    static const QRegularExpression trailing(QStringLiteral("\\s-\\s*-?\\d+$"));
+    return padded.match(text).hasMatch() || numbers.match(text).hasMatch() || trailing.match(text).hasMatch();
+}
+
+// What the open list shows of a row: the delegate's text of the row.
+QString rowText(const QAbstractItemView *view, const QModelIndex &index)
+{
+    const QVariant value = index.data(Qt::DisplayRole);
+    if (auto *d = qobject_cast<QStyledItemDelegate *>(view->itemDelegateForIndex(index)))
+        return d->displayText(value, view->locale());
+    return value.toString();
+}
+
+// The closed box and every row of the open list of a drop-down list: no
+// column of keys shows, and no text is cut.
+void checkList(QStringList &out, QComboBox *c, const QWidget *window)
+{
+    auto *list = qobject_cast<ui::ListBox *>(c);
+    const QString closed = list ? list->shownText() : c->currentText();
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    const QString path = pathOf(c, window);
+    if (showsKeyColumn(closed))
+        out << QStringLiteral("%1: closed list shows key columns \"%2\"").arg(path, closed);
+    check(out, c, window, QStringLiteral("closed ") + closed, c->fontMetrics().horizontalAdvance(closed),
+          field.width() - 2); // the label is drawn 1 px in from each side of the field
+    if (c->count() == 0)
+        return;
+    c->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView *view = c->view();
+    const int room = view->viewport()->width();
+    for (int r = 0; r < c->count(); ++r) {
+        const QModelIndex index = view->model()->index(r, c->modelColumn(), view->rootIndex());
+        const QString text = rowText(view, index);
+        if (showsKeyColumn(text))
+            out << QStringLiteral("%1: open list row %2 shows key columns \"%3\"").arg(path).arg(r).arg(text);
+        const int need = view->fontMetrics().horizontalAdvance(text) + 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        if (need > room)
+            out << QStringLiteral("%1: open list row %2 \"%3\" needs %4 px, has %5").arg(path).arg(r).arg(text).arg(need).arg(room);
+    }
+    c->hidePopup();
+    QApplication::processEvents();
+}
+
 } // namespace
 
 QStringList cutTexts(QWidget *window)
@@ -103,6 +163,8 @@ QStringList cutTexts(QWidget *window)
                                                           : QStyle::PM_CheckBoxLabelSpacing,
                                                     &opt, b);
             check(out, w, window, text, fm.horizontalAdvance(text) + ind, b->width());
+        } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+            checkList(out, c, window);
         } else if (auto *t = qobject_cast<QLineEdit *>(w)) {
             QStyleOptionFrame opt;
             opt.initFrom(t);

@@ -1,5 +1,7 @@
 #include "app/rzt/side/FrmRztDatAgg.h"
 
+#include "platform/ui/ListBox.h"
+
 #include "app/catalog/ComboItems.h"
 #include "app/catalog/RztCodeCbo.h"
 #include "app/core/Dictionary.h"
@@ -225,6 +227,7 @@ void FrmRztDatAgg::vSelByKey(QComboBox *cmb, int32_t lKey, bool bCalType)
 void FrmRztDatAgg::vLoadCalTypCbo(QComboBox *cmb)
 {
     cmb->clear();
+    ui::setShownChars(cmb, 50); // the words take 50 characters, the code follows them
     vCmbAddItem(cmb, szRztCalTypItem(szTranslate("Automatico"), 2));
     vCmbAddItem(cmb, szRztCalTypItem(szTranslate("Diam Imposto"), 1));
     vCmbSetIndex(cmb, 0);

@@ -41,6 +41,9 @@ void FrmRztConfg::vMsgFluPorTem(double v, int iLbl)
 
 namespace {
 
+// Highest altitude of a configuration, m.
+constexpr double kRztAltMax = 9999;
+
 std::string szRange(const std::string &szCap, const std::string &lo, const std::string &hi)
 {
     return szCap + " " + szTranslate("compreso tra") + " " + lo + " " + szTranslate("e") + " " + hi;
@@ -84,8 +87,12 @@ bool FrmRztConfg::bChkTxtErr(int i)
         break;
     }
     case 3:
+        // The altitudes the box has always taken, 0 to 9999 m: a value
+        // beyond them is refused with the range, not cut into it.
         if ((bad = unitBox(conf_.flAltitud, UM_DIST, true) < 0))
             M(3);
+        else if ((bad = conf_.flAltitud > kRztAltMax))
+            vMsgErrRaw(szRange(szCap(3), "0", szFmtUm(kRztAltMax, UM_DIST)));
         break;
     case 4:
         conf_.iNumUnita = iVar2Int(vb::Variant(txtOf(t)));

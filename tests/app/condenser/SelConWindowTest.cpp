@@ -15,6 +15,7 @@
 #include <QRadioButton>
 
 #include "platform/ui/Grid.h"
+#include "support/UserTyping.h"
 
 using testsupport::childAs;
 
@@ -390,4 +391,48 @@ TEST_F(SelConWindow, DutyShownIsThatOfTheLastRun)
     EXPECT_EQ(w->grid().rowCount(), 0);
     EXPECT_EQ(lastError(), "Nessun prodotto rispondente");
     EXPECT_EQ(txt(2)->text().toStdString(), szFmtUm(500 * 1.285431442 / 1000, UM_POWER_KW));
+}
+
+TEST_F(SelConWindow, TypedValuesBeyondAFieldAreRefusedWithTheRangeNotCut)
+{
+    // Each field typed key by key in either unit system: the box keeps the
+    // whole value, and a value beyond the field's range is refused with it.
+    struct Case {
+        bool imperial;
+        int index;
+        const char *typed;
+        const char *msg; // "" when it passes
+    };
+    const Case cases[] = {
+        {false, 5, "99999", "0 <= Altitudine < 13333"},
+        {false, 5, "13334", "0 <= Altitudine < 13333"},
+        {false, 5, "9999", ""},
+        {true, 5, "99999", "0 <= Altitudine < 43745"},
+        {true, 5, "43744", ""},
+        {false, 0, "999999.999", ""},
+        {true, 0, "20000000", ""},   // 5861 kW, not a tenth of it
+        {true, 0, "3412141635", ""}, // 999999.999 kW
+    };
+    bool running = false, imperial = false;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.imperial ? "imperial " : "SI ") + c.typed);
+        if (!running || imperial != c.imperial) {
+            if (running) {
+                w.reset();
+                testsupport::vStopProgram();
+                testsupport::vEnterProgramFolder(*folder);
+            }
+            open(".", c.imperial);
+            running = true;
+            imperial = c.imperial;
+        }
+        msgs.clear();
+        testsupport::keyIn(txt(c.index), c.typed);
+        EXPECT_EQ(txt(c.index)->text().toStdString(), c.typed);
+        EXPECT_EQ(w->iCheckInput(c.index), *c.msg != '\0');
+        EXPECT_EQ(lastError(), c.msg);
+        if (c.index == 0 && *c.msg == '\0')
+            EXPECT_NEAR(w->selection().flCapFri, flUm2SI(vb::Variant(std::string(c.typed)), UM_POWER_KW), 1e-6);
+    }
+    EXPECT_NEAR(w->selection().flCapFri, 999999.999, 1e-3);
 }

@@ -170,7 +170,8 @@ TEST_F(StartupTest, KeyPressUsesTheSeparatorInUse)
     t.setText("12");
     t.setCursorPosition(2);
     EXPECT_EQ(vChkKeyPress(&t, ','), ',');
-    EXPECT_EQ(vChkKeyPress(&t, '.'), 0);
+    // The other mark is the decimal mark too, shown as the symbol in use.
+    EXPECT_EQ(vChkKeyPress(&t, '.'), ',');
     EXPECT_EQ(vChkKeyPress(&t, '\''), 0xB4);
 }
 
@@ -335,7 +336,7 @@ TEST_F(StartupTest, RegionalSeparatorWinsOverTheSetting)
     vb::ScopedRegional comma(",", ".");
     ASSERT_TRUE(Start());
     EXPECT_EQ(gszDecSep, ",");
-    EXPECT_EQ(stUm[UM_TEMP].szMask, "##0,#");
+    EXPECT_EQ(stUm[UM_TEMP].szMask, "###0,#");
     closeAll();
     vReleaseInstance();
     vb::ScopedRegional none("", "");
@@ -356,3 +357,19 @@ TEST_F(StartupTest, HooksRunInOrder)
 }
 
 } // namespace
+
+TEST_F(StartupTest, LimitsOutsideTheSetupRangeAreNamedAtStart)
+{
+    folder->setCfg("LMTNUMGASEVA", "40000");
+    folder->setCfg("LMTNUMGASCON", "32767.5");
+    folder->setCfg("LMTINFGASEVA", "150");
+    ModalHelper main("FrmMain", [](QWidget *w) { w->close(); });
+    EXPECT_EQ(Main(), 0);
+    ASSERT_TRUE(main.appeared());
+    ASSERT_EQ(msgs.boxes.size(), 1u);
+    EXPECT_EQ(msgs.last().icon, ui::MsgIcon::Critical);
+    EXPECT_EQ(msgs.last().text, "Limiti di selezione fuori dall\u00b4intervallo del setup esteso:\r\n"
+                                "LMTINFGASEVA = 150   (0 - 100)\r\n"
+                                "LMTNUMGASEVA = 40000   (1 - 32767)\r\n"
+                                "LMTNUMGASCON = 32767.5   (1 - 32767)");
+}

@@ -146,13 +146,21 @@ struct MaskCase {
 TEST_F(UnitsTest, MaskBuilder)
 {
     const MaskCase cases[] = {
-        {UM_TEMP, 0, ".", "##0.0", "##0.#", 5},
-        {UM_TEMP, 0, ",", "##0.0", "##0,#", 5},
-        {UM_TEMP, 0, "", "##0.0", "##0#", 5},
-        {UM_THICK, 0, ".", "####0", "####0", 5},
-        {UM_THICK, 1, ".", "###0.0", "###0.#", 6},
-        {UM_VISCOSITY, 1, ",", "###########0.000", "###########0,###", 16},
-        {UM_PCT, 0, ".", "#0", "#0", 2},
+        // A box takes one integer digit more than the largest value of its
+        // kind in the unit shown: a value beyond a field's range is typed in
+        // full (and refused by the window's check), never cut into it.
+        {UM_TEMP, 0, ".", "##0.0", "###0.#", 6},
+        {UM_TEMP, 0, ",", "##0.0", "###0,#", 6},
+        {UM_TEMP, 0, "", "##0.0", "###0#", 5},
+        {UM_TEMP, 1, ".", "##0.0", "####0.#", 7},       // 999.9 °C is 1831.8 F
+        {UM_THICK, 0, ".", "####0", "#####0", 6},
+        {UM_THICK, 1, ".", "###0.0", "####0.#", 7},      // 99999 mm is 3937 in
+        {UM_VISCOSITY, 1, ",", "###########0.000", "############0,###", 17},
+        {UM_PCT, 0, ".", "#0", "##0", 3},
+        {UM_PRESS_KPA, 0, ".", "##0.0", "###0.#", 6},    // 1000 kPa typed whole
+        {UM_DIST, 0, ".", "###0", "####0", 5},           // 99999 m typed whole
+        {UM_DIST, 1, ".", "###0", "#####0", 6},          // 9999 m is 32805 ft
+        {UM_POWER_KW, 1, ".", "######0", "##########0", 11}, // 999999 kW is 3 412 141 635 Btu/h
     };
     for (const MaskCase &c : cases) {
         build(c.imperial, c.sep);
@@ -167,8 +175,8 @@ TEST_F(UnitsTest, MaskBuilder)
     vSetLblTxtUm(&lbl, UM_TEMP, &txt);
     EXPECT_EQ(lbl.text(), "[°C]");
     EXPECT_TRUE(lbl.alignment() & Qt::AlignRight);
-    EXPECT_EQ(ui::tag(&txt), "##0.#");
-    EXPECT_EQ(ui::maxLength(&txt), 5);
+    EXPECT_EQ(ui::tag(&txt), "###0.#");
+    EXPECT_EQ(ui::maxLength(&txt), 6);
 }
 
 TEST_F(UnitsTest, CaptionsAndMessages)

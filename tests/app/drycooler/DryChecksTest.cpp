@@ -40,7 +40,9 @@ TEST_F(DryChecks, EachFieldRefusesWhatLiesOutsideItsBoundsWithTheBoundItApplies)
         {5, "150.1", false, "0 < Max perdita di carico <= 150"},
         {5, "0", false, "0 < Max perdita di carico <= 150"},
         {6, "0", true, ""},
-        {6, "-1", false, "0 <= Altitudine"},
+        {6, "-1", false, "0 <= Altitudine <= 9999"},
+        {6, "9999", true, ""},
+        {6, "10000", false, "0 <= Altitudine <= 9999"},
         {7, "0", false, "0 < Numero minimo di motori"},
         {7, "ab", false, "0 < Numero minimo di motori"},
         {7, "3", true, ""},
@@ -119,7 +121,7 @@ TEST_F(DryChecks, SoundFieldsAreTakenAsTypedAndTheRoadStopsAtTheFirstFailure)
     typeIn(w.get(), "Txt(6)", "-5");
     w->Cmd[101]->click();
     ASSERT_EQ(errors().size(), 1u);
-    EXPECT_EQ(errors()[0], "0 <= Altitudine");
+    EXPECT_EQ(errors()[0], "0 <= Altitudine <= 9999");
     EXPECT_EQ(w->arr.rowCount(), 0);
 }
 

@@ -1,5 +1,6 @@
 // The key filter driven through real text boxes: typed keys and pasted text.
 #include "platform/ui/KeyFilter.h"
+#include "platform/ui/MsgService.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -116,16 +117,28 @@ TEST(KeyFilter, EnterMovesToTheNextFieldAndInsertsNothing)
     EXPECT_TRUE(b->hasFocus());
 }
 
-TEST(KeyFilter, PastedTextIsFilteredByTheMask)
+TEST(KeyFilter, PastedNumberIsReadWholeOrRefusedWhole)
 {
     SepGuard sep(".");
+    ui::ScopedRecordingMsgService msgs;
     QLineEdit box;
     ui::setTag(&box, "###0.##");
     ui::setMaxLength(&box, 7);
     ui::installKeyFilter(&box);
-    QApplication::clipboard()->setText("12a3.4567\r\n");
+    QApplication::clipboard()->setText("1,234.5\r\n");
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box.text(), "123.45");
+    EXPECT_EQ(box.text(), "1234.5");
+    EXPECT_TRUE(msgs.boxes.empty());
+
+    // A letter, or more decimals than the box takes: nothing of it is kept.
+    box.clear();
+    for (const char *text : {"12a3.4", "123.456"}) {
+        msgs.clear();
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box.text(), "") << text;
+        EXPECT_EQ(msgs.boxes.size(), 1u) << text;
+    }
 
     QLineEdit upper;
     ui::setTag(&upper, "X");

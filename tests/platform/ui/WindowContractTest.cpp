@@ -3,6 +3,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/KeyFilter.h"
+#include "platform/ui/MsgService.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -247,15 +248,23 @@ TEST(TextBoxes, EveryPasteRouteGoesThroughTheMask)
              QApplication::sendEvent(t, &drop);
          }},
     };
+    ui::ScopedRecordingMsgService msgs;
     for (const Route &r : routes) {
         QWidget w;
         ui::ControlArray<QLineEdit> txt("Txt");
         QLineEdit *len = ui::addText(txt, 0, &w, 0, 0, 1500, 285, {.maxLength = 7, .mask = "##0.000"});
         QLineEdit *addr = ui::addText(txt, 1, &w, 0, 400, 4000, 285, {.align = Qt::AlignLeft, .maxLength = 100});
         w.show();
+        // A numeric box reads the pasted text whole: a number with either
+        // mark, or nothing at all and a message.
+        msgs.clear();
         QApplication::clipboard()->setText("1e200xy");
         r.paste(len);
-        EXPECT_EQ(len->text().toStdString(), "120") << r.name;
+        EXPECT_EQ(len->text().toStdString(), "") << r.name;
+        EXPECT_EQ(msgs.boxes.size(), 1u) << r.name;
+        QApplication::clipboard()->setText("12,5");
+        r.paste(len);
+        EXPECT_EQ(len->text().toStdString(), "12.5") << r.name;
         QApplication::clipboard()->setText("Via Roma 1\nInterno 2");
         r.paste(addr);
         EXPECT_EQ(addr->text().toStdString(), "Via Roma 1Interno 2") << r.name;
@@ -277,6 +286,8 @@ TEST(TextBoxes, X11SelectionPasteGoesThroughTheMask)
     QApplication::clipboard()->setText("1e200xy", QClipboard::Selection);
     for (int i = 0; i < 200 && QApplication::clipboard()->text(QClipboard::Selection) != "1e200xy"; ++i)
         QTest::qWait(10);
+    ui::ScopedRecordingMsgService msgs;
     QTest::mouseClick(len, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_EQ(len->text().toStdString(), "120");
+    EXPECT_EQ(len->text().toStdString(), "");
+    EXPECT_EQ(msgs.boxes.size(), 1u);
 }

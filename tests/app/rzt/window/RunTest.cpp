@@ -5,7 +5,9 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/vb/Text.h"
+#include "support/UserTyping.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 
 using namespace rzttest;
@@ -172,4 +174,58 @@ TEST_F(RztRun, ChecksBeforeARun)
     clickButton(w.get(), "Cmd(101)");
     EXPECT_DOUBLE_EQ(99.9, w->conf().flUmiRela);
     EXPECT_EQ("99.90", textOf(w.get(), 2));
+}
+
+namespace {
+
+// A configurator's boxes typed key by key in one unit system: each keeps the
+// whole value typed, and a value beyond its field's range is refused with
+// the range rather than cut into it.
+struct LimitCase {
+    int box;
+    const char *typed;
+    const char *msg; // "" when the value passes
+};
+
+} // namespace
+
+class RztTypingLimits : public RztWinFixture {
+protected:
+    void run(bool imperial, const std::vector<LimitCase> &cases)
+    {
+        folder->setCfg("SISTEMA METRICO", imperial ? "1" : "0");
+        Start();
+        auto w = open(true);
+        for (const LimitCase &c : cases) {
+            SCOPED_TRACE(std::to_string(c.box) + " " + c.typed);
+            msgs.boxes.clear();
+            QLineEdit *b = testsupport::childAs<QLineEdit>(w.get(), QStringLiteral("Txt(%1)").arg(c.box));
+            b->setFocus();
+            testsupport::keyIn(b, c.typed);
+            EXPECT_EQ(b->text().toStdString(), c.typed);
+            // The box's check, as "&Calcolo" runs it.
+            EXPECT_EQ(w->bChkTxtErr(c.box), *c.msg != '\0');
+            if (*c.msg == '\0')
+                EXPECT_TRUE(errors().empty()) << lastErr();
+            else
+                EXPECT_EQ(lastErr(), c.msg);
+        }
+        if (imperial)
+            EXPECT_NEAR(w->conf().flCapReqL, 20000000 * 0.29307107 / 1000, 1e-6); // 20 000 000 Btu/h, whole
+    }
+    std::string lastErr() const
+    {
+        const auto e = errors();
+        return e.empty() ? std::string() : e.back();
+    }
+};
+
+TEST_F(RztTypingLimits, SI)
+{
+    run(false, {{3, "99999", "Altitudine compreso tra 0 e 9999"}, {3, "9999", ""}, {100, "999999.999", ""}});
+}
+
+TEST_F(RztTypingLimits, Imperial)
+{
+    run(true, {{3, "99999", "Altitudine compreso tra 0 e 32805"}, {3, "32805", ""}, {100, "20000000", ""}});
 }

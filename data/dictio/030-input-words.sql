@@ -1,0 +1,6 @@
+-- Dictionary rows: what the text boxes of every window say when they refuse
+-- a pasted number or a value outside its field's range.
+INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
+  (300, 'Il testo incollato non e´ un numero. Simbolo decimale:', 'The pasted text is not a number. Decimal symbol:'),
+  (301, 'Il numero non entra nella casella. Cifre intere, decimali:', 'The number does not fit the box. Integer digits, decimals:'),
+  (302, 'Limiti di selezione fuori dall´intervallo del setup esteso:', 'Selection limits outside the range of the extended setup:');
