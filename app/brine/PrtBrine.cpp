@@ -141,11 +141,9 @@ PrtBrine::PrtBrine(QWidget *parent) : PrtLayout(10800, 15800, parent)
         addLine(0, ly, ly == 3120 ? 10445 : 10455, ly);
 }
 
-void PrtBrine::vPrintPage()
+void PrtBrine::vPrintPictures()
 {
-    vPrtForm(this);
     vPrtLogos(Logo0, Logo1);
     if (TechImg && !TechImg->pixmap().isNull())
         prt::printer().paintPicture(TechImg->pixmap().toImage(), 140, 6200, 10130, 5065);
-    vPrtEndDoc();
 }

@@ -88,12 +88,11 @@ void loadRow(PrtLayout *l, int r, int y, bool bold)
     l->addLabel(szPrtKey('F', r, 3).c_str(), 8760, y, 1335, 255, kFont, bold, false, Qt::AlignRight);
 }
 
-void printColdRoomPage(PrtLayout *l)
+// The cold-room sheets always print their logos, under the labels.
+void printColdRoomPictures(PrtLayout *l)
 {
-    vPrtForm(l);
     gbLogoPrt = true;
     vPrtLogos(l->Logo0, l->Logo1);
-    vPrtEndDoc();
 }
 
 } // namespace
@@ -112,7 +111,7 @@ PrtCelCons::PrtCelCons(QWidget *parent) : PrtLayout(11100, 16500, parent)
         addLine(120, y, 10335, y);
 }
 
-void PrtCelCons::vPrintPage() { printColdRoomPage(this); }
+void PrtCelCons::vPrintPictures() { printColdRoomPictures(this); }
 
 PrtCelProc::PrtCelProc(QWidget *parent) : PrtLayout(11100, 16500, parent)
 {
@@ -128,4 +127,4 @@ PrtCelProc::PrtCelProc(QWidget *parent) : PrtLayout(11100, 16500, parent)
         addLine(120, y, 10335, y);
 }
 
-void PrtCelProc::vPrintPage() { printColdRoomPage(this); }
+void PrtCelProc::vPrintPictures() { printColdRoomPictures(this); }

@@ -152,11 +152,9 @@ PrtDryCo::PrtDryCo(QWidget *parent) : PrtLayout(10800, 15800, parent)
         addLine(0, ly, ly == 3720 ? 10445 : 10455, ly);
 }
 
-void PrtDryCo::vPrintPage()
+void PrtDryCo::vPrintPictures()
 {
-    vPrtForm(this);
     vPrtLogos(Logo0, Logo1);
     if (TechImg && !TechImg->pixmap().isNull())
         prt::printer().paintPicture(TechImg->pixmap().toImage(), 140, 6450, 10130, 5065);
-    vPrtEndDoc();
 }

@@ -101,11 +101,9 @@ PrtAeroE::PrtAeroE(QWidget *parent) : PrtLayout(10800, 15800, parent)
         addLine(0, ly, 10455, ly);
 }
 
-void PrtAeroE::vPrintPage()
+void PrtAeroE::vPrintPictures()
 {
-    vPrtForm(this);
     vPrtLogos(Logo0, Logo1);
     if (TechImg && !TechImg->pixmap().isNull())
         prt::printer().paintPicture(TechImg->pixmap().toImage(), 120, 5730, 10130, 5065);
-    vPrtEndDoc();
 }

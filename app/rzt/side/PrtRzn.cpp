@@ -243,13 +243,13 @@ void PrtRZN2::vPlaceDrawings()
 void PrtRZN2::Form_Activate()
 {
     vPlaceDrawings();
+    vPrtLabelsOverPictures(this);
     PrtRzn::Form_Activate();
     Logo2->setHidden(false);
 }
 
-void PrtRZN2::vPrintPage()
+void PrtRZN2::vPrintPictures()
 {
-    vPrtForm(this);
     vPrtLogos(Logo0, Logo1);
     prt::Printer &p = prt::printer();
     const RztDrawBand b = rztPaperBand(p.pageWidth());
@@ -260,7 +260,6 @@ void PrtRZN2::vPrintPage()
     for (const auto &v : views)
         if (!v.img->pixmap().isNull())
             p.paintPicture(v.img->pixmap().toImage(), v.left, b.top, v.width, b.side);
-    vPrtEndDoc();
 }
 
 PrtRZN4::PrtRZN4(QWidget *parent) : PrtRzn("PrtRZN4", 15800, parent)
