@@ -14,9 +14,12 @@ constexpr int kFrameLeft = 60;
 constexpr int kScroll = 195;
 constexpr int kLineEnd = 10455;
 
-// Columns of the table rows.
-constexpr int kCapLeft = 3360, kCapW = 3915;
-constexpr int kUnitLeft = 7320, kUnitW = 795;
+// Columns of the table rows. The captions start left of the section heads'
+// end (a head has a row of its own) so that the longest caption ("Potenza
+// all'albero per ventola (incl. 10% margine)") fits; the unit column holds
+// "Btu/ft2.hK".
+constexpr int kCapLeft = 2520, kCapW = 4515;
+constexpr int kUnitLeft = 7080, kUnitW = 1035;
 constexpr int kLtLeft = 8160, kLtW = 975;
 constexpr int kHtLeft = 9240, kHtW = 975;
 
@@ -93,8 +96,8 @@ void PrtRzn::addHeader()
     addCell("Ute", 120, 960, 1500);
     addCell("Usr", 1920, 960, 3195);
     addCell("PRT", 5100, 960, 3375);
-    addCell("CLI", 120, 1200, 1635);
-    addCell("Cus", 1920, 1200, 6555);
+    addCell("CLI", 120, 1200, 1995);
+    addCell("Cus", 2160, 1200, 6315);
     addCell("Dat", 8520, 1200, 1635);
 }
 
@@ -132,7 +135,8 @@ PrtRZN1::PrtRZN1(QWidget *parent) : PrtRzn("PrtRZN1", 16800, parent)
 {
     ui::place(fraTop, kFrameLeft, 360, 10500, 16800);
     addHead("A", 1680);
-    addCell("A000", kCapLeft, 1680, 5715);
+    // The designation code beside the head A, up to the frame's edge.
+    addCell("A000", 3360, 1680, kLineEnd - 3360);
     addRow("A010", 2040, "012");
     addRow("A020", 2400, "23");
     addRow("A030", 2655, "0123");
