@@ -10,6 +10,7 @@
 namespace {
 
 constexpr double kFont = 9.75;      // "MS Sans Serif" 9.75
+constexpr double kCodeFont = 8.25;  // the designation codes of page 1
 constexpr int kFrameLeft = 60;
 constexpr int kScroll = 195;
 constexpr int kLineEnd = 10455;
@@ -134,9 +135,12 @@ void PrtRzn::Form_Activate()
 PrtRZN1::PrtRZN1(QWidget *parent) : PrtRzn("PrtRZN1", 16800, parent)
 {
     ui::place(fraTop, kFrameLeft, 360, 10500, 16800);
-    addHead("A", 1680);
-    // The designation code beside the head A, up to the frame's edge.
-    addCell("A000", 3360, 1680, kLineEnd - 3360);
+    // The designation codes of the two circuits beside the short head A, up
+    // to the frame's edge and a size smaller, so that the longest pair
+    // ("Sigla dello scambiatore 1535A60041119025WXX(2+2+2+4) /
+    // 1535A60021119025WXX(3+3+4)") is one line.
+    addHead("A", 1680, 1635);
+    addLabel("A000", 1800, 1680, kLineEnd - 1800, 255, kCodeFont);
     addRow("A010", 2040, "012");
     addRow("A020", 2400, "23");
     addRow("A030", 2655, "0123");

@@ -6,6 +6,8 @@
 // the rules, the logos and the drawings.
 #include "RztRoadFixture.h"
 
+#include "app/rzt/side/PrtRzn.h"
+#include "app/rzt/window/RztPrtFill.h"
 #include "support/PaperFit.h"
 
 namespace {
@@ -55,6 +57,26 @@ TEST_P(RztPaper, PagesReadWhole)
             faults << page(*w, "Cmd(1)", "PrtRZN4");
         }
     }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// A calculation just run keeps the designation codes of its two circuits
+// (the history does not): page 1 with the longest codes, four headers on
+// the LT circuit and three on the HT one.
+TEST_P(RztPaper, Page1HoldsTheLongestDesignationCodes)
+{
+    gbStereo = -1;
+    ST_RZT_CONF c = conf(true);
+    c.stCalOut.szSiglaL = "1535A60041119025WXX(2+2+2+4)";
+    c.stCalOut.szSiglaH = "1535A60021119025WXX(3+3+4)";
+    gszCus = testsupport::kLongCustomer;
+    c.szCus = testsupport::kLongCustomer;
+    std::unique_ptr<PrtLayout> lay = rztLayout(1);
+    lay->load();
+    vPrtClear(lay.get());
+    vFillPrtRzn1(*lay, c, stDag, true, RztPrtCaptions{});
+    const QStringList faults = testsupport::printedFaults(
+        lay.get(), QString::fromStdString("PrtRZN1_codes_" + paperCaseName(GetParam())));
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
