@@ -86,8 +86,9 @@ PrtAeroE::PrtAeroE(QWidget *parent) : PrtLayout(10800, 15800, parent)
     vSelTecRow(this, 5, 0, y, kTecVal);
     // Defrost: its description takes the room of the caption cell.
     addLabel("T060", 120, 12360, 1635, 255, kSelFont);
-    addLabel("T062", 1800, 12360, 2355, 255, kSelFont, true, false, Qt::AlignRight);
-    addLabel("T061", 4200, 12360, 975, 255, kSelFont, false, false, Qt::AlignRight);
+    // Room for "Sbrinamento elettrico" in bold before its code "ED".
+    addLabel("T062", 1800, 12360, 2595, 255, kSelFont, true, false, Qt::AlignRight);
+    addLabel("T061", 4440, 12360, 735, 255, kSelFont, false, false, Qt::AlignRight);
     vSelTecRow(this, 6, 1, 12360, kTecVal);
     y = 12840;
     for (int rr : {8, 9}) {

@@ -61,8 +61,11 @@ TEST_P(AerPaper, SheetReadsWhole)
                 chooseItem(&w, "Cmb(2)", "IN series - 10 mm fin pitch"));
     // The longest options but the coil's (its stainless tubes are quoted by
     // the technical office, not selected).
-    for (const char *c : {"Cmb(6)", "Cmb(7)", "Cmb(8)", "Cmb(9)"})
+    for (const char *c : {"Cmb(6)", "Cmb(7)", "Cmb(8)"})
         testsupport::chooseLongest(childAs<QComboBox>(&w, c));
+    // Electric defrost: its description, code and power on the sheet.
+    if (!chooseItem(&w, "Cmb(9)", "Sbrinamento elettrico") && !chooseItem(&w, "Cmb(9)", "Electric"))
+        testsupport::chooseLongest(childAs<QComboBox>(&w, "Cmb(9)"));
     typeIn(&w, "Txt(1)", GetParam().imperial ? "12,6" : "7"); // delta T, 7 K
     leave(&w, "Txt(1)");
     clickButton(&w, "Cmd(101)");
