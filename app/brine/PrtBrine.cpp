@@ -1,5 +1,6 @@
 #include "app/brine/PrtBrine.h"
 
+#include "app/selection/air/AirLayout.h"
 #include "platform/print/Printer.h"
 
 #include <cstdio>
@@ -20,12 +21,24 @@ void row3(PrtLayout *l, char block, int rr, int c, int half, int y)
     l->addLabel(szPrtKey(block, rr, c + 2).c_str(), x + 4080, y, 975, 255, kFont, false, false, Qt::AlignRight);
 }
 
-// An option row: the caption and its description (to the half's end).
+// An option row: the caption ("Alimentazione motoventilatori") and its
+// description ("Nessuno sbrinamento", to the half's end).
 void row2(PrtLayout *l, int rr, int half, int y)
 {
     const int x = half == 0 ? 120 : 5280;
-    l->addLabel(szPrtKey('H', rr, 0).c_str(), x, y, 3195, 255, kFont);
-    l->addLabel(szPrtKey('H', rr, 1).c_str(), x + 3240, y, 1900, 255, kFont);
+    l->addLabel(szPrtKey('H', rr, 0).c_str(), x, y, 2955, 255, kFont);
+    l->addLabel(szPrtKey('H', rr, 1).c_str(), x + 3000, y, 2160, 255, kFont);
+}
+
+// The row of the air temperature and relative humidity: a caption for both
+// names ("Temperatura aria / Umidita' relativa"), a narrow unit and a value
+// for both figures ("68.0 / (68)").
+void rowAir(PrtLayout *l, int half, int y)
+{
+    const int x = half == 0 ? 120 : 5280;
+    l->addLabel("H000", x, y, 3480, 255, kFont);
+    l->addLabel("H001", x + 3525, y, 450, 255, kFont, false, false, Qt::AlignHCenter);
+    l->addLabel("H002", x + 4020, y, 1095, 255, kFont, false, false, Qt::AlignRight);
 }
 
 // A technical row of the left half whose value is a text (defrost, supply):
@@ -43,7 +56,8 @@ void resultRow(PrtLayout *l, int k, int half, int y)
     const int x = half == 0 ? 120 : 5280;
     const std::string c = std::to_string(k);
     l->addLabel(("B00" + c).c_str(), x, y, 3195, 255, kFont);
-    l->addLabel(("B01" + c).c_str(), x + 3240, y, 795, 255, kFont, false, false, Qt::AlignHCenter);
+    // The unit holds "gallUS/h".
+    l->addLabel(("B01" + c).c_str(), x + 3210, y, 855, 255, kFont, false, false, Qt::AlignHCenter);
     l->addLabel(("F01" + c).c_str(), x + 4080, y, 975, 255, kFont, true, false, Qt::AlignRight);
 }
 
@@ -57,8 +71,8 @@ PrtBrine::PrtBrine(QWidget *parent) : PrtLayout(10800, 15800, parent)
     addLabel("Ute", 120, 960, 1500, 255);
     addLabel("Usr", 1920, 960, 3195, 255, kFont, true);
     addLabel("PRT", 5100, 960, 3375, 255, kFont, true);
-    addLabel("CLI", 120, 1200, 1785, 255, kFont);
-    addLabel("Cus", 1920, 1200, 6555, 255, kFont, true);
+    addLabel("CLI", 120, 1200, air::kCliWidth, 255, kFont);
+    addLabel("Cus", air::kCusX, 1200, air::kCusWidth, 255, kFont, true);
     addLabel("Dat", 8520, 1200, 1635, 255, kFont, false, false, Qt::AlignRight);
 
     // Inputs, left | right: required capacity | reserve; air | fluid inlet;
@@ -66,7 +80,10 @@ PrtBrine::PrtBrine(QWidget *parent) : PrtLayout(10800, 15800, parent)
     // conductivity | viscosity; the five options.
     const int in[5][3] = {{1680, 14, 5}, {1965, 0, 1}, {2250, 2, 4}, {2535, 3, 6}, {2820, 7, 8}};
     for (const auto &r : in) {
-        row3(this, 'H', r[1], 0, 0, r[0]);
+        if (r[1] == 0)
+            rowAir(this, 0, r[0]);
+        else
+            row3(this, 'H', r[1], 0, 0, r[0]);
         row3(this, 'H', r[2], 0, 1, r[0]);
     }
     row2(this, 9, 0, 3240);
@@ -136,16 +153,14 @@ PrtBrine::PrtBrine(QWidget *parent) : PrtLayout(10800, 15800, parent)
     row3(this, 'T', 15, 3, 1, y);
 
     for (int k = 0; k < 4; ++k)
-        addLabel(("NO" + std::to_string(k)).c_str(), 120, 14580 + k * 280, 10275, 255, kFont);
+        addLabel(("NO" + std::to_string(k)).c_str(), 120, 14580 + k * 280, 10275, 255, k >= 2 ? air::kSelWarnFont : kFont);
     for (int ly : {1560, 3120, 4200, 5780, 10920, 11340, 12580, 12980, 14500, 15720})
         addLine(0, ly, ly == 3120 ? 10445 : 10455, ly);
 }
 
-void PrtBrine::vPrintPage()
+void PrtBrine::vPrintPictures()
 {
-    vPrtForm(this);
     vPrtLogos(Logo0, Logo1);
     if (TechImg && !TechImg->pixmap().isNull())
         prt::printer().paintPicture(TechImg->pixmap().toImage(), 140, 6200, 10130, 5065);
-    vPrtEndDoc();
 }

@@ -9,6 +9,7 @@ class PrtBrine : public PrtLayout {
     Q_OBJECT
 public:
     explicit PrtBrine(QWidget *parent = nullptr);
-    // The page, the logos, the drawing at (140, 6200), 10130 x 5065 twips.
-    void vPrintPage() override;
+    // The logos and the drawing at (140, 6200), 10130 x 5065 twips, under
+    // the labels.
+    void vPrintPictures() override;
 };

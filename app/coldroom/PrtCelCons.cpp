@@ -13,9 +13,11 @@ void header(PrtLayout *l)
     l->addLabel("Ver", 2760, 480, 2000, 255, kFont);
     l->addLabel("Ute", 120, 960, 1500, 255, kFont);
     l->addLabel("Usr", 1920, 960, 3195, 255, kFont, true);
-    l->addLabel("PRT", 5100, 960, 3375, 255, kFont, true);
-    l->addLabel("Cli", 120, 1200, 1785, 255, kFont);
-    l->addLabel("Cus", 1920, 1200, 6555, 255, kFont, true);
+    // The title takes the room up to the right edge ("Definizione cella di
+    // congelamento"); the customer caption the room of "Customer reference".
+    l->addLabel("PRT", 5100, 960, 5235, 255, kFont, true);
+    l->addLabel("Cli", 120, 1200, 1995, 255, kFont);
+    l->addLabel("Cus", 2160, 1200, 6315, 255, kFont, true);
     l->addLabel("Dat", 8520, 1200, 1635, 255, kFont, false, false, Qt::AlignRight);
 }
 
@@ -25,8 +27,9 @@ void header(PrtLayout *l)
 void roomCell(PrtLayout *l, int row, int col, int half, int y)
 {
     const int x = half == 0 ? 120 : 5280;
-    l->addLabel(szPrtKey('H', row, col).c_str(), x, y, 3195, 255, kFont);
-    l->addLabel(szPrtKey('H', row, col + 2).c_str(), x + 3240, y, 1035, 255, kFont, false, false, Qt::AlignRight);
+    l->addLabel(szPrtKey('H', row, col).c_str(), x, y, 2955, 255, kFont);
+    // Wide enough for the volume of a large room in ft3 ("254265.570").
+    l->addLabel(szPrtKey('H', row, col + 2).c_str(), x + 3000, y, 1275, 255, kFont, false, false, Qt::AlignRight);
     l->addLabel(szPrtKey('H', row, col + 1).c_str(), x + 4320, y, 700, 255, kFont, false, false, Qt::AlignCenter);
 }
 
@@ -74,8 +77,9 @@ void roomAndProduct(PrtLayout *l, bool freezing)
 void conditions(PrtLayout *l, int y, int rows)
 {
     for (int r = 0; r < rows; ++r, y += kRow) {
-        l->addLabel(szPrtKey('B', r, 0).c_str(), 120, y, 6195, 255, kFont);
-        l->addLabel(szPrtKey('B', r, 1).c_str(), 6360, y, 2355, 255, kFont, false, false, Qt::AlignCenter);
+        l->addLabel(szPrtKey('B', r, 0).c_str(), 120, y, 6075, 255, kFont);
+        // Wide enough for the room type ("Conservazione del fresco").
+        l->addLabel(szPrtKey('B', r, 1).c_str(), 6240, y, 2475, 255, kFont, false, false, Qt::AlignCenter);
         l->addLabel(szPrtKey('B', r, 2).c_str(), 8760, y, 1575, 255, kFont, false, false, Qt::AlignRight);
     }
 }
@@ -88,12 +92,11 @@ void loadRow(PrtLayout *l, int r, int y, bool bold)
     l->addLabel(szPrtKey('F', r, 3).c_str(), 8760, y, 1335, 255, kFont, bold, false, Qt::AlignRight);
 }
 
-void printColdRoomPage(PrtLayout *l)
+// The cold-room sheets always print their logos, under the labels.
+void printColdRoomPictures(PrtLayout *l)
 {
-    vPrtForm(l);
     gbLogoPrt = true;
     vPrtLogos(l->Logo0, l->Logo1);
-    vPrtEndDoc();
 }
 
 } // namespace
@@ -112,7 +115,7 @@ PrtCelCons::PrtCelCons(QWidget *parent) : PrtLayout(11100, 16500, parent)
         addLine(120, y, 10335, y);
 }
 
-void PrtCelCons::vPrintPage() { printColdRoomPage(this); }
+void PrtCelCons::vPrintPictures() { printColdRoomPictures(this); }
 
 PrtCelProc::PrtCelProc(QWidget *parent) : PrtLayout(11100, 16500, parent)
 {
@@ -128,4 +131,4 @@ PrtCelProc::PrtCelProc(QWidget *parent) : PrtLayout(11100, 16500, parent)
         addLine(120, y, 10335, y);
 }
 
-void PrtCelProc::vPrintPage() { printColdRoomPage(this); }
+void PrtCelProc::vPrintPictures() { printColdRoomPictures(this); }

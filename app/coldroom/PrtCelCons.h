@@ -9,12 +9,12 @@ class PrtCelCons : public PrtLayout {
     Q_OBJECT
 public:
     explicit PrtCelCons(QWidget *parent = nullptr);
-    void vPrintPage() override;
+    void vPrintPictures() override;
 };
 
 class PrtCelProc : public PrtLayout {
     Q_OBJECT
 public:
     explicit PrtCelProc(QWidget *parent = nullptr);
-    void vPrintPage() override;
+    void vPrintPictures() override;
 };

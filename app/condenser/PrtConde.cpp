@@ -114,11 +114,9 @@ void PrtConde::Form_Activate()
     Logo1->setHidden(!gbLogoPrt);
 }
 
-void PrtConde::vPrintPage()
+void PrtConde::vPrintPictures()
 {
-    vPrtForm(this);
     vPrtLogos(Logo0, Logo1);
     if (TechImg && !TechImg->pixmap().isNull())
         prt::printPicture(TechImg->pixmap().toImage(), prt::printer(), 140, 6500, 10130, 5065);
-    vPrtEndDoc();
 }

@@ -10,9 +10,9 @@ class PrtConde : public PrtLayout {
 public:
     explicit PrtConde(QWidget *parent = nullptr);
 
-    // "&Stampa": the page, the logos when asked, the drawing at its print
-    // place, the end of the document.
-    void vPrintPage() override;
+    // The logos when asked and the drawing at its print place, under the
+    // labels.
+    void vPrintPictures() override;
 
 protected:
     void Form_Activate() override;

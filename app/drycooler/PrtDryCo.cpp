@@ -1,5 +1,6 @@
 #include "app/drycooler/PrtDryCo.h"
 
+#include "app/selection/air/AirLayout.h"
 #include "platform/print/Printer.h"
 
 #include <string>
@@ -30,14 +31,24 @@ void row2(PrtLayout *l, char block, int rr, int c, int v, int half, int y)
     l->addLabel(szPrtKey(block, rr, c + v).c_str(), x + 3240, y, 1815, 255, kFont);
 }
 
-// A row of three cells whose value is a long text (a mixture, a supply):
-// a narrower caption and unit, the value in the wide value cell.
+// An option row: the caption ("Alimentazione motoventilatori") and its
+// description ("Copper / aluminium", to the half's end).
+void optRow(PrtLayout *l, int rr, int half, int y)
+{
+    const int x = halfX(half);
+    l->addLabel(szPrtKey('H', rr, 0).c_str(), x, y, 2955, 255, kFont);
+    l->addLabel(szPrtKey('H', rr, 1).c_str(), x + 3000, y, 2160, 255, kFont);
+}
+
+// A row of three cells whose value is a long text (a mixture, "Glicole
+// etilenico 10%"; a supply): a narrower caption ("Fluido - Glicole
+// etilenico") and unit, the value in a wide value cell.
 void row3Wide(PrtLayout *l, char block, int rr, int c, int half, int y)
 {
     const int x = halfX(half);
-    l->addLabel(szPrtKey(block, rr, c).c_str(), x, y, 2655, 255, kFont);
-    l->addLabel(szPrtKey(block, rr, c + 1).c_str(), x + 2700, y, 495, 255, kFont, false, false, Qt::AlignHCenter);
-    l->addLabel(szPrtKey(block, rr, c + 2).c_str(), x + 3240, y, 1815, 255, kFont, false, false, Qt::AlignRight);
+    l->addLabel(szPrtKey(block, rr, c).c_str(), x, y, 2550, 255, kFont);
+    l->addLabel(szPrtKey(block, rr, c + 1).c_str(), x + 2595, y, 300, 255, kFont, false, false, Qt::AlignHCenter);
+    l->addLabel(szPrtKey(block, rr, c + 2).c_str(), x + 2940, y, 2115, 255, kFont, false, false, Qt::AlignRight);
 }
 
 // A result row: caption B00k, unit B01k, value F01k.
@@ -46,7 +57,8 @@ void resultRow(PrtLayout *l, int k, int half, int y)
     const int x = halfX(half);
     const std::string c = std::to_string(k);
     l->addLabel(("B00" + c).c_str(), x, y, 3195, 255, kFont);
-    l->addLabel(("B01" + c).c_str(), x + 3240, y, 795, 255, kFont, false, false, Qt::AlignHCenter);
+    // The unit holds "gallUS/h".
+    l->addLabel(("B01" + c).c_str(), x + 3210, y, 855, 255, kFont, false, false, Qt::AlignHCenter);
     l->addLabel(("F01" + c).c_str(), x + 4080, y, 975, 255, kFont, true, false, Qt::AlignRight);
 }
 
@@ -60,8 +72,8 @@ PrtDryCo::PrtDryCo(QWidget *parent) : PrtLayout(10800, 15800, parent)
     addLabel("Ute", 120, 960, 1500, 255);
     addLabel("Usr", 1920, 960, 3195, 255, kFont, true);
     addLabel("PRT", 5100, 960, 3375, 255, kFont, true);
-    addLabel("Cli", 120, 1200, 1785, 255, kFont);
-    addLabel("Cus", 1920, 1200, 6555, 255, kFont, true);
+    addLabel("Cli", 120, 1200, air::kCliWidth, 255, kFont);
+    addLabel("Cus", air::kCusX, 1200, air::kCusWidth, 255, kFont, true);
     addLabel("Dat", 8520, 1200, 1635, 255, kFont, false, false, Qt::AlignRight);
 
     // Inputs, left | right: required capacity; air | fluid inlet; outlet or
@@ -76,9 +88,9 @@ PrtDryCo::PrtDryCo(QWidget *parent) : PrtLayout(10800, 15800, parent)
             row3(this, 'H', r[1], 0, 0, r[0]);
         row3(this, 'H', r[2], 0, 1, r[0]);
     }
-    row2(this, 'H', 13, 0, 1, 0, 3840);
-    row2(this, 'H', 14, 0, 1, 1, 3840);
-    row2(this, 'H', 15, 0, 1, 0, 4125);
+    optRow(this, 13, 0, 3840);
+    optRow(this, 14, 1, 3840);
+    optRow(this, 15, 0, 4125);
     // The air flow of the technical block.
     row2(this, 'T', 0, 3, 2, 1, 4125);
 
@@ -114,11 +126,13 @@ PrtDryCo::PrtDryCo(QWidget *parent) : PrtLayout(10800, 15800, parent)
     addLabel("P003", 5280, 11170, 5055, 240, kFont);
     addLabel("P013", 5280, 11410, 5055, 220, kFont);
 
-    // Technical data.
+    // Technical data: the weight row between the rules at 11160 and 11640,
+    // three rows up to the rule at 12600, the others after it, each row
+    // clear of the rules.
     int y = 11295;
     row3(this, 'T', 0, 0, 0, y);
     row3(this, 'T', 2, 0, 1, y);
-    y += kRow;
+    y = 11760;
     row2(this, 'T', 2, 3, 2, 0, y);
     row3(this, 'T', 3, 0, 1, y);
     y += kRow;
@@ -127,7 +141,7 @@ PrtDryCo::PrtDryCo(QWidget *parent) : PrtLayout(10800, 15800, parent)
     y += kRow;
     row3(this, 'T', 5, 0, 0, y);
     row3(this, 'T', 8, 0, 1, y);
-    y += kRow;
+    y = 12720;
     row3(this, 'T', 8, 3, 0, y);
     row3(this, 'T', 9, 0, 1, y);
     y += kRow;
@@ -147,16 +161,15 @@ PrtDryCo::PrtDryCo(QWidget *parent) : PrtLayout(10800, 15800, parent)
     row3(this, 'T', 17, 3, 1, y);
 
     for (int k : {0, 2, 3})
-        addLabel(("NO" + std::to_string(k)).c_str(), 120, k == 0 ? 14840 : k == 2 ? 15120 : 15420, 10275, 255, kFont);
+        addLabel(("NO" + std::to_string(k)).c_str(), 120, k == 0 ? 14840 : k == 2 ? 15120 : 15420, 10275, 255,
+                 k >= 2 ? air::kSelWarnFont : kFont);
     for (int ly : {1560, 3720, 4440, 6060, 11160, 11640, 12600, 14440, 15720})
         addLine(0, ly, ly == 3720 ? 10445 : 10455, ly);
 }
 
-void PrtDryCo::vPrintPage()
+void PrtDryCo::vPrintPictures()
 {
-    vPrtForm(this);
     vPrtLogos(Logo0, Logo1);
     if (TechImg && !TechImg->pixmap().isNull())
         prt::printer().paintPicture(TechImg->pixmap().toImage(), 140, 6450, 10130, 5065);
-    vPrtEndDoc();
 }

@@ -10,6 +10,7 @@ class PrtDryCo : public PrtLayout {
     Q_OBJECT
 public:
     explicit PrtDryCo(QWidget *parent = nullptr);
-    // The page, the logos, the drawing at (140, 6450), 10130 x 5065 twips.
-    void vPrintPage() override;
+    // The logos and the drawing at (140, 6450), 10130 x 5065 twips, under
+    // the labels.
+    void vPrintPictures() override;
 };

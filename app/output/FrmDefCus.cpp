@@ -32,7 +32,7 @@ FrmDefCus::FrmDefCus(QWidget *parent) : ui::Form(parent)
     const int places[3][4] = {{2820, 360, 6195, 315}, {1560, 780, 7455, 315}, {1560, 1200, 7455, 315}};
     for (int i = 0; i < 3; ++i)
         ui::addText(Txt, i, Frm, places[i][0], places[i][1], places[i][2], places[i][3],
-                    {.align = Qt::AlignLeft, .maxLength = 100, .selectOnEntry = false});
+                    {.align = Qt::AlignLeft, .maxLength = i == 0 ? kCustomerMax : 100, .selectOnEntry = false});
     Txt[2]->hide(); // the second note is never shown
 }
 

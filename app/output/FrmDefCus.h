@@ -10,6 +10,11 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
 
+// The longest customer reference the print dialogs take: what the narrowest
+// customer box of the sheets holds on paper in capitals (the order form's
+// slot column, 9 points).
+inline constexpr int kCustomerMax = 40;
+
 class FrmDefCus : public ui::Form {
     Q_OBJECT
 public:

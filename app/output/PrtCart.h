@@ -9,6 +9,8 @@ public:
     explicit PrtCart(QWidget *parent = nullptr);
     // The page and its lines, no logo.
     void vPrintPage() override;
+    // The order form prints no picture.
+    void vPrintPictures() override {}
 
     QLabel *Logo2 = nullptr; // the sub-brand logo
 

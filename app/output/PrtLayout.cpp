@@ -1,6 +1,7 @@
 #include "app/output/PrtLayout.h"
 
 #include <cstdio>
+#include <vector>
 
 #include <QGroupBox>
 #include <QImageReader>
@@ -124,10 +125,14 @@ void PrtLayout::vCmdClick(int index)
 void PrtLayout::vPrintPage()
 {
     vPrtForm(this);
+    vPrtEndDoc();
+}
+
+void PrtLayout::vPrintPictures()
+{
     vPrtLogos(Logo0, Logo1);
     if (TechImg)
         prt::printPictureControl(TechImg, prt::printer());
-    vPrtEndDoc();
 }
 
 std::string szPrtKey(char block, int row, int col)
@@ -159,6 +164,25 @@ void vPrtWhiteLabels(QWidget *form)
     }
 }
 
+void vPrtLabelsOverPictures(QWidget *form)
+{
+    std::vector<QLabel *> pictures;
+    for (QLabel *l : form->findChildren<QLabel *>())
+        if (!isCaptionLabel(l))
+            pictures.push_back(l);
+    for (QLabel *pic : pictures)
+        pic->lower();
+    for (QLabel *l : form->findChildren<QLabel *>()) {
+        if (!isCaptionLabel(l))
+            continue;
+        bool onPicture = false;
+        for (const QLabel *pic : pictures)
+            onPicture = onPicture || (pic->parentWidget() == l->parentWidget() && pic->geometry().intersects(l->geometry()));
+        if (onPicture)
+            l->setAutoFillBackground(false);
+    }
+}
+
 void vPrtFormInit(PrtLayout *layout)
 {
     ui::place(layout, 0, 0, ui::widthTwips(layout), kFormHeight);
@@ -169,6 +193,7 @@ void vPrtFormInit(PrtLayout *layout)
     layout->fraTop->setPalette(pal);
     layout->fraTop->setAutoFillBackground(true);
     vPrtWhiteLabels(layout);
+    vPrtLabelsOverPictures(layout);
     QScrollBar *sb = layout->VScroll1;
     const QSignalBlocker block(sb);
     ui::place(sb, ui::leftTwips(sb), 0, ui::widthTwips(sb), kFormHeight);
@@ -204,7 +229,8 @@ void vPrtForm(PrtLayout *layout)
         }
     }
     p.setPdfFolder(szReportDir());
-    prt::printLayout(layout, p);
+    // The pictures first: the texts lie over the drawing, as in the preview.
+    prt::printLayout(layout, p, [layout] { layout->vPrintPictures(); });
 }
 
 void vPrtLogos(const QLabel *logo0, const QLabel *logo1)

@@ -47,9 +47,14 @@ public:
     // Writes a label's caption when the label exists.
     void setLbl(const std::string &key, const std::string &text) const;
 
-    // The "&Stampa" step: the page, the logos, the technical picture, the end
-    // of the document. Layouts with their own print step override it.
+    // The "&Stampa" step: the page (vPrtForm: the pictures, then the labels
+    // and lines over them) and the end of the document. Layouts with their
+    // own print step override it.
     virtual void vPrintPage();
+    // The pictures of the page, drawn before the labels: the logos (when
+    // gbLogoPrt) and the technical picture at its place. Layouts that print
+    // their pictures elsewhere on paper override it.
+    virtual void vPrintPictures();
 
 protected:
     void Form_Load() override;
@@ -64,13 +69,16 @@ std::string szPrtKey(char block, int row, int col);
 void vPrtClear(PrtLayout *layout);
 // No border and a white background for every label of the form.
 void vPrtWhiteLabels(QWidget *form);
+// The preview as the paper shows it: every picture under the labels and
+// lines of its frame, and no background on a label that lies on a picture.
+void vPrtLabelsOverPictures(QWidget *form);
 // Load-time set-up of the preview: height, frame, labels, scroll bar.
 void vPrtFormInit(PrtLayout *layout);
 // Moves the form's frames by the scroll bar's change; returns the new value.
 int16_t iPrtScroll(QWidget *form, QScrollBar *scroll, int16_t iPrev);
-// Prints the layout's visible labels and lines on the preferred printer (or
-// the current one when the preferred is not installed); the caller adds the
-// pictures and ends the document.
+// Prints the layout's pictures (vPrintPictures) and then its visible labels
+// and lines over them, on the preferred printer (or the current one when the
+// preferred is not installed); the caller ends the document.
 void vPrtForm(PrtLayout *layout);
 // The two logos, when gbLogoPrt is set.
 void vPrtLogos(const QLabel *logo0, const QLabel *logo1);

@@ -8,7 +8,7 @@ class PrtAeroE : public PrtLayout {
     Q_OBJECT
 public:
     explicit PrtAeroE(QWidget *parent = nullptr);
-    // The page, the two logos (when gbLogoPrt) and the drawing at its place
-    // on paper.
-    void vPrintPage() override;
+    // The two logos (when gbLogoPrt) and the drawing at its place on paper,
+    // under the labels.
+    void vPrintPictures() override;
 };

@@ -157,7 +157,8 @@ void MyForm::build()
     MyImage->setFocusPolicy(Qt::StrongFocus);
     MyImage->hide();
 
-    txtNote = ui::addControl<QPlainTextEdit>(fraStampa, "txtNote", 3660, 180, 2475, 285);
+    // Right of the customer box, which holds a reference of 40 capitals.
+    txtNote = ui::addControl<QPlainTextEdit>(fraStampa, "txtNote", 5100, 180, 2475, 285);
     txtNote->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont noteFont(QStringLiteral("Arial"));
@@ -170,7 +171,7 @@ void MyForm::build()
     TrayIcon = named(fraStampa, "TrayIcon", "", 6480, 45, 480);
     TrayIcon->hide();
 
-    txtCustomer = ui::addText(fraStampa, "txtCustomer", 1140, 180, 2475, 285,
+    txtCustomer = ui::addText(fraStampa, "txtCustomer", 1140, 180, 3915, 285,
                               {.align = Qt::AlignLeft, .maxLength = 0});
     txtProject = ui::addText(fraStampa, "txtProject", 1140, 780, 6435, 285,
                              {.align = Qt::AlignLeft, .maxLength = 0});
@@ -184,7 +185,7 @@ void MyForm::build()
     imgLogo->setScaledContents(true);
     imgLogo->setPixmap(logoPicture());
 
-    value(lblOutPutB, 1, fraStampa, 1140, 480, 915, Qt::AlignLeft);
+    value(lblOutPutB, 1, fraStampa, 1140, 480, 1455, Qt::AlignLeft); // the date, "13/12/2026"
     label(lblOutput, 2, fraStampa, "Progetto", 180, 780, 915);
     label(lblOutput, 1, fraStampa, "Data", 180, 480, 915);
     label(lblOutput, 0, fraStampa, "Cliente", 180, 180, 915);
@@ -256,8 +257,8 @@ void MyForm::buildBase()
     label(lblOutput, 4, b, "Tipo aletta", 180, 420, 1515);
     // The fin geometry's name is long: it takes the middle of the row, and
     // the fin type and the standard marker stand at its right end.
-    value(lblOutPutB, 4, b, 1740, 420, 1875, Qt::AlignLeft);
-    value(lblOutPutB, 68, b, 3660, 420, 4860, Qt::AlignLeft)->hide();
+    value(lblOutPutB, 4, b, 1740, 420, 2055, Qt::AlignLeft); // "36.6  X  31.7  Staggered"
+    value(lblOutPutB, 68, b, 3840, 420, 4680, Qt::AlignLeft)->hide();
     lbltipoaletta = named(b, "lbltipoaletta", "", 8565, 420, 975);
     lblCalcStd = named(b, "lblCalcStd", "", 9555, 420, 615);
     label(lblOutput, 5, b, "Tipo tubo", 180, 720, 1515);
@@ -288,7 +289,7 @@ void MyForm::buildBase()
     value(lblOutPutB, 22, b, 2820, 2700, 1455, Qt::AlignLeft);
     label(lblOutput, 50, b, "Profondità STD", 5580, 2700, 1275)->hide();
     value(lblOutPutB, 50, b, 6900, 2700, 615)->hide();
-    label(lblOutput, 52, b, "Peso appr.", 7620, 2700, 1215)->hide();
+    label(lblOutput, 52, b, "Peso appr.", 7620, 2700, 1455)->hide(); // "Approx. weight"
     value(lblOutPutB, 66, b, 9555, 2700, 810)->hide();
 
     // Air side and fluid side.

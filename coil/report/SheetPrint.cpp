@@ -84,6 +84,11 @@ void printSheetPage(MyForm &f, prt::Printer &p)
     f.VScroll1->setValue(0);
     const int windowWidth = ui::widthTwips(&f);
     prt::setUpLayoutPage(p, windowWidth);
+    // The pictures first, so that no text lies under one.
+    p.paintPicture(f.imgLogo->pixmap().toImage(), kLogoLeft, kLogoTop, kLogoWidth, kLogoHeight);
+    if (!f.MyImage->isHidden() && !f.MyImage->pixmap().isNull())
+        p.paintPicture(f.MyImage->pixmap().toImage(), ui::leftTwips(f.MyImage), ui::topTwips(f.MyImage),
+                       ui::widthTwips(f.MyImage), ui::heightTwips(f.MyImage));
 
     for (QWidget *w : f.findChildren<QWidget *>()) {
         if (w->objectName().startsWith(QLatin1String("mnu")))
@@ -96,24 +101,21 @@ void printSheetPage(MyForm &f, prt::Printer &p)
         const QPoint origin(ui::leftTwips(container), ui::topTwips(container));
         if (auto *box = qobject_cast<QLineEdit *>(w)) {
             useFontOf(box, p);
-            p.printText(origin.x() + ui::leftTwips(box), origin.y() + ui::topTwips(box), box->text().toStdString());
+            p.printText(origin.x() + ui::leftTwips(box), origin.y() + ui::topTwips(box), box->text().toStdString(),
+                        ui::widthTwips(box), ui::heightTwips(box));
         } else if (auto *note = qobject_cast<QPlainTextEdit *>(w)) {
             printNote(note, origin, windowWidth, p);
         } else if (auto *l = qobject_cast<QLabel *>(w)) {
             if (!l->pixmap().isNull() || l->text().isEmpty())
                 continue;
             useFontOf(l, p);
-            p.printText(origin.x() + ui::leftTwips(l), origin.y() + ui::topTwips(l), l->text().toStdString());
+            p.printText(origin.x() + ui::leftTwips(l), origin.y() + ui::topTwips(l), l->text().toStdString(),
+                        ui::widthTwips(l), ui::heightTwips(l));
         } else if (auto *line = qobject_cast<prt::LayoutLine *>(w)) {
             p.line(origin.x() + line->x1(), origin.y() + line->y1(), origin.x() + line->x2(),
                    origin.y() + line->y2());
         }
     }
-
-    p.paintPicture(f.imgLogo->pixmap().toImage(), kLogoLeft, kLogoTop, kLogoWidth, kLogoHeight);
-    if (!f.MyImage->isHidden() && !f.MyImage->pixmap().isNull())
-        p.paintPicture(f.MyImage->pixmap().toImage(), ui::leftTwips(f.MyImage), ui::topTwips(f.MyImage),
-                       ui::widthTwips(f.MyImage), ui::heightTwips(f.MyImage));
 }
 
 prt::Printer &sheetPrinter()

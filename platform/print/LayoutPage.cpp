@@ -71,9 +71,11 @@ void setUpLayoutPage(Printer &p, int formWidthTw)
     p.scaleTop = 0;
 }
 
-void printLayout(QWidget *form, Printer &p)
+void printLayout(QWidget *form, Printer &p, const std::function<void()> &underlay)
 {
     setUpLayoutPage(p, ui::widthTwips(form));
+    if (underlay)
+        underlay();
     const auto controls = form->findChildren<QWidget *>();
     for (QWidget *w : controls) {
         if (isCaptionLabel(w)) {
@@ -87,7 +89,8 @@ void printLayout(QWidget *form, Printer &p)
             p.font.size = f.pointSizeF() > 0 ? f.pointSizeF() : 8.25;
             const std::string caption = l->text().toStdString();
             if (!caption.empty())
-                p.printText(c.x() + ui::leftTwips(w), c.y() + ui::topTwips(w), caption);
+                p.printText(c.x() + ui::leftTwips(w), c.y() + ui::topTwips(w), caption, ui::widthTwips(w),
+                            ui::heightTwips(w));
         } else if (auto *line = qobject_cast<LayoutLine *>(w)) {
             if (!containerVisible(w, form) || w->isHidden())
                 continue;

@@ -4,6 +4,7 @@
 // left-aligned text at the label's left edge; alignment, width, word wrap,
 // borders and colours exist only on screen.
 #include <QWidget>
+#include <functional>
 
 #include "platform/print/Printer.h"
 #include "platform/ui/Twips.h"
@@ -37,9 +38,10 @@ private:
 void setUpLayoutPage(Printer &p, int formWidthTw);
 
 // Prints the visible labels and lines of the form, in its control order, at
-// container place + control place; the caller adds the pictures and ends the
-// document. Sets up the page first.
-void printLayout(QWidget *form, Printer &p);
+// container place + control place, each caption with its label's box; the
+// caller ends the document. Sets up the page first, then draws `underlay`
+// (the pictures), so that the texts and lines lie over the pictures.
+void printLayout(QWidget *form, Printer &p, const std::function<void()> &underlay = {});
 
 // Prints a picture control's picture stretched into its place (container
 // place + control place); nothing for a control without a picture.

@@ -57,7 +57,7 @@ public:
     double pageWidth() const override { return width_; }
     double pageHeight() const override { return height_; }
 
-    void text(double x, double y, const std::string &text, const TextFont &font) override
+    void text(double x, double y, const std::string &text, const TextFont &font, const QRectF &) override
     {
         if (!ok_)
             return;
@@ -135,7 +135,7 @@ public:
     }
     double pageWidth() const override { return rec_.pageWidth; }
     double pageHeight() const override { return rec_.pageHeight; }
-    void text(double x, double y, const std::string &text, const TextFont &font) override
+    void text(double x, double y, const std::string &text, const TextFont &font, const QRectF &cell) override
     {
         Recorder::Item it;
         it.kind = Recorder::Kind::Text;
@@ -144,6 +144,7 @@ public:
         it.y = y;
         it.text = text;
         it.font = font;
+        it.cell = cell;
         doc().items.push_back(it);
     }
     void line(double x1, double y1, double x2, double y2) override
@@ -183,13 +184,60 @@ private:
     size_t index_ = 0;
 };
 
+// The recorder's copy of a document that also goes to the device: the device
+// draws it, the recorder notes it; the page is the device's.
+class TeeSurface : public PageSurface {
+public:
+    TeeSurface(std::unique_ptr<PageSurface> device, Recorder &rec, const std::string &name)
+        : device_(std::move(device)), record_(rec, name)
+    {
+    }
+    double pageWidth() const override { return device_->pageWidth(); }
+    double pageHeight() const override { return device_->pageHeight(); }
+    void text(double x, double y, const std::string &text, const TextFont &font, const QRectF &cell) override
+    {
+        device_->text(x, y, text, font, cell);
+        record_.text(x, y, text, font, cell);
+    }
+    void line(double x1, double y1, double x2, double y2) override
+    {
+        device_->line(x1, y1, x2, y2);
+        record_.line(x1, y1, x2, y2);
+    }
+    void picture(const QImage &image, const QRectF &rect) override
+    {
+        device_->picture(image, rect);
+        record_.picture(image, rect);
+    }
+    void newPage() override
+    {
+        device_->newPage();
+        record_.newPage();
+    }
+    bool finish(std::string &error) override
+    {
+        std::string ignored;
+        record_.finish(ignored);
+        return device_->finish(error);
+    }
+    void abandon() override
+    {
+        record_.abandon();
+        device_->abandon();
+    }
+
+private:
+    std::unique_ptr<PageSurface> device_;
+    RecordingSurface record_;
+};
+
 // A document that cannot be made: draws nothing and fails at its end.
 class FailedSurface : public PageSurface {
 public:
     explicit FailedSurface(std::string why) : why_(std::move(why)) {}
     double pageWidth() const override { return 11906; }
     double pageHeight() const override { return 16838; }
-    void text(double, double, const std::string &, const TextFont &) override {}
+    void text(double, double, const std::string &, const TextFont &, const QRectF &) override {}
     void line(double, double, double, double) override {}
     void picture(const QImage &, const QRectF &) override {}
     void newPage() override {}
@@ -254,25 +302,26 @@ PageSurface &Printer::surface()
     drawn_ = false;
     pdfPath_.clear();
     failedDetail_.clear();
-    if (recorder_) {
+    if (!toDevice()) {
         surface_ = std::make_unique<RecordingSurface>(*recorder_, device_);
     } else if (device_ == kPdfDevice) {
         pdfPath_ = newPdfPath(pdfFolder_);
         if (pdfPath_.empty()) {
             surface_ = std::make_unique<FailedSurface>("Impossibile creare la cartella dei report");
             failedDetail_ = QDir(qs(pdfFolder_.empty() ? std::string(".") : pdfFolder_)).absolutePath().toStdString();
-            return *surface_;
+        } else {
+            // The document is made in memory and reaches its file only whole.
+            auto buffer = std::make_unique<QBuffer>();
+            buffer->open(QIODevice::WriteOnly);
+            auto pdf = std::make_unique<QPdfWriter>(buffer.get());
+            setA4Portrait(*pdf, true);
+            pdf->setResolution(1200);
+            pdf->setCreator(QStringLiteral("Varnel32"));
+            const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+            const double w = mm.width() / 25.4 * kTwipsPerInch;
+            const double h = mm.height() / 25.4 * kTwipsPerInch;
+            surface_ = std::make_unique<PainterSurface>(std::move(pdf), w, h, std::move(buffer), pdfPath_);
         }
-        auto buffer = std::make_unique<QBuffer>();
-        buffer->open(QIODevice::WriteOnly);
-        auto pdf = std::make_unique<QPdfWriter>(buffer.get());
-        setA4Portrait(*pdf, true);
-        pdf->setResolution(1200);
-        pdf->setCreator(QStringLiteral("Varnel32"));
-        const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-        const double w = mm.width() / 25.4 * kTwipsPerInch;
-        const double h = mm.height() / 25.4 * kTwipsPerInch;
-        surface_ = std::make_unique<PainterSurface>(std::move(pdf), w, h, std::move(buffer), pdfPath_);
     } else {
         auto p = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(qs(device_)), QPrinter::HighResolution);
         setA4Portrait(*p, false);
@@ -281,6 +330,8 @@ PageSurface &Printer::surface()
         const double h = paint.height() * kTwipsPerInch;
         surface_ = std::make_unique<PainterSurface>(std::move(p), w, h);
     }
+    if (recorder_ && recorder_->alsoToDevice)
+        surface_ = std::make_unique<TeeSurface>(std::move(surface_), *recorder_, device_);
     return *surface_;
 }
 
@@ -290,7 +341,13 @@ double Printer::pageHeight() { return surface().pageHeight(); }
 void Printer::printText(double x, double y, const std::string &text)
 {
     drawn_ = true;
-    surface().text(x - scaleLeft, y - scaleTop, text, font);
+    surface().text(x - scaleLeft, y - scaleTop, text, font, QRectF());
+}
+
+void Printer::printText(double x, double y, const std::string &text, double cellWidth, double cellHeight)
+{
+    drawn_ = true;
+    surface().text(x - scaleLeft, y - scaleTop, text, font, QRectF(x - scaleLeft, y - scaleTop, cellWidth, cellHeight));
 }
 
 void Printer::line(double x1, double y1, double x2, double y2)
@@ -316,15 +373,18 @@ EndDocResult Printer::endDoc()
     r.ok = surface_->finish(r.error);
     r.detail = failedDetail_;
     failedDetail_.clear();
-    const bool pdf = !recorder_ && device_ == kPdfDevice;
+    const bool pdf = toDevice() && device_ == kPdfDevice;
     surface_.reset();
     // A PDF that failed was never put in place: the name stays free, or
     // keeps what it held.
     if (pdf) {
-        if (r.ok)
+        if (r.ok) {
             r.pdfPath = pdfPath_;
-        else if (r.detail.empty())
+            if (recorder_ && !recorder_->documents.empty())
+                recorder_->documents.back().file = pdfPath_;
+        } else if (r.detail.empty()) {
             r.detail = pdfPath_;
+        }
     }
     pdfPath_.clear();
     return r;

@@ -29,7 +29,9 @@ public:
     virtual ~PageSurface() = default;
     virtual double pageWidth() const = 0;  // twips
     virtual double pageHeight() const = 0; // twips
-    virtual void text(double x, double y, const std::string &text, const TextFont &font) = 0;
+    // `cell` is the box the text was laid out for (a label's place and size),
+    // empty when the text has none.
+    virtual void text(double x, double y, const std::string &text, const TextFont &font, const QRectF &cell) = 0;
     virtual void line(double x1, double y1, double x2, double y2) = 0;
     virtual void picture(const QImage &image, const QRectF &rect) = 0;
     virtual void newPage() = 0;
@@ -49,6 +51,7 @@ public:
         double x = 0, y = 0;   // text: position; line: start; picture: top-left
         double x2 = 0, y2 = 0; // line: end; picture: bottom-right
         std::string text;
+        QRectF cell;           // text: the box it was laid out for, empty when none
         TextFont font;
         QSize pictureSize; // size in pixels of the picture drawn
     };
@@ -57,10 +60,14 @@ public:
         std::vector<Item> items;
         int pages = 1;
         bool ended = false;
+        std::string file; // the PDF file written beside the recorder, or ""
     };
 
     double pageWidth = 11906;  // A4 portrait, twips
     double pageHeight = 16838;
+    // When set, every document also goes to the device as without a recorder
+    // (a PDF file for "PDF"), and the page size is the device's.
+    bool alsoToDevice = false;
     std::vector<Document> documents;
 
     const Document &last() const { return documents.back(); }
@@ -111,6 +118,8 @@ public:
 
     // Drawing, in the scale's coordinates (twips).
     void printText(double x, double y, const std::string &text);
+    // The same, for a text laid out in a box of cellWidth x cellHeight at (x, y).
+    void printText(double x, double y, const std::string &text, double cellWidth, double cellHeight);
     void line(double x1, double y1, double x2, double y2);
     // Draws the picture stretched into the rectangle (x, y, width, height).
     void paintPicture(const QImage &image, double x, double y, double w, double h);
@@ -128,6 +137,7 @@ public:
 
 private:
     PageSurface &surface();
+    bool toDevice() const { return !recorder_ || recorder_->alsoToDevice; }
 
     std::string device_;
     std::string pdfFolder_ = "Report";

@@ -4,6 +4,7 @@
 #include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
+#include "app/output/FrmDefCus.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
@@ -35,7 +36,7 @@ FrmRztPrt::FrmRztPrt(QWidget *parent) : ui::Form(parent)
     const int places[3][4] = {{2820, 360, 6195, 315}, {1560, 780, 7455, 315}, {1560, 1200, 7455, 315}};
     for (int i = 0; i < 3; ++i)
         ui::addText(Txt, i, Frm, places[i][0], places[i][1], places[i][2], places[i][3],
-                    {.align = Qt::AlignLeft, .maxLength = 100, .selectOnEntry = false});
+                    {.align = Qt::AlignLeft, .maxLength = i == 0 ? kCustomerMax : 100, .selectOnEntry = false});
     QFont normal = Frm->font();
     normal.setBold(false);
     for (QWidget *w : Frm->findChildren<QWidget *>())

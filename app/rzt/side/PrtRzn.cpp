@@ -10,13 +10,17 @@
 namespace {
 
 constexpr double kFont = 9.75;      // "MS Sans Serif" 9.75
+constexpr double kCodeFont = 8.25;  // the designation codes of page 1
 constexpr int kFrameLeft = 60;
 constexpr int kScroll = 195;
 constexpr int kLineEnd = 10455;
 
-// Columns of the table rows.
-constexpr int kCapLeft = 3360, kCapW = 3915;
-constexpr int kUnitLeft = 7320, kUnitW = 795;
+// Columns of the table rows. The captions start left of the section heads'
+// end (a head has a row of its own) so that the longest caption ("Potenza
+// all'albero per ventola (incl. 10% margine)") fits; the unit column holds
+// "Btu/ft2.hK".
+constexpr int kCapLeft = 2520, kCapW = 4515;
+constexpr int kUnitLeft = 7080, kUnitW = 1035;
 constexpr int kLtLeft = 8160, kLtW = 975;
 constexpr int kHtLeft = 9240, kHtW = 975;
 
@@ -93,8 +97,8 @@ void PrtRzn::addHeader()
     addCell("Ute", 120, 960, 1500);
     addCell("Usr", 1920, 960, 3195);
     addCell("PRT", 5100, 960, 3375);
-    addCell("CLI", 120, 1200, 1635);
-    addCell("Cus", 1920, 1200, 6555);
+    addCell("CLI", 120, 1200, 1995);
+    addCell("Cus", 2160, 1200, 6315);
     addCell("Dat", 8520, 1200, 1635);
 }
 
@@ -131,8 +135,12 @@ void PrtRzn::Form_Activate()
 PrtRZN1::PrtRZN1(QWidget *parent) : PrtRzn("PrtRZN1", 16800, parent)
 {
     ui::place(fraTop, kFrameLeft, 360, 10500, 16800);
-    addHead("A", 1680);
-    addCell("A000", kCapLeft, 1680, 5715);
+    // The designation codes of the two circuits beside the short head A, up
+    // to the frame's edge and a size smaller, so that the longest pair
+    // ("Sigla dello scambiatore 1535A60041119025WXX(2+2+2+4) /
+    // 1535A60021119025WXX(3+3+4)") is one line.
+    addHead("A", 1680, 1635);
+    addLabel("A000", 1800, 1680, kLineEnd - 1800, 255, kCodeFont);
     addRow("A010", 2040, "012");
     addRow("A020", 2400, "23");
     addRow("A030", 2655, "0123");
@@ -243,13 +251,13 @@ void PrtRZN2::vPlaceDrawings()
 void PrtRZN2::Form_Activate()
 {
     vPlaceDrawings();
+    vPrtLabelsOverPictures(this);
     PrtRzn::Form_Activate();
     Logo2->setHidden(false);
 }
 
-void PrtRZN2::vPrintPage()
+void PrtRZN2::vPrintPictures()
 {
-    vPrtForm(this);
     vPrtLogos(Logo0, Logo1);
     prt::Printer &p = prt::printer();
     const RztDrawBand b = rztPaperBand(p.pageWidth());
@@ -260,7 +268,6 @@ void PrtRZN2::vPrintPage()
     for (const auto &v : views)
         if (!v.img->pixmap().isNull())
             p.paintPicture(v.img->pixmap().toImage(), v.left, b.top, v.width, b.side);
-    vPrtEndDoc();
 }
 
 PrtRZN4::PrtRZN4(QWidget *parent) : PrtRzn("PrtRZN4", 15800, parent)

@@ -62,9 +62,8 @@ public:
 
     // The band of the drawings as last laid out on screen.
     const RztDrawBand &screenBand() const { return band_; }
-    // The page, the two logos, the three drawings in their band, the end of
-    // the document.
-    void vPrintPage() override;
+    // The two logos and the three drawings in their band, under the labels.
+    void vPrintPictures() override;
 
 protected:
     void Form_Activate() override;

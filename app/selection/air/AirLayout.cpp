@@ -13,6 +13,8 @@ constexpr int kCapX[2] = {120, 5280};
 constexpr int kValX[2] = {3360, 8520};
 constexpr int kUnitX[2] = {4200, 9360};
 constexpr int kH = 255;
+// Right end of the frame's rules.
+constexpr int kFrameEnd = 10455;
 
 void cell(PrtLayout *l, const std::string &key, int x, int y, int w, Qt::Alignment a = Qt::AlignLeft)
 {
@@ -35,8 +37,8 @@ void vSelHeader(PrtLayout *l, int iPrtWidth)
     l->addLabel("Ute", 120, 960, 1500, kH, kSelFont);
     l->addLabel("Usr", 1920, 960, 3195, kH, kSelFont, true);
     l->addLabel("PRT", 5100, 960, iPrtWidth, kH, kSelFont, true);
-    l->addLabel("Cli", 120, 1200, 1755, kH, kSelFont);
-    l->addLabel("Cus", 1920, 1200, 6555, kH, kSelFont, true);
+    l->addLabel("Cli", 120, 1200, kCliWidth, kH, kSelFont);
+    l->addLabel("Cus", kCusX, 1200, kCusWidth, kH, kSelFont, true);
     l->addLabel("Dat", 8520, 1200, 1635, kH, kSelFont, false, false, Qt::AlignRight);
 }
 
@@ -46,13 +48,17 @@ void vSelRow(PrtLayout *l, int half, int y, const std::string &szCap, const std:
     const int extra = iValWidth - 795;
     cell(l, szCap, kCapX[half], y, 3195);
     cell(l, szVal, kValX[half], y, iValWidth, Qt::AlignHCenter);
-    cell(l, szUnit, kUnitX[half] + extra, y, 975 - extra, Qt::AlignRight);
+    // The right half's unit reaches the frame's edge ("ft3/min" beside a
+    // wide value).
+    const int ux = kUnitX[half] + extra;
+    cell(l, szUnit, ux, y, half == 1 ? kFrameEnd - ux : 975 - extra, Qt::AlignRight);
 }
 
 void vSelWideRow(PrtLayout *l, int half, int y, const std::string &szCap, const std::string &szVal)
 {
     cell(l, szCap, kCapX[half], y, 3195);
-    cell(l, szVal, kValX[half], y, 1815);
+    // The right half's value reaches the frame's edge ("Copper / aluminium").
+    cell(l, szVal, kValX[half], y, half == 1 ? kFrameEnd - kValX[half] : 1815);
 }
 
 void vSelTecRow(PrtLayout *l, int rr, int half, int y, int iValWidth)
@@ -74,6 +80,11 @@ void vSelDimGrid(PrtLayout *l, int y)
     }
 }
 
-void vSelNote(PrtLayout *l, const std::string &szKey, int y) { cell(l, szKey, 120, y, 10335); }
+void vSelNote(PrtLayout *l, const std::string &szKey, int y)
+{
+    // The warnings NO2 and NO3 are smaller than the notes of the customer.
+    const bool warning = szKey == "NO2" || szKey == "NO3";
+    l->addLabel(szKey.c_str(), 120, y, 10335, kH, warning ? kSelWarnFont : kSelFont);
+}
 
 } // namespace air

@@ -13,16 +13,26 @@ namespace air {
 inline constexpr double kSelFont = 9.75;
 // Distance of two rows, twips.
 inline constexpr int kSelRow = 285;
+// The customer row of the header band: "Riferimento Cliente" / "Customer
+// reference" in its caption cell, the customer (40 capitals) after it, the
+// date on the right.
+inline constexpr int kCliWidth = 1995;
+inline constexpr int kCusX = 2160;
+inline constexpr int kCusWidth = 6315;
+// Font size of the two warnings about fan speed controllers (points): the
+// longest of them, in Italian, is one line of the page at this size.
+inline constexpr double kSelWarnFont = 8.25;
 
 // The header band: Ver, Ute, Usr, PRT (of the given width), Cli, Cus, Dat.
 void vSelHeader(PrtLayout *l, int iPrtWidth);
 // A row of one half (0 left, 1 right) at height y: the caption cell
 // (3195 wide, left), the value cell (795, centred) and the unit cell (975,
-// right). An empty key leaves its cell out. A wider value cell takes its
-// room from the unit cell.
+// right; in the right half up to the frame's edge). An empty key leaves its
+// cell out. A wider value cell takes its room from the unit cell.
 void vSelRow(PrtLayout *l, int half, int y, const std::string &szCap, const std::string &szVal,
              const std::string &szUnit, int iValWidth = 795);
-// A caption and a wide value cell (1815, left) in one half.
+// A caption and a wide value cell (1815, left; in the right half up to the
+// frame's edge) in one half.
 void vSelWideRow(PrtLayout *l, int half, int y, const std::string &szCap, const std::string &szVal);
 // A technical row "T rr c": caption c, value c + 2, unit c + 1 (c 0 for the
 // left half, 3 for the right), as the technical block fills them.
@@ -31,7 +41,8 @@ void vSelTecRow(PrtLayout *l, int rr, int half, int y, int iValWidth = 795);
 // per half), each dimension a pair of cells (letter centred, value right).
 // Row 3 has six cells.
 void vSelDimGrid(PrtLayout *l, int y);
-// A full-width label (notes), 10335 wide.
+// A full-width label (notes), 10335 wide; the warnings NO2 and NO3 in the
+// smaller font kSelWarnFont.
 void vSelNote(PrtLayout *l, const std::string &szKey, int y);
 
 } // namespace air

@@ -14,6 +14,7 @@
 #include "platform/vb/Regional.h"
 #include "support/ModalHelper.h"
 #include "support/ProgramFolder.h"
+#include "support/RecorderScope.h"
 
 namespace {
 
@@ -243,4 +244,59 @@ TEST_F(PrtLayoutTest, PdfThatCannotBeWrittenIsReported)
     EXPECT_EQ(msg.last().icon, ui::MsgIcon::Critical);
     EXPECT_EQ(msg.last().text, "Stampa non riuscita: Impossibile creare la cartella dei report " +
                                    folder.file("Report").toStdString() + " (PDF)");
+}
+
+namespace {
+
+// A layout whose drawing overlaps a result row and an empty dimension cell,
+// as the product sheets place them.
+class DrawingPrt : public PrtLayout {
+public:
+    DrawingPrt()
+    {
+        addLabel("B006", 120, 1200, 3195, 255);
+        addTechImg(360, 1000, 4000, 2000);
+        addLabel("Q000", 600, 1500, 840, 255);
+        addLabel("H000", 300, 4000, 4000, 255);
+        addLine(0, 1100, 10455, 1100);
+        QImage img(40, 20, QImage::Format_RGB32);
+        img.fill(Qt::gray);
+        TechImg->setPixmap(QPixmap::fromImage(img));
+    }
+};
+
+} // namespace
+
+TEST_F(PrtLayoutTest, DrawingLiesUnderTheLabelsOnPaperAndInThePreview)
+{
+    DrawingPrt lay;
+    lay.load();
+    vPrtClear(&lay);
+    lay.setLbl("B006", "Temperatura evaporazione");
+    lay.setLbl("H000", "Temperatura aria");
+    gbLogoPrt = true;
+    testsupport::RecorderScope scope;
+    lay.Cmd[1]->click();
+
+    // Paper: the pictures first, then every text and line over them.
+    const auto &items = scope.recorder().last().items;
+    size_t lastPicture = 0, firstOther = items.size();
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].kind == prt::Recorder::Kind::Picture)
+            lastPicture = i;
+        else
+            firstOther = std::min(firstOther, i);
+    }
+    ASSERT_EQ(scope.recorder().pictures().size(), 3u); // two logos and the drawing
+    EXPECT_LT(lastPicture, firstOther);
+    EXPECT_NE(scope.recorder().findText("Temperatura evaporazione"), nullptr);
+
+    // Preview: the drawing is the lowest control of its frame; a label on it
+    // has no background (no white bar, filled or empty), one beside it has.
+    const QObjectList kids = lay.fraTop->children();
+    for (const char *key : {"B006", "Q000", "H000"})
+        EXPECT_LT(kids.indexOf(lay.TechImg), kids.indexOf(lay.lbl(key))) << key;
+    EXPECT_FALSE(lay.lbl("B006")->autoFillBackground());
+    EXPECT_FALSE(lay.lbl("Q000")->autoFillBackground());
+    EXPECT_TRUE(lay.lbl("H000")->autoFillBackground());
 }

@@ -10,6 +10,7 @@
 #include "platform/print/LayoutPage.h"
 #include "platform/print/Printer.h"
 #include "support/DiskFull.h"
+#include "support/RecorderScope.h"
 
 using prt::Recorder;
 
@@ -58,15 +59,7 @@ struct SmallLayout {
     }
 };
 
-struct RecorderScope {
-    Recorder rec;
-    RecorderScope() { prt::printer().setRecorder(&rec); }
-    ~RecorderScope()
-    {
-        prt::printer().killDoc();
-        prt::printer().setRecorder(nullptr);
-    }
-};
+using testsupport::RecorderScope;
 
 } // namespace
 
@@ -77,7 +70,7 @@ TEST(LayoutPage, VisibleLabelsAndLinesAtTheirPlacesCentredOnA4)
     prt::printLayout(&lay.form, prt::printer());
     prt::printer().endDoc();
 
-    const Recorder &rec = scope.rec;
+    const Recorder &rec = scope.recorder();
     ASSERT_EQ(rec.documents.size(), 1u);
     EXPECT_TRUE(rec.last().ended);
     // (11906 - 11000) / 2 = 453 twips from the printer's origin.
@@ -121,10 +114,10 @@ TEST(LayoutPage, PictureControlPrintsStretchedIntoItsPlace)
     ui::place(img, 600, 3000, 4500, 3000);
 
     prt::printLayout(&form, prt::printer()); // an image is not a caption
-    EXPECT_TRUE(scope.rec.texts().empty());
+    EXPECT_TRUE(scope.recorder().texts().empty());
     prt::printPictureControl(img, prt::printer());
     prt::printer().endDoc();
-    const auto pics = scope.rec.pictures();
+    const auto pics = scope.recorder().pictures();
     ASSERT_EQ(pics.size(), 1u);
     EXPECT_DOUBLE_EQ(pics[0].x, 600);
     EXPECT_DOUBLE_EQ(pics[0].y, 360 + 3000);
@@ -176,6 +169,41 @@ TEST(Printer, PdfDeviceWritesAFileInTheReportFolderWithTheTexts)
     const auto r2 = p.endDoc();
     ASSERT_TRUE(r2.ok);
     EXPECT_NE(r2.pdfPath, r.pdfPath);
+}
+
+TEST(Printer, RecorderBesideTheDeviceNotesThePdfsTextsWithTheirBoxes)
+{
+    QTemporaryDir tmp;
+    prt::Printer p;
+    p.setDeviceName("PDF");
+    p.setPdfFolder(tmp.path().toStdString());
+    RecorderScope scope(p, true);
+    SmallLayout lay;
+    QImage logo(30, 10, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    prt::printLayout(&lay.form, p, [&] { p.paintPicture(logo, 300, 350, 2250, 850); });
+    const prt::EndDocResult r = p.endDoc();
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(r.pdfPath)));
+
+    const Recorder &rec = scope.recorder();
+    ASSERT_EQ(rec.documents.size(), 1u);
+    EXPECT_TRUE(rec.last().ended);
+    // The underlay comes first, the texts carry their label's box.
+    ASSERT_FALSE(rec.last().items.empty());
+    EXPECT_EQ(rec.last().items.front().kind, Recorder::Kind::Picture);
+    const auto *t = rec.findText("12.5");
+    ASSERT_NE(t, nullptr);
+    const double left = (11906.0 - 11000) / 2;
+    EXPECT_NEAR(t->cell.left(), left + 6000, 1);
+    EXPECT_NEAR(t->cell.top(), 360 + 1200, 1);
+    EXPECT_NEAR(t->cell.width(), 1500, 1);
+    EXPECT_NEAR(t->cell.height(), 255, 1);
+
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {QString::fromStdString(r.pdfPath), "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(pdftotext.readAllStandardOutput()).contains("Temperatura"));
 }
 
 TEST(Printer, PdfIntoAFolderThatCannotBeMadeFails)

@@ -1,0 +1,86 @@
+// The three pages of the RZT sheet on paper, in Italian and English, SI and
+// imperial: a saved two-circuit calculation (the longest designation code)
+// recalled and printed on pages 1 and 2, a one-circuit one with the
+// mass-flow option on page 4, with the longest customer texts; every text
+// whole, inside its box and the printable area, clear of the other texts,
+// the rules, the logos and the drawings.
+#include "RztRoadFixture.h"
+
+#include "app/rzt/side/PrtRzn.h"
+#include "app/rzt/window/RztPrtFill.h"
+#include "support/PaperFit.h"
+
+namespace {
+
+class RztPaper : public RztRoadFixture, public ::testing::WithParamInterface<testsupport::PaperCase> {
+protected:
+    void vBeforeStart() override
+    {
+        folder->setCfg("LINGUA", GetParam().lingua);
+        folder->setCfg("SISTEMA METRICO", GetParam().imperial ? "1" : "0");
+    }
+    // The page `layout` reached by the dialog's button `page`, printed and judged.
+    QStringList page(FrmRztConfg &w, const char *button, const char *layout)
+    {
+        QStringList faults;
+        bool shown = false;
+        testsupport::ModalHelper h(layout, [&](QWidget *d) {
+            shown = true;
+            faults = testsupport::printedFaults(d, QString::fromUtf8(layout) + "_" +
+                                                       QString::fromStdString(paperCaseName(GetParam())));
+            testsupport::clickButton(d, "Cmd(0)");
+        });
+        testsupport::ModalHelper dlg("FrmRztPrt", [button](QWidget *p) {
+            typeIn(p, "Txt(0)", testsupport::kLongCustomer);
+            typeIn(p, "Txt(1)", testsupport::kLongNote);
+            testsupport::clickButton(p, button);
+        });
+        testsupport::clickButton(&w, "Cmd(1)");
+        if (!shown)
+            faults << QString::fromUtf8(layout) + ": not shown";
+        return faults;
+    }
+};
+
+TEST_P(RztPaper, PagesReadWhole)
+{
+    QStringList faults;
+    for (bool two : {true, false}) {
+        const int32_t key = save(two);
+        ASSERT_GT(key, 0);
+        auto w = open(two);
+        pick(*w, key, "Cmd(3)");
+        if (two) {
+            faults << page(*w, "Cmd(0)", "PrtRZN1");
+            faults << page(*w, "Cmd(1)", "PrtRZN2");
+        } else {
+            faults << page(*w, "Cmd(1)", "PrtRZN4");
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// A calculation just run keeps the designation codes of its two circuits
+// (the history does not): page 1 with the longest codes, four headers on
+// the LT circuit and three on the HT one.
+TEST_P(RztPaper, Page1HoldsTheLongestDesignationCodes)
+{
+    gbStereo = -1;
+    ST_RZT_CONF c = conf(true);
+    c.stCalOut.szSiglaL = "1535A60041119025WXX(2+2+2+4)";
+    c.stCalOut.szSiglaH = "1535A60021119025WXX(3+3+4)";
+    gszCus = testsupport::kLongCustomer;
+    c.szCus = testsupport::kLongCustomer;
+    std::unique_ptr<PrtLayout> lay = rztLayout(1);
+    lay->load();
+    vPrtClear(lay.get());
+    vFillPrtRzn1(*lay, c, stDag, true, RztPrtCaptions{});
+    const QStringList faults = testsupport::printedFaults(
+        lay.get(), QString::fromStdString("PrtRZN1_codes_" + paperCaseName(GetParam())));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paper, RztPaper, ::testing::ValuesIn(testsupport::kPaperCases),
+                         [](const auto &info) { return testsupport::paperCaseName(info.param); });
+
+} // namespace

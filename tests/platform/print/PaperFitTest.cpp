@@ -1,0 +1,117 @@
+// The paper check itself: a small page printed to PDF beside the recorder,
+// with one fault of each kind it must name, and a clean page it must pass.
+#include <QFrame>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/print/LayoutPage.h"
+#include "platform/print/Printer.h"
+#include "support/PaperFit.h"
+#include "support/RecorderScope.h"
+
+namespace {
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, int l, int t, int w)
+{
+    auto *lb = new QLabel(text, parent);
+    lb->setObjectName(QString::fromLatin1(name));
+    ui::place(lb, l, t, w, 255);
+    QFont f = lb->font();
+    f.setPointSizeF(9.75);
+    lb->setFont(f);
+    return lb;
+}
+
+struct Page {
+    QWidget form;
+    QFrame *fra;
+    Page()
+    {
+        ui::place(&form, 0, 0, 11000, 8415);
+        fra = new QFrame(&form);
+        ui::place(fra, 0, 360, 11000, 16000);
+    }
+    // Prints the page to PDF beside a recorder; `over` draws after the texts.
+    QStringList faults(const std::function<void(prt::Printer &)> &over = {})
+    {
+        QTemporaryDir tmp;
+        prt::Printer p;
+        p.setDeviceName("PDF");
+        p.setPdfFolder(tmp.path().toStdString());
+        testsupport::RecorderScope scope(p, true);
+        prt::printLayout(&form, p);
+        if (over)
+            over(p);
+        const prt::EndDocResult r = p.endDoc();
+        EXPECT_TRUE(r.ok) << r.error;
+        return testsupport::paperFaults(scope.recorder().last(), QString::fromStdString(r.pdfPath),
+                                        testsupport::shownCaptions(&form));
+    }
+};
+
+// Whether a fault names `what` (one of its "|"-separated wordings).
+bool names(const QStringList &faults, const QString &what)
+{
+    for (const QString &f : faults)
+        for (const QString &w : what.split(QLatin1Char('|')))
+            if (f.contains(w))
+                return true;
+    return false;
+}
+
+TEST(PaperFit, CleanPagePasses)
+{
+    Page page;
+    label(page.fra, "H000", "Temperatura aria", 300, 1200, 3000);
+    label(page.fra, "H002", "12.5", 3400, 1200, 800);
+    new prt::LayoutLine(page.fra, 0, 1560, 10455, 1560);
+    const QStringList f = page.faults();
+    EXPECT_TRUE(f.isEmpty()) << f.join('\n').toStdString();
+}
+
+TEST(PaperFit, EachFaultIsNamed)
+{
+    struct Case {
+        const char *fault;
+        std::function<void(Page &)> make;
+        std::function<void(prt::Printer &)> over;
+    };
+    QImage pic(20, 20, QImage::Format_RGB32);
+    pic.fill(Qt::gray);
+    const Case cases[] = {
+        {"runs into the next text",
+         [](Page &p) {
+             label(p.fra, "Cli", "Riferimento Cliente", 120, 1200, 1400);
+             label(p.fra, "Cus", "Cliente", 120 + 1890, 1200, 3000); // no gap after the caption
+         },
+         {}},
+        {"wide, its box",
+         [](Page &p) { label(p.fra, "T002", "107.000 kg di peso", 300, 1200, 600); }, {}},
+        {"leaves the printable area",
+         [](Page &p) { label(p.fra, "NO2", QString(60, QLatin1Char('W')), 120, 1200, 20000); }, {}},
+        {"strikes through",
+         [](Page &p) {
+             label(p.fra, "T030", "Capacita' circuito", 300, 1200, 3000);
+             new prt::LayoutLine(p.fra, 0, 1320, 10455, 1320);
+         },
+         {}},
+        {"lies under a picture",
+         [](Page &p) { label(p.fra, "B006", "Temperatura evaporazione", 300, 1200, 3000); },
+         [pic](prt::Printer &pr) { pr.paintPicture(pic, 0, 1000, 6000, 2000); }},
+        {"overlaps",
+         [](Page &p) {
+             label(p.fra, "A", "Shaft power per ventola", 300, 1200, 3000);
+             label(p.fra, "B", "kW", 1000, 1200, 800);
+         },
+         {}},
+    };
+    for (const Case &c : cases) {
+        Page page;
+        c.make(page);
+        const QStringList f = page.faults(c.over);
+        EXPECT_TRUE(names(f, QString::fromLatin1(c.fault))) << c.fault << "\n" << f.join('\n').toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,277 @@
+#include "support/PaperFit.h"
+
+#include "support/RecorderScope.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QWidget>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
+
+namespace testsupport {
+
+namespace {
+
+constexpr double kTwipsPerPoint = 20.0;
+// What a word box may pass its text's box, or touch another text, by: the
+// anti-aliased edge of a glyph and the rounding of the PDF's coordinates.
+constexpr double kSlack = 12;
+
+// The text without blanks, the fonts' ligatures back to their letters.
+QString compact(const QString &s)
+{
+    static const std::pair<char16_t, const char *> ligatures[] = {
+        {0xFB00, "ff"}, {0xFB01, "fi"}, {0xFB02, "fl"}, {0xFB03, "ffi"}, {0xFB04, "ffl"}};
+    QString out;
+    for (QChar c : s) {
+        if (c.isSpace())
+            continue;
+        bool lig = false;
+        for (const auto &[code, letters] : ligatures)
+            if (c.unicode() == code) {
+                out += QLatin1String(letters);
+                lig = true;
+            }
+        if (!lig)
+            out += c;
+    }
+    return out;
+}
+
+QString where(const QRectF &r)
+{
+    return QStringLiteral("(%1, %2)-(%3, %4) tw")
+        .arg(std::lround(r.left()))
+        .arg(std::lround(r.top()))
+        .arg(std::lround(r.right()))
+        .arg(std::lround(r.bottom()));
+}
+
+// One printed text with the words of the page that carry it.
+struct Placed {
+    const prt::Recorder::Item *item = nullptr;
+    size_t order = 0;
+    std::vector<QRectF> boxes;
+    QRectF extent;
+};
+
+// The words of `text` drawn at its place: on its line (tops within a third
+// of the font's height), from its left edge rightwards, as long as they spell
+// the text. A word that spells the rest of the text and more is a text glued
+// to the next one.
+Placed locate(const prt::Recorder::Item &it, size_t order, const std::vector<PdfWord> &words, QStringList &faults)
+{
+    Placed p;
+    p.item = &it;
+    p.order = order;
+    const QString target = compact(QString::fromStdString(it.text));
+    const double em = it.font.size * kTwipsPerPoint;
+    std::vector<const PdfWord *> line;
+    for (const PdfWord &w : words)
+        if (w.page == it.page && std::abs(w.box.top() - it.y) <= em / 3 && w.box.left() >= it.x - em / 2)
+            line.push_back(&w);
+    std::sort(line.begin(), line.end(), [](const PdfWord *a, const PdfWord *b) { return a->box.left() < b->box.left(); });
+    // The first word starts at the text's left edge.
+    QString got;
+    size_t k = 0;
+    while (k < line.size() && std::abs(line[k]->box.left() - it.x) > em / 2)
+        ++k;
+    for (; k < line.size() && got.size() < target.size(); ++k) {
+        const QString w = line[k]->text;
+        const QString rest = target.mid(got.size());
+        if (rest.startsWith(w)) {
+            got += w;
+            p.boxes.push_back(line[k]->box);
+        } else if (w.startsWith(rest)) {
+            got += rest;
+            p.boxes.push_back(line[k]->box);
+            faults << QStringLiteral("\"%1\" runs into the next text (\"%2\" at %3)")
+                          .arg(QString::fromStdString(it.text), w, where(line[k]->box));
+        } else {
+            break;
+        }
+    }
+    if (got != target)
+        faults << QStringLiteral("\"%1\" did not reach the page whole: \"%2\" read at %3")
+                      .arg(QString::fromStdString(it.text), got, where(QRectF(it.x, it.y, 1, 1)));
+    for (const QRectF &b : p.boxes)
+        p.extent = p.extent.isNull() ? b : p.extent.united(b);
+    return p;
+}
+
+bool meet(const QRectF &a, const QRectF &b)
+{
+    return a.adjusted(kSlack, kSlack, -kSlack, -kSlack).intersects(b.adjusted(kSlack, kSlack, -kSlack, -kSlack));
+}
+
+} // namespace
+
+std::vector<PdfWord> pdfWords(const QString &path, QSizeF *pageSize)
+{
+    std::vector<PdfWord> out;
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return out;
+    QXmlStreamReader xml(p.readAllStandardOutput());
+    int page = -1;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = xml.attributes();
+        if (xml.name() == QLatin1String("page")) {
+            ++page;
+            if (page == 0 && pageSize)
+                *pageSize = QSizeF(a.value(QLatin1String("width")).toDouble() * kTwipsPerPoint,
+                                   a.value(QLatin1String("height")).toDouble() * kTwipsPerPoint);
+        } else if (xml.name() == QLatin1String("word")) {
+            PdfWord w;
+            w.page = page;
+            const double x0 = a.value(QLatin1String("xMin")).toDouble() * kTwipsPerPoint;
+            const double y0 = a.value(QLatin1String("yMin")).toDouble() * kTwipsPerPoint;
+            const double x1 = a.value(QLatin1String("xMax")).toDouble() * kTwipsPerPoint;
+            const double y1 = a.value(QLatin1String("yMax")).toDouble() * kTwipsPerPoint;
+            w.box = QRectF(QPointF(x0, y0), QPointF(x1, y1));
+            w.text = compact(xml.readElementText());
+            out.push_back(w);
+        }
+    }
+    return out;
+}
+
+QStringList paperFaults(const prt::Recorder::Document &doc, const QString &pdfPath, const QStringList &captions)
+{
+    QStringList faults;
+    QSizeF page;
+    const std::vector<PdfWord> words = pdfWords(pdfPath, &page);
+    if (words.empty() || page.isEmpty())
+        return {QStringLiteral("no words read from ") + pdfPath};
+
+    // Every caption the layout shows went to the printer whole.
+    std::vector<QString> printed;
+    for (const auto &it : doc.items)
+        if (it.kind == prt::Recorder::Kind::Text)
+            printed.push_back(QString::fromStdString(it.text));
+    for (const QString &c : captions)
+        if (std::find(printed.begin(), printed.end(), c) == printed.end())
+            faults << QStringLiteral("\"%1\" is shown but was not printed").arg(c);
+
+    std::vector<Placed> texts;
+    for (size_t i = 0; i < doc.items.size(); ++i) {
+        const auto &it = doc.items[i];
+        if (it.kind == prt::Recorder::Kind::Text && !compact(QString::fromStdString(it.text)).isEmpty())
+            texts.push_back(locate(it, i, words, faults));
+    }
+
+    const QRectF printable(kPrintableMargin, kPrintableMargin, page.width() - 2 * kPrintableMargin,
+                           page.height() - 2 * kPrintableMargin);
+    for (const Placed &t : texts) {
+        if (t.boxes.empty())
+            continue;
+        const QString name = QString::fromStdString(t.item->text);
+        const QRectF &cell = t.item->cell;
+        if (!cell.isEmpty() && (t.extent.right() > cell.right() + kSlack || t.extent.bottom() > cell.bottom() + kSlack))
+            faults << QStringLiteral("\"%1\" is %2 wide, its box %3: drawn %4 in %5")
+                          .arg(name)
+                          .arg(std::lround(t.extent.right() - cell.left()))
+                          .arg(std::lround(cell.width()))
+                          .arg(where(t.extent), where(cell));
+        if (!printable.contains(t.extent))
+            faults << QStringLiteral("\"%1\" leaves the printable area: %2").arg(name, where(t.extent));
+        for (size_t j = t.order + 1; j < doc.items.size(); ++j) {
+            const auto &pic = doc.items[j];
+            if (pic.kind == prt::Recorder::Kind::Picture && pic.page == t.item->page &&
+                meet(t.extent, QRectF(QPointF(pic.x, pic.y), QPointF(pic.x2, pic.y2))))
+                faults << QStringLiteral("\"%1\" lies under a picture drawn after it").arg(name);
+        }
+        for (const auto &ln : doc.items) {
+            if (ln.kind != prt::Recorder::Kind::Line || ln.page != t.item->page)
+                continue;
+            // A rule through the middle band of a word (not its edges).
+            for (const QRectF &b : t.boxes) {
+                const QRectF mid = b.adjusted(kSlack, b.height() / 4, -kSlack, -b.height() / 4);
+                const QRectF seg = QRectF(QPointF(std::min(ln.x, ln.x2), std::min(ln.y, ln.y2)),
+                                          QPointF(std::max(ln.x, ln.x2), std::max(ln.y, ln.y2)))
+                                       .adjusted(-1, -1, 1, 1);
+                if (mid.intersects(seg)) {
+                    faults << QStringLiteral("a rule at %1 strikes through \"%2\"").arg(where(seg), name);
+                    break;
+                }
+            }
+        }
+    }
+    for (size_t a = 0; a < texts.size(); ++a)
+        for (size_t b = a + 1; b < texts.size(); ++b) {
+            if (texts[a].item->page != texts[b].item->page)
+                continue;
+            bool overlap = false;
+            for (const QRectF &x : texts[a].boxes)
+                for (const QRectF &y : texts[b].boxes)
+                    overlap = overlap || meet(x, y);
+            if (overlap)
+                faults << QStringLiteral("\"%1\" overlaps \"%2\"")
+                              .arg(QString::fromStdString(texts[a].item->text), QString::fromStdString(texts[b].item->text));
+        }
+    faults.removeDuplicates();
+    return faults;
+}
+
+QStringList shownCaptions(const QWidget *form)
+{
+    QStringList out;
+    for (const QLabel *l : form->findChildren<QLabel *>()) {
+        if (!l->pixmap().isNull() || l->property("prtImage").toBool() || l->text().trimmed().isEmpty())
+            continue;
+        bool shown = true;
+        for (const QWidget *p = l; p && p != form; p = p->parentWidget())
+            shown = shown && !p->isHidden();
+        if (shown)
+            out << l->text();
+    }
+    return out;
+}
+
+QStringList printedFaults(QWidget *layout, const QString &what, prt::Printer &printer, const QString &button,
+                          const QStringList *captions)
+{
+    auto *print = layout->findChild<QAbstractButton *>(button);
+    if (!print)
+        return {what + QStringLiteral(": no print button")};
+    QStringList faults;
+    const QStringList shown = captions ? *captions : shownCaptions(layout);
+    RecorderScope scope(printer, true);
+    print->click();
+    const prt::Recorder &rec = scope.recorder();
+    if (rec.documents.empty() || rec.last().file.empty())
+        return {what + QStringLiteral(": no PDF written")};
+    const QString pdf = QString::fromStdString(rec.last().file);
+    for (const QString &f : paperFaults(rec.last(), pdf, shown))
+        faults << what + QStringLiteral(": ") + f;
+    const QString keep = qEnvironmentVariable("VARNEL_PAPER_DIR");
+    if (!keep.isEmpty()) {
+        QDir().mkpath(keep);
+        QFile::remove(keep + QLatin1Char('/') + what + QStringLiteral(".pdf"));
+        QFile::copy(pdf, keep + QLatin1Char('/') + what + QStringLiteral(".pdf"));
+    }
+    return faults;
+}
+
+void chooseLongest(QComboBox *list)
+{
+    int best = -1;
+    for (int i = 0; i < list->count(); ++i)
+        if (best < 0 || list->itemText(i).trimmed().size() > list->itemText(best).trimmed().size())
+            best = i;
+    if (best >= 0 && best != list->currentIndex()) {
+        list->setCurrentIndex(best);
+        emit list->activated(best);
+    }
+}
+
+} // namespace testsupport
