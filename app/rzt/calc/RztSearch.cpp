@@ -332,6 +332,39 @@ std::optional<Go> Search::candidateReaction(Calcoli &e, int16_t code)
     return std::nullopt;
 }
 
+float Search::shownDrop(Calcoli &e)
+{
+    Calcoli::Scope scope(e);
+    return sng(static_cast<double>(e.Coll()->DPcoll()) + e.dpr());
+}
+
+std::optional<Go> Search::withinMaxDrop(Calcoli &e, float maxDrop, float capacity,
+                                        const std::function<void()> &handOver)
+{
+    Calcoli::Scope scope(e);
+    auto b = e.Batt();
+    if (!(shownDrop(e) > maxDrop))
+        return std::nullopt;
+    const float rows = b->nr();
+    // Each turn takes one tube in series off: at most as many turns as the
+    // candidate had tubes in series.
+    for (float n = b->nts() - 1; n >= 1; n -= 1) {
+        handOver();
+        b->setNrReTus(0);
+        b->setnr(rows);
+        b->setNalimNts(1);
+        b->setnts(n);
+        const int16_t rc = iRztCalcolo(e);
+        if (rc == 0 && !(shownDrop(e) > maxDrop) && e.resa() >= capacity) {
+            // A rating with the rows given asks for no capacity: the
+            // candidate's own is put back for its surplus.
+            b->setResa10(capacity);
+            return std::nullopt;
+        }
+    }
+    return packStep();
+}
+
 float Search::fansPerModule(float fanNeed, float motorAirNeed) const
 {
     const float motorFans =

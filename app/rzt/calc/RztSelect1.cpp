@@ -117,6 +117,12 @@ Go Search1::candidate()
     int16_t rc = iRztCalcolo(e);
     if (const auto go = candidateReaction(e, rc))
         return *go;
+    if (const auto go = withinMaxDrop(e, sng(p.flPerCaML), unitCapacity, [&] {
+            ltGeometry(e, unitCapacity, stepPitch[stepIndex]);
+            ltAirAndFlow(e, inletTemp, unitFlow);
+            handOverCandidateTail(e, true);
+        }))
+        return *go;
     vGetRztResL(e, p);
     ST_RZT_CAL_OUT &o = p.stCalOut;
     readLt(e, inletTemp);
@@ -142,6 +148,14 @@ Go Search1::candidate()
         handOverCandidateTail(e, true);
         rc = iRztCalcolo(e);
         if (const auto go = candidateReaction(e, rc))
+            return *go;
+        if (const auto go = withinMaxDrop(e, sng(p.flPerCaML), unitCapacity, [&] {
+                ltGeometry(e, unitCapacity, stepPitch[stepIndex]);
+                ltAirAndFlow(e, inletTemp, unitFlow);
+                if (e.poscmbbatacqua() == 1 || p.flPorFluL == 0)
+                    r->setPortVolFlu(unitFlow);
+                handOverCandidateTail(e, true);
+            }))
             return *go;
         vGetRztResL(e, p);
     }

@@ -179,6 +179,12 @@ Go Search2::ltCandidate()
     int16_t rc = iRztCalcolo(e);
     if (const auto go = candidateReaction(e, rc))
         return *go;
+    if (const auto go = withinMaxDrop(e, sng(p.flPerCaML), fL.unitCapacity, [&] {
+            ltGeometry(e, fL.unitCapacity, L.curPitch());
+            ltAirAndFlow(e, fL.inletTemp, fL.unitFlow);
+            handOverCandidateTail(e, true);
+        }))
+        return *go;
     vGetRztResL(e, p);
     ST_RZT_CAL_OUT &o = p.stCalOut;
     vGetRztSheetL(e, p);
@@ -204,6 +210,13 @@ Go Search2::ltCandidate()
         handOverCandidateTail(e, true);
         rc = iRztCalcolo(e);
         if (const auto go = candidateReaction(e, rc))
+            return *go;
+        if (const auto go = withinMaxDrop(e, sng(p.flPerCaML), fL.unitCapacity, [&] {
+                b->setFlag1(1);
+                ltGeometry(e, fL.unitCapacity, L.curPitch());
+                ltAirAndFlow(e, fL.inletTemp, fL.unitFlow);
+                handOverCandidateTail(e, true);
+            }))
             return *go;
         vGetRztResL(e, p);
     }
@@ -283,21 +296,26 @@ Go Search2::htCandidate()
     Calcoli::Scope scope(e);
     auto b = e.Batt();
     auto r = e.Refrig();
-    b->setNtubi(tubesH);
-    b->setNrReTus(1);
-    b->setResa10(fH.unitCapacity);
-    b->setLpacco(packLength);
-    b->setpa(H.curPitch());
+    const auto handOver = [&] {
+        b->setNtubi(tubesH);
+        b->setNrReTus(1);
+        b->setResa10(fH.unitCapacity);
+        b->setLpacco(packLength);
+        b->setpa(H.curPitch());
+        b->setTariaingr(calc0->tariausc());
+        b->setUrariaingr(calc0->urariausc());
+        b->setMass(1);
+        b->setMassica(blockAir);
+        r->settingrfl(fH.inletTemp);
+        setHtFlow(e);
+        handOverCandidateTail(e, false, true, true);
+    };
+    handOver();
     b->setNalimNts(2);
     b->setMaxDPR(sng(p.flPerCaMH));
-    b->setTariaingr(calc0->tariausc());
-    b->setUrariaingr(calc0->urariausc());
-    b->setMass(1);
-    b->setMassica(blockAir);
-    r->settingrfl(fH.inletTemp);
-    setHtFlow(e);
-    handOverCandidateTail(e, false, true, true);
     if (const auto go = candidateReaction(e, iRztCalcolo(e)))
+        return *go;
+    if (const auto go = withinMaxDrop(e, sng(p.flPerCaMH), fH.unitCapacity, handOver))
         return *go;
     vGetRztResH(e, p);
     H.curRows() = b->nr();
@@ -410,6 +428,7 @@ Go Search2::finalHt()
     p.stCalOut.flTemInH = r->tingrfl();
     tubesPerCircuitH = b->nts();
 
+    bool internalFouling = true;
     if (e.Ul() > limit) {
         const bool cut = cutToParallel(e, tubesH, H.curRows(), fH.unitFlow, fH.density, limit);
         if (cut) {
@@ -430,7 +449,17 @@ Go Search2::finalHt()
             return failEngine(e, rc);
         vGetRztResH(e, p);
         H.curRows() = b->nr();
+        internalFouling = cut;
     }
+    // The closing run keeps the maximum pressure drop as a candidate does.
+    const float rowsH = H.curRows();
+    if (const auto go = withinMaxDrop(e, sng(p.flPerCaMH), fH.unitCapacity, [&] {
+            closingHtGeometry(e, rowsH);
+            closingHtAirAndFluid(e);
+            handOverCandidateTail(e, false, false, internalFouling);
+        }))
+        return *go;
+    vGetRztResH(e, p);
     readHt(e);
     vFreeRztEngine(calc1);
     return succeed(true);
