@@ -285,18 +285,21 @@ void FrmRztConfg::vInitForm()
 
     // Result grid: array column c is grid column c (the first column holds
     // the circuit).
-    const int widths[10] = {550, 550, 2800, 1000, 900, 1000, 1000, 1000, 1000, 700};
+    const int widths[11] = {550, 550, 2400, 1000, 900, 1000, 900, 1100, 1000, 1000, 700};
     TG->setColumns({QStringLiteral("\nTipo"), QString::fromStdString("\n" + gszGrdCap[0]),
                     QString::fromStdString("\n" + gszGrdCap[1]), QString::fromStdString(szCapUm(gszGrdCap[3], UM_POWER_KW)),
                     QString::fromStdString(szCapUm(gszGrdCap[4], UM_PCT_2)),
                     QString::fromStdString(szCapUm(gszGrdCap[7], UM_LIQ_FLOW)),
+                    // The fluid outlet of each unit; the outlet box keeps the
+                    // duty as given.
+                    QString::fromStdString(szCapUm(gszGrdCap[8], UM_TEMP)),
                     // The air flow of the result is a mass flow: caption and
                     // values in its unit.
                     QString::fromStdString(szCapUm(gszGrdCap[9], UM_MASS_FLOW)),
                     QString::fromStdString(szCapUm(gszGrdCap[10], UM_AREA)),
                     QString::fromStdString(szCapUm(gszGrdCap[22], UM_TEMP)),
                     QString::fromStdString("\n" + gszGrdCap[15])});
-    for (int c = 0; c < 10; ++c)
+    for (int c = 0; c < 11; ++c)
         TG->setColumnWidth(c, ui::twipsToPx(widths[c]));
     TG->setColumnHidden(4, conf_.iCalcType != 0);
     TG->horizontalHeader()->setMinimumHeight(34);

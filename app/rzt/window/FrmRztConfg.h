@@ -54,6 +54,7 @@ public:
     void vRunCalc();
     void vShowResults();
     void vShowCalcInputs();
+    void vShowDutyBoxes();
     void vShowSelInputs();
     void vSelLenPacCbo();
     void vSelLenPacByMm(int iCmb, int32_t lMm);
@@ -168,6 +169,11 @@ private:
     ui::XArray xaResGrid_;
     ui::XArray xaBattGrid_;
 };
+
+// After a selection with results: the selected unit (units, fans, rows,
+// fin pitches, tubes in series) into the record's unit fields, as a
+// following verification reads them.
+void vTakeSelectedUnit(ST_RZT_CONF &p);
 
 // Opens the configurator from the main window's buttons "Ventilatori"
 // (Cmd(8), two circuits) and "Vent Mono" (Cmd(9), one circuit).

@@ -225,15 +225,10 @@ void FrmRztConfg::vLoadLastConf()
 void FrmRztConfg::vRefreshFromConf()
 {
     vShowConf(conf_, stDag, 1);
-    // A calculation saved before any run has no results to show: the boxes
-    // keep its inputs.
-    if (conf_.stCalOut.flLenPak != 0)
-        vShowResults();
     bUsrLenPac_ = conf_.stLenPacc.pkLenPac == kLenPacUsr;
     if (bUsrLenPac_)
         vSetUsrLenPac();
-    vShowCalcInputs();
-    vShowSelInputs();
+    // A calculation saved before any run has no results to show.
     if (conf_.stCalOut.flLenPak != 0)
         vFillResGrid();
     else

@@ -52,14 +52,18 @@ TEST_F(RztRun, SelectionInEachCircuitMode)
         EXPECT_EQ(QString::fromStdString(szFmtUm((p.stCalOut.flDtResL - 1) * 100, UM_PCT_2)), cell(w.get(), 0, 4));
         EXPECT_GE(p.stCalOut.flDtResL, 1.0) << "a selection meets the requirement";
         // The air flow of the result is a mass flow, caption and value alike.
-        EXPECT_EQ(QString::fromStdString(szFmtUm(p.stCalOut.flPoArSc, UM_MASS_FLOW)), cell(w.get(), 0, 6));
-        EXPECT_TRUE(w->TG->model()->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString().contains(
+        EXPECT_EQ(QString::fromStdString(szFmtUm(p.stCalOut.flPoArSc, UM_MASS_FLOW)), cell(w.get(), 0, 7));
+        EXPECT_TRUE(w->TG->model()->headerData(7, Qt::Horizontal, Qt::DisplayRole).toString().contains(
             QString::fromStdString(vb::Trim(stUm[UM_MASS_FLOW].szUm))));
         // The boxes keep the requirement; the result is in the grid.
         EXPECT_EQ(required, textOf(w.get(), 100));
         EXPECT_EQ(QString::fromStdString(szFmtUm(p.flPreSono, UM_DBA)), textOf(w.get(), 6));
         EXPECT_EQ(QString::number(p.stCalOut.iNumVent), textOf(w.get(), 5));
-        EXPECT_EQ(QString::fromStdString(szFmtUm(p.stCalOut.flTemUsL, UM_TEMP)), textOf(w.get(), 103));
+        // The outlet of each unit is in the grid; the outlet box keeps the
+        // duty as given (0: not given).
+        EXPECT_EQ(QString::fromStdString(szFmtUm(p.stCalOut.flTemUsL, UM_TEMP)), cell(w.get(), 0, 6));
+        EXPECT_EQ(QString::fromStdString(szFmtUm(0, UM_TEMP)), textOf(w.get(), 103));
+        EXPECT_EQ(QString::fromStdString(szFmtUm(170000, UM_LIQ_FLOW)), textOf(w.get(), 101)) << "the total flow";
         EXPECT_EQ(lVar2Lng(vb::Variant(p.stCalOut.flLenPak * 1000)),
                   lVar2Lng(vb::Variant(vb::Trim(vb::Left(chosen(w.get(), 52).toStdString(), 100)))));
         if (two) {
