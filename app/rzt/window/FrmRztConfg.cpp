@@ -2,6 +2,7 @@
 
 #include "app/catalog/CatalogSupport.h"
 #include "app/catalog/ComboItems.h"
+#include "app/catalog/RztCodeCbo.h"
 #include "app/core/Dictionary.h"
 #include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
@@ -354,7 +355,13 @@ void FrmRztConfg::vSetCalcMode(bool bSel)
     } else {
         vChkPerCaMEnab(106);
         vChkPerCaMEnab(206);
+        // The pack lengths of a verification are listed anew; the chosen
+        // pack (the selected unit's) stays chosen when the list holds it.
+        const int32_t lKey = lGetCboKey(szCmbText(Cmb[52]));
         vLoadLenPacCbo(conf_.bConWidth);
+        const int kept = Cmb[52]->currentIndex();
+        if (!bSelCboWhere(52, true, [lKey](const std::string &s) { return lGetCboKey(s) == lKey; }))
+            vCmbSetIndex(Cmb[52], kept);
     }
     vSetMassicaAvail(bSel);
 }

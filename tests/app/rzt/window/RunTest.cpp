@@ -84,11 +84,10 @@ TEST_F(RztRun, VerificationOfTheSelectedUnit)
         ASSERT_TRUE(errors().empty()) << lastError();
         const ST_RZT_CONF sel = w->conf();
 
-        // The selected build stays in the boxes: rate it as it is. The pack
-        // lengths of a verification are listed anew, so the length is chosen
-        // again.
+        // The selected build stays in the boxes, its pack chosen in the list
+        // of a verification: rate it as it is.
         verification(w.get());
-        choose(w.get(), 52, QString::number(std::lround(sel.stCalOut.flLenPak * 1000)));
+        EXPECT_EQ(QString::number(std::lround(sel.stCalOut.flLenPak * 1000)), chosen(w.get(), 52));
         clickButton(w.get(), "Cmd(101)");
         ASSERT_TRUE(errors().empty()) << lastError();
         const ST_RZT_CONF &ver = w->conf();

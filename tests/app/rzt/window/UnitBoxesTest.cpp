@@ -134,5 +134,8 @@ TEST_F(RztUnitBoxes, ARecallShowsWhatTheRunShowed)
         storyCode = 3;
         clickButton(w.get(), "Cmd(106)");
         expectSameBoxes(boxes, shown(w.get()));
+        // The recalled selection is verified at once as it stands.
+        childAs<QRadioButton>(w.get(), "Opt(1)")->click();
+        EXPECT_EQ(boxes[-52], chosen(w.get(), 52)) << "the selected pack stays chosen";
     }
 }
