@@ -576,9 +576,12 @@ bool FrmRztConfg::bKeySpoCod(int iBox, char32_t key)
             if (ok)
                 act = [this, key] { Chk[0]->setChecked(key == U'1' || key == U'2'); };
         } else if (p == 2) {
-            ok = digit('1', '7');
-            if (ok)
-                act = [this, d] { ui::setBoxText(Txt[5], QString::fromStdString(d)); };
+            const int16_t n = iSpoFanCount(key);
+            ok = n > 0;
+            if (ok) {
+                put = static_cast<char32_t>(szSpoFanCount(n)[0]);
+                act = [this, n] { ui::setBoxText(Txt[5], QString::number(n)); };
+            }
         } else if (p == 3)
             ok = digit('1', '4');
         else

@@ -46,6 +46,9 @@ TEST_F(RztSelectionLimits, DefaultsMeetTheDutyAndTheLimitsInEveryMode)
                 EXPECT_GE(o.flDtResH, 1.0) << "HT duty";
                 EXPECT_LE(o.flPerCaH, p.flPerCaMH + 1e-9) << "HT drop against its limit";
                 EXPECT_LE(shownKpa(w.get(), 207), shownKpa(w.get(), 206));
+                for (int s = 0; s < kSpoSegs; ++s)
+                    EXPECT_FALSE(bChkSpoCod(s, textOf(w.get(), 20 + s).toStdString()))
+                        << "segment " << s << " '" << textOf(w.get(), 20 + s).toStdString() << "'";
             }
         }
     }
