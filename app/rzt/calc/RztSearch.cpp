@@ -325,7 +325,10 @@ std::optional<Go> Search::blockRated(RztEngine &blk, const std::function<void()>
 
 std::optional<Go> Search::candidateReaction(Calcoli &e, int16_t code)
 {
-    if (code == OndrixCoil::ErrNominalCapacityUnreachable || code == OndrixCoil::ErrRowsAboveMax)
+    // A candidate whose drop stays above the maximum even with one tube in
+    // series cannot keep it: the next pack, as for a capacity out of reach.
+    if (code == OndrixCoil::ErrNominalCapacityUnreachable || code == OndrixCoil::ErrRowsAboveMax ||
+        code == OndrixCoil::ErrCircuitLimitDropAboveMax)
         return packStep();
     if (code != 0)
         return failEngine(e, code);

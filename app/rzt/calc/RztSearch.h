@@ -112,8 +112,9 @@ public:
     // the block is accepted.
     std::optional<Go> blockRated(RztEngine &blk, const std::function<void()> &resetRows,
                                  const std::function<void(int)> &retryPitch);
-    // The reaction to a candidate run's code: capacity out of reach or too
-    // many rows take the next pack; any other code but 0 ends the search
+    // The reaction to a candidate run's code: capacity out of reach, too
+    // many rows or a drop above the maximum at the fewest tubes in series
+    // take the next pack; any other code but 0 ends the search
     // with the engine's text; 0 gives nothing.
     std::optional<Go> candidateReaction(OndrixCoil::Calcoli &e, int16_t code);
     // The pressure drop a rated circuit shows: its tubes and its headers at

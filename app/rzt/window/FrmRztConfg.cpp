@@ -255,7 +255,9 @@ void FrmRztConfg::vInitForm()
     vSetUmBox(2, UM_PCT_2);
     vSetUmBox(3, UM_DIST);
     vSetLblUm(Lbl[66], UM_DBA);
-    vSetLblUm(Lbl[72], UM_THICK);
+    // The pack lengths are listed in millimetres in either unit system.
+    Lbl[72]->setText(QStringLiteral("[mm]"));
+    Lbl[72]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     vSetUmBox(11, UM_MASS_FLOW);
     vSetUmBox(100, UM_POWER_KW);
     vSetUmBox(200, UM_POWER_KW);

@@ -271,10 +271,10 @@ void FrmRztConfg::vShowDutyBoxes()
     const int k = iFlowUm(conf_.iPoFlTypL);
     vSetTxtVal(Txt[101], conf_.flPorFluL, k);
     vSetTxtVal(Txt[201], conf_.flPorFluH, k);
-    vSetTxtVal(Txt[102], conf_.flTemIngL, UM_TEMP);
-    vSetTxtVal(Txt[202], conf_.flTemIngH, UM_TEMP);
-    vSetTxtVal(Txt[103], conf_.flTemUscL, UM_TEMP);
-    vSetTxtVal(Txt[203], conf_.flTemUscH, UM_TEMP);
+    vSetTemBox(Txt[102], conf_.flTemIngL);
+    vSetTemBox(Txt[202], conf_.flTemIngH);
+    vSetTemBox(Txt[103], conf_.flTemUscL);
+    vSetTemBox(Txt[203], conf_.flTemUscH);
     vSetTxtVal(Txt[106], conf_.flPerCaML, UM_PRESS_KPA);
     vSetTxtVal(Txt[206], conf_.flPerCaMH, UM_PRESS_KPA);
 }
@@ -429,7 +429,8 @@ void FrmRztConfg::vSetDefaultConf(ST_RZT_CONF &p, ST_RZT_DAGG &dag)
     p.flTemAria = 40.0;
     p.flUmiRela = 80.0;
     p.flAltitud = 30.0;
-    const double perCaM = stUsrCfg.iImperial != 0 ? 10.0 : 70.0;
+    // The record holds kPa: the imperial default is 10 psi.
+    const double perCaM = stUsrCfg.iImperial != 0 ? 10.0 * 6.8947573 : 70.0;
     p.flCapReqL = 2226.0;
     p.iPoFlTypL = 0;
     p.flPorFluL = 170000.0;

@@ -8,6 +8,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/vb/Text.h"
 
+#include <QLabel>
+
 using namespace rzttest;
 using testsupport::clickButton;
 
@@ -26,7 +28,7 @@ protected:
 TEST_F(RztSelectionLimits, DefaultsMeetTheDutyAndTheLimitsInEveryMode)
 {
     Start();
-    for (int imperial : {0}) {
+    for (int imperial : {0, 1}) {
         stUsrCfg.iImperial = static_cast<int16_t>(imperial);
         vInitUm();
         for (bool two : {false, true}) {
@@ -102,4 +104,39 @@ TEST_F(RztSelectionLimits, TheDefaultsOfOneCircuitTakeATubeInSeriesFewer)
     EXPECT_EQ(5, o.iNumTuSL);
     EXPECT_NEAR(57.4, o.flPerCaL, 0.05);
     EXPECT_NEAR(1.0396, o.flDtResL, 0.0001);
+}
+
+TEST_F(RztSelectionLimits, ImperialInputTypedAsAUserTypesIt)
+{
+    Start();
+    stUsrCfg.iImperial = 1;
+    vInitUm();
+    struct Case {
+        bool two;
+        const char *inlet, *outlet; // "" for leaving the box as it opens
+        double outletC;             // the outlet the record holds, degC
+    } cases[] = {
+        {false, "", "", 0},       {false, "", "0", 0},      {false, "", " ", 0},
+        {true, "", "0", 0},       {false, "0", "113", 45},  {true, "", "", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.two ? "two " : "one ") + "[" + c.inlet + "] [" + c.outlet + "]");
+        msgs.boxes.clear();
+        auto w = open(c.two);
+        EXPECT_EQ("[mm]", testsupport::childAs<QLabel>(w.get(), "Lbl(72)")->text()) << "the unit of the pack lengths";
+        EXPECT_EQ("0", textOf(w.get(), 103)) << "not given, in either unit system";
+        typeIn(w.get(), 0, "101");
+        if (*c.inlet)
+            typeIn(w.get(), 102, c.inlet);
+        if (*c.outlet)
+            typeIn(w.get(), 103, c.outlet);
+        clickButton(w.get(), "Cmd(101)");
+        ASSERT_TRUE(errors().empty()) << lastError();
+        EXPECT_NEAR(c.outletC, w->conf().flTemUscL, 0.01);
+        EXPECT_GE(w->conf().stCalOut.flDtResL, 1.0);
+        if (c.outletC != 0)
+            EXPECT_NEAR(c.outletC, w->conf().stCalOut.flTemUsL, 0.5) << "the unit leaves the fluid at the given outlet";
+    }
+    stUsrCfg.iImperial = 0;
+    vInitUm();
 }
