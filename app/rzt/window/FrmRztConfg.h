@@ -75,6 +75,9 @@ public:
     void vChkPerCaMEnab(int i);
     void vEnabTubiCod(bool bEnab);
     void vEnabTubi(bool bEnab);
+    // The enabling of the tubes-in-series and product-code boxes for the
+    // mode and the maximum pressure drops shown: after every load.
+    void vApplyEnabRule();
     void vClrSpoCodTxt();
 
     // ---- catalogue lists ----------------------------------------------------

@@ -526,4 +526,17 @@ void FrmRztConfg::vShowConf(ST_RZT_CONF &p, ST_RZT_DAGG &dag, int16_t iLists)
     p = shown;
     vShowSelInputs();
     vShowResults();
+    // The boxes the mode and the maximum pressure drops leave open, on the
+    // values now shown.
+    vApplyEnabRule();
+}
+
+void FrmRztConfg::vApplyEnabRule()
+{
+    if (conf_.iCalcType == 0) {
+        vEnabTubiCod(false);
+        return;
+    }
+    vChkPerCaMEnab(106);
+    vChkPerCaMEnab(206);
 }

@@ -139,3 +139,38 @@ TEST_F(RztUnitBoxes, ARecallShowsWhatTheRunShowed)
         EXPECT_EQ(boxes[-52], chosen(w.get(), 52)) << "the selected pack stays chosen";
     }
 }
+
+TEST_F(RztUnitBoxes, TheEnablingRuleHoldsAfterEveryLoad)
+{
+    Start();
+    struct Case {
+        const char *maxDrop;
+        bool open;
+    } cases[] = {{"70", false}, {"0", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.maxDrop);
+        std::string key;
+        {
+            auto w = open(true);
+            childAs<QRadioButton>(w.get(), "Opt(1)")->click();
+            typeIn(w.get(), 0, "501");
+            typeIn(w.get(), 106, c.maxDrop);
+            typeIn(w.get(), 206, c.maxDrop);
+            EXPECT_EQ(c.open, box(w.get(), 112)->isEnabled());
+            clickButton(w.get(), "Cmd(105)");
+            ASSERT_EQ("Calcolo salvato", msgs.boxes.back().text);
+            key = szVar2Str(rows("RZTLCL", "SELECT MAX(pkStoKey) FROM TbLclRzt0")[0][0]);
+        }
+        // Opening on it, and recalling it into a window in the other state.
+        auto w = open(true);
+        for (int i : {112, 212, 20, 21, 22, 23, 24, 25})
+            EXPECT_EQ(c.open, box(w.get(), i)->isEnabled()) << "on opening, Txt(" << i << ")";
+        typeIn(w.get(), 106, c.open ? "70" : "0");
+        EXPECT_NE(c.open, box(w.get(), 112)->isEnabled());
+        storyKey = key;
+        storyCode = 3;
+        clickButton(w.get(), "Cmd(106)");
+        for (int i : {112, 212, 20, 21, 22, 23, 24, 25})
+            EXPECT_EQ(c.open, box(w.get(), i)->isEnabled()) << "after a recall, Txt(" << i << ")";
+    }
+}
