@@ -397,6 +397,19 @@ bool Search::colderThanAir(float capacity, float flow, float density, float heat
     return false;
 }
 
+bool Search::leavesBelowAir(float capacity, float flow, float density, float heatCap, float inletTemp) const
+{
+    if (flow == 0)
+        return false;
+    const auto dT = inletFromOutlet(capacity, flow, p.iPoFlTypL, density, heatCap, 0);
+    if (dT && sng(p.flTemAria) > sng(inletTemp - static_cast<double>(*dT))) {
+        vRztMsg("Resa richiesta impossibile: il fluido dovrebbe uscire a una temperatura inferiore a quella "
+                "dell'aria in ingresso");
+        return true;
+    }
+    return false;
+}
+
 void Search::ltGeometry(Calcoli &e, float capacity, float pitch)
 {
     Calcoli::Scope scope(e);
@@ -475,7 +488,7 @@ bool Search::restartOk()
 {
     passCount = 0;
     if (unitCount > kRztMaxUnits) {
-        fail("Ricerca interrotta: oltre 50 unita´ senza una soluzione");
+        fail("Ricerca interrotta: oltre 50 unita' senza una soluzione");
         return false;
     }
     return true;

@@ -141,6 +141,9 @@ public:
     // Whether a fluid would have to leave colder than the air enters to give
     // the capacity with the flow per unit; if so the reason is shown.
     bool colderThanAir(float capacity, float flow, float density, float heatCap, float inletTemp) const;
+    // The same test before the fans are sized, with its reason in words:
+    // "the fluid would have to leave below the air temperature".
+    bool leavesBelowAir(float capacity, float flow, float density, float heatCap, float inletTemp) const;
     // The LT candidate's coil: the LT tubes, one pass, the capacity per unit,
     // the pack length and the pitch.
     void ltGeometry(OndrixCoil::Calcoli &e, float capacity, float pitch);

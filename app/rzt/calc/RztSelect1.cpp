@@ -89,6 +89,11 @@ Go Search1::sizeFans()
         motorAirNeed = sng(unitCapacity * 1.04 / ((p.st_Motore.flTMax - 1 - p.flTemAria) * cpAir));
     const float fanNeed = fansPerModule(flMax(heatAirNeed / blockAir, motorAirNeed / blockAir), motorAirNeed);
     if (fanNeed > 2) {
+        // More air does not help a duty whose fluid would have to leave
+        // colder than the air enters: the flow and the capacity per unit
+        // fall together, so no unit count gives it.
+        if (leavesBelowAir(unitCapacity, unitFlow, density, heatCap, inletTemp))
+            return fail();
         minRows = 6;
         return moreFans(fanNeed, false);
     }

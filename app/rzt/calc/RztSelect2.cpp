@@ -151,6 +151,10 @@ Go Search2::sizeFans()
         flMax(flMax(heatAirNeedL / blockAir, flMax(heatAirNeedL, heatAirNeedBoth) / blockAir), motorAirNeed / blockAir),
         motorAirNeed);
     if (fanNeed > 2) {
+        // As with one circuit: more air does not help an LT fluid that would
+        // have to leave colder than the air enters.
+        if (leavesBelowAir(fL.unitCapacity, fL.unitFlow, fL.density, fL.heatCap, fL.inletTemp))
+            return fail();
         minTotalRows = 9;
         return moreFans(fanNeed, false);
     }

@@ -176,3 +176,30 @@ TEST_F(RztRun, ChecksBeforeARun)
     EXPECT_DOUBLE_EQ(99.9, w->conf().flUmiRela);
     EXPECT_EQ("99.90", textOf(w.get(), 2));
 }
+
+TEST_F(RztRun, AnImpossibleDutyGivesItsReason)
+{
+    Start();
+    // Air at 40 degC, the fluid entering at 41 degC: the capacity would make
+    // the fluid leave below the air, with any number of units.
+    for (bool two : {false, true}) {
+        SCOPED_TRACE(two ? "two circuits" : "one circuit");
+        msgs.boxes.clear();
+        auto w = open(two);
+        typeIn(w.get(), 0, "101");
+        typeIn(w.get(), 102, "41");
+        clickButton(w.get(), "Cmd(101)");
+        std::vector<std::string> all;
+        for (const auto &b : msgs.boxes)
+            all.push_back(b.text);
+        ASSERT_FALSE(all.empty());
+        EXPECT_NE(std::find_if(all.begin(), all.end(),
+                               [](const std::string &t) {
+                                   return t.find("il fluido dovrebbe uscire a una temperatura inferiore") !=
+                                          std::string::npos;
+                               }),
+                  all.end());
+        EXPECT_EQ(szTranslate("Nessun prodotto rispondente"), all.back());
+        EXPECT_EQ(0, w->TG->model()->rowCount());
+    }
+}
