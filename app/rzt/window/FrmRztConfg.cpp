@@ -19,6 +19,7 @@
 #include "platform/vb/Text.h"
 
 #include <QApplication>
+#include <cstdlib>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -35,6 +36,25 @@ constexpr int kBoxLeft = 1830, kBoxWidth = 1050;
 constexpr int kUmLeft = 2910, kUmWidth = 1020;
 
 int rowTop(int k) { return 240 + kRow * k; }
+
+// A grid caption on the header's two lines: one with its unit keeps its
+// own break; a single line is broken at the blank nearest its middle, so a
+// narrow column shows it whole.
+QString capOnTwoLines(const std::string &cap)
+{
+    QString t = QString::fromStdString(cap);
+    if (t.indexOf('\n') > 0)
+        return t;
+    t = t.trimmed();
+    int best = -1;
+    for (int i = 0; i < t.size(); ++i)
+        if (t[i] == ' ' && (best < 0 || std::abs(i - t.size() / 2) < std::abs(best - t.size() / 2)))
+            best = i;
+    if (best < 0)
+        return QStringLiteral("\n") + t;
+    t[best] = '\n';
+    return t;
+}
 
 // A caption label, a box and (unit label index >= 0) a unit label in one row.
 void rowOf(FrmRztConfg &w, QWidget *parent, int iLbl, const char *caption, int iTxt, int iUm, int top,
@@ -288,9 +308,9 @@ void FrmRztConfg::vInitForm()
 
     // Result grid: array column c is grid column c (the first column holds
     // the circuit).
-    const int widths[11] = {550, 550, 2400, 1000, 900, 1000, 900, 1100, 1000, 1000, 700};
-    TG->setColumns({QStringLiteral("\nTipo"), QString::fromStdString("\n" + gszGrdCap[0]),
-                    QString::fromStdString("\n" + gszGrdCap[1]), QString::fromStdString(szCapUm(gszGrdCap[3], UM_POWER_KW)),
+    const int widths[11] = {550, 600, 2250, 950, 850, 950, 950, 1150, 1450, 950, 700};
+    TG->setColumns({capOnTwoLines("Tipo"), capOnTwoLines(gszGrdCap[0]), capOnTwoLines(gszGrdCap[1]),
+                    QString::fromStdString(szCapUm(gszGrdCap[3], UM_POWER_KW)),
                     QString::fromStdString(szCapUm(gszGrdCap[4], UM_PCT_2)),
                     QString::fromStdString(szCapUm(gszGrdCap[7], UM_LIQ_FLOW)),
                     // The fluid outlet of each unit; the outlet box keeps the
@@ -301,9 +321,12 @@ void FrmRztConfg::vInitForm()
                     QString::fromStdString(szCapUm(gszGrdCap[9], UM_MASS_FLOW)),
                     QString::fromStdString(szCapUm(gszGrdCap[10], UM_AREA)),
                     QString::fromStdString(szCapUm(gszGrdCap[22], UM_TEMP)),
-                    QString::fromStdString("\n" + gszGrdCap[15])});
+                    capOnTwoLines(gszGrdCap[15])});
     for (int c = 0; c < 11; ++c)
         TG->setColumnWidth(c, ui::twipsToPx(widths[c]));
+    // The header's two lines and both circuits' rows, whole.
+    TG->verticalHeader()->setMinimumSectionSize(18);
+    TG->verticalHeader()->setDefaultSectionSize(19);
     TG->setColumnHidden(4, conf_.iCalcType != 0);
     TG->horizontalHeader()->setMinimumHeight(34);
     TG->setArray(&xaResGrid_);
