@@ -116,7 +116,8 @@ FrmRztDefMot::FrmRztDefMot(QWidget *parent) : ui::Form(parent)
         ui::addText(Txt, b.index, fm, b.left + 1200, b.top, b.width, 285,
                     {.align = b.index == 0 || b.index == 7 ? Qt::AlignLeft : Qt::AlignRight, .maxLength = 50});
         if (iUmOf(b.index) >= 0)
-            ui::addLabel(Lbl, 60 + b.index, fm, "", b.left + 1200 + b.width + 60, b.top + 30, 780);
+            // The unit label ends before the caption of the next column.
+            ui::addLabel(Lbl, 60 + b.index, fm, "", b.left + 1200 + b.width + 60, b.top + 30, 600);
     }
     ui::addCheck(Chk, 10, fm, "Online", 3060, 2910, 1500);
     ui::addOption(Opt, 0, fm, "EC", 120, 3270, 900)->setChecked(true);
@@ -144,7 +145,7 @@ FrmRztDefMot::FrmRztDefMot(QWidget *parent) : ui::Form(parent)
         ui::addText(Txt, b.index, fv, b.left + 1200, b.top, b.width, 285,
                     {.align = b.index == 100 || b.index == 104 ? Qt::AlignLeft : Qt::AlignRight, .maxLength = 50});
         if (iUmOf(b.index) >= 0)
-            ui::addLabel(Lbl, 60 + b.index, fv, "", b.left + 1200 + b.width + 60, b.top + 30, 780);
+            ui::addLabel(Lbl, 60 + b.index, fv, "", b.left + 1200 + b.width + 60, b.top + 30, 600);
     }
     ui::addCheck(Chk, 110, fv, "Online", 3060, 2190, 1500);
     ui::addLabel(Lbl, 25, fv, "Orientamento", 120, 2550, 1140);

@@ -72,6 +72,9 @@ void FrmRztConfg::vReloadMotVenLepa()
     vLoadRztMotoCbo(Cmb[50], -1, "");
     vLoadRztVentCbo(Cmb[51], lGetCboKey(szCmbText(Cmb[50])), -1, "", "");
     vLoadCodCbo(Cmb[52], "SELECT pkLenPac As pkCod, szDescri As szDes FROM TbRztLePa");
+    // Filling shows a list: with the air mass flow given, the motor and fan
+    // lists stay hidden under its box.
+    vSetMassicaMode(conf_.i_Massica == 1);
 }
 
 void FrmRztConfg::vLoadLenPacCbo(bool bConWidth)

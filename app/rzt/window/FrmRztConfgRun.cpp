@@ -527,8 +527,10 @@ void FrmRztConfg::vShowConf(ST_RZT_CONF &p, ST_RZT_DAGG &dag, int16_t iLists)
     vShowSelInputs();
     vShowResults();
     // The boxes the mode and the maximum pressure drops leave open, on the
-    // values now shown.
+    // values now shown; the lists filled above stay hidden under a given air
+    // mass flow.
     vApplyEnabRule();
+    vSetMassicaMode(conf_.iCalcType != 0 && conf_.i_Massica == 1);
 }
 
 void FrmRztConfg::vApplyEnabRule()

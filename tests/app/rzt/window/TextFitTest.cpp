@@ -118,3 +118,19 @@ TEST_P(RztTextFit, WindowInBothCircuitModes)
 
 INSTANTIATE_TEST_SUITE_P(Languages, RztTextFit, ::testing::Values("0", "1"),
                          [](const auto &info) { return std::string(info.param) == "0" ? "Italian" : "English"; });
+
+TEST_F(RztTextFit, TheMotorListsStayUnderAGivenAirFlowAfterTheEditor)
+{
+    Start();
+    RztSideTools tools = rztSideTools();
+    tools.defMot = [] { return true; }; // the editor changed the catalogue
+    vSetRztSideTools(tools);
+    auto w = open(true);
+    childAs<QRadioButton>(w.get(), "Opt(1)")->click();
+    childAs<QCheckBox>(w.get(), "Chk(1)")->click();
+    clickButton(w.get(), "Cmd(103)");
+    EXPECT_TRUE(list(w.get(), 50)->isHidden());
+    EXPECT_TRUE(list(w.get(), 51)->isHidden());
+    EXPECT_FALSE(box(w.get(), 11)->isHidden());
+    EXPECT_TRUE(overlaps(w.get()).isEmpty()) << overlaps(w.get()).join('\n').toStdString();
+}
