@@ -74,7 +74,8 @@ void FrmRztConfg::vReloadMotVenLepa()
     vLoadCodCbo(Cmb[52], "SELECT pkLenPac As pkCod, szDescri As szDes FROM TbRztLePa");
     // Filling shows a list: with the air mass flow given, the motor and fan
     // lists stay hidden under its box.
-    vSetMassicaMode(conf_.i_Massica == 1);
+    if (Chk[1]->isChecked())
+        vSetMassicaMode(true);
 }
 
 void FrmRztConfg::vLoadLenPacCbo(bool bConWidth)

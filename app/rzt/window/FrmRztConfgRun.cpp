@@ -530,7 +530,8 @@ void FrmRztConfg::vShowConf(ST_RZT_CONF &p, ST_RZT_DAGG &dag, int16_t iLists)
     // values now shown; the lists filled above stay hidden under a given air
     // mass flow.
     vApplyEnabRule();
-    vSetMassicaMode(conf_.iCalcType != 0 && conf_.i_Massica == 1);
+    if (Chk[1]->isChecked())
+        vSetMassicaMode(true);
 }
 
 void FrmRztConfg::vApplyEnabRule()
