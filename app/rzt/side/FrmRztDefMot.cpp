@@ -740,6 +740,8 @@ void FrmRztDefMot::vCmdClick(int index)
         iModeMoto = 0;
         break;
     case 7: {
+        if (Cmb[0]->count() == 0)
+            return;
         const int32_t key = lGetCboKey(szItemOf(Cmb[0]));
         std::string q = szTranslate("Confermi l'eliminazione del motore ?");
         if (const int64_t n = lCount(kDbRztLcl, "SELECT COUNT(*) FROM TbLclRzt0 WHERE pkMotoMot=?", key))
@@ -777,6 +779,9 @@ void FrmRztDefMot::vCmdClick(int index)
         iModeVent = 0;
         break;
     case 107: {
+        // Nothing to delete in an empty list: no question.
+        if (Cmb[1]->count() == 0)
+            return;
         const int32_t key = lGetCboKey(szItemOf(Cmb[1]));
         std::string q = szTranslate("Confermi l'eliminazione del ventilatore ?");
         if (const int64_t n = lCount(kDbRztLcl, "SELECT COUNT(*) FROM TbLclRzt0 WHERE pkVentVen=?", key))

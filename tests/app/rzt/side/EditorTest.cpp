@@ -338,3 +338,15 @@ TEST_F(Editor, AFailedHistoryCommitAfterTheCatalogueSaysWhatChanged)
     EXPECT_EQ(errors(), std::vector<std::string>{
                             "Motore eliminato dal catalogo; i calcoli salvati che lo usano non sono stati eliminati."});
 }
+
+TEST_F(Editor, DeletingFromAnEmptyListAsksNothing)
+{
+    exec("VARNEL", "DELETE FROM TbRztVent");
+    exec("VARNEL", "DELETE FROM TbRztCurv");
+    FrmRztDefMot f;
+    f.load();
+    ASSERT_EQ(f.Cmb[1]->count(), 0);
+    msgs.clear();
+    f.Cmd[107]->click();
+    EXPECT_TRUE(msgs.boxes.empty()) << msgs.last().text;
+}
