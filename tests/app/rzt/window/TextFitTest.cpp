@@ -62,8 +62,8 @@ QStringList overlaps(QWidget *w)
         else
             r.setWidth(tw);
         for (QWidget *o : l->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (o == l || o->isHidden() || qobject_cast<QLabel *>(o) == nullptr && !qobject_cast<QLineEdit *>(o) &&
-                                                   !qobject_cast<QComboBox *>(o))
+            const bool control = qobject_cast<QLabel *>(o) || qobject_cast<QLineEdit *>(o) || qobject_cast<QComboBox *>(o);
+            if (o == l || o->isHidden() || !control)
                 continue;
             if (auto *ol = qobject_cast<QLabel *>(o); ol && ol->text().isEmpty())
                 continue;
