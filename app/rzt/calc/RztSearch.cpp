@@ -325,11 +325,47 @@ std::optional<Go> Search::blockRated(RztEngine &blk, const std::function<void()>
 
 std::optional<Go> Search::candidateReaction(Calcoli &e, int16_t code)
 {
-    if (code == OndrixCoil::ErrNominalCapacityUnreachable || code == OndrixCoil::ErrRowsAboveMax)
+    // A candidate whose drop stays above the maximum even with one tube in
+    // series cannot keep it: the next pack, as for a capacity out of reach.
+    if (code == OndrixCoil::ErrNominalCapacityUnreachable || code == OndrixCoil::ErrRowsAboveMax ||
+        code == OndrixCoil::ErrCircuitLimitDropAboveMax)
         return packStep();
     if (code != 0)
         return failEngine(e, code);
     return std::nullopt;
+}
+
+float Search::shownDrop(Calcoli &e)
+{
+    Calcoli::Scope scope(e);
+    return sng(static_cast<double>(e.Coll()->DPcoll()) + e.dpr());
+}
+
+std::optional<Go> Search::withinMaxDrop(Calcoli &e, float maxDrop, float capacity,
+                                        const std::function<void()> &handOver)
+{
+    Calcoli::Scope scope(e);
+    auto b = e.Batt();
+    if (!(shownDrop(e) > maxDrop))
+        return std::nullopt;
+    const float rows = b->nr();
+    // Each turn takes one tube in series off: at most as many turns as the
+    // candidate had tubes in series.
+    for (float n = b->nts() - 1; n >= 1; n -= 1) {
+        handOver();
+        b->setNrReTus(0);
+        b->setnr(rows);
+        b->setNalimNts(1);
+        b->setnts(n);
+        const int16_t rc = iRztCalcolo(e);
+        if (rc == 0 && !(shownDrop(e) > maxDrop) && e.resa() >= capacity) {
+            // A rating with the rows given asks for no capacity: the
+            // candidate's own is put back for its surplus.
+            b->setResa10(capacity);
+            return std::nullopt;
+        }
+    }
+    return packStep();
 }
 
 float Search::fansPerModule(float fanNeed, float motorAirNeed) const
@@ -356,6 +392,19 @@ bool Search::colderThanAir(float capacity, float flow, float density, float heat
     const auto dT = inletFromOutlet(capacity, flow, p.iPoFlTypL, density, heatCap, 0);
     if (dT && sng(p.flTemAria) > sng(inletTemp - static_cast<double>(*dT))) {
         vRztMsg("resa maggiore resa possibile");
+        return true;
+    }
+    return false;
+}
+
+bool Search::leavesBelowAir(float capacity, float flow, float density, float heatCap, float inletTemp) const
+{
+    if (flow == 0)
+        return false;
+    const auto dT = inletFromOutlet(capacity, flow, p.iPoFlTypL, density, heatCap, 0);
+    if (dT && sng(p.flTemAria) > sng(inletTemp - static_cast<double>(*dT))) {
+        vRztMsg("Resa richiesta impossibile: il fluido dovrebbe uscire a una temperatura inferiore a quella "
+                "dell'aria in ingresso");
         return true;
     }
     return false;
@@ -439,7 +488,7 @@ bool Search::restartOk()
 {
     passCount = 0;
     if (unitCount > kRztMaxUnits) {
-        fail("Ricerca interrotta: oltre 50 unita´ senza una soluzione");
+        fail("Ricerca interrotta: oltre 50 unita' senza una soluzione");
         return false;
     }
     return true;

@@ -112,10 +112,25 @@ public:
     // the block is accepted.
     std::optional<Go> blockRated(RztEngine &blk, const std::function<void()> &resetRows,
                                  const std::function<void(int)> &retryPitch);
-    // The reaction to a candidate run's code: capacity out of reach or too
-    // many rows take the next pack; any other code but 0 ends the search
+    // The reaction to a candidate run's code: capacity out of reach, too
+    // many rows or a drop above the maximum at the fewest tubes in series
+    // take the next pack; any other code but 0 ends the search
     // with the engine's text; 0 gives nothing.
     std::optional<Go> candidateReaction(OndrixCoil::Calcoli &e, int16_t code);
+    // The pressure drop a rated circuit shows: its tubes and its headers at
+    // the rated flow, kPa.
+    static float shownDrop(OndrixCoil::Calcoli &e);
+    // A candidate rated with code 0 keeps the user's maximum pressure drop:
+    // the engine's circuit search judges its drop only within a band above
+    // the maximum (and, with the capacity given, at the nominal flow), so the
+    // drop the candidate shows is compared here. Above the maximum the same
+    // candidate is rated again as a verification rates it, its rows given
+    // and one tube in series fewer at a time (handOver gives e the
+    // candidate's inputs again), and the first rating that keeps the maximum
+    // and gives the capacity is kept in e. When none does, the next pack, as
+    // for a capacity out of reach. Nothing when e holds the rating to keep.
+    std::optional<Go> withinMaxDrop(OndrixCoil::Calcoli &e, float maxDrop, float capacity,
+                                    const std::function<void()> &handOver);
     // The fans per fan module a block needs for the air `fanNeed` (in
     // blocks), bounded by the fans the motor's air asks for.
     float fansPerModule(float fanNeed, float motorAirNeed) const;
@@ -126,6 +141,9 @@ public:
     // Whether a fluid would have to leave colder than the air enters to give
     // the capacity with the flow per unit; if so the reason is shown.
     bool colderThanAir(float capacity, float flow, float density, float heatCap, float inletTemp) const;
+    // The same test before the fans are sized, with its reason in words:
+    // "the fluid would have to leave below the air temperature".
+    bool leavesBelowAir(float capacity, float flow, float density, float heatCap, float inletTemp) const;
     // The LT candidate's coil: the LT tubes, one pass, the capacity per unit,
     // the pack length and the pitch.
     void ltGeometry(OndrixCoil::Calcoli &e, float capacity, float pitch);

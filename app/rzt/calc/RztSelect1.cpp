@@ -89,6 +89,11 @@ Go Search1::sizeFans()
         motorAirNeed = sng(unitCapacity * 1.04 / ((p.st_Motore.flTMax - 1 - p.flTemAria) * cpAir));
     const float fanNeed = fansPerModule(flMax(heatAirNeed / blockAir, motorAirNeed / blockAir), motorAirNeed);
     if (fanNeed > 2) {
+        // More air does not help a duty whose fluid would have to leave
+        // colder than the air enters: the flow and the capacity per unit
+        // fall together, so no unit count gives it.
+        if (leavesBelowAir(unitCapacity, unitFlow, density, heatCap, inletTemp))
+            return fail();
         minRows = 6;
         return moreFans(fanNeed, false);
     }
@@ -117,6 +122,12 @@ Go Search1::candidate()
     int16_t rc = iRztCalcolo(e);
     if (const auto go = candidateReaction(e, rc))
         return *go;
+    if (const auto go = withinMaxDrop(e, sng(p.flPerCaML), unitCapacity, [&] {
+            ltGeometry(e, unitCapacity, stepPitch[stepIndex]);
+            ltAirAndFlow(e, inletTemp, unitFlow);
+            handOverCandidateTail(e, true);
+        }))
+        return *go;
     vGetRztResL(e, p);
     ST_RZT_CAL_OUT &o = p.stCalOut;
     readLt(e, inletTemp);
@@ -142,6 +153,14 @@ Go Search1::candidate()
         handOverCandidateTail(e, true);
         rc = iRztCalcolo(e);
         if (const auto go = candidateReaction(e, rc))
+            return *go;
+        if (const auto go = withinMaxDrop(e, sng(p.flPerCaML), unitCapacity, [&] {
+                ltGeometry(e, unitCapacity, stepPitch[stepIndex]);
+                ltAirAndFlow(e, inletTemp, unitFlow);
+                if (e.poscmbbatacqua() == 1 || p.flPorFluL == 0)
+                    r->setPortVolFlu(unitFlow);
+                handOverCandidateTail(e, true);
+            }))
             return *go;
         vGetRztResL(e, p);
     }

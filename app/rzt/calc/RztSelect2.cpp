@@ -151,6 +151,10 @@ Go Search2::sizeFans()
         flMax(flMax(heatAirNeedL / blockAir, flMax(heatAirNeedL, heatAirNeedBoth) / blockAir), motorAirNeed / blockAir),
         motorAirNeed);
     if (fanNeed > 2) {
+        // As with one circuit: more air does not help an LT fluid that would
+        // have to leave colder than the air enters.
+        if (leavesBelowAir(fL.unitCapacity, fL.unitFlow, fL.density, fL.heatCap, fL.inletTemp))
+            return fail();
         minTotalRows = 9;
         return moreFans(fanNeed, false);
     }
@@ -179,6 +183,12 @@ Go Search2::ltCandidate()
     int16_t rc = iRztCalcolo(e);
     if (const auto go = candidateReaction(e, rc))
         return *go;
+    if (const auto go = withinMaxDrop(e, sng(p.flPerCaML), fL.unitCapacity, [&] {
+            ltGeometry(e, fL.unitCapacity, L.curPitch());
+            ltAirAndFlow(e, fL.inletTemp, fL.unitFlow);
+            handOverCandidateTail(e, true);
+        }))
+        return *go;
     vGetRztResL(e, p);
     ST_RZT_CAL_OUT &o = p.stCalOut;
     vGetRztSheetL(e, p);
@@ -204,6 +214,13 @@ Go Search2::ltCandidate()
         handOverCandidateTail(e, true);
         rc = iRztCalcolo(e);
         if (const auto go = candidateReaction(e, rc))
+            return *go;
+        if (const auto go = withinMaxDrop(e, sng(p.flPerCaML), fL.unitCapacity, [&] {
+                b->setFlag1(1);
+                ltGeometry(e, fL.unitCapacity, L.curPitch());
+                ltAirAndFlow(e, fL.inletTemp, fL.unitFlow);
+                handOverCandidateTail(e, true);
+            }))
             return *go;
         vGetRztResL(e, p);
     }
@@ -283,21 +300,26 @@ Go Search2::htCandidate()
     Calcoli::Scope scope(e);
     auto b = e.Batt();
     auto r = e.Refrig();
-    b->setNtubi(tubesH);
-    b->setNrReTus(1);
-    b->setResa10(fH.unitCapacity);
-    b->setLpacco(packLength);
-    b->setpa(H.curPitch());
+    const auto handOver = [&] {
+        b->setNtubi(tubesH);
+        b->setNrReTus(1);
+        b->setResa10(fH.unitCapacity);
+        b->setLpacco(packLength);
+        b->setpa(H.curPitch());
+        b->setTariaingr(calc0->tariausc());
+        b->setUrariaingr(calc0->urariausc());
+        b->setMass(1);
+        b->setMassica(blockAir);
+        r->settingrfl(fH.inletTemp);
+        setHtFlow(e);
+        handOverCandidateTail(e, false, true, true);
+    };
+    handOver();
     b->setNalimNts(2);
     b->setMaxDPR(sng(p.flPerCaMH));
-    b->setTariaingr(calc0->tariausc());
-    b->setUrariaingr(calc0->urariausc());
-    b->setMass(1);
-    b->setMassica(blockAir);
-    r->settingrfl(fH.inletTemp);
-    setHtFlow(e);
-    handOverCandidateTail(e, false, true, true);
     if (const auto go = candidateReaction(e, iRztCalcolo(e)))
+        return *go;
+    if (const auto go = withinMaxDrop(e, sng(p.flPerCaMH), fH.unitCapacity, handOver))
         return *go;
     vGetRztResH(e, p);
     H.curRows() = b->nr();
@@ -410,6 +432,7 @@ Go Search2::finalHt()
     p.stCalOut.flTemInH = r->tingrfl();
     tubesPerCircuitH = b->nts();
 
+    bool internalFouling = true;
     if (e.Ul() > limit) {
         const bool cut = cutToParallel(e, tubesH, H.curRows(), fH.unitFlow, fH.density, limit);
         if (cut) {
@@ -430,7 +453,17 @@ Go Search2::finalHt()
             return failEngine(e, rc);
         vGetRztResH(e, p);
         H.curRows() = b->nr();
+        internalFouling = cut;
     }
+    // The closing run keeps the maximum pressure drop as a candidate does.
+    const float rowsH = H.curRows();
+    if (const auto go = withinMaxDrop(e, sng(p.flPerCaMH), fH.unitCapacity, [&] {
+            closingHtGeometry(e, rowsH);
+            closingHtAirAndFluid(e);
+            handOverCandidateTail(e, false, false, internalFouling);
+        }))
+        return *go;
+    vGetRztResH(e, p);
     readHt(e);
     vFreeRztEngine(calc1);
     return succeed(true);

@@ -64,15 +64,17 @@ int64_t lCount(const std::string &szDb, const std::string &szSql, int32_t lKey)
     return n;
 }
 
-// The largest key in use plus 1 (1 for an empty table); 0 when the query failed.
-int32_t lNewKey(const std::string &szSql)
+// The largest key in use plus 1 (1 for an empty table), worked out beyond
+// the key's own range; 0 when the query failed or the next key would pass
+// lMax (the column's type: 2147483647 for a Long, 32767 for an Integer).
+int32_t lNewKey(const std::string &szSql, int32_t lMax = INT32_MAX)
 {
     db::Recordset rs;
     if (!bCatOpen(kDbVarnel, szSql, rs))
         return 0;
-    const int32_t k = rs.Eof() ? 1 : lVar2Lng(rs.Fields(0)) + 1;
+    const double next = rs.Eof() ? 1 : std::floor(flVar2Dbl(rs.Fields(0))) + 1;
     rs.Close();
-    return k;
+    return next >= 1 && next <= lMax ? static_cast<int32_t>(next) : 0;
 }
 
 } // namespace
@@ -114,7 +116,8 @@ FrmRztDefMot::FrmRztDefMot(QWidget *parent) : ui::Form(parent)
         ui::addText(Txt, b.index, fm, b.left + 1200, b.top, b.width, 285,
                     {.align = b.index == 0 || b.index == 7 ? Qt::AlignLeft : Qt::AlignRight, .maxLength = 50});
         if (iUmOf(b.index) >= 0)
-            ui::addLabel(Lbl, 60 + b.index, fm, "", b.left + 1200 + b.width + 60, b.top + 30, 780);
+            // The unit label ends before the caption of the next column.
+            ui::addLabel(Lbl, 60 + b.index, fm, "", b.left + 1200 + b.width + 60, b.top + 30, 600);
     }
     ui::addCheck(Chk, 10, fm, "Online", 3060, 2910, 1500);
     ui::addOption(Opt, 0, fm, "EC", 120, 3270, 900)->setChecked(true);
@@ -142,7 +145,7 @@ FrmRztDefMot::FrmRztDefMot(QWidget *parent) : ui::Form(parent)
         ui::addText(Txt, b.index, fv, b.left + 1200, b.top, b.width, 285,
                     {.align = b.index == 100 || b.index == 104 ? Qt::AlignLeft : Qt::AlignRight, .maxLength = 50});
         if (iUmOf(b.index) >= 0)
-            ui::addLabel(Lbl, 60 + b.index, fv, "", b.left + 1200 + b.width + 60, b.top + 30, 780);
+            ui::addLabel(Lbl, 60 + b.index, fv, "", b.left + 1200 + b.width + 60, b.top + 30, 600);
     }
     ui::addCheck(Chk, 110, fv, "Online", 3060, 2190, 1500);
     ui::addLabel(Lbl, 25, fv, "Orientamento", 120, 2550, 1140);
@@ -501,14 +504,14 @@ bool FrmRztDefMot::bSaveMoto(bool bInsert)
     int16_t ndx = stMoto.iNdxVi;
     if (bInsert) {
         key = lNewKey("SELECT MAX(pkMoto) AS lPriKey FROM TbRztMoto");
-        ndx = static_cast<int16_t>(lNewKey("SELECT MAX(iNdxVi) FROM TbRztMoto"));
+        ndx = static_cast<int16_t>(lNewKey("SELECT MAX(iNdxVi) FROM TbRztMoto", INT16_MAX));
     }
     const db::Params values{std::string(vb::Trim(stMoto.szDesc)), static_cast<int64_t>(ndx), stMoto.flTMax,
                             static_cast<int64_t>(stMoto.iNumPo), stMoto.flVolt, stMoto.flFreq, stMoto.fl_Rpm,
                             stMoto.flCosF, stMoto.flAmpe, static_cast<int64_t>(stMoto.i_Flag),
                             static_cast<int64_t>(stMoto.bMotOn != 0 ? -1 : 0), std::string(vb::Trim(stMoto.szNote)),
                             static_cast<int64_t>(key)};
-    bool ok = key > 0;
+    bool ok = key > 0 && (!bInsert || ndx > 0);
     if (ok && bInsert)
         ok = bCatExec(kDbVarnel,
                       "INSERT INTO TbRztMoto (szDesc, iNdxVi, flTMax, iNumPo, flVolt, flFreq, fl_Rpm, flCosF, flAmpe, "
@@ -599,9 +602,9 @@ bool FrmRztDefMot::bSaveCurv()
 
 namespace {
 
-// Deletes a motor (bMoto) or a fan with its curves and the saved
-// calculations that use it: all of it, or nothing.
-bool bDelPart(bool bMoto, int32_t lKey)
+} // namespace
+
+int16_t iDelRztPart(bool bMoto, int32_t lKey)
 {
     const db::Params key{static_cast<int64_t>(lKey)};
     const std::string col = bMoto ? "pkMotoMot" : "pkVentVen";
@@ -619,7 +622,21 @@ bool bDelPart(bool bMoto, int32_t lKey)
     ok = ok && bCatExec(kDbRztLcl, "DELETE FROM TbLclRzt0 WHERE " + col + "=?", key);
     // The catalogue first: should the history then fail, its rows stay and
     // can still be recalled, since they hold a copy of the motor and fan.
-    return ok && cat.bCommit() && his.bCommit();
+    if (!ok || !cat.bCommit())
+        return kRztDelNone;
+    return his.bCommit() ? kRztDelDone : kRztDelCatalogueOnly;
+}
+
+namespace {
+
+// The message of a delete that did not go through.
+void vMsgDel(int16_t iRes, bool bMoto)
+{
+    if (iRes == kRztDelNone)
+        vMsgErr("Eliminazione non riuscita: nulla è stato cambiato.");
+    else if (iRes == kRztDelCatalogueOnly)
+        vMsgErr(bMoto ? "Motore eliminato dal catalogo; i calcoli salvati che lo usano non sono stati eliminati."
+                      : "Ventola eliminata dal catalogo; i calcoli salvati che la usano non sono stati eliminati.");
 }
 
 } // namespace
@@ -627,15 +644,13 @@ bool bDelPart(bool bMoto, int32_t lKey)
 void FrmRztDefMot::vDelMoto(int32_t lKey)
 {
     bRztCatChg = true;
-    if (!bDelPart(true, lKey))
-        vMsgErr("Eliminazione non riuscita: nulla è stato cambiato.");
+    vMsgDel(iDelRztPart(true, lKey), true);
 }
 
 void FrmRztDefMot::vDelVent(int32_t lKey)
 {
     bRztCatChg = true;
-    if (!bDelPart(false, lKey))
-        vMsgErr("Eliminazione non riuscita: nulla è stato cambiato.");
+    vMsgDel(iDelRztPart(false, lKey), false);
 }
 
 // ---- selection by key --------------------------------------------------------
@@ -726,6 +741,8 @@ void FrmRztDefMot::vCmdClick(int index)
         iModeMoto = 0;
         break;
     case 7: {
+        if (Cmb[0]->count() == 0)
+            return;
         const int32_t key = lGetCboKey(szItemOf(Cmb[0]));
         std::string q = szTranslate("Confermi l'eliminazione del motore ?");
         if (const int64_t n = lCount(kDbRztLcl, "SELECT COUNT(*) FROM TbLclRzt0 WHERE pkMotoMot=?", key))
@@ -763,6 +780,9 @@ void FrmRztDefMot::vCmdClick(int index)
         iModeVent = 0;
         break;
     case 107: {
+        // Nothing to delete in an empty list: no question.
+        if (Cmb[1]->count() == 0)
+            return;
         const int32_t key = lGetCboKey(szItemOf(Cmb[1]));
         std::string q = szTranslate("Confermi l'eliminazione del ventilatore ?");
         if (const int64_t n = lCount(kDbRztLcl, "SELECT COUNT(*) FROM TbLclRzt0 WHERE pkVentVen=?", key))

@@ -46,9 +46,11 @@ FrmRztMotVe::FrmRztMotVe(QWidget *parent) : ui::Form(parent)
         int left, top, width;
     };
     const Box boxes[] = {
-        {0, "Descrizione", 120, 300, 5400}, {1, "Nr Poli", 120, 660, 900},    {2, "Rpm", 2400, 660, 900},
-        {3, "T Max", 4680, 660, 900},       {4, "Volt", 120, 1020, 900},      {5, "Hz", 2400, 1020, 900},
-        {6, "CosFi", 4680, 1020, 900},      {8, "Assorbimento", 120, 1380, 900},
+        // Three columns 3000 twips apart: caption, box and unit label each
+        // clear of the next column's caption.
+        {0, "Descrizione", 120, 300, 5400}, {1, "Nr Poli", 120, 660, 900},    {2, "Rpm", 3120, 660, 900},
+        {3, "T Max", 6120, 660, 900},       {4, "Volt", 120, 1020, 900},      {5, "Hz", 3120, 1020, 900},
+        {6, "CosFi", 6120, 1020, 900},      {8, "Assorbimento", 120, 1380, 900},
     };
     for (const Box &b : boxes) {
         ui::addLabel(Lbl, b.index, Frm, b.caption, b.left, b.top + 30, 1140);

@@ -102,6 +102,7 @@ void FrmRztStory::vInitStory()
     for (int c = 0; c < 6; ++c)
         TG->setColumnWidth(c, widths[c] / ui::kTwipsPerPixel);
     TG->model()->setCaption(4, szCapKw(kGrdCapL));
+    TG->setColumnHidden(5, gbStereo == 0);
     bNothing_ = iLoadStory() <= 0;
 }
 
@@ -122,7 +123,9 @@ int FrmRztStory::iLoadStory()
         xArr.setValue(r, 3, szVar2Str(rec["szDescVen"]));
         // Capacities are stored in kW and shown in the capacity unit in use.
         xArr.setValue(r, 4, szFmtUm(flVar2Dbl(rec["flCapReqL"]), UM_POWER_KW));
-        xArr.setValue(r, 5, szFmtUm(flVar2Dbl(rec["flCapReqH"]), UM_POWER_KW));
+        // A one-circuit calculation has no HT circuit: its column stays empty.
+        if (gbStereo != 0)
+            xArr.setValue(r, 5, szFmtUm(flVar2Dbl(rec["flCapReqH"]), UM_POWER_KW));
         xArr.setValue(r, 6, szVar2Str(rec["pkStoKey"]));
     });
 }

@@ -36,6 +36,15 @@ void vRztAskPrt(QWidget *parent = nullptr);
 // (PrtRZN4); nullptr for any other page.
 std::unique_ptr<PrtLayout> rztLayout(int iPage, QWidget *parent = nullptr);
 
+// Deletes a motor (bMoto) or a fan with its curves, and the saved
+// calculations that use it: the catalogue commits first, then the history.
+// All of it (kRztDelDone), nothing (kRztDelNone), or the catalogue alone
+// when the history's commit failed (kRztDelCatalogueOnly).
+inline constexpr int16_t kRztDelDone = 0;
+inline constexpr int16_t kRztDelNone = 1;
+inline constexpr int16_t kRztDelCatalogueOnly = 2;
+int16_t iDelRztPart(bool bMoto, int32_t lKey);
+
 // Hands these entry points to the configurator (the program does it at
 // start-up).
 void vWireRztSide();

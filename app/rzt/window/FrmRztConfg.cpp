@@ -2,6 +2,7 @@
 
 #include "app/catalog/CatalogSupport.h"
 #include "app/catalog/ComboItems.h"
+#include "app/catalog/RztCodeCbo.h"
 #include "app/core/Dictionary.h"
 #include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
@@ -18,6 +19,7 @@
 #include "platform/vb/Text.h"
 
 #include <QApplication>
+#include <cstdlib>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -34,6 +36,25 @@ constexpr int kBoxLeft = 1830, kBoxWidth = 1050;
 constexpr int kUmLeft = 2910, kUmWidth = 1020;
 
 int rowTop(int k) { return 240 + kRow * k; }
+
+// A grid caption on the header's two lines: one with its unit keeps its
+// own break; a single line is broken at the blank nearest its middle, so a
+// narrow column shows it whole.
+QString capOnTwoLines(const std::string &cap)
+{
+    QString t = QString::fromStdString(cap);
+    if (t.indexOf('\n') > 0)
+        return t;
+    t = t.trimmed();
+    int best = -1;
+    for (int i = 0; i < t.size(); ++i)
+        if (t[i] == ' ' && (best < 0 || std::abs(i - t.size() / 2) < std::abs(best - t.size() / 2)))
+            best = i;
+    if (best < 0)
+        return QStringLiteral("\n") + t;
+    t[best] = '\n';
+    return t;
+}
 
 // A caption label, a box and (unit label index >= 0) a unit label in one row.
 void rowOf(FrmRztConfg &w, QWidget *parent, int iLbl, const char *caption, int iTxt, int iUm, int top,
@@ -254,7 +275,9 @@ void FrmRztConfg::vInitForm()
     vSetUmBox(2, UM_PCT_2);
     vSetUmBox(3, UM_DIST);
     vSetLblUm(Lbl[66], UM_DBA);
-    vSetLblUm(Lbl[72], UM_THICK);
+    // The pack lengths are listed in millimetres in either unit system.
+    Lbl[72]->setText(QStringLiteral("[mm]"));
+    Lbl[72]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     vSetUmBox(11, UM_MASS_FLOW);
     vSetUmBox(100, UM_POWER_KW);
     vSetUmBox(200, UM_POWER_KW);
@@ -285,19 +308,25 @@ void FrmRztConfg::vInitForm()
 
     // Result grid: array column c is grid column c (the first column holds
     // the circuit).
-    const int widths[10] = {550, 550, 2800, 1000, 900, 1000, 1000, 1000, 1000, 700};
-    TG->setColumns({QStringLiteral("\nTipo"), QString::fromStdString("\n" + gszGrdCap[0]),
-                    QString::fromStdString("\n" + gszGrdCap[1]), QString::fromStdString(szCapUm(gszGrdCap[3], UM_POWER_KW)),
+    const int widths[11] = {550, 600, 2250, 950, 850, 950, 950, 1150, 1450, 950, 700};
+    TG->setColumns({capOnTwoLines("Tipo"), capOnTwoLines(gszGrdCap[0]), capOnTwoLines(gszGrdCap[1]),
+                    QString::fromStdString(szCapUm(gszGrdCap[3], UM_POWER_KW)),
                     QString::fromStdString(szCapUm(gszGrdCap[4], UM_PCT_2)),
                     QString::fromStdString(szCapUm(gszGrdCap[7], UM_LIQ_FLOW)),
+                    // The fluid outlet of each unit; the outlet box keeps the
+                    // duty as given.
+                    QString::fromStdString(szCapUm(gszGrdCap[8], UM_TEMP)),
                     // The air flow of the result is a mass flow: caption and
                     // values in its unit.
                     QString::fromStdString(szCapUm(gszGrdCap[9], UM_MASS_FLOW)),
                     QString::fromStdString(szCapUm(gszGrdCap[10], UM_AREA)),
                     QString::fromStdString(szCapUm(gszGrdCap[22], UM_TEMP)),
-                    QString::fromStdString("\n" + gszGrdCap[15])});
-    for (int c = 0; c < 10; ++c)
+                    capOnTwoLines(gszGrdCap[15])});
+    for (int c = 0; c < 11; ++c)
         TG->setColumnWidth(c, ui::twipsToPx(widths[c]));
+    // The header's two lines and both circuits' rows, whole.
+    TG->verticalHeader()->setMinimumSectionSize(18);
+    TG->verticalHeader()->setDefaultSectionSize(19);
     TG->setColumnHidden(4, conf_.iCalcType != 0);
     TG->horizontalHeader()->setMinimumHeight(34);
     TG->setArray(&xaResGrid_);
@@ -351,7 +380,13 @@ void FrmRztConfg::vSetCalcMode(bool bSel)
     } else {
         vChkPerCaMEnab(106);
         vChkPerCaMEnab(206);
+        // The pack lengths of a verification are listed anew; the chosen
+        // pack (the selected unit's) stays chosen when the list holds it.
+        const int32_t lKey = lGetCboKey(szCmbText(Cmb[52]));
         vLoadLenPacCbo(conf_.bConWidth);
+        const int kept = Cmb[52]->currentIndex();
+        if (!bSelCboWhere(52, true, [lKey](const std::string &s) { return lGetCboKey(s) == lKey; }))
+            vCmbSetIndex(Cmb[52], kept);
     }
     vSetMassicaAvail(bSel);
 }
@@ -566,9 +601,12 @@ bool FrmRztConfg::bKeySpoCod(int iBox, char32_t key)
             if (ok)
                 act = [this, key] { Chk[0]->setChecked(key == U'1' || key == U'2'); };
         } else if (p == 2) {
-            ok = digit('1', '7');
-            if (ok)
-                act = [this, d] { ui::setBoxText(Txt[5], QString::fromStdString(d)); };
+            const int16_t n = iSpoFanCount(key);
+            ok = n > 0;
+            if (ok) {
+                put = static_cast<char32_t>(szSpoFanCount(n)[0]);
+                act = [this, n] { ui::setBoxText(Txt[5], QString::number(n)); };
+            }
         } else if (p == 3)
             ok = digit('1', '4');
         else

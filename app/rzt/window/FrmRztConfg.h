@@ -54,6 +54,7 @@ public:
     void vRunCalc();
     void vShowResults();
     void vShowCalcInputs();
+    void vShowDutyBoxes();
     void vShowSelInputs();
     void vSelLenPacCbo();
     void vSelLenPacByMm(int iCmb, int32_t lMm);
@@ -74,6 +75,9 @@ public:
     void vChkPerCaMEnab(int i);
     void vEnabTubiCod(bool bEnab);
     void vEnabTubi(bool bEnab);
+    // The enabling of the tubes-in-series and product-code boxes for the
+    // mode and the maximum pressure drops shown: after every load.
+    void vApplyEnabRule();
     void vClrSpoCodTxt();
 
     // ---- catalogue lists ----------------------------------------------------
@@ -168,6 +172,11 @@ private:
     ui::XArray xaResGrid_;
     ui::XArray xaBattGrid_;
 };
+
+// After a selection with results: the selected unit (units, fans, rows,
+// fin pitches, tubes in series) into the record's unit fields, as a
+// following verification reads them.
+void vTakeSelectedUnit(ST_RZT_CONF &p);
 
 // Opens the configurator from the main window's buttons "Ventilatori"
 // (Cmd(8), two circuits) and "Vent Mono" (Cmd(9), one circuit).

@@ -72,7 +72,7 @@ void FrmRztConfg::vUpdSpoCode(int iCtl)
         }
         break;
     case 5:
-        // The code holds 1 to 7 fans; any other count leaves a blank, which
+        // The code holds 1 to 12 fans; any other count leaves a blank, which
         // the segment check refuses.
         vPutSpoChr(s, 3, szSpoFanCount(iVar2Int(vb::Variant(txtOf(Txt[5])))));
         break;

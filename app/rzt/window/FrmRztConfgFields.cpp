@@ -26,6 +26,26 @@ double flTyped(const QLineEdit *t) { return flVar2Dbl(vb::Variant(txtOf(t))); }
 
 } // namespace
 
+// ---- Fluid temperatures: 0 is "not given" ---------------------------------
+
+double rztwin::flTemBoxVal(const QLineEdit *t)
+{
+    // The test is made on the box as typed, before any conversion: an empty
+    // box or a typed 0 is not given in either unit system (0 degF would be
+    // -17.8 degC).
+    const std::string s = vb::Trim(txtOf(t));
+    if (s.empty() || (vb::IsNumeric(vb::Variant(s)) && flVar2Dbl(vb::Variant(s)) == 0))
+        return 0;
+    return flTxtVal(t, UM_TEMP);
+}
+
+void rztwin::vSetTemBox(QLineEdit *t, double v)
+{
+    vSetTxtVal(t, v, UM_TEMP);
+    if (v == 0)
+        ui::setBoxValue(t, QStringLiteral("0"), 0.0);
+}
+
 // ---- Messages -------------------------------------------------------------
 
 void FrmRztConfg::vMsgFluPorTem(double v, int iLbl)
@@ -221,8 +241,8 @@ bool FrmRztConfg::bChkFlow(int i)
         const std::string s = vb::Trim(txtOf(t));
         if (s.empty() || s == "0") {
             // No flow: the two temperatures, ordered air < outlet < inlet.
-            conf_.flTemIngL = flTxtVal(Txt[102], UM_TEMP);
-            conf_.flTemUscL = flTxtVal(Txt[103], UM_TEMP);
+            conf_.flTemIngL = flTemBoxVal(Txt[102]);
+            conf_.flTemUscL = flTemBoxVal(Txt[103]);
             if (conf_.flTemIngL == 0 || conf_.flTemUscL == 0) {
                 vMsgErr("Specificare le temperature di ingresso e uscita fluido");
                 return true;
@@ -254,8 +274,8 @@ bool FrmRztConfg::bChkFlow(int i)
         return false;
     }
     // Selection with one circuit: two of flow, inlet and outlet.
-    const double a = flTyped(Txt[102]);
-    const double b = flTyped(Txt[103]);
+    const double a = flTemBoxVal(Txt[102]);
+    const double b = flTemBoxVal(Txt[103]);
     bool ok = false;
     if (flow == 0)
         ok = a > 0 && b > 0;
@@ -270,8 +290,8 @@ bool FrmRztConfg::bChkTemIn(int i)
 {
     const bool lt = i == 102;
     double &tin = lt ? conf_.flTemIngL : conf_.flTemIngH;
-    tin = flTxtVal(Txt[i], UM_TEMP);
-    vSetTxtVal(Txt[i], tin, UM_TEMP);
+    tin = flTemBoxVal(Txt[i]);
+    vSetTemBox(Txt[i], tin);
     if (conf_.iCalcType != 0) {
         if (tin <= 0) {
             vMsgErrRaw("0 < " + szCap(i));
@@ -280,7 +300,7 @@ bool FrmRztConfg::bChkTemIn(int i)
         return false;
     }
     const double flow = lt ? conf_.flPorFluL : conf_.flPorFluH;
-    const double b = flTyped(Txt[i + 1]);
+    const double b = flTemBoxVal(Txt[i + 1]);
     bool ok = true;
     if (flow == 0)
         ok = tin > 0 && b > 0;
@@ -295,12 +315,13 @@ bool FrmRztConfg::bChkTemOut(int i)
 {
     const bool lt = i == 103;
     double &tout = lt ? conf_.flTemUscL : conf_.flTemUscH;
-    tout = flTxtVal(Txt[i], UM_TEMP);
-    vSetTxtVal(Txt[i], tout, UM_TEMP);
+    tout = flTemBoxVal(Txt[i]);
+    vSetTemBox(Txt[i], tout);
     const bool sel = conf_.iCalcType == 0;
     if (lt && gbStereo == 0) {
-        conf_.flTemIngL = flTxtVal(Txt[102], UM_TEMP);
-        const bool inletTyped = !vb::Trim(txtOf(Txt[102])).empty();
+        conf_.flTemIngL = flTemBoxVal(Txt[102]);
+        // Given: neither empty nor 0, as every fluid temperature.
+        const bool inletTyped = conf_.flTemIngL != 0;
         if (!sel) {
             if (conf_.flTemIngL == 0) {
                 vMsgErr("Specificare un valore per la temperatura di ingresso fluido");
@@ -336,7 +357,7 @@ bool FrmRztConfg::bChkTemOut(int i)
         return false;
     }
     const double flow = lt ? conf_.flPorFluL : conf_.flPorFluH;
-    const double a = flTyped(Txt[i - 1]);
+    const double a = flTemBoxVal(Txt[i - 1]);
     bool ok = true;
     if (flow == 0)
         ok = a > 0 && tout > 0;

@@ -72,6 +72,10 @@ void FrmRztConfg::vReloadMotVenLepa()
     vLoadRztMotoCbo(Cmb[50], -1, "");
     vLoadRztVentCbo(Cmb[51], lGetCboKey(szCmbText(Cmb[50])), -1, "", "");
     vLoadCodCbo(Cmb[52], "SELECT pkLenPac As pkCod, szDescri As szDes FROM TbRztLePa");
+    // Filling shows a list: with the air mass flow given, the motor and fan
+    // lists stay hidden under its box.
+    if (Chk[1]->isChecked())
+        vSetMassicaMode(true);
 }
 
 void FrmRztConfg::vLoadLenPacCbo(bool bConWidth)
@@ -225,15 +229,10 @@ void FrmRztConfg::vLoadLastConf()
 void FrmRztConfg::vRefreshFromConf()
 {
     vShowConf(conf_, stDag, 1);
-    // A calculation saved before any run has no results to show: the boxes
-    // keep its inputs.
-    if (conf_.stCalOut.flLenPak != 0)
-        vShowResults();
     bUsrLenPac_ = conf_.stLenPacc.pkLenPac == kLenPacUsr;
     if (bUsrLenPac_)
         vSetUsrLenPac();
-    vShowCalcInputs();
-    vShowSelInputs();
+    // A calculation saved before any run has no results to show.
     if (conf_.stCalOut.flLenPak != 0)
         vFillResGrid();
     else

@@ -17,6 +17,12 @@ inline QColor clrInput() { return QApplication::palette().color(QPalette::Base);
 
 inline std::string txtOf(const QLineEdit *t) { return t->text().toStdString(); }
 
+// A fluid-temperature box, where 0 means "not given": its value in degC,
+// 0 for an empty box or a typed 0 in either unit system; and a value shown
+// in it (0 as "0").
+double flTemBoxVal(const QLineEdit *t);
+void vSetTemBox(QLineEdit *t, double v);
+
 // Key of the user-defined pack length, and the "not chosen yet" key of the
 // tube material and thickness.
 inline constexpr int32_t kTubNotChosen = 244444444;

@@ -169,14 +169,28 @@ void FrmRztConfg::vRunCalc()
         ok = false;
     }
     // The results go into the boxes only when there are some: a failed run
-    // leaves the user's inputs in place.
-    if (ok)
+    // leaves the user's inputs in place. The product code describes the unit
+    // the boxes show once the results are there.
+    if (ok) {
+        vShowCalcInputs();
         vShowResults();
+        if (!bUsrLenPac_) {
+            vBuildSpoCode();
+            vShowSpoCode();
+        }
+        vFillResGrid();
+    }
 }
 
 bool FrmRztConfg::bRunSelezione()
 {
+    // The search works an inlet temperature out of a given outlet and keeps
+    // it; the duty stays as the user gave it (the worked-out inlet is a
+    // result).
+    const double tinL = conf_.flTemIngL, tinH = conf_.flTemIngH;
     const int16_t r = gbStereo != 0 ? iCalcSelRzt2(conf_, stDag) : iCalcSelRzt1(conf_, stDag);
+    conf_.flTemIngL = tinL;
+    conf_.flTemIngH = tinH;
     if (r == kRztSelOk) {
         ST_RZT_CAL_OUT &o = conf_.stCalOut;
         // The noise and the shaft power are those of the selected unit's fans
@@ -185,10 +199,9 @@ bool FrmRztConfg::bRunSelezione()
             conf_.iNumVenti = o.iNumVent;
         conf_.flPreSono = flGetRumore(conf_.st__Curve, o.flMassic, conf_.iNumVenti) - 32.0;
         o.flShaPwr = flGetShaPwr(conf_.st__Curve, o.flMassic, conf_.iNumVenti);
-        vShowSelInputs();
-        if (!bUsrLenPac_)
-            vBuildSpoCode();
-        vFillResGrid();
+        vTakeSelectedUnit(conf_);
+        vSelLenPacByMm(52, lVar2Lng(vb::Variant(o.flLenPak * 1000)));
+        vLoadStLepaCmb(52);
         return true;
     }
     if (r == kRztSelAirAboveInletL || r == kRztSelAirAboveInletH)
@@ -200,18 +213,21 @@ bool FrmRztConfg::bRunSelezione()
 
 bool FrmRztConfg::bRunVerifica()
 {
-    const int16_t r = gbStereo != 0 ? iCalcVerRzt2(conf_, stDag) : iCalcVerRzt1(conf_, stDag);
+    // The flow boxes hold the flow of all the units, as a selection takes
+    // it: one unit is rated on its share.
+    ST_RZT_CONF one = conf_;
+    if (one.iNumUnita > 1) {
+        one.flPorFluL /= one.iNumUnita;
+        one.flPorFluH /= one.iNumUnita;
+    }
+    const int16_t r = gbStereo != 0 ? iCalcVerRzt2(one, stDag) : iCalcVerRzt1(one, stDag);
+    conf_.stCalOut = one.stCalOut;
     if (r != 0) {
         ST_RZT_CAL_OUT &o = conf_.stCalOut;
         conf_.flPreSono = flGetRumore(conf_.st__Curve, o.flMassic, conf_.iNumVenti);
         o.flShaPwr = flGetShaPwr(conf_.st__Curve, o.flMassic, conf_.iNumVenti);
         o.iModelli = conf_.iNumUnita;
         o.iNumVent = conf_.iNumVenti;
-        vShowCalcInputs();
-        vShowResults();
-        if (!bUsrLenPac_)
-            vBuildSpoCode();
-        vFillResGrid();
         return true;
     }
     vClearResGrid();
@@ -220,24 +236,63 @@ bool FrmRztConfg::bRunVerifica()
 }
 
 // ---- Record values into the boxes ------------------------------------------
+//
+// One rule for a run, a recall and the opening: the duty boxes (required
+// capacity, flow, inlet and outlet temperature as given, maximum pressure
+// drop) show the duty of the record; the unit boxes (units, fans, rows, fin
+// pitch, tubes in series, pack length) show the unit of the record, which
+// after a selection is the selected unit; the result boxes (pressure drop,
+// water velocity, sound level) show the results, and are empty without
+// any. The flows and outlet temperatures per unit are in the grid.
+
+void vTakeSelectedUnit(ST_RZT_CONF &p)
+{
+    const ST_RZT_CAL_OUT &o = p.stCalOut;
+    if (p.iCalcType != 0 || o.flLenPak == 0)
+        return;
+    p.iNumUnita = o.iModelli > 0 ? o.iModelli : 1;
+    if (o.iNumVent > 0)
+        p.iNumVenti = o.iNumVent;
+    p.iNumRangL = static_cast<int16_t>(o.flNumRaL);
+    // The pitch in mm as the engine's Single gives it back, to its step.
+    p.flPasAleL = vb::Round(o.flPasAlL * 1000, 2);
+    p.iNumTubiL = o.iNumTuSL;
+    if (gbStereo != 0) {
+        p.iNumRangH = static_cast<int16_t>(o.flNumRaH);
+        p.flPasAleH = vb::Round(o.flPasAlH * 1000, 2);
+        p.iNumTubiH = o.iNumTuSH;
+    }
+}
+
+void FrmRztConfg::vShowDutyBoxes()
+{
+    vSetTxtVal(Txt[100], conf_.flCapReqL, UM_POWER_KW);
+    vSetTxtVal(Txt[200], conf_.flCapReqH, UM_POWER_KW);
+    const int k = iFlowUm(conf_.iPoFlTypL);
+    vSetTxtVal(Txt[101], conf_.flPorFluL, k);
+    vSetTxtVal(Txt[201], conf_.flPorFluH, k);
+    vSetTemBox(Txt[102], conf_.flTemIngL);
+    vSetTemBox(Txt[202], conf_.flTemIngH);
+    vSetTemBox(Txt[103], conf_.flTemUscL);
+    vSetTemBox(Txt[203], conf_.flTemUscH);
+    vSetTxtVal(Txt[106], conf_.flPerCaML, UM_PRESS_KPA);
+    vSetTxtVal(Txt[206], conf_.flPerCaMH, UM_PRESS_KPA);
+}
 
 void FrmRztConfg::vShowCalcInputs()
 {
-    // The required capacities stay in their boxes; the achieved ones are the
-    // result, in the grid.
-    vSetTxtVal(Txt[100], conf_.flCapReqL, UM_POWER_KW);
-    if (gbStereo != 0)
-        vSetTxtVal(Txt[200], conf_.flCapReqH, UM_POWER_KW);
-    vShowTxt(Txt[107], szFmtUm(conf_.flPerCarL, UM_PRESS_KPA));
-    vShowTxt(Txt[207], szFmtUm(conf_.flPerCarH, UM_PRESS_KPA));
-    vShowTxt(Txt[113], szVar2Str(conf_.flVelH2oL));
-    vShowTxt(Txt[213], szVar2Str(conf_.flVelH2oH));
-    vShowTxt(Txt[6], szFmtUm(conf_.flPreSono, UM_DBA));
+    const ST_RZT_CAL_OUT &o = conf_.stCalOut;
+    const bool rated = o.flLenPak != 0;
+    vShowTxt(Txt[4], szInt(conf_.iNumUnita));
     vShowTxt(Txt[5], szInt(conf_.iNumVenti));
     vShowTxt(Txt[108], szInt(conf_.iNumRangL));
     vShowTxt(Txt[208], szInt(conf_.iNumRangH));
-    vShowTxt(Txt[112], szInt(conf_.iNumTubiL));
-    vShowTxt(Txt[212], szInt(conf_.iNumTubiH));
+    vSetTxtVal(Txt[111], conf_.flPasAleL, UM_FIN_PITCH);
+    vSetTxtVal(Txt[211], conf_.flPasAleH, UM_FIN_PITCH);
+    // Tubes in series left to the calculation (none given): the rated
+    // unit's.
+    vShowTxt(Txt[112], szInt(conf_.iNumTubiL == 0 && rated ? o.iNumTuSL : conf_.iNumTubiL));
+    vShowTxt(Txt[212], szInt(conf_.iNumTubiH == 0 && rated ? o.iNumTuSH : conf_.iNumTubiH));
 }
 
 void FrmRztConfg::vSelLenPacCbo() { vSelCboByLngKey(52, conf_.stLenPacc.pkLenPac); }
@@ -251,27 +306,16 @@ void FrmRztConfg::vShowSelInputs()
 void FrmRztConfg::vShowResults()
 {
     const ST_RZT_CAL_OUT &o = conf_.stCalOut;
-    vShowTxt(Txt[4], szInt(o.iModelli));
-    vShowTxt(Txt[5], szInt(o.iNumVent));
-    const int16_t t = conf_.iPoFlTypL;
-    const double div = t == 2 ? 60.0 : 1.0;
-    vShowTxt(Txt[101], szFmtUm(o.flFluScL / div, iFlowUm(t)));
-    vShowTxt(Txt[201], szFmtUm(o.flFluScH / div, iFlowUm(t)));
-    vShowTxt(Txt[102], szFmtUm(o.flTemInL, UM_TEMP));
-    vShowTxt(Txt[202], szFmtUm(o.flTemInH, UM_TEMP));
-    vShowTxt(Txt[103], szFmtUm(o.flTemUsL, UM_TEMP));
-    vShowTxt(Txt[203], szFmtUm(o.flTemUsH, UM_TEMP));
+    if (o.flLenPak == 0) {
+        for (int i : {107, 207, 113, 213, 6})
+            vShowTxt(Txt[i], "");
+        return;
+    }
     vShowTxt(Txt[107], szFmtUm(o.flPerCaL, UM_PRESS_KPA));
     vShowTxt(Txt[207], szFmtUm(o.flPerCaH, UM_PRESS_KPA));
-    vShowTxt(Txt[108], szVar2Str(o.flNumRaL));
-    vShowTxt(Txt[208], szVar2Str(o.flNumRaH));
-    vShowTxt(Txt[112], szInt(o.iNumTuSL));
-    vShowTxt(Txt[212], szInt(o.iNumTuSH));
     vShowTxt(Txt[113], szFmtUm(o.flVelFlL, UM_SPEED_2));
     vShowTxt(Txt[213], szFmtUm(o.flVelFlH, UM_SPEED_2));
-    vShowTxt(Txt[111], szFmtUm(o.flPasAlL * 1000, UM_FIN_PITCH));
-    vShowTxt(Txt[211], szFmtUm(o.flPasAlH * 1000, UM_FIN_PITCH));
-    vSelLenPacByMm(52, lVar2Lng(vb::Variant(o.flLenPak * 1000)));
+    vShowTxt(Txt[6], szFmtUm(conf_.flPreSono, UM_DBA));
 }
 
 // ---- Selecting list items ------------------------------------------------
@@ -329,7 +373,7 @@ void FrmRztConfg::vSelCboByTextKey(int iCmb, const std::string &szText, int16_t 
 
 void FrmRztConfg::vClearResGrid()
 {
-    xaResGrid_.ReDim(-1, 9);
+    xaResGrid_.ReDim(-1, 10);
     TG->ReBind();
     TG->Refresh();
 }
@@ -344,7 +388,7 @@ void FrmRztConfg::vClearBattGrid()
 void FrmRztConfg::vFillResGrid()
 {
     vClearResGrid();
-    xaResGrid_.ReDim(1, 9);
+    xaResGrid_.ReDim(1, 10);
     const bool two = gbStereo != 0;
     const bool im = stUsrCfg.iImperial != 0;
     ST_RZT_CAL_OUT &o = conf_.stCalOut;
@@ -369,11 +413,12 @@ void FrmRztConfg::vFillResGrid()
         TG->model()->setCaption(5, QString::fromStdString(szCapUm(gszGrdCap[7], UM_LIQ_FLOW)));
         both(5, szFmtUm(o.flFluScL, UM_LIQ_FLOW), szFmtUm(o.flFluScH, UM_LIQ_FLOW));
     }
+    both(6, szFmtUm(o.flTemUsL, UM_TEMP), szFmtUm(o.flTemUsH, UM_TEMP));
     // The air mass flow, in the unit its caption names.
-    both(6, szFmtUm(o.flPoArSc, UM_MASS_FLOW), szFmtUm(o.flPoArSc, UM_MASS_FLOW));
-    both(7, szFmtUm(o.flSupScL, UM_AREA), szFmtUm(o.flSupScH, UM_AREA));
-    both(8, szFmtUm(o.flTArUsL, UM_TEMP), szFmtUm(o.flTArUsH, UM_TEMP));
-    both(9, szInt(o.iNumVent), szInt(o.iNumVent));
+    both(7, szFmtUm(o.flPoArSc, UM_MASS_FLOW), szFmtUm(o.flPoArSc, UM_MASS_FLOW));
+    both(8, szFmtUm(o.flSupScL, UM_AREA), szFmtUm(o.flSupScH, UM_AREA));
+    both(9, szFmtUm(o.flTArUsL, UM_TEMP), szFmtUm(o.flTArUsH, UM_TEMP));
+    both(10, szInt(o.iNumVent), szInt(o.iNumVent));
     TG->ReBind();
     TG->Refresh();
 }
@@ -389,7 +434,8 @@ void FrmRztConfg::vSetDefaultConf(ST_RZT_CONF &p, ST_RZT_DAGG &dag)
     p.flTemAria = 40.0;
     p.flUmiRela = 80.0;
     p.flAltitud = 30.0;
-    const double perCaM = stUsrCfg.iImperial != 0 ? 10.0 : 70.0;
+    // The record holds kPa: the imperial default is 10 psi.
+    const double perCaM = stUsrCfg.iImperial != 0 ? 10.0 * 6.8947573 : 70.0;
     p.flCapReqL = 2226.0;
     p.iPoFlTypL = 0;
     p.flPorFluL = 170000.0;
@@ -427,6 +473,8 @@ void FrmRztConfg::vSetDefaultConf(ST_RZT_CONF &p, ST_RZT_DAGG &dag)
 void FrmRztConfg::vShowConf(ST_RZT_CONF &p, ST_RZT_DAGG &dag, int16_t iLists)
 {
     (void)dag;
+    // A saved selection describes the unit it selected.
+    vTakeSelectedUnit(p);
     // The list reactions below write into the record as a user's choice
     // would; the record shown is the one given, so it is put back at the end.
     const ST_RZT_CONF shown = p;
@@ -451,33 +499,17 @@ void FrmRztConfg::vShowConf(ST_RZT_CONF &p, ST_RZT_DAGG &dag, int16_t iLists)
     vSetTxtVal(Txt[1], shown.flTemAria, UM_TEMP);
     vSetTxtVal(Txt[3], shown.flAltitud, UM_DIST);
     vSetTxtVal(Txt[2], shown.flUmiRela, UM_PCT_2);
-    vShowTxt(Txt[4], szInt(shown.iNumUnita));
     Chk[0]->setChecked(shown.bConWidth);
     // The mass-flow option of a verification, with its value.
     if (shown.iCalcType != 0)
         Chk[1]->setChecked(shown.i_Massica == 1);
     ui::setBoxValue(Txt[11], QString::fromStdString(szVar2Str(shown.flMassica)), shown.flMassica);
 
-    vSetTxtVal(Txt[100], shown.flCapReqL, UM_POWER_KW);
-    vSetTxtVal(Txt[200], shown.flCapReqH, UM_POWER_KW);
     vCmbSetIndex(Cmb[101], shown.iPoFlTypL);
-    const int k = iFlowUm(shown.iPoFlTypL);
-    vSetFlowUm(k);
-    vSetTxtVal(Txt[101], shown.flPorFluL, k);
-    vSetTxtVal(Txt[201], shown.flPorFluH, k);
-    vSetTxtVal(Txt[102], shown.flTemIngL, UM_TEMP);
-    vSetTxtVal(Txt[202], shown.flTemIngH, UM_TEMP);
-    vSetTxtVal(Txt[103], shown.flTemUscL, UM_TEMP);
-    vSetTxtVal(Txt[203], shown.flTemUscH, UM_TEMP);
-    vSetTxtVal(Txt[106], shown.flPerCaML, UM_PRESS_KPA);
-    vSetTxtVal(Txt[206], shown.flPerCaMH, UM_PRESS_KPA);
-    vSetTxtVal(Txt[111], shown.flPasAleL, UM_FIN_PITCH);
-    vSetTxtVal(Txt[211], shown.flPasAleH, UM_FIN_PITCH);
+    vSetFlowUm(iFlowUm(shown.iPoFlTypL));
 
     p = shown;
-    vShowCalcInputs();
-    vSelLenPacCbo();
-
+    vShowDutyBoxes();
     if (iLists != 0) {
         // A fluid is chosen with its list hidden, so its mixtures are filled
         // here before the mixture is looked up.
@@ -497,4 +529,22 @@ void FrmRztConfg::vShowConf(ST_RZT_CONF &p, ST_RZT_DAGG &dag, int16_t iLists)
         vSelCboByLngKey(210, shown.stSpeAleH.pkSpeAle);
     }
     p = shown;
+    vShowSelInputs();
+    vShowResults();
+    // The boxes the mode and the maximum pressure drops leave open, on the
+    // values now shown; the lists filled above stay hidden under a given air
+    // mass flow.
+    vApplyEnabRule();
+    if (Chk[1]->isChecked())
+        vSetMassicaMode(true);
+}
+
+void FrmRztConfg::vApplyEnabRule()
+{
+    if (conf_.iCalcType == 0) {
+        vEnabTubiCod(false);
+        return;
+    }
+    vChkPerCaMEnab(106);
+    vChkPerCaMEnab(206);
 }

@@ -10,6 +10,7 @@
 #include "platform/vb/Text.h"
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -87,8 +88,15 @@ int32_t lSaveRztCalc(const ST_RZT_CONF &conf, const ST_RZT_DAGG &dag)
             db::Recordset rs;
             if (db.RSOpen(kDbRztLcl, "SELECT MAX(pkStoKey) AS lPriKey FROM TbLclRzt0 ", rs)) {
                 // An empty table gives Null, read as 0: the first key is 1.
-                lKey = rs.Eof() ? 1 : lVar2Lng(rs.Fields(0)) + 1;
+                // The next key is worked out beyond the Long's range: past
+                // it the calculation is not saved.
+                const double next = rs.Eof() ? 1 : std::floor(flVar2Dbl(rs.Fields(0))) + 1;
                 rs.Close();
+                if (!(next >= 1 && next <= INT32_MAX)) {
+                    vMsgErr("Calcolo non salvato");
+                    return 0;
+                }
+                lKey = static_cast<int32_t>(next);
                 const RowWriter in = rowInputs(lKey, szWhen, conf, dag);
                 const RowWriter out = rowResults(lKey, conf.stCalOut);
                 ok = db.Execute(kDbRztLcl, in.szInsert("TbLclRzt0"), in.params()) &&
@@ -100,6 +108,6 @@ int32_t lSaveRztCalc(const ST_RZT_CONF &conf, const ST_RZT_DAGG &dag)
         vMsgErrDb("Calcolo non salvato", kDbRztLcl);
         return 0;
     }
-    vMsgErr("Calcolo salvato");
+    vMsgInfo("Calcolo salvato");
     return lKey;
 }

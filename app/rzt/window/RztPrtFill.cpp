@@ -12,6 +12,7 @@
 #include "platform/vb/Text.h"
 
 #include <QLabel>
+#include <cmath>
 #include <QPixmap>
 
 namespace {
@@ -89,6 +90,8 @@ RztPrtCaptions rztPrtCaptions(bool bUsrLenPac)
     c.bUsrLenPac = bUsrLenPac;
     return c;
 }
+
+double flRztAbsPower(const ST_RZT_MOTO &m) { return std::sqrt(3.0) * m.flVolt * m.flAmpe * m.flCosF / 1000; }
 
 void vFillPrtRzn1(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, bool bSel, const RztPrtCaptions &cap)
 {
@@ -229,7 +232,9 @@ void vFillPrtRzn2(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, 
     row(lay, "B02", tr("Voltaggio"), um(UM_VOLT), f2(m.flVolt, UM_VOLT), "", false);
     row(lay, "B03", tr("Frequenza"), um(UM_HERTZ), f2(m.flFreq, UM_HERTZ), "", false);
     row(lay, "B04", tr("Rpm"), "", txt(m.fl_Rpm), "", false);
-    row(lay, "B05", tr("Potenza Assorbita"), um(UM_POWER_KW), f2(m.flVolt * m.flAmpe / 1000, UM_POWER_KW), "", false);
+    // Every motor of the catalogue is three-phase: the electrical input is
+    // sqrt(3) x U x I x cos(phi).
+    row(lay, "B05", tr("Potenza Assorbita"), um(UM_POWER_KW), f2(flRztAbsPower(m), UM_POWER_KW), "", false);
     row(lay, "B06", tr("Corrente Assorbita"), um(UM_AMPERE), txt(m.flAmpe), "", false);
     row(lay, "B07", tr("Fattore di Potenza"), "", txt(m.flCosF), "", false);
     row(lay, "B08", "", "", "", "", false);

@@ -26,6 +26,10 @@ struct RztPrtCaptions {
     bool bUsrLenPac = false;
 };
 
+// The electrical input of a motor, kW: every motor of the catalogue is
+// three-phase, so sqrt(3) x U x I x cos(phi) / 1000.
+double flRztAbsPower(const ST_RZT_MOTO &m);
+
 // The captions as the configurator shows them, for a caller that has no
 // configurator open.
 RztPrtCaptions rztPrtCaptions(bool bUsrLenPac);

@@ -12,7 +12,7 @@ namespace {
 // Characters each position of a segment allows.
 const char *const kAllowed[kSpoSegs][4] = {
     {"DWL", "DWL", nullptr, nullptr},
-    {"1234", "12345", "1234567", "1234"},
+    {"1234", "12345", "123456789ABC", "1234"},
     {"12345678", "0123456789", "0123456789", nullptr},
     {"12345678", "0123456789", "123456789", nullptr},
     {"356", "01", nullptr, "12"},
@@ -77,7 +77,22 @@ std::string szSpoVenCode(const std::string &szVenItem)
 
 std::string szSpoFanCount(int16_t iNumVen)
 {
-    return iNumVen >= 1 && iNumVen <= 7 ? std::to_string(iNumVen) : std::string(" ");
+    if (iNumVen >= 1 && iNumVen <= 9)
+        return std::to_string(iNumVen);
+    if (iNumVen >= 10 && iNumVen <= 12)
+        return std::string(1, static_cast<char>('A' + (iNumVen - 10)));
+    return std::string(" ");
+}
+
+int16_t iSpoFanCount(char32_t c)
+{
+    if (c >= U'1' && c <= U'9')
+        return static_cast<int16_t>(c - U'0');
+    if (c >= U'A' && c <= U'C')
+        return static_cast<int16_t>(10 + (c - U'A'));
+    if (c >= U'a' && c <= U'c')
+        return static_cast<int16_t>(10 + (c - U'a'));
+    return 0;
 }
 
 std::string szSpoTubChr(int iPos)

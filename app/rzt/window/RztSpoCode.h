@@ -3,7 +3,8 @@
 // of 2, 4, 3, 3, 4 and 3 characters, each character one design choice:
 //
 //   0  LT tube type, HT tube type ("W", "D", "L": first, second, third tube)
-//   1  model digit, container width (1-2 wide, 3-5 not), fans (1-7), fan
+//   1  model digit, container width (1-2 wide, 3-5 not), fans ("1" to "9",
+//      "A" to "C" for 10 to 12, every count a unit of the catalogue has), fan
 //      diameter (800 "1", 910 "2", 1000 "3", 1250 "4")
 //   2  LT rows, LT fin-pitch code, LT tubes in series
 //   3  HT rows, HT fin-pitch code, HT tubes in series (not 0)
@@ -28,8 +29,11 @@ bool bChkSpoCod(int iSeg, const std::string &szSeg);
 std::string szSpoMotCode(const std::string &szMotItem);
 // Character 4 of segment 1 from a fan list item (by the fan diameter).
 std::string szSpoVenCode(const std::string &szVenItem);
-// Character 3 of segment 1: the fan count "1" to "7", a blank for any other.
+// Character 3 of segment 1: the fan count "1" to "9", "A" to "C" for 10 to
+// 12, a blank for any other; and the count of a typed character (a lower-
+// case letter as its capital), 0 for none.
 std::string szSpoFanCount(int16_t iNumVen);
+int16_t iSpoFanCount(char32_t c);
 // The tube-type character of a tube list position (0 "W", 1 "D", 2 "L"),
 // "" for any other; and the position of a typed character (-1 for none).
 std::string szSpoTubChr(int iPos);

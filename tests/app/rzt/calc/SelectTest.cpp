@@ -401,15 +401,22 @@ TEST_F(Select, FluidTooFastEvenInParallelCutsTheFlow)
     while (i < runs.size() && !(runs[i].nrReTus == 1 && runs[i].nalimNts == 1))
         ++i;
     ASSERT_LT(i, runs.size());
-    EXPECT_EQ(runs[i - 1].code, 0);
-    EXPECT_EQ(runs[i - 1].nalimNts, 2);
+    // The candidate the engine circuited before it (any re-rating with fewer
+    // tubes in series for the maximum pressure drop lies between them).
+    size_t j = i - 1;
+    while (j > 0 && runs[j].nalimNts != 2)
+        --j;
+    EXPECT_EQ(runs[j].code, 0);
+    EXPECT_EQ(runs[j].nalimNts, 2);
+    for (size_t k = j + 1; k < i; ++k)
+        EXPECT_EQ(runs[k].nrReTus, 0) << "only re-ratings with the rows given between them";
     EXPECT_EQ(runs[i].nts, 1);
     const double dit = dag.flDInt_L / 1000;
     const double perRow = dit * dit * 3.14 / 4 * 60 * 0.02 * 3600 * 1000;
     const double rows = runs[i].volume / perRow;
     EXPECT_NEAR(rows, std::round(rows), 1e-3);
     EXPECT_GE(std::round(rows), 1);
-    EXPECT_LT(runs[i].volume, runs[i - 1].volume);
+    EXPECT_LT(runs[i].volume, runs[j].volume);
 }
 
 TEST_F(Select, TwoCircuitFlowsAndTheBlocksFluidSide)
@@ -479,6 +486,60 @@ TEST_F(Select, OneCircuitTakesOnlyTheLtFluid)
     conf.stFluidoH.flF_0 = 25;
     ASSERT_EQ(iCalcSelRzt1(conf, dag), kRztSelOk) << (msgs.boxes.empty() ? "" : msgs.last().text);
     EXPECT_GE(conf.stCalOut.flResa_L * conf.stCalOut.iModelli, 2226);
+}
+
+} // namespace
+
+namespace {
+
+// A candidate the engine accepts above the maximum pressure drop is rated
+// again on its own object with its rows given and one tube in series fewer
+// at a time, on the same pack and pitch, until one keeps the maximum.
+TEST_F(Select, ADropAboveTheMaximumTakesATubeInSeriesFewerAtATime)
+{
+    // A candidate's re-rating: its air mass flow given (the block runs rate
+    // the fans), its rows and tubes in series given.
+    const auto rerated = [](const RztRun &r) { return r.mass == 1 && r.nrReTus == 0 && r.nalimNts == 1; };
+    record();
+    ASSERT_EQ(iCalcSelRzt1(conf, dag), kRztSelOk) << (msgs.boxes.empty() ? "" : msgs.last().text);
+    size_t first = 1;
+    while (first < runs.size() &&
+           !(runs[first - 1].nalimNts == 2 && runs[first - 1].code == 0 && rerated(runs[first])))
+        ++first;
+    ASSERT_LT(first, runs.size()) << "the defaults' last candidate shows more than 70 kPa";
+    const RztRun &cand = runs[first - 1];
+    EXPECT_EQ(cand.nalimNts, 2);
+    EXPECT_EQ(cand.code, 0);
+    float nts = runs[first].nts + 1;
+    for (size_t k = first; k < runs.size() && rerated(runs[k]); ++k) {
+        EXPECT_FLOAT_EQ(runs[k].nts, nts - 1);
+        EXPECT_FLOAT_EQ(runs[k].lengthMm, cand.lengthMm);
+        EXPECT_FLOAT_EQ(runs[k].pitchMm, cand.pitchMm);
+        nts = runs[k].nts;
+    }
+    EXPECT_LE(conf.stCalOut.flPerCaL, conf.flPerCaML);
+    EXPECT_EQ(conf.stCalOut.iNumTuSL, static_cast<int16_t>(nts));
+}
+
+// A maximum no candidate keeps even with one tube in series: the search
+// moves on as for a capacity out of reach and never ends on a unit above it.
+TEST_F(Select, AMaximumNoCandidateKeepsSelectsNothingAboveIt)
+{
+    for (bool two : {false, true}) {
+        SCOPED_TRACE(two ? "two circuits" : "one circuit");
+        gbStereo = two ? -1 : 0;
+        defaults();
+        conf.flPerCaML = conf.flPerCaMH = 4;
+        msgs.clear();
+        const int16_t r = two ? iCalcSelRzt2(conf, dag) : iCalcSelRzt1(conf, dag);
+        if (r == kRztSelOk) {
+            EXPECT_LE(conf.stCalOut.flPerCaL, 4.0);
+            if (two)
+                EXPECT_LE(conf.stCalOut.flPerCaH, 4.0);
+        } else {
+            EXPECT_FALSE(msgs.boxes.empty()) << "a reason is given";
+        }
+    }
 }
 
 } // namespace

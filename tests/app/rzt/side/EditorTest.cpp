@@ -7,6 +7,7 @@
 #include "app/rzt/side/RztSide.h"
 
 #include <QCheckBox>
+#include <sqlite3.h>
 #include <QRadioButton>
 
 using testsupport::childAs;
@@ -286,4 +287,66 @@ TEST_F(Editor, ImperialValuesAreShownConvertedAndReadBack)
     typeIn(&f, "Txt(3)", "212"); // °F
     f.Cmd[2]->click();
     EXPECT_EQ(one("VARNEL", "SELECT round(flTMax, 6) FROM TbRztMoto WHERE pkMoto=1"), "100");
+}
+
+TEST_F(Editor, KeysPastTheirTypeAreRefusedWithoutAWrite)
+{
+    struct Case {
+        const char *prepare;
+    } cases[] = {{"UPDATE TbRztMoto SET iNdxVi=32767 WHERE pkMoto=6"},
+                 {"UPDATE TbRztMoto SET pkMoto=2147483647 WHERE pkMoto=6"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.prepare);
+        exec("VARNEL", c.prepare);
+        FrmRztDefMot f;
+        f.load();
+        msgs.clear();
+        f.Cmd[3]->click();
+        typeMotor(&f, "Motore oltre", "900");
+        f.Cmd[2]->click();
+        EXPECT_EQ(errors(), std::vector<std::string>{"Salvataggio non riuscito: nulla è stato cambiato."});
+        EXPECT_EQ(one("VARNEL", "SELECT COUNT(*) FROM TbRztMoto"), "6");
+        EXPECT_EQ(textOf(&f, "Txt(0)"), "Motore oltre") << "the edit stays";
+    }
+}
+
+TEST_F(Editor, AFailedHistoryCommitAfterTheCatalogueSaysWhatChanged)
+{
+    saveHistory(1, 1, 1);
+    // Another reader of the history holds it: its commit cannot take the
+    // file once the catalogue has committed.
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(folder->file("RztLcl.db").toStdString().c_str(), &other));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(other, "BEGIN; SELECT COUNT(*) FROM TbLclRzt0;", nullptr, nullptr, nullptr));
+    EXPECT_EQ(kRztDelCatalogueOnly, iDelRztPart(true, 1));
+    EXPECT_EQ(one("VARNEL", "SELECT COUNT(*) FROM TbRztMoto WHERE pkMoto=1"), "0");
+    sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+    EXPECT_EQ(one("RZTLCL", "SELECT COUNT(*) FROM TbLclRzt0"), "1") << "the history as it was";
+    EXPECT_EQ(one("RZTLCL", "SELECT COUNT(*) FROM TbLclRzt1"), "1");
+
+    // Through the editor: the message names what was changed.
+    saveHistory(2, 2, 1);
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(other, "BEGIN; SELECT COUNT(*) FROM TbLclRzt0;", nullptr, nullptr, nullptr));
+    FrmRztDefMot f;
+    f.load();
+    f.Cmb[0]->setCurrentIndex(0);
+    ASSERT_EQ(f.moto().pkMoto, 2);
+    msgs.answers = {ui::kYes};
+    f.Cmd[7]->click();
+    sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(errors(), std::vector<std::string>{
+                            "Motore eliminato dal catalogo; i calcoli salvati che lo usano non sono stati eliminati."});
+}
+
+TEST_F(Editor, DeletingFromAnEmptyListAsksNothing)
+{
+    exec("VARNEL", "DELETE FROM TbRztVent");
+    exec("VARNEL", "DELETE FROM TbRztCurv");
+    FrmRztDefMot f;
+    f.load();
+    ASSERT_EQ(f.Cmb[1]->count(), 0);
+    msgs.clear();
+    f.Cmd[107]->click();
+    EXPECT_TRUE(msgs.boxes.empty()) << msgs.last().text;
 }

@@ -212,3 +212,14 @@ TEST_F(MotVe, DeletingCurvesTellsTheConfiguratorAndTheLastOneCloses)
     EXPECT_EQ(one("VARNEL", "SELECT COUNT(*) FROM TbRztCurv WHERE pkMoto=3"), "0");
     EXPECT_EQ(one("VARNEL", "SELECT COUNT(*) FROM TbRztCurv WHERE pkMoto=2"), "5"); // other motors keep theirs
 }
+
+TEST_F(Story, AOneCircuitEntryShowsNoHtCapacity)
+{
+    gbStereo = 0;
+    FrmRztStory f;
+    f.load();
+    EXPECT_EQ(column(f.xArr, 6), (std::vector<std::string>{"14"}));
+    EXPECT_EQ(column(f.xArr, 4), (std::vector<std::string>{"50.000"}));
+    EXPECT_EQ(column(f.xArr, 5), (std::vector<std::string>{""}));
+    EXPECT_TRUE(f.TG->isColumnHidden(5));
+}

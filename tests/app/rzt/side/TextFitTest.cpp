@@ -12,12 +12,46 @@
 #include "app/rzt/side/RztSide.h"
 #include "support/TextFit.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
 namespace {
 
 struct Language {
     const char *name;
     const char *lingua;
+    int imperial;
 };
+
+// Labels whose text runs into another visible control beside them.
+QStringList overlaps(QWidget *w)
+{
+    QStringList out;
+    for (QLabel *l : w->findChildren<QLabel *>()) {
+        if (l->isHidden() || l->text().isEmpty() || !l->parentWidget())
+            continue;
+        const QFontMetrics fm(l->font());
+        const int tw = fm.horizontalAdvance(l->text());
+        QRect r = l->geometry();
+        if (l->alignment() & Qt::AlignRight)
+            r.setLeft(r.right() - tw);
+        else if (l->alignment() & Qt::AlignHCenter)
+            r = QRect(r.center().x() - tw / 2, r.top(), tw, r.height());
+        else
+            r.setWidth(tw);
+        for (QWidget *o : l->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (o == l || o->isHidden())
+                continue;
+            auto *ol = qobject_cast<QLabel *>(o);
+            if (!(ol && !ol->text().isEmpty()) && !qobject_cast<QLineEdit *>(o) && !qobject_cast<QComboBox *>(o))
+                continue;
+            if (r.adjusted(0, 2, 0, -2).intersects(o->geometry()))
+                out << QStringLiteral("%1 %2 over %3").arg(w->objectName(), l->objectName(), o->objectName());
+        }
+    }
+    return out;
+}
 
 class SideTextFit : public SideFixture, public ::testing::WithParamInterface<Language> {
 protected:
@@ -26,12 +60,21 @@ protected:
         SideFixture::SetUp();
         folder->setCfg("LINGUA", GetParam().lingua);
         Start();
+        stUsrCfg.iImperial = static_cast<int16_t>(GetParam().imperial);
+        vInitUm();
         gbStereo = -1;
+    }
+    void TearDown() override
+    {
+        stUsrCfg.iImperial = 0;
+        vInitUm();
+        SideFixture::TearDown();
     }
     void walk(QWidget *w)
     {
         for (const QString &line : testsupport::cutTexts(w))
             cut << line;
+        cut << overlaps(w);
     }
     QStringList cut;
 };
@@ -94,5 +137,9 @@ TEST_P(SideTextFit, EveryWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SideTextFit,
-                         ::testing::Values(Language{"Italiano", "0"}, Language{"English", "1"}),
-                         [](const auto &info) { return std::string(info.param.lingua) == "0" ? "Italian" : "English"; });
+                         ::testing::Values(Language{"Italiano", "0", 0}, Language{"English", "1", 0},
+                                           Language{"Italiano imperial", "0", 1}, Language{"English imperial", "1", 1}),
+                         [](const auto &info) {
+                             return std::string(std::string(info.param.lingua) == "0" ? "Italian" : "English") +
+                                    (info.param.imperial ? "Imperial" : "SI");
+                         });

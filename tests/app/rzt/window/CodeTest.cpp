@@ -6,6 +6,7 @@
 #include "platform/ui/Controls.h"
 
 #include <QCheckBox>
+#include <QTest>
 #include <QRadioButton>
 
 using namespace rzttest;
@@ -74,21 +75,42 @@ TEST_F(RztCode, BuiltFromTheControls)
     EXPECT_EQ("1234", textOf(w.get(), 21));
 }
 
-TEST_F(RztCode, FanCountsTheCodeCannotHold)
+TEST_F(RztCode, EveryFanCountOfTheCatalogueHasItsCharacter)
 {
     Start();
     auto w = open(true);
     childAs<QRadioButton>(w.get(), "Opt(1)")->click();
     typeIn(w.get(), 106, "0");
-    for (const char *n : {"7", "12", "0"}) {
-        SCOPED_TRACE(n);
-        typeIn(w.get(), 5, n);
+    struct Case {
+        const char *typed, *chr;
+    } cases[] = {{"7", "7"}, {"8", "8"}, {"9", "9"}, {"10", "A"}, {"11", "B"}, {"12", "C"}, {"13", " "}, {"0", " "}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        typeIn(w.get(), 5, c.typed);
         const std::string seg = textOf(w.get(), 21).toStdString();
-        EXPECT_EQ(std::string(n) == "7" ? "7" : " ", seg.substr(2, 1));
+        EXPECT_EQ(c.chr, seg.substr(2, 1));
+        EXPECT_EQ(std::string(c.chr) == " ", bChkSpoCod(1, seg));
     }
-    // The blank is refused before a verification runs.
+    // A typed code reads back to the same count, a small letter as its
+    // capital.
+    for (const char *k : {"3", "9", "a", "B", "c"}) {
+        SCOPED_TRACE(k);
+        ui::setBoxText(box(w.get(), 21), "33");
+        QLineEdit *b = box(w.get(), 21);
+        b->setFocus();
+        b->end(false);
+        QTest::keyClicks(b, QString::fromLatin1(k));
+        const int16_t n = iSpoFanCount(static_cast<char32_t>(k[0]));
+        EXPECT_EQ(QString::number(n), textOf(w.get(), 5));
+        EXPECT_EQ(QString::fromStdString("33" + szSpoFanCount(n)), textOf(w.get(), 21));
+    }
+    ui::setBoxText(box(w.get(), 21), "33");
+    box(w.get(), 21)->end(false);
+    QTest::keyClicks(box(w.get(), 21), QStringLiteral("D"));
+    EXPECT_EQ("33", textOf(w.get(), 21)) << "no count for D";
+    // A blank is refused before a verification runs.
     typeIn(w.get(), 0, "101");
-    typeIn(w.get(), 5, "12");
+    typeIn(w.get(), 5, "13");
     clickButton(w.get(), "Cmd(101)");
     ASSERT_FALSE(errors().empty());
     EXPECT_EQ("Codice parlante NON valido", errors().front());
@@ -104,7 +126,7 @@ TEST_F(RztCode, SegmentChecks)
         bool refused;
     } cases[] = {
         {0, "WD", false}, {0, "W", true},      {0, "WX", true},    {1, "3331", false}, {1, "1331", true},
-        {1, "1334", false}, {1, "3334", true}, {1, "3381", true},  {2, "410", false},  {3, "410", true},
+        {1, "1334", false}, {1, "3334", true}, {1, "3381", false}, {1, "33C1", false}, {1, "33D1", true}, {1, "33c1", true}, {1, "3301", true},  {2, "410", false},  {3, "410", true},
         {3, "411", false},  {4, "5081", false}, {4, " 081", true}, {4, "5071", true},  {4, "5121", false},
         {5, "112", false},  {5, "113", true},  {5, "1012", true},
     };
@@ -118,4 +140,56 @@ TEST_F(RztCode, SegmentChecks)
     EXPECT_EQ("9", szCodFromPasAle("6.5"));
     EXPECT_EQ("6.0", szPasAleFromCod(9));
     EXPECT_EQ("2.1", szPasAleFromCod(0));
+}
+
+// Known units: the selection's code, and a verification of the unit typed
+// in by that code meets the duty per unit and the pressure-drop limits.
+TEST_F(RztCode, SelectedUnitsCarryTheirCodeAndVerifyByIt)
+{
+    Start();
+    struct Case {
+        const char *capL, *capH, *flowL, *flowH;
+        const char *code[kSpoSegs];
+    } cases[] = {
+        {"2226", "3247", "170000", "118000", {"WW", "33C1", "203", "376", "5062", "111"}}, // 12 fans
+        {"1800", "2600", "135000", "95000", {"WW", "33A1", "314", "477", "5062", "111"}},  // 10 fans
+        {"900", "1300", "70000", "48000", {"WW", "3381", "315", "479", "5062", "111"}},    // 8 fans
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.capL);
+        msgs.boxes.clear();
+        auto w = open(true);
+        typeIn(w.get(), 0, "101");
+        typeIn(w.get(), 100, c.capL);
+        typeIn(w.get(), 200, c.capH);
+        typeIn(w.get(), 101, c.flowL);
+        typeIn(w.get(), 201, c.flowH);
+        clickButton(w.get(), "Cmd(101)");
+        ASSERT_TRUE(errors().empty()) << errors().back();
+        for (int s = 0; s < kSpoSegs; ++s) {
+            EXPECT_EQ(QString::fromLatin1(c.code[s]), textOf(w.get(), 20 + s)) << "segment " << s;
+            EXPECT_FALSE(bChkSpoCod(s, c.code[s]));
+        }
+        const ST_RZT_CONF sel = w->conf();
+
+        // The unit by its code: no maximum pressure drop, the code typed in.
+        childAs<QRadioButton>(w.get(), "Opt(1)")->click();
+        typeIn(w.get(), 106, "0");
+        for (int s = 0; s < kSpoSegs; ++s) {
+            QLineEdit *b = box(w.get(), 20 + s);
+            ui::setBoxText(b, QString());
+            b->setFocus();
+            QTest::keyClicks(b, QString::fromLatin1(c.code[s]));
+            EXPECT_EQ(QString::fromLatin1(c.code[s]), textOf(w.get(), 20 + s));
+        }
+        clickButton(w.get(), "Cmd(101)");
+        ASSERT_TRUE(errors().empty()) << errors().back();
+        const ST_RZT_CONF &ver = w->conf();
+        EXPECT_EQ(sel.stCalOut.iNumVent, ver.stCalOut.iNumVent);
+        EXPECT_DOUBLE_EQ(sel.stCalOut.flLenPak, ver.stCalOut.flLenPak);
+        EXPECT_GE(ver.stCalOut.flResa_L * ver.iNumUnita, std::stod(c.capL));
+        EXPECT_GE(ver.stCalOut.flResa_H * ver.iNumUnita, std::stod(c.capH));
+        EXPECT_LE(ver.stCalOut.flPerCaL, sel.flPerCaML);
+        EXPECT_LE(ver.stCalOut.flPerCaH, sel.flPerCaMH);
+    }
 }

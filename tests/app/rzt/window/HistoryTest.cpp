@@ -4,6 +4,8 @@
 // "Storia" with the picker's codes 2 (print page 1) and 3 (recall).
 #include "RztWinFixture.h"
 
+#include "app/rzt/window/RztHistory.h"
+
 #include "platform/vb/Text.h"
 
 #include <QRadioButton>
@@ -243,4 +245,26 @@ TEST_F(RztHistory, AMixtureSavedInOneLanguageComesBackInTheOther)
     auto w = open(true);
     EXPECT_EQ("501", textOf(w.get(), 0));
     EXPECT_EQ("Ethylene glycol 30%", chosen(w.get(), 144).toStdString());
+}
+
+TEST_F(RztHistory, AKeyPastTheLongIsRefusedWithoutAWrite)
+{
+    Start();
+    auto w = open(true);
+    typeIn(w.get(), 0, "601");
+    clickButton(w.get(), "Cmd(101)");
+    ASSERT_NE(0, w->conf().stCalOut.flLenPak);
+    ASSERT_TRUE(CDatabase::instance().Execute(
+        "RZTLCL", "INSERT INTO TbLclRzt0 (pkStoKey, gbStereo) VALUES (2147483647, 1)"));
+    msgs.boxes.clear();
+    EXPECT_EQ(0, lSaveRztCalc(w->conf(), stDag));
+    EXPECT_EQ(std::vector<std::string>{"Calcolo non salvato"}, errors());
+    EXPECT_EQ(1, count("TbLclRzt0"));
+    EXPECT_EQ(0, count("TbLclRzt1"));
+    // One below the last Long still takes the last key.
+    ASSERT_TRUE(CDatabase::instance().Execute("RZTLCL", "UPDATE TbLclRzt0 SET pkStoKey=2147483646"));
+    msgs.boxes.clear();
+    EXPECT_EQ(2147483647, lSaveRztCalc(w->conf(), stDag));
+    EXPECT_TRUE(errors().empty());
+    EXPECT_EQ(ui::MsgIcon::Information, msgs.boxes.back().icon) << "a save is no error";
 }

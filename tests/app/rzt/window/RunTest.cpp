@@ -54,14 +54,18 @@ TEST_F(RztRun, SelectionInEachCircuitMode)
         EXPECT_EQ(QString::fromStdString(szFmtUm((p.stCalOut.flDtResL - 1) * 100, UM_PCT_2)), cell(w.get(), 0, 4));
         EXPECT_GE(p.stCalOut.flDtResL, 1.0) << "a selection meets the requirement";
         // The air flow of the result is a mass flow, caption and value alike.
-        EXPECT_EQ(QString::fromStdString(szFmtUm(p.stCalOut.flPoArSc, UM_MASS_FLOW)), cell(w.get(), 0, 6));
-        EXPECT_TRUE(w->TG->model()->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString().contains(
+        EXPECT_EQ(QString::fromStdString(szFmtUm(p.stCalOut.flPoArSc, UM_MASS_FLOW)), cell(w.get(), 0, 7));
+        EXPECT_TRUE(w->TG->model()->headerData(7, Qt::Horizontal, Qt::DisplayRole).toString().contains(
             QString::fromStdString(vb::Trim(stUm[UM_MASS_FLOW].szUm))));
         // The boxes keep the requirement; the result is in the grid.
         EXPECT_EQ(required, textOf(w.get(), 100));
         EXPECT_EQ(QString::fromStdString(szFmtUm(p.flPreSono, UM_DBA)), textOf(w.get(), 6));
         EXPECT_EQ(QString::number(p.stCalOut.iNumVent), textOf(w.get(), 5));
-        EXPECT_EQ(QString::fromStdString(szFmtUm(p.stCalOut.flTemUsL, UM_TEMP)), textOf(w.get(), 103));
+        // The outlet of each unit is in the grid; the outlet box keeps the
+        // duty as given (0: not given).
+        EXPECT_EQ(QString::fromStdString(szFmtUm(p.stCalOut.flTemUsL, UM_TEMP)), cell(w.get(), 0, 6));
+        EXPECT_EQ(QString::fromStdString(szFmtUm(0, UM_TEMP)), textOf(w.get(), 103));
+        EXPECT_EQ(QString::fromStdString(szFmtUm(170000, UM_LIQ_FLOW)), textOf(w.get(), 101)) << "the total flow";
         EXPECT_EQ(lVar2Lng(vb::Variant(p.stCalOut.flLenPak * 1000)),
                   lVar2Lng(vb::Variant(vb::Trim(vb::Left(chosen(w.get(), 52).toStdString(), 100)))));
         if (two) {
@@ -82,11 +86,10 @@ TEST_F(RztRun, VerificationOfTheSelectedUnit)
         ASSERT_TRUE(errors().empty()) << lastError();
         const ST_RZT_CONF sel = w->conf();
 
-        // The selected build stays in the boxes: rate it as it is. The pack
-        // lengths of a verification are listed anew, so the length is chosen
-        // again.
+        // The selected build stays in the boxes, its pack chosen in the list
+        // of a verification: rate it as it is.
         verification(w.get());
-        choose(w.get(), 52, QString::number(std::lround(sel.stCalOut.flLenPak * 1000)));
+        EXPECT_EQ(QString::number(std::lround(sel.stCalOut.flLenPak * 1000)), chosen(w.get(), 52));
         clickButton(w.get(), "Cmd(101)");
         ASSERT_TRUE(errors().empty()) << lastError();
         const ST_RZT_CONF &ver = w->conf();
@@ -228,4 +231,31 @@ TEST_F(RztTypingLimits, SI)
 TEST_F(RztTypingLimits, Imperial)
 {
     run(true, {{3, "99999", "Altitudine compreso tra 0 e 32805"}, {3, "32805", ""}, {100, "20000000", ""}});
+}
+
+TEST_F(RztRun, AnImpossibleDutyGivesItsReason)
+{
+    Start();
+    // Air at 40 degC, the fluid entering at 41 degC: the capacity would make
+    // the fluid leave below the air, with any number of units.
+    for (bool two : {false, true}) {
+        SCOPED_TRACE(two ? "two circuits" : "one circuit");
+        msgs.boxes.clear();
+        auto w = open(two);
+        typeIn(w.get(), 0, "101");
+        typeIn(w.get(), 102, "41");
+        clickButton(w.get(), "Cmd(101)");
+        std::vector<std::string> all;
+        for (const auto &b : msgs.boxes)
+            all.push_back(b.text);
+        ASSERT_FALSE(all.empty());
+        EXPECT_NE(std::find_if(all.begin(), all.end(),
+                               [](const std::string &t) {
+                                   return t.find("il fluido dovrebbe uscire a una temperatura inferiore") !=
+                                          std::string::npos;
+                               }),
+                  all.end());
+        EXPECT_EQ(szTranslate("Nessun prodotto rispondente"), all.back());
+        EXPECT_EQ(0, w->TG->model()->rowCount());
+    }
 }
