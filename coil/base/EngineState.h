@@ -8,6 +8,7 @@
 //     RunState &rs = runState(oCalcoli()); rs.rapsens = ...; rs.marca = "ok";
 // Tests reach it through this header too.
 #include "OndrixCoil/Calcoli.h"
+#include "OndrixCoil/clBatteria.h"
 #include "OndrixCoil/clCollettori.h"
 #include "coil/base/EngineDb.h"
 #include "coil/base/EngineTables.h"
@@ -213,6 +214,14 @@ cDizioDLL &engineDictionary(Calcoli &c);
 struct HeaderRecord {
     static bool given(const clCollettori &c) { return c.given_; }
     static void markEngineHeader(clCollettori &c) { c.given_ = false; }
+};
+
+// The skipped tubes of the coil record: the count a rating works out (the
+// caller's count stays for the next rating), and the caller's count a
+// rating starts from.
+struct TubeCountRecord {
+    static void setRated(clBatteria &b, float ntsalt) { b.m_ntsalt = ntsalt; }
+    static void startRating(clBatteria &b) { b.m_ntsalt = b.m_ntsaltGiven; }
 };
 
 // The header count as the engine's own header sizing sets it (not a count

@@ -261,9 +261,12 @@ int32_t clCalcComuni::Controlli()
         }
     }
 
-    // 13. Reload of the fin geometry (its result does not matter here).
-    if (!ChangeAletta())
-        aletta->CaricaGeometria(engine.Ottim(), batt->TipoBatt());
+    // 13. Reload of the fin geometry. Outside the free-geometry mode a row
+    // must exist (a fin name the caller set skips step 7): a coil is never
+    // rated on the fin row of another position or coil type.
+    if (!ChangeAletta() && aletta->CaricaGeometria(engine.Ottim(), batt->TipoBatt()) != 0 &&
+        !engine.vf1())
+        return refuse(1016);
 
     // 14, 15. Humidity and the inlet air state at the pressure.
     if (batt->Urariaingr() > 100)
