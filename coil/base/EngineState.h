@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -181,6 +182,20 @@ struct EngineState {
     // Header segments: the sum of (1 - q/n)^1.8 for n segments.
     int segments = 0;
     double segmentSum = 0;
+};
+
+// Opened by a member of a sub-object that reaches engine state: called from
+// outside any engine call, the engine that owns the sub-object is the
+// current engine until the member returns (Calcoli.h); inside an engine call
+// the engine of that call stays current.
+class OwnerScope {
+public:
+    explicit OwnerScope(const Object &subObject);
+    OwnerScope(const OwnerScope &) = delete;
+    OwnerScope &operator=(const OwnerScope &) = delete;
+
+private:
+    std::optional<Calcoli::Scope> scope_;
 };
 
 // The state of the engine object current on this thread (nullptr when there

@@ -45,11 +45,8 @@ TEST_F(DriverTest, ACoilRatesOnAUsedEngineAsOnANewOne)
     for (int round = 0; round < 2; ++round)
         for (const GoldenCase &gc : cases) {
             SCOPED_TRACE(gc.name);
-            {
-                // The sub-objects' Lets reach the current engine.
-                Calcoli::Scope scope(*engine);
-                drvtest::setCase(*engine, gc);
-            }
+            // A newer engine exists: the sub-objects' Lets act on their own.
+            drvtest::setCase(*engine, gc);
             const int16_t used = engine->Calcolo();
             const auto usedResults = resultsOf(*engine);
 
@@ -157,10 +154,7 @@ namespace {
 // same code, results and skipped tubes.
 void expectAsOnANewEngine(Calcoli &used, const std::function<void(Calcoli &)> &setInputs)
 {
-    {
-        Calcoli::Scope scope(used);
-        setInputs(used);
-    }
+    setInputs(used);
     const int16_t code = used.Calcolo();
     auto fresh = Calcoli::Create();
     setInputs(*fresh);
@@ -336,4 +330,50 @@ TEST_F(DriverTest, ARefusalLeavesNoResultOfTheRatingBefore)
             EXPECT_EQ(engine->Refrig()->Portglo(), 0);
             EXPECT_EQ(engine->hil(), 0);
         }
+}
+
+TEST_F(DriverTest, ASubObjectsLetsActOnTheEngineThatOwnsIt)
+{
+    const struct {
+        const char *name;
+        drvtest::Tweak tweak;
+    } lets[] = {
+        {"header given", drvtest::givenHeader(35, 1)},
+        {"header wall given",
+         [](Calcoli &e) {
+             drvtest::givenHeader(35, 1)(e);
+             e.Coll()->setSpColl(1.5f);
+         }},
+    };
+    for (const auto &let : lets) {
+        SCOPED_TRACE(let.name);
+        auto lone = Calcoli::Create();
+        drvtest::setCoil(*lone, drvtest::wet());
+        let.tweak(*lone);
+        const int16_t loneCode = lone->Calcolo();
+        ASSERT_EQ(loneCode, 0);
+
+        auto a = Calcoli::Create();
+        auto b = Calcoli::Create(); // the engine created last on the thread
+        drvtest::setCoil(*a, drvtest::wet());
+        let.tweak(*a);
+        EXPECT_EQ(a->Calcolo(), loneCode);
+        EXPECT_EQ(resultsOf(*a), resultsOf(*lone));
+        EXPECT_EQ(a->Coll()->DcollExt(), lone->Coll()->DcollExt());
+        // B was left alone.
+        EXPECT_EQ(b->Coll()->DcollExt(), 0);
+        EXPECT_EQ(b->Coll()->Dcoll(), 0);
+    }
+
+    // A sub-object handed to a second engine belongs to it; a rating of the
+    // first still works on the first.
+    auto a = Calcoli::Create();
+    auto b = Calcoli::Create();
+    drvtest::setCoil(*a, drvtest::wet());
+    drvtest::setCoil(*b, drvtest::wet());
+    b->setColl(a->Coll());
+    auto c = Calcoli::Create();
+    drvtest::givenHeader(35, 1)(*b);
+    EXPECT_EQ(b->Calcolo(), 0);
+    EXPECT_GT(b->Coll()->DPcoll(), 0);
 }
