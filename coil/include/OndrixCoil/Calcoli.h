@@ -164,6 +164,11 @@ enum CalcErrorCodes : int16_t {
     // no header (Coll.DcollExt or Dcoll, and Ncoll) set for it, or mode 3
     // with no standard header for the geometry, circuits and rows.
     ErrHeaderNotDetermined = 1066,
+    // An evaporator or condenser coil type ("E", "C") given a fluid position
+    // that is not a refrigerant (the engine's fluid table holds liquids
+    // only, and a fluid of the client's own is a liquid): refused by the
+    // input checks after the fluid position is known.
+    ErrCoilTypeNotForFluid = 1067,
 };
 
 // Where the engine's message boxes go: a window in the program, a recorder
