@@ -229,6 +229,17 @@ cDizioDLL &engineDictionary(Calcoli &c);
 struct HeaderRecord {
     static bool given(const clCollettori &c) { return c.given_; }
     static void markEngineHeader(clCollettori &c) { c.given_ = false; }
+    // Forgets the header an earlier rating sized (a header the caller gave
+    // stays): a rating that sizes none leaves none.
+    static void forgetEngineHeader(clCollettori &c)
+    {
+        if (c.given_)
+            return;
+        c.m_Dcoll = 0;
+        c.m_DcollExt = 0;
+        c.m_SpColl = 0;
+        c.m_Mn.clear();
+    }
 };
 
 // The skipped tubes of the coil record: the count a rating works out (the

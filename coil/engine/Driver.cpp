@@ -15,10 +15,20 @@ int16_t Calcoli::runChecks()
     const auto batt = Batt();
     const auto cc = CalcComuni();
 
-    // 1. Start of the run: the skipped tubes are the caller's, whatever an
-    // earlier rating worked out.
+    // 1. Start of the run: the skipped tubes are the caller's, and the
+    // headers the caller's or none, whatever an earlier rating worked out.
     TubeCountRecord::startRating(*batt);
+    HeaderRecord::forgetEngineHeader(*Coll());
     Coll()->setDPcoll(0);
+    // The figures at nominal conditions belong to a rating with a nominal
+    // duty: none stays from an earlier rating.
+    Coll()->setDpcoll10(0);
+    batt->setDpr10(0);
+    Refrig()->settuscflx(0);
+    Refrig()->setPortglo10(0);
+    m_volx = 0;
+    m_qqsens10 = 0;
+    m_urariausc10 = 0;
     state_->run.posrefrcaricata.clear();
     m_Media.clear();
     state_->run.espattrito = -0.24f;
