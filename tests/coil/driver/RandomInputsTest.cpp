@@ -1,6 +1,7 @@
 // Random but valid inputs through the public header, from a fixed seed: water
 // and glycols, heating and cooling, humid and dry air, flows or outlet
-// temperatures given, circuits given or searched, the three flow
+// temperatures given, circuits or tubes per circuit given or circuits
+// searched, left-over tubes skipped or not, the three flow
 // arrangements, nominal modes. Every rating that succeeds meets the physical
 // rules (PhysicalRules.h), and every input rated in sequence on one engine
 // gives the code and the results it gives on a new engine.
@@ -79,19 +80,23 @@ constexpr Fluid kFluids[] = {{"01", 1, 95},   {"11", -2, 95},  {"12", -6, 95},  
 // One input of the list: the coil, and the options set after it.
 struct Input {
     drvtest::Coil coil;
-    uint8_t circuitMode = 0; // NalimNts
-    float maxDrop = 0;       // kPa, circuit search
+    uint8_t circuitMode = 0;   // NalimNts
+    float maxDrop = 0;         // kPa, circuit search
+    float tubesPerCircuit = 0; // nts, circuit mode 1
+    uint8_t leftOverMode = 0;  // TubiNoUtil
     uint8_t nominalMode = 0; // NrReTus
     float nominal = 0;       // Resa10 (kW) or TariaUsc10 (degC)
-    float rowsBefore = 0;
 
     void apply(Calcoli &e) const
     {
         drvtest::setCoil(e, coil);
         auto b = e.Batt();
         b->setNalimNts(circuitMode);
+        if (circuitMode == 1)
+            b->setnts(tubesPerCircuit);
         if (circuitMode == 2)
             b->setMaxDPR(maxDrop);
+        b->setTubiNoUtil(leftOverMode); // an input the client sets for every rating
         b->setNrReTus(nominalMode);
         if (nominalMode == 1)
             b->setResa10(nominal);
@@ -109,7 +114,8 @@ struct Input {
           << k.airIn << " degC / " << k.rhIn << " % / " << k.airFlow << " m3/h; fluid " << k.fluid
           << " " << k.fluidIn << " -> " << k.fluidOut << " degC, flow mode " << int(k.flowMode)
           << " flow " << k.fluidFlow << "; circuit mode " << int(circuitMode) << " MaxDPR "
-          << maxDrop << ", nominal mode " << int(nominalMode) << " value " << nominal;
+          << maxDrop << " nts " << tubesPerCircuit << " TubiNoUtil " << int(leftOverMode)
+          << ", nominal mode " << int(nominalMode) << " value " << nominal;
         return s.str();
     }
 };
@@ -165,6 +171,12 @@ Input randomInput(Random &rnd, const std::vector<Geometry> &geometries)
     if (rnd.chance(0.12)) {
         in.circuitMode = 2;
         in.maxDrop = rnd.real(10, 80, 1);
+    } else if (rnd.chance(0.08)) {
+        in.circuitMode = 1;
+        // At most the tubes of the coil: more leave no circuit.
+        in.tubesPerCircuit = static_cast<float>(std::min(perCircuit + rnd.integer(0, 1), tubes * rows));
+    } else if (rnd.chance(0.1)) {
+        in.leftOverMode = 2; // the tubes the circuits leave over are skipped
     }
     if (rnd.chance(0.06)) {
         in.nominalMode = 1;
