@@ -8,12 +8,14 @@
 //     RunState &rs = runState(oCalcoli()); rs.rapsens = ...; rs.marca = "ok";
 // Tests reach it through this header too.
 #include "OndrixCoil/Calcoli.h"
+#include "OndrixCoil/clBatteria.h"
 #include "OndrixCoil/clCollettori.h"
 #include "coil/base/EngineDb.h"
 #include "coil/base/EngineTables.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -182,6 +184,20 @@ struct EngineState {
     double segmentSum = 0;
 };
 
+// Opened by a member of a sub-object that reaches engine state: called from
+// outside any engine call, the engine that owns the sub-object is the
+// current engine until the member returns (Calcoli.h); inside an engine call
+// the engine of that call stays current.
+class OwnerScope {
+public:
+    explicit OwnerScope(const Object &subObject);
+    OwnerScope(const OwnerScope &) = delete;
+    OwnerScope &operator=(const OwnerScope &) = delete;
+
+private:
+    std::optional<Calcoli::Scope> scope_;
+};
+
 // The state of the engine object current on this thread (nullptr when there
 // is none), kept beside the current engine by Calcoli.
 extern thread_local constinit EngineState *t_currentEngineState
@@ -213,6 +229,25 @@ cDizioDLL &engineDictionary(Calcoli &c);
 struct HeaderRecord {
     static bool given(const clCollettori &c) { return c.given_; }
     static void markEngineHeader(clCollettori &c) { c.given_ = false; }
+    // Forgets the header an earlier rating sized (a header the caller gave
+    // stays): a rating that sizes none leaves none.
+    static void forgetEngineHeader(clCollettori &c)
+    {
+        if (c.given_)
+            return;
+        c.m_Dcoll = 0;
+        c.m_DcollExt = 0;
+        c.m_SpColl = 0;
+        c.m_Mn.clear();
+    }
+};
+
+// The skipped tubes of the coil record: the count a rating works out (the
+// caller's count stays for the next rating), and the caller's count a
+// rating starts from.
+struct TubeCountRecord {
+    static void setRated(clBatteria &b, float ntsalt) { b.m_ntsalt = ntsalt; }
+    static void startRating(clBatteria &b) { b.m_ntsalt = b.m_ntsaltGiven; }
 };
 
 // The header count as the engine's own header sizing sets it (not a count

@@ -16,6 +16,9 @@ namespace {
 // public method is running (Calcoli::Scope).
 thread_local std::shared_ptr<Calcoli> t_current;
 
+// Scopes open on this thread: above 0 an engine call is running.
+thread_local int t_scopes = 0;
+
 // The sink of engine objects that have none of their own.
 std::shared_ptr<MessageSink> g_defaultSink;
 
@@ -111,12 +114,22 @@ Calcoli::Scope::Scope(Calcoli &engine) : previous_(t_current)
 {
     t_current = engine.shared_from_this();
     t_currentEngineState = engine.state_.get();
+    ++t_scopes;
 }
 
 Calcoli::Scope::~Scope()
 {
+    --t_scopes;
     t_current = std::move(previous_);
     t_currentEngineState = t_current ? t_current->state_.get() : nullptr;
+}
+
+OwnerScope::OwnerScope(const Object &subObject)
+{
+    if (t_scopes != 0)
+        return;
+    if (std::shared_ptr<Calcoli> owner = subObject.owner_.lock(); owner && owner != t_current)
+        scope_.emplace(*owner);
 }
 
 MessageSink &Calcoli::messages()
@@ -139,11 +152,18 @@ void Calcoli::setMessageSink(std::shared_ptr<MessageSink> sink)
 #define ONDRIX_SUBOBJECT(Name, Class)                                                     \
     const std::shared_ptr<Class> &Calcoli::Name()                                         \
     {                                                                                     \
-        if (!Name##_)                                                                     \
+        if (!Name##_) {                                                                   \
             Name##_ = std::make_shared<Class>();                                          \
+            Name##_->owner_ = weak_from_this();                                           \
+        }                                                                                 \
         return Name##_;                                                                   \
     }                                                                                     \
-    void Calcoli::set##Name(std::shared_ptr<Class> v) { Name##_ = std::move(v); }
+    void Calcoli::set##Name(std::shared_ptr<Class> v)                                     \
+    {                                                                                     \
+        if (v)                                                                            \
+            v->owner_ = weak_from_this();                                                 \
+        Name##_ = std::move(v);                                                           \
+    }
 
 ONDRIX_SUBOBJECT(Coll, clCollettori)
 ONDRIX_SUBOBJECT(Vent, clVentilatori)

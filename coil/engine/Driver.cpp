@@ -15,8 +15,20 @@ int16_t Calcoli::runChecks()
     const auto batt = Batt();
     const auto cc = CalcComuni();
 
-    // 1. Start of the run.
+    // 1. Start of the run: the skipped tubes are the caller's, and the
+    // headers the caller's or none, whatever an earlier rating worked out.
+    TubeCountRecord::startRating(*batt);
+    HeaderRecord::forgetEngineHeader(*Coll());
     Coll()->setDPcoll(0);
+    // The figures at nominal conditions belong to a rating with a nominal
+    // duty: none stays from an earlier rating.
+    Coll()->setDpcoll10(0);
+    batt->setDpr10(0);
+    Refrig()->settuscflx(0);
+    Refrig()->setPortglo10(0);
+    m_volx = 0;
+    m_qqsens10 = 0;
+    m_urariausc10 = 0;
     state_->run.posrefrcaricata.clear();
     m_Media.clear();
     state_->run.espattrito = -0.24f;
@@ -103,8 +115,14 @@ int16_t Calcoli::Calcolo()
     }
     // A circuit search that ended at its limit keeps its results: the code
     // tells the caller the pressure drop is above the limit.
-    if (code != 0 && code != ErrCircuitLimitDropAboveMax)
+    if (code != 0 && code != ErrCircuitLimitDropAboveMax) {
         clearResults();
+        // A refused or failed rating leaves no fin row or fluid type loaded,
+        // as a finished one does: the next rating looks its fin row up again
+        // (and is refused with 1016 when the table has none).
+        Aletta()->setNome("");
+        Refrig()->settiporef("");
+    }
     // Headers given for this rating serve this rating only.
     HeaderRecord::markEngineHeader(*Coll());
     state_->ncollGiven = false;
@@ -138,10 +156,38 @@ void Calcoli::clearResults()
     m_urariausc10 = 0;
     m_tr = 0;
     m_tmediasup = 0;
-    Coll()->setDPcoll(0);
-    Coll()->setDpcoll10(0);
-    Refrig()->settuscflx(0);
-    Refrig()->setPortglo10(0);
+    m_hil = 0;
+    m_rel = 0;
+    m_nul = 0;
+    m_prl = 0;
+    m_portpercirc = 0;
+    m_volglo = 0;
+    m_leq = 0;
+    auto coll = Coll();
+    coll->setDPcoll(0);
+    coll->setDpcoll10(0);
+    coll->setVolintColl(0);
+    coll->setProfSTD(0);
+    // The fluid's flow and outlet temperature, and the nominal figures, where
+    // the rating works them out (not where the caller gives them).
+    auto r = Refrig();
+    r->settuscflx(0);
+    r->setPortglo10(0);
+    if (m_poscmbbatacqua == 0 || m_poscmbbatacqua == 1)
+        r->setPortglo(0);
+    if (m_poscmbbatacqua == 1 || m_poscmbbatacqua == 2)
+        r->settuscfl(0);
+    auto b = Batt();
+    b->setDpr10(0);
+    b->setVolint(0);
+    b->setNtubitot(0);
+    b->setNtubiutilizzati(0);
+    if (!b->NrReTusForce()) {
+        if (b->NrReTus() != 1)
+            b->setResa10(0);
+        if (b->NrReTus() != 2)
+            b->setTariaUsc10(0);
+    }
 }
 
 } // namespace OndrixCoil

@@ -261,9 +261,21 @@ int32_t clCalcComuni::Controlli()
         }
     }
 
-    // 13. Reload of the fin geometry (its result does not matter here).
-    if (!ChangeAletta())
-        aletta->CaricaGeometria(engine.Ottim(), batt->TipoBatt());
+    // 12a. Coil type and fluid: an evaporator or condenser boils or condenses
+    // its fluid, so a liquid position cannot serve it (rated, it would heat
+    // air and fluid both).
+    if (const std::string &type = batt->TipoBatt(); type == "E" || type == "C") {
+        const FluidRow *row = engineTables(engine).fluid(refrig->Posrefr());
+        if (row == nullptr || !row->gasRow)
+            return refuse(ErrCoilTypeNotForFluid);
+    }
+
+    // 13. Reload of the fin geometry. Outside the free-geometry mode a row
+    // must exist (a fin name the caller set skips step 7): a coil is never
+    // rated on the fin row of another position or coil type.
+    if (!ChangeAletta() && aletta->CaricaGeometria(engine.Ottim(), batt->TipoBatt()) != 0 &&
+        !engine.vf1())
+        return refuse(1016);
 
     // 14, 15. Humidity and the inlet air state at the pressure.
     if (batt->Urariaingr() > 100)

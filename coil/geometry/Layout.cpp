@@ -140,7 +140,7 @@ void clCalcComuni::Verifica2()
             int32_t nts = 0;
             calc_ntsLato(vb::CInt(tot), vb::CLng(batt->Nalim()), batt->LatoAlim(), nts);
             batt->setnts(static_cast<float>(nts));
-            batt->setntsalt(vb::CSng(tot - static_cast<double>(nts) * batt->Nalim()));
+            TubeCountRecord::setRated(*batt, vb::CSng(tot - static_cast<double>(nts) * batt->Nalim()));
             batt->setNtubiutilizzati(vb::CSng(static_cast<double>(tot) - batt->ntsalt()));
         } else {
             batt->setNtubiutilizzati(vb::CSng(static_cast<double>(tot) - batt->ntsalt()));
@@ -157,11 +157,12 @@ void clCalcComuni::Verifica2()
         if (p > batt->Nalim())
             rs.NalimPrec = p;
         if (waterVariant) {
-            batt->setntsalt(0);
+            TubeCountRecord::setRated(*batt, 0);
             batt->setNtubiutilizzati(tot);
             batt->setnts(vb::CSng(vb::div(batt->Ntubiutilizzati(), batt->Nalim())));
         } else {
-            batt->setntsalt(vb::CSng(tot - static_cast<double>(batt->Nalim()) * batt->nts()));
+            TubeCountRecord::setRated(*batt,
+                                      vb::CSng(tot - static_cast<double>(batt->Nalim()) * batt->nts()));
             batt->setNtubiutilizzati(vb::CSng(static_cast<double>(tot) - batt->ntsalt()));
         }
         engine.setresa(vb::CSng(static_cast<double>(batt->Nalim()) * engine.firstloopresa()));

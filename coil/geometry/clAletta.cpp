@@ -43,6 +43,7 @@ float clAletta::fkalfa() const
 
 int16_t clAletta::CaricaGeometria(const std::string &Posizione, const std::string &TipoBatt)
 {
+    OwnerScope owner(*this);
     Calcoli &engine = oCalcoli();
     auto tubi = engine.Tubi();
     auto batt = engine.Batt();
@@ -110,6 +111,7 @@ int16_t clAletta::CaricaGeometria(const std::string &Posizione, const std::strin
 
 std::string clAletta::CaricaNome(const std::string &Posizione)
 {
+    OwnerScope owner(*this);
     const FinRow *row = engineTables(oCalcoli()).firstFin(Posizione);
     return row != nullptr ? row->Nome : std::string();
 }

@@ -2,6 +2,7 @@
 #include "OndrixCoil/clBatteria.h"
 
 #include "coil/base/EngineText.h"
+#include "coil/base/EngineState.h"
 #include "platform/vb/Numbers.h"
 
 #include <cmath>
@@ -10,6 +11,7 @@ namespace OndrixCoil {
 
 void clBatteria::setLanguage(uint8_t v)
 {
+    OwnerScope owner(*this);
     m_Language = v;
     vSetLanguage(v);
 }
@@ -23,6 +25,7 @@ void clBatteria::setTubiNoUtil(uint8_t v)
 
 void clBatteria::setec(uint8_t v)
 {
+    OwnerScope owner(*this);
     if (v <= 2) {
         m_ec = v;
         return;

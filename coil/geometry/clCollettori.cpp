@@ -23,6 +23,7 @@ float insideDiameter(float dcollExt, float spColl)
 
 void clCollettori::setDcollExt(float v)
 {
+    OwnerScope owner(*this);
     Calcoli &engine = oCalcoli();
     m_DcollExt = v;
     const uint8_t sel = engine.Batt()->Seldiacoll();
@@ -40,6 +41,7 @@ void clCollettori::setDcollExt(float v)
 
 void clCollettori::setSpColl(float v)
 {
+    OwnerScope owner(*this);
     m_SpColl = v;
     if (m_DcollExt != 0 && v != 0 && oCalcoli().Batt()->Seldiacoll() == 1) {
         m_Dcoll = insideDiameter(m_DcollExt, m_SpColl);
@@ -49,6 +51,7 @@ void clCollettori::setSpColl(float v)
 
 float clCalcComuni::FindThickness(float dia)
 {
+    OwnerScope owner(*this);
     // The diameter is matched as its decimal text ("48.3"), as the table holds it.
     const double key = vb::Val(vb::numberText(dia));
     const HeaderSizeRow *row = engineTables(oCalcoli()).headerByOutsideDiameter(key);

@@ -16,6 +16,7 @@ float clTubi::calc_dtc(float pa, float Dit, float Sptub, float Spal) const
 
 void clTubi::setTipoTubo(uint8_t v)
 {
+    OwnerScope owner(*this);
     Calcoli &engine = oCalcoli();
     if ((v == 1 || v == 3) && !engine.vf1()) {
         engine.messages().MsgBox("The inserted value can be 0 or 2", vbOKOnly | vbInformation,

@@ -38,6 +38,7 @@ double clRefrigeranti::calc_dt(double X, double dt6, double dt5, double dt4, dou
 
 void clRefrigeranti::CaricaRefrigerante(const std::string &Posizione)
 {
+    OwnerScope owner(*this);
     if (Posizione == "-01") {
         m_tiporef = "<New>";
         return;

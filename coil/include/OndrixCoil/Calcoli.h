@@ -35,7 +35,13 @@
 //    CreateWindowMessageSink() at start-up), else nothing is shown.
 //  * Texts are translated by the engine object's own dictionary, which
 //    follows the language of its coil (Batt()->setLanguage).
-// Sub-objects hold no reference back to their engine.
+//  * A sub-object (Coll(), Tubi(), Batt(), ...) belongs to its engine: a
+//    member of it that reaches engine state (a Let with a side effect, a
+//    loader), called from outside any engine call, acts on the engine that
+//    owns it, not on the engine created last on the thread. Inside an
+//    engine call (a rating, a Scope) it acts on the engine of that call. A
+//    sub-object keeps a weak reference to its engine; one created on its
+//    own (CreateObject) acts on the current engine.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -61,6 +67,13 @@ int32_t geometryLimits(Calcoli &c);
 class Object {
 public:
     virtual ~Object() = default;
+
+private:
+    friend class Calcoli;
+    friend class OwnerScope;
+    // The engine a sub-object belongs to: the engine that created it, or
+    // the engine it was last handed to by a set (Calcoli::setColl, ...).
+    std::weak_ptr<Calcoli> owner_;
 };
 
 // VB's message-box flags and answers used by the engine.
@@ -151,6 +164,11 @@ enum CalcErrorCodes : int16_t {
     // no header (Coll.DcollExt or Dcoll, and Ncoll) set for it, or mode 3
     // with no standard header for the geometry, circuits and rows.
     ErrHeaderNotDetermined = 1066,
+    // An evaporator or condenser coil type ("E", "C") given a fluid position
+    // that is not a refrigerant (the engine's fluid table holds liquids
+    // only, and a fluid of the client's own is a liquid): refused by the
+    // input checks after the fluid position is known.
+    ErrCoilTypeNotForFluid = 1067,
 };
 
 // Where the engine's message boxes go: a window in the program, a recorder

@@ -94,8 +94,19 @@ public:
     const std::string &sptubSTD() const { return m_sptubSTD; }
     void setsptubSTD(const std::string &v) { m_sptubSTD = v; }
     // Tube counts: skipped, in use, total, per row (in the height).
+    //
+    // Skipped tubes: the caller's count (its Let, cleared by the TubiNoUtil
+    // Let with 0 or 2) until a rating writes the count it used. A rating
+    // starts from the caller's count, never from the count an earlier
+    // rating worked out: with the circuits given (NalimNts 0) it skips the
+    // caller's tubes (none unless set after TubiNoUtil) or, with TubiNoUtil
+    // 2, the tubes left over by the feeds.
     float ntsalt() const { return m_ntsalt; }
-    void setntsalt(float v) { m_ntsalt = v; }
+    void setntsalt(float v)
+    {
+        m_ntsalt = v;
+        m_ntsaltGiven = v;
+    }
     // Flow arrangement 0 to 2; a value above 2 is refused with a message box
     // and the old value stays.
     uint8_t ec() const { return m_ec; }
@@ -224,6 +235,9 @@ public:
     float pressatm(float &metri) const;
 
 private:
+    friend struct TubeCountRecord;
+    // The skipped tubes the caller set.
+    float m_ntsaltGiven{0};
     bool m_Dual{false};
     float m_fouling_internal{0};
     float m_fouling_external{0};

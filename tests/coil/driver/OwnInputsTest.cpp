@@ -4,6 +4,9 @@
 #include "GoldenCases.h"
 
 #include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace OndrixCoil;
 using drvtest::Coil;
@@ -42,11 +45,8 @@ TEST_F(DriverTest, ACoilRatesOnAUsedEngineAsOnANewOne)
     for (int round = 0; round < 2; ++round)
         for (const GoldenCase &gc : cases) {
             SCOPED_TRACE(gc.name);
-            {
-                // The sub-objects' Lets reach the current engine.
-                Calcoli::Scope scope(*engine);
-                drvtest::setCase(*engine, gc);
-            }
+            // A newer engine exists: the sub-objects' Lets act on their own.
+            drvtest::setCase(*engine, gc);
             const int16_t used = engine->Calcolo();
             const auto usedResults = resultsOf(*engine);
 
@@ -146,4 +146,234 @@ TEST_F(DriverTest, StandardHeadersComeFromTheirTableOrTheRatingStops)
             EXPECT_EQ(engine->resa(), 0);
         }
     }
+}
+
+namespace {
+
+// A used engine's rating against a new engine's on the same inputs: the
+// same code, results and skipped tubes.
+void expectAsOnANewEngine(Calcoli &used, const std::function<void(Calcoli &)> &setInputs)
+{
+    setInputs(used);
+    const int16_t code = used.Calcolo();
+    auto fresh = Calcoli::Create();
+    setInputs(*fresh);
+    EXPECT_EQ(code, fresh->Calcolo());
+    EXPECT_EQ(resultsOf(used), resultsOf(*fresh));
+    EXPECT_EQ(used.Batt()->ntsalt(), fresh->Batt()->ntsalt());
+    EXPECT_EQ(used.Batt()->Ntubiutilizzati(), fresh->Batt()->Ntubiutilizzati());
+}
+
+} // namespace
+
+TEST_F(DriverTest, SkippedTubesAreThoseOfTheRatingsOwnInputs)
+{
+    // 20 tubes in height, 4 rows: 80 tubes.
+    const Coil k = drvtest::heating();
+    const struct {
+        const char *name;
+        drvtest::Tweak tweak;
+    } earlier[] = {
+        // 7 tubes per circuit: 11 circuits, 3 tubes left over.
+        {"tubes per circuit given",
+         [](Calcoli &e) {
+             e.Batt()->setNalimNts(1);
+             e.Batt()->setnts(7);
+         }},
+        {"circuit search on a refrigerant coil type",
+         [](Calcoli &e) {
+             e.Batt()->setTipoBatt("E");
+             e.Batt()->setNalimNts(2);
+             e.Batt()->setMaxDPR(20);
+             e.Refrig()->settcond(40);
+             e.Refrig()->setteva(5);
+         }},
+        {"circuit search",
+         [](Calcoli &e) {
+             e.Batt()->setNalimNts(2);
+             e.Batt()->setMaxDPR(20);
+         }},
+    };
+    // 9 circuits given; the skipped tubes each left-over mode gives.
+    const struct {
+        const char *name;
+        drvtest::Tweak tweak;
+        float skipped;
+    } next[] = {
+        {"left-over mode never set", nullptr, 0},
+        {"no left-over tubes", [](Calcoli &e) { e.Batt()->setTubiNoUtil(0); }, 0},
+        {"the caller's left-over tubes",
+         [](Calcoli &e) {
+             e.Batt()->setTubiNoUtil(1);
+             e.Batt()->setntsalt(4);
+         },
+         4},
+        // 80 / 9 gives 8 tubes per circuit (even: one feed side): 8 left over.
+        {"left-over tubes from the feeds", [](Calcoli &e) { e.Batt()->setTubiNoUtil(2); }, 8},
+    };
+    for (const auto &before : earlier)
+        for (const auto &after : next) {
+            SCOPED_TRACE(std::string(before.name) + ", then " + after.name);
+            auto used = Calcoli::Create();
+            drvtest::setCoil(*used, k);
+            before.tweak(*used);
+            used->Calcolo();
+            expectAsOnANewEngine(*used, [&](Calcoli &e) {
+                drvtest::setCoil(e, drvtest::with(k, [](Coil &c) { c.circuits = 9; }));
+                if (after.tweak)
+                    after.tweak(e);
+            });
+            EXPECT_EQ(used->Batt()->ntsalt(), after.skipped);
+        }
+}
+
+TEST_F(DriverTest, ARefusalLeavesNoFinRowForTheNextRating)
+{
+    // Refusals after the fin row was loaded.
+    const struct {
+        const char *name;
+        Coil coil;
+        int16_t code;
+    } refusals[] = {
+        {"equal inlet temperatures",
+         drvtest::with(drvtest::heating(), [](Coil &k) { k.fluidIn = k.airIn; }),
+         ErrInletTemperaturesEqual},
+        {"humidity above 100 %", drvtest::with(drvtest::heating(), [](Coil &k) { k.rhIn = 101; }),
+         ErrHumidityAbove100},
+    };
+    // Inputs for which the fin table has no row.
+    const struct {
+        const char *name;
+        std::function<void(Calcoli &)> set;
+    } missing[] = {
+        {"a position the table does not hold",
+         [](Calcoli &e) { drvtest::setCoil(e, drvtest::with(drvtest::heating(), [](Coil &k) { k.position = "77"; })); }},
+        {"a coil type the position does not offer",
+         [](Calcoli &e) {
+             drvtest::setCoil(e, drvtest::heating());
+             e.Batt()->setTipoBatt("C");
+         }},
+        {"a fin name set by the caller",
+         [](Calcoli &e) {
+             drvtest::setCoil(e, drvtest::with(drvtest::heating(), [](Coil &k) { k.position = "77"; }));
+             e.Aletta()->setNome("1026");
+         }},
+    };
+    for (const auto &refusal : refusals)
+        for (const auto &m : missing) {
+            SCOPED_TRACE(std::string(refusal.name) + ", then " + m.name);
+            set(refusal.coil);
+            ASSERT_EQ(engine->Calcolo(), refusal.code);
+            expectAsOnANewEngine(*engine, m.set);
+            EXPECT_EQ(engine->Calcolo(), ErrFinGeometryNotFound);
+        }
+}
+
+TEST_F(DriverTest, ARefusalLeavesNoResultOfTheRatingBefore)
+{
+    const Coil k = drvtest::wet();
+    const struct {
+        const char *name;
+        Coil coil;
+        drvtest::Tweak tweak;
+        int16_t code;
+    } refusals[] = {
+        {"rows missing", drvtest::with(k, [](Coil &c) { c.rows = 0; }), nullptr, ErrRowsNotPositive},
+        {"humidity above 100 %", drvtest::with(k, [](Coil &c) { c.rhIn = 101; }), nullptr,
+         ErrHumidityAbove100},
+        {"header not given", k, [](Calcoli &e) { e.Batt()->setSeldiacoll(1); }, ErrHeaderNotDetermined},
+        {"nominal capacity out of reach", k,
+         [](Calcoli &e) {
+             e.Batt()->setNrReTus(1);
+             e.Batt()->setResa10(5000);
+         },
+         ErrNominalCapacityUnreachable},
+    };
+    // Every result a rating of a liquid coil writes.
+    const auto every = [](Calcoli &e) {
+        auto b = e.Batt();
+        auto r = e.Refrig();
+        return std::vector<float>{e.resa(), e.qqsens(), e.tariausc(), e.urariausc(), e.xusc(),
+                                  e.dpr(), e.dpv(), e.DpvSecca(), e.Ul(), e.hil(), e.rel(),
+                                  e.volglo(), e.AcquaCond(), e.Volumetrica(), e.PesoAppr(),
+                                  e.Coll()->DPcoll(), e.Coll()->Dpcoll10(), e.Coll()->VolintColl(),
+                                  r->Portglo(), r->tuscflx(), r->Portglo10(), b->Resa10(),
+                                  b->TariaUsc10(), b->Dpr10(), b->Volint()};
+    };
+    for (const auto &refusal : refusals)
+        for (uint8_t flowMode : {0, 1}) {
+            SCOPED_TRACE(std::string(refusal.name) + ", flow mode " + std::to_string(flowMode));
+            const auto inputs = [&](Calcoli &e) {
+                drvtest::setCoil(e, drvtest::with(refusal.coil, [&](Coil &c) {
+                                     c.flowMode = flowMode;
+                                     c.fluidFlow = 4000;
+                                 }));
+                if (refusal.tweak)
+                    refusal.tweak(e);
+            };
+            // A finished rating first, with its nominal figures.
+            set(drvtest::with(k, [&](Coil &c) {
+                c.flowMode = flowMode;
+                c.fluidFlow = 4000;
+            }));
+            engine->Batt()->setNrReTusForce(true);
+            engine->Batt()->setResa10(0);
+            engine->Batt()->setTariaUsc10(17);
+            ASSERT_EQ(engine->Calcolo(), 0);
+            ASSERT_GT(engine->Refrig()->Portglo(), 0);
+
+            expectAsOnANewEngine(*engine, inputs);
+            auto fresh = Calcoli::Create();
+            inputs(*fresh);
+            EXPECT_EQ(fresh->Calcolo(), refusal.code);
+            EXPECT_EQ(every(*engine), every(*fresh));
+            EXPECT_EQ(engine->Refrig()->Portglo(), 0);
+            EXPECT_EQ(engine->hil(), 0);
+        }
+}
+
+TEST_F(DriverTest, ASubObjectsLetsActOnTheEngineThatOwnsIt)
+{
+    const struct {
+        const char *name;
+        drvtest::Tweak tweak;
+    } lets[] = {
+        {"header given", drvtest::givenHeader(35, 1)},
+        {"header wall given",
+         [](Calcoli &e) {
+             drvtest::givenHeader(35, 1)(e);
+             e.Coll()->setSpColl(1.5f);
+         }},
+    };
+    for (const auto &let : lets) {
+        SCOPED_TRACE(let.name);
+        auto lone = Calcoli::Create();
+        drvtest::setCoil(*lone, drvtest::wet());
+        let.tweak(*lone);
+        const int16_t loneCode = lone->Calcolo();
+        ASSERT_EQ(loneCode, 0);
+
+        auto a = Calcoli::Create();
+        auto b = Calcoli::Create(); // the engine created last on the thread
+        drvtest::setCoil(*a, drvtest::wet());
+        let.tweak(*a);
+        EXPECT_EQ(a->Calcolo(), loneCode);
+        EXPECT_EQ(resultsOf(*a), resultsOf(*lone));
+        EXPECT_EQ(a->Coll()->DcollExt(), lone->Coll()->DcollExt());
+        // B was left alone.
+        EXPECT_EQ(b->Coll()->DcollExt(), 0);
+        EXPECT_EQ(b->Coll()->Dcoll(), 0);
+    }
+
+    // A sub-object handed to a second engine belongs to it; a rating of the
+    // first still works on the first.
+    auto a = Calcoli::Create();
+    auto b = Calcoli::Create();
+    drvtest::setCoil(*a, drvtest::wet());
+    drvtest::setCoil(*b, drvtest::wet());
+    b->setColl(a->Coll());
+    auto c = Calcoli::Create();
+    drvtest::givenHeader(35, 1)(*b);
+    EXPECT_EQ(b->Calcolo(), 0);
+    EXPECT_GT(b->Coll()->DPcoll(), 0);
 }

@@ -169,3 +169,45 @@ TEST_F(DriverTest, ACircuitSearchEndingAboveTheAllowedDropSaysSo)
     b->setMaxDPR(50);
     EXPECT_EQ(engine->Calcolo(), 0);
 }
+
+TEST_F(DriverTest, AnEvaporatorOrCondenserCoilTypeOnALiquidIsRefused)
+{
+    // The engine's fluids are liquids: an evaporator or condenser coil type
+    // on one once rated with air and fluid both heated (code 0).
+    struct Case {
+        const char *name;
+        std::string type;
+        std::string fluid;
+    } cases[] = {
+        {"evaporator on water", "E", "01"},
+        {"evaporator on a glycol", "E", "13"},
+        {"condenser on water", "C", "01"},
+        {"condenser on a glycol", "C", "23"},
+        {"evaporator on a fluid of the client's own", "E", "-01"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Refrigerant-side temperatures that pass their own checks (air 27 degC).
+        set(with(drvtest::wet(), [&](Coil &k) {
+            k.fluid = c.fluid;
+            k.position = "08"; // offered for every coil type
+        }));
+        engine->Batt()->setTipoBatt(c.type);
+        engine->Refrig()->setteva(5);
+        engine->Refrig()->setsurr(5);
+        engine->Refrig()->settcond(45);
+        engine->Refrig()->setsott(5);
+        engine->setTypeErrorOutput(1);
+        EXPECT_EQ(engine->Calcolo(), ErrCoilTypeNotForFluid);
+        EXPECT_EQ(engine->resa(), 0);
+        ASSERT_FALSE(sink->boxes.empty());
+        EXPECT_EQ(sink->boxes.back().text, engine->CalcComuni()->InsertErrors(ErrCoilTypeNotForFluid));
+        engine->setTypeErrorOutput(0);
+
+        // The same coil as a liquid coil rates.
+        if (c.fluid != "-01") {
+            engine->Batt()->setTipoBatt("W");
+            EXPECT_EQ(engine->Calcolo(), 0);
+        }
+    }
+}

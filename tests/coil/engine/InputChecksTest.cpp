@@ -210,6 +210,8 @@ TEST_F(CheckRun, EveryCodeAtItsBoundary)
         const int accepted = run(c.route, c.accepted);
         if (c.route == Route::Limits)
             EXPECT_TRUE(passedChecks(accepted)) << accepted;
+        else if (engine->Batt()->TipoBatt() != "W")
+            EXPECT_EQ(accepted, ErrCoilTypeNotForFluid); // the fluid is a liquid
         else
             EXPECT_EQ(accepted, 0);
     }
@@ -358,7 +360,7 @@ TEST_F(EngineTest, EveryCodeHasItsTextInTheFiveLanguages)
                         1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1027, 1028, 1029,
                         1030, 1031, 1032, 1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040,
                         1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048, 1049, 1053, 1054,
-                        1055, 1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063, 1064, 1065, 1066, 1155, 1156};
+                        1055, 1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063, 1064, 1065, 1066, 1067, 1155, 1156};
     for (uint8_t language = 0; language <= 4; ++language) {
         engine->Batt()->setLanguage(language);
         std::set<std::string> texts;

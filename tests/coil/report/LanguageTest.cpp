@@ -57,11 +57,13 @@ TEST_P(SheetLanguageTest, EveryTextIsInTheDictionaryAndFits)
         QStringList cut;
         const Tweak tweak = [&](Calcoli &e) {
             e.Batt()->setLanguage(static_cast<uint8_t>(language));
-            if (k.inputs)
-                k.inputs(e);
             everyBlock(e);
         };
-        ASSERT_EQ(rateOnSheet(k.coil(), tweak, [&](MyForm &f) { cut = testsupport::cutTexts(&f); }), 0);
+        const Action read = [&](MyForm &f) { cut = testsupport::cutTexts(&f); };
+        if (k.inputs)
+            ASSERT_EQ(rateThenShowAs(k.coil(), tweak, k.inputs, read), 0);
+        else
+            ASSERT_EQ(rateOnSheet(k.coil(), tweak, read), 0);
         ASSERT_TRUE(appeared);
         EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
         EXPECT_TRUE(sink->boxes.empty());

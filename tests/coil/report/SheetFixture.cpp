@@ -233,6 +233,21 @@ int16_t SheetTest::rateOnSheet(const Coil &k, const Tweak &tweak, const Action &
     return rc;
 }
 
+int16_t SheetTest::rateThenShowAs(const Coil &k, const Tweak &tweak, const Tweak &asType,
+                                  const Action &act)
+{
+    set(k);
+    if (tweak)
+        tweak(*engine);
+    engine->settypeoutput(0);
+    const int16_t rc = engine->Calcolo();
+    if (rc != 0)
+        return rc;
+    asType(*engine);
+    showSheet(act);
+    return 0;
+}
+
 void SheetTest::showSheet(const Action &act)
 {
     expectSheet(act);

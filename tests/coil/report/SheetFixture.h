@@ -83,6 +83,12 @@ protected:
     // Shows the sheet of the engine's present values (OutputVideo), read
     // and acted on the same way.
     void showSheet(const Action &act = nullptr);
+    // The sheet of an evaporator or condenser coil (the coil type and its
+    // refrigerant-side inputs set by `asType`): the engine's fluids are
+    // liquids, which a rating refuses for such a coil type, so the coil is
+    // rated as a liquid coil and its sheet shown as that type.
+    int16_t rateThenShowAs(const Coil &k, const Tweak &tweak, const Tweak &asType,
+                           const Action &act = nullptr);
 
     // The engine's folder of this test (the copied program folder).
     QString engineFile(const QString &name) const { return folder.file(name); }

@@ -83,7 +83,7 @@ TEST_F(SheetTest, WetCoolingCoilWithItsNominalColumn)
 
 TEST_F(SheetTest, EvaporatorCoil)
 {
-    ASSERT_EQ(rateOnSheet(evaporator(), evaporatorInputs), 0);
+    ASSERT_EQ(rateThenShowAs(evaporator(), nullptr, evaporatorInputs), 0);
     ASSERT_TRUE(appeared);
     const struct {
         int row;
@@ -117,7 +117,7 @@ TEST_F(SheetTest, EvaporatorCoil)
 
 TEST_F(SheetTest, CondenserCoil)
 {
-    ASSERT_EQ(rateOnSheet(condenser(), condenserInputs), 0);
+    ASSERT_EQ(rateThenShowAs(condenser(), nullptr, condenserInputs), 0);
     ASSERT_TRUE(appeared);
     EXPECT_EQ(shown.text("lblOutput(25)"), "Delta surriscaldamento [°C]");
     EXPECT_EQ(shown.text("lblOutPutB(25)"), "20");
