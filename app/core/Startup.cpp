@@ -91,6 +91,7 @@ void vInitDict()
     vSetTranslator([](const std::string &s) { return szTranslate(s); });
     ui::setDecimalSeparatorProvider([] { return QString::fromStdString(gszDecSep); });
     ui::setRefusalSink([](const std::string &italian, const std::string &tail) { vMsgErrRaw(szTranslate(italian) + tail); });
+    ui::setMsgButtonTranslator([](const std::string &s) { return szTranslate(s); });
     if (startupHooks().loadLanguageRecord)
         startupHooks().loadLanguageRecord();
 }

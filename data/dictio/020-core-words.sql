@@ -128,4 +128,6 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (124, 'Vol.Int.', 'Int. vol.'),
   (125, 'Cl.Eff.', 'Eff. class'),
   (126, 'Cap.Req.L', 'Req.Cap.L'),
-  (127, 'Cap.Req.H', 'Req.Cap.H');
+  (127, 'Cap.Req.H', 'Req.Cap.H'),
+  (128, 'Annulla', 'Cancel'),
+  (129, 'OK', 'OK');

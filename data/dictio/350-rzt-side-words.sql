@@ -117,4 +117,7 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (11123, 'Ventola 1250 aspirante', 'Fan 1250 sucking'),
   (11124, 'Ventola 910 premente', 'Fan 910 blowing'),
   (11125, 'Ventola 1250 premente', 'Fan 1250 blowing'),
-  (11126, 'Ventola 800 a pale falcate (fuori produzione)', 'Fan 800 with sickle blades (discontinued)');
+  (11126, 'Ventola 800 a pale falcate (fuori produzione)', 'Fan 800 with sickle blades (discontinued)'),
+  (11127, 'Motore eliminato dal catalogo; i calcoli salvati che lo usano non sono stati eliminati.', 'Motor deleted from the catalogue; the saved calculations that use it were not deleted.'),
+  (11128, 'Ventola eliminata dal catalogo; i calcoli salvati che la usano non sono stati eliminati.', 'Fan deleted from the catalogue; the saved calculations that use it were not deleted.'),
+  (11129, 'Resa richiesta impossibile: il fluido dovrebbe uscire a una temperatura inferiore a quella dell''aria in ingresso', 'The required capacity is impossible: the fluid would have to leave below the temperature of the entering air');

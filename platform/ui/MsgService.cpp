@@ -1,5 +1,6 @@
 #include "platform/ui/MsgService.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -7,6 +8,7 @@ namespace ui {
 
 namespace {
 MsgService *gService = nullptr;
+std::function<std::string(const std::string &)> gButtonTr;
 
 QMessageBox::Icon qtIcon(MsgIcon icon)
 {
@@ -29,6 +31,10 @@ MsgService &msgService()
 
 void setMsgService(MsgService *service) { gService = service; }
 
+void setMsgButtonTranslator(std::function<std::string(const std::string &)> tr) { gButtonTr = std::move(tr); }
+
+std::string szMsgButtonText(const std::string &italian) { return gButtonTr ? gButtonTr(italian) : italian; }
+
 int QtMsgService::show(const std::string &title, const std::string &text, MsgIcon icon, MsgButtons buttons)
 {
     QMessageBox box(qtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
@@ -41,6 +47,11 @@ int QtMsgService::show(const std::string &title, const std::string &text, MsgIco
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    const std::pair<QMessageBox::StandardButton, const char *> words[] = {
+        {QMessageBox::Ok, "OK"}, {QMessageBox::Cancel, "Annulla"}, {QMessageBox::Yes, "Si"}, {QMessageBox::No, "No"}};
+    for (const auto &[which, italian] : words)
+        if (QAbstractButton *b = box.button(which))
+            b->setText(QString::fromStdString(szMsgButtonText(italian)));
     switch (box.exec()) {
     case QMessageBox::Yes: return kYes;
     case QMessageBox::No: return kNo;

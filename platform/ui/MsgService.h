@@ -2,6 +2,7 @@
 // One service for every message box of the program: a Qt implementation for
 // the program and a recording one that tests read and that answers for the user.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,13 @@ class QtMsgService : public MsgService {
 public:
     int show(const std::string &title, const std::string &text, MsgIcon icon, MsgButtons buttons) override;
 };
+
+// The words of the boxes' buttons, given in Italian ("Si", "No", "Annulla",
+// "OK") and shown as this returns them, so that a box speaks the program's
+// language rather than the platform's. Unset: the Italian words.
+void setMsgButtonTranslator(std::function<std::string(const std::string &)> tr);
+// A button's word as the boxes show it.
+std::string szMsgButtonText(const std::string &italian);
 
 // Records every box and answers from a queue (then with the default answer).
 class RecordingMsgService : public MsgService {

@@ -1,5 +1,6 @@
 #include "app/rzt/calc/RztSearch.h"
 
+#include "app/core/Dictionary.h"
 #include "app/rzt/calc/RztCircuit.h"
 #include "platform/vb/Numbers.h"
 
@@ -403,8 +404,8 @@ bool Search::leavesBelowAir(float capacity, float flow, float density, float hea
         return false;
     const auto dT = inletFromOutlet(capacity, flow, p.iPoFlTypL, density, heatCap, 0);
     if (dT && sng(p.flTemAria) > sng(inletTemp - static_cast<double>(*dT))) {
-        vRztMsg("Resa richiesta impossibile: il fluido dovrebbe uscire a una temperatura inferiore a quella "
-                "dell'aria in ingresso");
+        vRztMsg(szTranslate("Resa richiesta impossibile: il fluido dovrebbe uscire a una temperatura inferiore a "
+                            "quella dell'aria in ingresso"));
         return true;
     }
     return false;

@@ -197,8 +197,9 @@ void FrmRztConfg::vBuildCircuit(QGroupBox *frm, int d)
     ui::addLabel(Lbl, 101 + d, frm, "Portata fluido", kCapLeft, rowTop(1) + 15, kBoxLeft - kCapLeft - 45);
     ui::addText(Txt, 101 + d, frm, kBoxLeft, rowTop(1), kBoxWidth);
     if (d == 0) {
-        // The flow-type list serves as the unit of both circuits' flow boxes.
-        ui::addCombo(Cmb, 101, frm, kUmLeft, rowTop(1) - 15, kUmWidth);
+        // The flow-type list serves as the unit of both circuits' flow boxes;
+        // a little wider than the unit labels, for its arrow beside "gallUS/h".
+        ui::addCombo(Cmb, 101, frm, kUmLeft, rowTop(1) - 15, kUmWidth + 30);
     } else {
         QLabel *u = ui::addLabel(Lbl, 261, frm, "", kUmLeft, rowTop(1) + 15, kUmWidth);
         u->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -56,8 +56,6 @@ TEST_P(SheetPaperTest, SheetReadsWhole)
     for (const Kind &k : kinds) {
         const Tweak tweak = [&](Calcoli &e) {
             e.Batt()->setLanguage(static_cast<uint8_t>(language));
-            if (k.inputs)
-                k.inputs(e);
             auto b = e.Batt();
             b->setCodiceCliente("BRV 1234-5678/A");
             b->setOxuCode("OXU-12345");
@@ -70,12 +68,15 @@ TEST_P(SheetPaperTest, SheetReadsWhole)
             e.setvf1(true);
         };
         const QString what = QStringLiteral("ResultSheet_%1_%2").arg(language == 0 ? "Italian" : "English", k.name);
-        ASSERT_EQ(rateOnSheet(k.coil(), tweak, [&](MyForm &f) {
-                      const QStringList captions = printedControls(f);
-                      faults << testsupport::printedFaults(&f, what, OndrixCoil::sheetPrinter(),
-                                                           QStringLiteral("Command1(0)"), &captions);
-                  }),
-                  0);
+        const Action print = [&](MyForm &f) {
+            const QStringList captions = printedControls(f);
+            faults << testsupport::printedFaults(&f, what, OndrixCoil::sheetPrinter(), QStringLiteral("Command1(0)"),
+                                                 &captions);
+        };
+        // An evaporator or condenser sheet: the coil rated as a liquid coil,
+        // its sheet shown as that type (the engine's fluids are liquids).
+        ASSERT_EQ(k.inputs ? rateThenShowAs(k.coil(), tweak, k.inputs, print) : rateOnSheet(k.coil(), tweak, print), 0)
+            << what.toStdString();
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }

@@ -1,6 +1,7 @@
 #include "RztFixture.h"
 
 #include "app/rzt/calc/Rzt.h"
+#include "platform/db/Database.h"
 
 #include <algorithm>
 #include <cmath>
@@ -158,7 +159,13 @@ TEST_F(Select, FluidTooColdToCoolTheAir)
 
 TEST_F(Select, AReferenceRunTheEngineRejectsEndsTheSearch)
 {
-    // Propylene glycol 50 % is valid to 80 degC: the reference modules take it in at 90.
+    // The reference modules take their fluid in at 90 degC: a propylene
+    // glycol 50 % row that stops at 80 degC makes the engine refuse them.
+    {
+        db::Connection c;
+        c.Open(folder->file("data/OndrixCoil.db").toStdString());
+        ASSERT_EQ(1, c.Execute("UPDATE Refrigeranti SET tempmax = 80 WHERE Posizione = '25'"));
+    }
     conf.stFluidoL.iCodR = 3;
     conf.stFluidoL.flF_0 = 25;
     conf.stFluidoH = conf.stFluidoL;

@@ -259,3 +259,20 @@ TEST_F(RztRun, AnImpossibleDutyGivesItsReason)
         EXPECT_EQ(0, w->TG->model()->rowCount());
     }
 }
+
+TEST_F(RztRun, AnImpossibleDutyGivesItsReasonInEnglish)
+{
+    folder->setCfg("LINGUA", "1");
+    Start();
+    auto w = open(false);
+    typeIn(w.get(), 0, "101");
+    typeIn(w.get(), 102, "41");
+    clickButton(w.get(), "Cmd(101)");
+    std::vector<std::string> all;
+    for (const auto &b : msgs.boxes)
+        all.push_back(b.text);
+    EXPECT_NE(std::find(all.begin(), all.end(),
+                        "The required capacity is impossible: the fluid would have to leave below the temperature "
+                        "of the entering air"),
+              all.end());
+}
