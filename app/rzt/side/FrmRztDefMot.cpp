@@ -64,10 +64,14 @@ int64_t lCount(const std::string &szDb, const std::string &szSql, int32_t lKey)
     return n;
 }
 
+// The largest key of a motor or fan: the editor's lists hold a key in a
+// column of 9 characters, so a longer one could not be read back from them.
+constexpr int32_t kMaxListKey = 999999999;
+
 // The largest key in use plus 1 (1 for an empty table), worked out beyond
 // the key's own range; 0 when the query failed or the next key would pass
-// lMax (the column's type: 2147483647 for a Long, 32767 for an Integer).
-int32_t lNewKey(const std::string &szSql, int32_t lMax = INT32_MAX)
+// lMax (kMaxListKey for a motor or fan, 32767 for an Integer).
+int32_t lNewKey(const std::string &szSql, int32_t lMax = kMaxListKey)
 {
     db::Recordset rs;
     if (!bCatOpen(kDbVarnel, szSql, rs))

@@ -294,12 +294,15 @@ TEST_F(Editor, KeysPastTheirTypeAreRefusedWithoutAWrite)
     struct Case {
         const char *prepare;
     } cases[] = {{"UPDATE TbRztMoto SET iNdxVi=32767 WHERE pkMoto=6"},
-                 {"UPDATE TbRztMoto SET pkMoto=2147483647 WHERE pkMoto=6"}};
+                 {"UPDATE TbRztMoto SET pkMoto=999999999 WHERE pkMoto=6"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.prepare);
         exec("VARNEL", c.prepare);
+        msgs.clear();
         FrmRztDefMot f;
         f.load();
+        // The largest key the lists hold reads back.
+        EXPECT_TRUE(errors().empty());
         msgs.clear();
         f.Cmd[3]->click();
         typeMotor(&f, "Motore oltre", "900");
