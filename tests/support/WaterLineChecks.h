@@ -13,6 +13,7 @@
 #include "platform/ui/XArray.h"
 #include "support/ModalHelper.h"
 #include "support/ProgramFolder.h"
+#include "support/SheetWords.h"
 #include "support/TextFit.h"
 #include "support/WaterWindowFixture.h"
 
@@ -198,6 +199,31 @@ inline auto languages() { return ::testing::Values(Language{"Italiano", "0"}, La
 inline std::string languageName(const ::testing::TestParamInfo<Language> &info)
 {
     return std::string(info.param.lingua) == "0" ? "Italian" : "English";
+}
+
+// Prints the sheet of the window's first row in English through the
+// customer dialog and the layout `prt`, and expects no text of it left in
+// Italian (the mixture's name is copied as the window's list shows it).
+template <class Window>
+void expectSheetInEnglish(Window &w, const QString &prt, const QString &customer)
+{
+    std::vector<std::string> shown;
+    testsupport::ModalHelper cus("FrmDefCus", [&customer](QWidget *d) {
+        typeIn(d, "Txt(0)", customer);
+        testsupport::clickButton(d, "Cmd(101)");
+    });
+    testsupport::ModalHelper sheet(prt, [&shown](QWidget *p) {
+        shown = testsupport::sheetTexts(p);
+        testsupport::clickButton(p, "Cmd(0)");
+    });
+    w.Cmd[1]->click();
+    ASSERT_TRUE(sheet.appeared());
+    EXPECT_GT(shown.size(), 40u);
+    std::string all;
+    const std::set<std::string> fromWindow{shownText(w.Cmb[2])};
+    for (const std::string &t : testsupport::italianOnSheet(shown, {}, fromWindow))
+        all += "  " + t + "\n";
+    EXPECT_TRUE(all.empty()) << all;
 }
 
 } // namespace watertest

@@ -1,7 +1,6 @@
 // The brine-cooler sheet in English: no text of it is left in Italian.
 #include "BrineFixture.h"
 
-#include "support/SheetWords.h"
 #include "support/WaterLineChecks.h"
 
 using namespace testsupport;
@@ -19,24 +18,7 @@ TEST_P(BrineSheetWords, EveryTextOfTheSheetIsInEnglish)
     duty(w, "20", "7", "12", "20");
     w.Cmd[101]->click();
     ASSERT_GT(w.arr.rowCount(), 0) << (errors().empty() ? "" : errors().back());
-    std::vector<std::string> shown;
-    ModalHelper cus("FrmDefCus", [](QWidget *d) {
-        watertest::typeIn(d, "Txt(0)", "Rossi Frutta e Verdura S.r.l.");
-        clickButton(d, "Cmd(101)");
-    });
-    ModalHelper prt("PrtBrine", [&shown](QWidget *p) {
-        shown = sheetTexts(p);
-        clickButton(p, "Cmd(0)");
-    });
-    w.Cmd[1]->click();
-    ASSERT_TRUE(prt.appeared());
-    EXPECT_GT(shown.size(), 40u);
-    std::string all;
-    // The mixture's name is copied as its list shows it.
-    const std::set<std::string> fromWindow{watertest::shownText(w.Cmb[2])};
-    for (const std::string &t : italianOnSheet(shown, {}, fromWindow))
-        all += "  " + t + "\n";
-    EXPECT_TRUE(all.empty()) << all;
+    watertest::expectSheetInEnglish(w, "PrtBrine", "Rossi Frutta e Verdura S.r.l.");
 }
 
 INSTANTIATE_TEST_SUITE_P(English, BrineSheetWords, ::testing::Values(watertest::Language{"English", "1"}),
