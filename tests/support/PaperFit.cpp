@@ -1,5 +1,6 @@
 #include "support/PaperFit.h"
 
+#include "platform/ui/Grid.h"
 #include "support/RecorderScope.h"
 
 #include <QAbstractButton>
@@ -272,6 +273,16 @@ void chooseLongest(QComboBox *list)
         list->setCurrentIndex(best);
         emit list->activated(best);
     }
+}
+
+int longestModelRow(ui::Grid &g)
+{
+    int best = 0;
+    for (int r = 0; r < g.model()->rowCount(); ++r)
+        if (g.model()->index(r, 1).data().toString().trimmed().size() >
+            g.model()->index(best, 1).data().toString().trimmed().size())
+            best = r;
+    return best;
 }
 
 } // namespace testsupport

@@ -23,6 +23,10 @@
 
 #include "platform/print/Printer.h"
 
+namespace ui {
+class Grid;
+}
+
 class QComboBox;
 class QWidget;
 
@@ -82,5 +86,9 @@ inline constexpr const char *kLongNote =
 
 // Chooses the item of a list with the longest text (the first of equals).
 void chooseLongest(QComboBox *list);
+
+// The grid row whose model designation (column 1) is the longest (the first
+// of equals).
+int longestModelRow(ui::Grid &g);
 
 } // namespace testsupport

@@ -10,17 +10,6 @@ namespace {
 
 class BrinePaper : public WaterPaperFixture {};
 
-// The grid row whose model designation is the longest.
-int longestModelRow(ui::Grid &g)
-{
-    int best = 0;
-    for (int r = 0; r < g.model()->rowCount(); ++r)
-        if (g.model()->index(r, 1).data().toString().trimmed().size() >
-            g.model()->index(best, 1).data().toString().trimmed().size())
-            best = r;
-    return best;
-}
-
 TEST_P(BrinePaper, SheetReadsWhole)
 {
     FrmSelBrine w;
@@ -37,7 +26,7 @@ TEST_P(BrinePaper, SheetReadsWhole)
         duty(w, "20", "7", "12", "20");
     w.Cmd[101]->click();
     ASSERT_GT(w.arr.rowCount(), 0) << (errors().empty() ? "" : errors().back());
-    w.TG->setRow(longestModelRow(*w.TG));
+    w.TG->setRow(testsupport::longestModelRow(*w.TG));
     const QStringList faults = printedSheet(w, "PrtBrine");
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }

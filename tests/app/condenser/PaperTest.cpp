@@ -27,16 +27,6 @@ protected:
     }
 };
 
-int longestModelRow(ui::Grid &g)
-{
-    int best = 0;
-    for (int r = 0; r < g.model()->rowCount(); ++r)
-        if (g.model()->index(r, 1).data().toString().trimmed().size() >
-            g.model()->index(best, 1).data().toString().trimmed().size())
-            best = r;
-    return best;
-}
-
 } // namespace
 
 TEST_P(ConPaper, SheetReadsWhole)
@@ -58,7 +48,7 @@ TEST_P(ConPaper, SheetReadsWhole)
         testsupport::chooseLongest(childAs<QComboBox>(&f, c));
     clickButton(&f, "Cmd(101)");
     ASSERT_GT(f.grid().rowCount(), 0) << lastError();
-    f.TG->setRow(longestModelRow(*f.TG));
+    f.TG->setRow(testsupport::longestModelRow(*f.TG));
     ModalHelper cus("FrmDefCus", [](QWidget *d) {
         childAs<QLineEdit>(d, "Txt(0)")->setText(testsupport::kLongCustomer);
         childAs<QLineEdit>(d, "Txt(1)")->setText(testsupport::kLongNote);

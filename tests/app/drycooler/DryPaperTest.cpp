@@ -10,16 +10,6 @@ namespace {
 
 class DryPaper : public WaterPaperFixture {};
 
-int longestModelRow(ui::Grid &g)
-{
-    int best = 0;
-    for (int r = 0; r < g.model()->rowCount(); ++r)
-        if (g.model()->index(r, 1).data().toString().trimmed().size() >
-            g.model()->index(best, 1).data().toString().trimmed().size())
-            best = r;
-    return best;
-}
-
 TEST_P(DryPaper, SheetReadsWhole)
 {
     FrmSelDryCo w;
@@ -42,7 +32,7 @@ TEST_P(DryPaper, SheetReadsWhole)
     for (const auto &b : msgs.boxes)
         said += b.text + "\n";
     ASSERT_GT(w.arr.rowCount(), 0) << said;
-    w.TG->setRow(longestModelRow(*w.TG));
+    w.TG->setRow(testsupport::longestModelRow(*w.TG));
     const QStringList faults = printedSheet(w, "PrtDryCo");
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }

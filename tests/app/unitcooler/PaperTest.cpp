@@ -33,17 +33,6 @@ protected:
     }
 };
 
-// The grid row whose model designation is the longest.
-int longestModelRow(ui::Grid &g)
-{
-    int best = 0;
-    for (int r = 0; r < g.model()->rowCount(); ++r)
-        if (g.model()->index(r, 1).data().toString().trimmed().size() >
-            g.model()->index(best, 1).data().toString().trimmed().size())
-            best = r;
-    return best;
-}
-
 } // namespace
 
 TEST_P(AerPaper, SheetReadsWhole)
@@ -70,7 +59,7 @@ TEST_P(AerPaper, SheetReadsWhole)
     leave(&w, "Txt(1)");
     clickButton(&w, "Cmd(101)");
     ASSERT_GT(w.grid().rowCount(), 0) << lastError();
-    w.TG->setRow(longestModelRow(*w.TG));
+    w.TG->setRow(testsupport::longestModelRow(*w.TG));
     ModalHelper cus("FrmDefCus", [](QWidget *d) {
         typeIn(d, "Txt(0)", testsupport::kLongCustomer);
         typeIn(d, "Txt(1)", testsupport::kLongNote);
