@@ -7,10 +7,11 @@
 #include "app/catalog/ColdRoomRecords.h"
 #include "app/catalog/ComboItems.h"
 #include "app/catalog/FamGamItmCbo.h"
-#include "app/condenser/ConCalc.h"
-#include "app/condenser/ConGrid.h"
-#include "app/condenser/ConPrint.h"
-#include "app/condenser/ConRating.h"
+#include "app/condenser/calc/ConCalc.h"
+#include "app/condenser/calc/ConGrid.h"
+#include "app/condenser/calc/ConInputs.h"
+#include "app/condenser/calc/ConPrint.h"
+#include "app/condenser/calc/ConRating.h"
 #include "app/condenser/PrtConde.h"
 #include "app/core/Dictionary.h"
 #include "app/core/FrmMain.h"
@@ -521,97 +522,45 @@ bool FrmSelConde::iCheckInput(int index)
 {
     // The message names the field and the bounds the check applies, in the
     // units shown; the focus goes back to the field.
-    auto refuse = [&](const std::string &msg, bool translate) {
-        if (translate)
-            vMsgErr(msg);
-        else
-            vMsgErrRaw(msg);
+    auto refuse = [&](const std::string &msg) {
+        vMsgErrRaw(msg);
         Txt[index]->setFocus();
         return true;
     };
-    auto read = [&](int iUm) { return flTxtVal(Txt[index], iUm); };
-    auto plain = [&] { return flVar2Dbl(vb::Variant(txt(Txt[index]))); };
     // A temperature left blank is refused with its own message, never read
     // as 0 °C.
     if ((index == 1 || index == 3 || index == 4 || index == 10) && bBoxBlank(Txt[index]))
-        return refuse(szBlankFieldMsg(cap(Lbl[index])), false);
+        return refuse(szBlankFieldMsg(cap(Lbl[index])));
+    // The value in SI from the units the box shows; the sound level as
+    // typed, the unit count as a whole number. The distance is typed in the
+    // units shown (feet in imperial mode).
+    int um = -1;
+    double v = 0;
     switch (index) {
-    case 0: {
-        const double v = read(UM_POWER_KW);
-        stSel_.flCapFri = v;
-        vSetTxtVal(Txt[0], v, UM_POWER_KW);
-        return v <= 0 && refuse(szFmtUm(0, UM_POWER_KW) + " < " + cap(Lbl[0]), false);
-    }
-    case 1: {
-        const double v = read(UM_TEMP);
-        stSel_.flTemEva = v;
-        vSetTxtVal(Txt[1], v, UM_TEMP);
-        return v > stSel_.flTemAri && refuse(cap(Lbl[1]) + " > " + cap(Lbl[3]), false);
-    }
-    case 2: {
-        const double v = read(UM_POWER_KW);
-        stSel_.flCapCon = v;
-        return v <= 0 && refuse(szFmtUm(0, UM_POWER_KW) + " < " + cap(Lbl[2]), false);
-    }
-    case 3: {
-        const double v = read(UM_TEMP);
-        stSel_.flTemAri = v;
-        vSetTxtVal(Txt[3], v, UM_TEMP);
-        if (v <= 0)
-            return refuse(szFmtUm(0, UM_TEMP) + " < " + cap(Lbl[3]), false);
-        return v > 80 && refuse(szFmtUm(80, UM_TEMP) + " >= " + cap(Lbl[3]), false);
-    }
-    case 4: {
-        const double v = read(UM_TEMP);
-        stSel_.flTemCon = v;
-        vSetTxtVal(Txt[4], v, UM_TEMP);
-        if (v - 5 < stSel_.flTemAri)
-            return refuse(szTranslate("Delta T non ammesso") + "\r\n" + cap(Lbl[4]) + " - " + cap(Lbl[3]) +
-                              " >= " + szFmtUm(5, UM_TEMP_DIFF),
-                          false);
-        return v > stFre_.flMCo && refuse(cap(Lbl[4]) + " " + szTranslate("superiore al limite del refrigerante") +
-                                              " " + szFmtUm(stFre_.flMCo, UM_TEMP),
-                                          false);
-    }
-    case 5: {
-        const double v = read(UM_DIST);
-        stSel_.flAltitud = v;
-        vSetTxtVal(Txt[5], v, UM_DIST);
-        // From kAltZero on the altitude factor is 0: no condenser is rated.
-        return (v < 0 || v >= kAltZero) &&
-               refuse(szFmtUm(0, UM_DIST) + " <= " + cap(Lbl[5]) + " < " + szFmtUm(kAltZero, UM_DIST), false);
-    }
-    case 6: {
-        const double v = plain();
-        stSel_.flSonReq = v;
-        return (v < 2 || v > 120) && refuse(szLmtMsg(2, 120, cap(Lbl[6]), UM_DBA, false), false);
-    }
-    case 7: {
-        // The distance is typed in the units shown (feet in imperial mode).
-        const double v = read(UM_LENGTH);
-        stSel_.flSonDst = v;
-        return v <= 0 && refuse("0 < " + cap(Lbl[7]), false);
-    }
-    case 8: {
-        const int16_t v = iVar2Int(vb::Variant(txt(Txt[8])));
-        stSel_.iNumUni = v;
-        ui::setBoxText(Txt[8], qs(std::to_string(v)));
-        return v < 0 && refuse("0 <= " + cap(Lbl[8]), false);
-    }
-    case 10: {
-        const DesurrCheck d = chkDesurr(read(UM_TEMP_DIFF), stSel_.flTemCon, stFre_.flMSu);
-        stSel_.flDesurr = d.flDesurr;
-        vSetTxtVal(Txt[10], d.flDesurr, UM_TEMP_DIFF);
-        if (!d.bFailed)
-            return false;
-        const std::string bounds = d.bForced ? szCondMsg(100 - d.flMin, cap(Lbl[4]), ">=", UM_TEMP, false)
-                                             : szLmtMsg(d.flMin, d.flMax, cap(Lbl[10]), UM_TEMP_DIFF, false);
-        return refuse(cap(Lbl[10]) + " " + szTranslate("fuori limite") + "\r\n" + bounds + "\r\n" +
-                          szTranslate("Contattare Uff. Tecnico OXU"),
-                      false);
-    }
+    case 0:
+    case 2: um = UM_POWER_KW; break;
+    case 1:
+    case 3:
+    case 4: um = UM_TEMP; break;
+    case 5: um = UM_DIST; break;
+    case 7: um = UM_LENGTH; break;
+    case 10: um = UM_TEMP_DIFF; break;
+    case 6: v = flVar2Dbl(vb::Variant(txt(Txt[6]))); break;
+    case 8: v = iVar2Int(vb::Variant(txt(Txt[8]))); break;
     default: return false;
     }
+    if (um >= 0)
+        v = flTxtVal(Txt[index], um);
+    ConFieldCaps caps;
+    for (int i = 0; i < static_cast<int>(caps.size()); ++i)
+        caps[static_cast<size_t>(i)] = cap(Lbl[i]);
+    const ConFieldCheck c = chkConField(index, v, stSel_, stFre_, caps);
+    // The boxes of figures show back the value as stored.
+    if (index == 8)
+        ui::setBoxText(Txt[8], qs(std::to_string(stSel_.iNumUni)));
+    else if (index != 2 && index != 6 && index != 7)
+        vSetTxtVal(Txt[index], c.flVal, um);
+    return !c.szRefusal.empty() && refuse(c.szRefusal);
 }
 
 // ---- Calculation ------------------------------------------------------------
@@ -689,17 +638,10 @@ void FrmSelConde::vCalcolo()
         }
 
         if (sel && !Opt[2]->isChecked()) {
-            if (Opt[5]->isChecked()) {
-                if (iCheckInput(6))
-                    return;
-                stSel_.flSonPot = stSel_.flSonReq;
-                stSel_.iSonType = 1;
-            } else {
-                if (iCheckInput(6) || iCheckInput(7))
-                    return;
-                stSel_.flSonPot = flSonDist(stSel_.flSonDst, stSel_.flSonReq, 500, stSel_.iGamm, 0);
-                stSel_.iSonType = 2;
-            }
+            const bool power = Opt[5]->isChecked();
+            if (iCheckInput(6) || (!power && iCheckInput(7)))
+                return;
+            vSetSonRequest(stSel_, power);
         }
         stSel_.szSfxCap = cap(Lbl[30]);
 
@@ -715,7 +657,6 @@ void FrmSelConde::vCalcolo()
         stSel_.szOpzAlim = stOpzAlim_.szDes;
 
         vSetGrdSon();
-        std::string filter = szGetOpzFlgSql("Scam", stSel_.iBitScam);
         if (!sel)
             stSel_.iNumUni = 1;
         else if (iCheckInput(8))
@@ -738,19 +679,12 @@ void FrmSelConde::vCalcolo()
         if (bChkOpzStop(Cmb[6], stOpzAlim_, cap(Lbl[106])) || bChkOpzStop(Cmb[7], stOpzMoto_, cap(Lbl[107])))
             return;
         WaitCursor wait;
-        filter += szGetOpzFlgSql("Moto", stSel_.iBitMoto) + szGetOpzFlgSql("Alim", stSel_.iBitAlim);
         vSetFlgOpzMoto(0, stSel_.iBitMoto);
         if (stSel_.iSelBase == 1) {
             stSel_.flCapCon = stSel_.flCapReqN / 1000;
             vSetTxtVal(Txt[2], stSel_.flCapCon, UM_POWER_KW);
         }
-        if (stSel_.iCollegam == 1)
-            filter += " AND iDelStar=1";
-        else if (stSel_.iCollegam == 2)
-            filter += " AND iDelStar=0";
-        if (stLmtDim.gbLmtDim != 0)
-            filter += szGetLmtDimSql(stSel_.iFluAri == 1);
-        vSelezione(filter, refill);
+        vSelezione(szSelFilter(stSel_), refill);
     } catch (const vb::RuntimeError &e) {
         vClearGrid();
         vMsgErrRaw(e.message());
@@ -822,27 +756,20 @@ void FrmSelConde::vFillGrid()
 {
     vCalcPrz();
     vClearGrid();
-    db::Recordset rs;
-    if (!bCatOpen(kDbVarnel, "SELECT * FROM ItmAppo ORDER BY flPzoApp", rs))
+    const ConGridFill fill = conGridFill(ConGridCtx{stSel_.flTemCon, stSel_.iFluAri, stSel_.iSonType, bFam8Gam1_});
+    if (!fill.bRead)
         return;
-    const int r = rs.RecordCount();
-    if (r < 1) {
+    if (fill.iRows < 1) {
         vMsgErr("Nessun prodotto rispondente");
     } else {
-        const int ceiling = giNumGamCon * giMaxRowCon + 1;
-        const int m = std::min(r, ceiling);
+        const int m = static_cast<int>(fill.cells.size());
         xArrGrd_.ReDim(m - 1, kConCols - 1);
-        ConGridCtx ctx{stSel_.flTemCon, stSel_.iFluAri, stSel_.iSonType, bFam8Gam1_};
-        for (int i = 0; i < m && !rs.Eof(); ++i, rs.MoveNext()) {
-            bool marked = false;
-            const std::vector<std::string> cells = vConGridCells(conGridRow(rs), ctx, marked);
-            if (marked)
-                iFlgStar_ |= 1;
+        if (fill.bMarked)
+            iFlgStar_ |= 1;
+        for (int i = 0; i < m; ++i)
             for (int c = 0; c < kConCols; ++c)
-                xArrGrd_.setValue(i, c, cells[static_cast<size_t>(c)]);
-        }
+                xArrGrd_.setValue(i, c, fill.cells[static_cast<size_t>(i)][static_cast<size_t>(c)]);
     }
-    rs.Close();
     // The grid now shows this calculation: its print names these inputs.
     shown_ = Shown{stSel_, bFam8Gam1_, stOpzAlim_};
     vSetGrdCol(bFam8Gam1_);
@@ -910,14 +837,8 @@ void FrmSelConde::vPrint()
         {"F017", 322}, {"F019", 324},
     };
     air::vPrtLabels(&layout, p, kLabels, sel);
-    if (gbMotoEC)
-        layout.setLbl("H091", szTranslate(p[60]));
-    layout.setLbl("H131", szTranslate("Desurriscaldamento"));
-    layout.setLbl("H133", szFmtUm(stSel.flDesurr, UM_TEMP_DIFF));
-    layout.setLbl("B007", p[138] + " " + pr.szSonDist);
-    layout.setLbl("B008", szTranslate(gszGrdCap[24]));
-    layout.setLbl("F018", szFmtUm(stSel.flTemCon + stSel.flDesurr, UM_TEMP));
-    layout.setLbl("F155", !p[315].empty() && p[315][0] == '*' ? p[435] : std::string());
+    for (const auto &[key, text] : vPrtSheetLabels(p, stSel, pr))
+        layout.setLbl(key, text);
 
     ST_ITEM itm = air::stRowItem(cell(cells, 16), cell(cells, 17), cell(cells, 19));
     // The class of the sheet from the row's own figures, in SI.

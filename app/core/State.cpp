@@ -31,6 +31,8 @@ std::string gszNo0;
 std::string gszNo1;
 std::string gszFilePrt;
 int16_t gbStereo = 0;
+int16_t giNumGamCon = 0;
+int16_t giMaxRowCon = 0;
 
 void vSetVersion()
 {
@@ -175,4 +177,5 @@ void vResetState()
     gszNo1.clear();
     gszFilePrt.clear();
     gbStereo = 0;
+    giNumGamCon = giMaxRowCon = 0;
 }

@@ -109,6 +109,12 @@ extern std::string gszNo0;     // first note line
 extern std::string gszNo1;     // second note line
 extern std::string gszFilePrt; // output file of a print to file
 extern int16_t gbStereo;       // configurable line: -1 two circuits, 0 one
+// Condenser selection: the number of ranges read by the last selection (0
+// until the first; a verification leaves it) and the result rows per range
+// (the setting LMTNUMGASCON as a whole number, set when the window loads).
+// Together they bound the rows of the result grid.
+extern int16_t giNumGamCon;
+extern int16_t giMaxRowCon;
 
 // Button indexes of the dialogs.
 constexpr int16_t CMD_USCITA = 100; // ui::kCmdUscita

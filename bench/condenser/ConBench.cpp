@@ -5,8 +5,8 @@
 // whole selection and the candidates rated per second.
 #include "app/catalog/CatRecords.h"
 #include "app/catalog/CatalogSupport.h"
-#include "app/condenser/ConCalc.h"
-#include "app/condenser/ConRating.h"
+#include "app/condenser/calc/ConCalc.h"
+#include "app/condenser/calc/ConRating.h"
 #include "app/core/State.h"
 #include "app/selection/Pricing.h"
 #include "app/selection/WorkTables.h"

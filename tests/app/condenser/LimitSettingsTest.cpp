@@ -3,7 +3,7 @@
 // it at the end of the range instead of ending the program.
 #include "ConFixture.h"
 
-#include "app/condenser/ConCalc.h"
+#include "app/condenser/calc/ConCalc.h"
 #include "app/condenser/FrmSelConde.h"
 
 namespace {

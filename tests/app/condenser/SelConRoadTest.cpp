@@ -5,7 +5,7 @@
 // "," separator.
 #include "ConFixture.h"
 
-#include "app/condenser/ConCalc.h"
+#include "app/condenser/calc/ConCalc.h"
 #include "app/condenser/FrmSelConde.h"
 #include "app/selection/Limits.h"
 #include "app/selection/SelHelpers.h"

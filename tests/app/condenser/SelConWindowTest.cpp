@@ -4,7 +4,7 @@
 // message.
 #include "ConFixture.h"
 
-#include "app/condenser/ConCalc.h"
+#include "app/condenser/calc/ConCalc.h"
 #include "app/condenser/FrmSelConde.h"
 
 #include <QCheckBox>

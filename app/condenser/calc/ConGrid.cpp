@@ -1,4 +1,6 @@
-#include "app/condenser/ConGrid.h"
+#include "app/condenser/calc/ConGrid.h"
+
+#include <algorithm>
 
 #include "app/catalog/CatalogSupport.h"
 #include "app/core/Helpers.h"
@@ -71,6 +73,28 @@ std::vector<std::string> vConGridCells(const ConGridRow &r, const ConGridCtx &c,
     v[19] = r.szCod;
     v[20] = std::to_string(r.iCollNdx);
     return v;
+}
+
+ConGridFill conGridFill(const ConGridCtx &c)
+{
+    ConGridFill fill;
+    db::Recordset rs;
+    if (!bCatOpen(kDbVarnel, "SELECT * FROM ItmAppo ORDER BY flPzoApp", rs))
+        return fill;
+    fill.bRead = true;
+    fill.iRows = rs.RecordCount();
+    if (fill.iRows < 1)
+        return fill;
+    const int ceiling = giNumGamCon * giMaxRowCon + 1;
+    const int m = std::min(fill.iRows, ceiling);
+    fill.cells.assign(static_cast<size_t>(m), std::vector<std::string>(kConCols));
+    for (int i = 0; i < m && !rs.Eof(); ++i, rs.MoveNext()) {
+        bool marked = false;
+        fill.cells[static_cast<size_t>(i)] = vConGridCells(conGridRow(rs), c, marked);
+        if (marked)
+            fill.bMarked = true;
+    }
+    return fill;
 }
 
 std::vector<air::GridCol> vConGridCols(bool bFam8Gam1, int16_t iSonType)

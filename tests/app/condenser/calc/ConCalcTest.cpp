@@ -4,7 +4,7 @@
 // nothing, and the verification's refusals.
 #include "ConFixture.h"
 
-#include "app/condenser/ConCalc.h"
+#include "app/condenser/calc/ConCalc.h"
 #include "app/selection/Corrections.h"
 #include "app/selection/Limits.h"
 #include "app/selection/MoistAir.h"

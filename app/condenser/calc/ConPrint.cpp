@@ -1,4 +1,4 @@
-#include "app/condenser/ConPrint.h"
+#include "app/condenser/calc/ConPrint.h"
 
 #include "app/core/Dictionary.h"
 #include "app/core/State.h"
@@ -108,6 +108,21 @@ void vPrtColCap(ST_PRT &p, const ST_SEL_CON &st)
     for (int f : {131, 132, 140, 141, 148, 151})
         p[static_cast<size_t>(f)].clear();
     p[148] = szFanDiaUm(); // the fans' diameter: inches in imperial mode
+}
+
+std::vector<std::pair<std::string, std::string>> vPrtSheetLabels(const ST_PRT &stPrt, const ST_SEL_CON &st,
+                                                                  const ConPrtRow &row)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    if (gbMotoEC)
+        out.emplace_back("H091", szTranslate(stPrt[60]));
+    out.emplace_back("H131", szTranslate("Desurriscaldamento"));
+    out.emplace_back("H133", szFmtUm(st.flDesurr, UM_TEMP_DIFF));
+    out.emplace_back("B007", stPrt[138] + " " + row.szSonDist);
+    out.emplace_back("B008", szTranslate(gszGrdCap[24]));
+    out.emplace_back("F018", szFmtUm(st.flTemCon + st.flDesurr, UM_TEMP));
+    out.emplace_back("F155", !stPrt[315].empty() && stPrt[315][0] == '*' ? stPrt[435] : std::string());
+    return out;
 }
 
 std::string szSfxForModel(const std::string &szSfx, const std::string &szCod)

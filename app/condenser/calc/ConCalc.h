@@ -11,14 +11,7 @@
 
 #include "app/catalog/CatItem.h"
 #include "app/catalog/SelRecords.h"
-#include "app/condenser/ConRating.h"
-
-// Number of ranges read by the last condenser selection (0 until the first);
-// with giMaxRowCon it bounds the rows of the result grid.
-extern int16_t giNumGamCon;
-// Result rows per range: the setting LMTNUMGASCON as a whole number, set by
-// the condenser window when it loads.
-extern int16_t giMaxRowCon;
+#include "app/condenser/calc/ConRating.h"
 
 namespace condenser {
 
@@ -59,6 +52,21 @@ struct ConSelResult {
 // the outlet-air, supply and sound rules. Rows are added to ItmAppo (emptied
 // by the caller). Sets giNumGamCon when the query found ranges.
 ConSelResult eSelezione(const ST_SEL_CON &st, const std::string &szFilter);
+
+// The catalogue condition of a selection, the szFilter of eSelezione: the
+// exchanger, motor and supply options chosen (bits iBitScam, iBitMoto,
+// iBitAlim of the columns iFlgScam, iFlgMoto, iFlgAlim), the connection
+// (Delta: models with iDelStar 1, Star: with 0) and, when the dimension
+// limits are on (stLmtDim), their limits for the air flow of the request.
+// Empty, or clauses each beginning with " AND ".
+std::string szSelFilter(const ST_SEL_CON &st);
+
+// The sound request of a selection from the level typed (flSonReq, dB(A)):
+// as sound power (bPower) it is taken as it stands (iSonType 1); as sound
+// pressure at the distance flSonDst it becomes the level at 10 m by the
+// attenuation curve of the chosen range (iSonType 2), and a distance below
+// the curve's shortest is raised to it in the record.
+void vSetSonRequest(ST_SEL_CON &st, bool bPower);
 
 // The models of one range that a selection scans: rows of Hot_Item of the
 // range and air flow passing the filter, in description order.

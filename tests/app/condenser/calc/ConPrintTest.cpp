@@ -3,7 +3,7 @@
 // option suffixes of microchannel models and the two-circuit capacity.
 #include "ConFixture.h"
 
-#include "app/condenser/ConPrint.h"
+#include "app/condenser/calc/ConPrint.h"
 
 using namespace condenser;
 

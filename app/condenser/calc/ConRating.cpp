@@ -1,4 +1,4 @@
-#include "app/condenser/ConRating.h"
+#include "app/condenser/calc/ConRating.h"
 
 #include <cmath>
 

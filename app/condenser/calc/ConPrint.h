@@ -5,6 +5,7 @@
 // PrtConde.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/catalog/SelRecords.h"
@@ -36,6 +37,16 @@ struct ConPrtRow {
 // the row's figures and the note of motors not rated for the air, which is
 // printed only when this row carries the mark.
 ConPrtRow vPrtResult(ST_PRT &stPrt, const ST_SEL_CON &st, const std::vector<std::string> &cells, bool bFam8Gam1);
+
+// The texts of the sheet's labels beyond those the preview copies from the
+// record, in the order they are written, as label key and text: the EC
+// motors' text of field 60 translated (with the EC motors only), the
+// desuperheating row, the sound cell with its distance, the caption of the
+// limit temperature, the gas inlet temperature (condensing temperature plus
+// desuperheating) and the motors' note, printed only when the chosen row
+// carries the mark.
+std::vector<std::pair<std::string, std::string>> vPrtSheetLabels(const ST_PRT &stPrt, const ST_SEL_CON &st,
+                                                                  const ConPrtRow &row);
 
 // The option suffixes of the selected-model line: for a model whose code
 // begins with "JVD" or holds "MF" (its coil is the microchannel one) the

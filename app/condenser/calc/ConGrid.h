@@ -42,6 +42,19 @@ struct ConGridCtx {
 // for the condensing temperature (the row begins with "* ").
 std::vector<std::string> vConGridCells(const ConGridRow &r, const ConGridCtx &c, bool &bMarked);
 
+// The rows of the grid after a calculation, from the priced rows of ItmAppo,
+// cheapest first: at most giNumGamCon × giMaxRowCon + 1 of them (one more
+// than the ranges read times the rows per range, so that a verification
+// made before any selection still shows its model).
+struct ConGridFill {
+    bool bRead = false; // false: the work table could not be read
+    int iRows = 0;      // rows of ItmAppo
+    // The texts of the rows shown, kConCols each.
+    std::vector<std::vector<std::string>> cells;
+    bool bMarked = false; // some row shown carries the motors' mark
+};
+ConGridFill conGridFill(const ConGridCtx &c);
+
 // Captions, widths and visibility of the 21 columns: the second capacity
 // only for range 1 of family 8 (the air-flow column narrower then), the
 // sound-pressure column for criteria 0 and 2, the sound-power column for 1.

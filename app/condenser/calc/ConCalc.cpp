@@ -1,9 +1,11 @@
-#include "app/condenser/ConCalc.h"
+#include "app/condenser/calc/ConCalc.h"
 
 #include "app/catalog/CatRecords.h"
 #include "app/catalog/CatalogSupport.h"
+#include "app/catalog/ColdRoomRecords.h"
 #include "app/catalog/ItmTable.h"
 #include "app/core/Helpers.h"
+#include "app/core/State.h"
 #include "app/selection/Corrections.h"
 #include "app/selection/Limits.h"
 #include "app/selection/MoistAir.h"
@@ -12,9 +14,6 @@
 #include "app/selection/WorkTables.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
-
-int16_t giNumGamCon = 0;
-int16_t giMaxRowCon = 0;
 
 namespace condenser {
 
@@ -176,6 +175,30 @@ ConSelResult eSelezione(const ST_SEL_CON &st, const std::string &szFilter)
         }
     }
     return res;
+}
+
+std::string szSelFilter(const ST_SEL_CON &st)
+{
+    std::string filter = szGetOpzFlgSql("Scam", st.iBitScam) + szGetOpzFlgSql("Moto", st.iBitMoto) +
+                         szGetOpzFlgSql("Alim", st.iBitAlim);
+    if (st.iCollegam == 1)
+        filter += " AND iDelStar=1";
+    else if (st.iCollegam == 2)
+        filter += " AND iDelStar=0";
+    if (stLmtDim.gbLmtDim != 0)
+        filter += szGetLmtDimSql(st.iFluAri == 1);
+    return filter;
+}
+
+void vSetSonRequest(ST_SEL_CON &st, bool bPower)
+{
+    if (bPower) {
+        st.flSonPot = st.flSonReq;
+        st.iSonType = 1;
+    } else {
+        st.flSonPot = flSonDist(st.flSonDst, st.flSonReq, 500, st.iGamm, 0);
+        st.iSonType = 2;
+    }
 }
 
 VerOutcome eVerifica(const ST_SEL_CON &st, ST_ITEM &stItm)

@@ -2,7 +2,7 @@
 // ratios, the correction factors at and beside the edges of their bands,
 // the required capacities of a 50 kW duty, the unit count and the
 // desuperheating rule.
-#include "app/condenser/ConRating.h"
+#include "app/condenser/calc/ConRating.h"
 
 #include "platform/vb/RuntimeError.h"
 
