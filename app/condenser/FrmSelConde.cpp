@@ -26,7 +26,6 @@
 #include "app/selection/Pictures.h"
 #include "app/selection/Pricing.h"
 #include "app/selection/SelHelpers.h"
-#include "app/selection/Sound.h"
 #include "app/selection/WorkTables.h"
 #include "app/selection/air/AirGrid.h"
 #include "app/selection/air/AirPrint.h"
@@ -708,12 +707,7 @@ void FrmSelConde::vSelezione(const std::string &szFilter, CWorkRefill &refill)
         vSetTxtVal(Txt[2], stSel_.flCapRic / 1000, UM_POWER_KW);
     vFillGrid();
     if (r.flSonRaised > 0 && air::bXArrNotEmpty(xArrGrd_))
-        vMsgInfo(szTranslate("Nessun modello al livello sonoro richiesto: livello aumentato a") + " " +
-                 vb::Format(r.flSonRaised, "###") + " " + vb::Trim(stUm[UM_DBA].szUm) +
-                 (stSel_.iSonType != 2                ? std::string()
-                  : stUsrCfg.iImperial != 0 ? " (" + vb::Format(flSI2Um(10, UM_LENGTH), "0") + " " +
-                                                  vb::Trim(stUm[UM_LENGTH].szUm) + ")"
-                                            : std::string(" (10 m)")));
+        vMsgInfo(szSonRaisedMsg(r.flSonRaised, stSel_.iSonType));
 }
 
 void FrmSelConde::vVerifica(CWorkRefill &refill)

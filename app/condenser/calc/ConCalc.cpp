@@ -4,8 +4,10 @@
 #include "app/catalog/CatalogSupport.h"
 #include "app/catalog/ColdRoomRecords.h"
 #include "app/catalog/ItmTable.h"
+#include "app/core/Dictionary.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
+#include "app/core/Units.h"
 #include "app/selection/Corrections.h"
 #include "app/selection/Limits.h"
 #include "app/selection/MoistAir.h"
@@ -188,6 +190,17 @@ std::string szSelFilter(const ST_SEL_CON &st)
     if (stLmtDim.gbLmtDim != 0)
         filter += szGetLmtDimSql(st.iFluAri == 1);
     return filter;
+}
+
+std::string szSonRaisedMsg(double flSonRaised, int16_t iSonType)
+{
+    std::string dist;
+    if (iSonType == 2)
+        dist = stUsrCfg.iImperial != 0 ? " (" + vb::Format(flSI2Um(10, UM_LENGTH), "0") + " " +
+                                             vb::Trim(stUm[UM_LENGTH].szUm) + ")"
+                                       : std::string(" (10 m)");
+    return szTranslate("Nessun modello al livello sonoro richiesto: livello aumentato a") + " " +
+           vb::Format(flSonRaised, "###") + " " + vb::Trim(stUm[UM_DBA].szUm) + dist;
 }
 
 void vSetSonRequest(ST_SEL_CON &st, bool bPower)

@@ -68,6 +68,12 @@ std::string szSelFilter(const ST_SEL_CON &st);
 // the curve's shortest is raised to it in the record.
 void vSetSonRequest(ST_SEL_CON &st, bool bPower);
 
+// The note of a selection whose sound search had to go beyond the level
+// asked: the level reached (flSonRaised, dB(A)) and, for a sound-pressure
+// request (iSonType 2), the distance of 10 m it is given at, in the units
+// shown.
+std::string szSonRaisedMsg(double flSonRaised, int16_t iSonType);
+
 // The models of one range that a selection scans: rows of Hot_Item of the
 // range and air flow passing the filter, in description order.
 std::vector<ST_ITEM> vRangeModels(const ConGamSel &gam, int16_t iFluAri, const std::string &szFilter);
