@@ -109,6 +109,9 @@ extern std::string gszNo0;     // first note line
 extern std::string gszNo1;     // second note line
 extern std::string gszFilePrt; // output file of a print to file
 extern int16_t gbStereo;       // configurable line: -1 two circuits, 0 one
+// The results limit of one dry-cooler range: the setting LMTNUMH2ODRY rounded
+// when the window opens, worked out again by the scan for every range.
+extern int16_t giMaxResDry;
 
 // Button indexes of the dialogs.
 constexpr int16_t CMD_USCITA = 100; // ui::kCmdUscita
