@@ -33,6 +33,7 @@ std::string gszFilePrt;
 int16_t gbStereo = 0;
 int16_t giNumGamCon = 0;
 int16_t giMaxRowCon = 0;
+int16_t giMaxResDry = 0;
 
 void vSetVersion()
 {
@@ -178,4 +179,5 @@ void vResetState()
     gszFilePrt.clear();
     gbStereo = 0;
     giNumGamCon = giMaxRowCon = 0;
+    giMaxResDry = 0;
 }

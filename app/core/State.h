@@ -115,6 +115,9 @@ extern int16_t gbStereo;       // configurable line: -1 two circuits, 0 one
 // Together they bound the rows of the result grid.
 extern int16_t giNumGamCon;
 extern int16_t giMaxRowCon;
+// The results limit of one dry-cooler range: the setting LMTNUMH2ODRY rounded
+// when the window opens, worked out again by the scan for every range.
+extern int16_t giMaxResDry;
 
 // Button indexes of the dialogs.
 constexpr int16_t CMD_USCITA = 100; // ui::kCmdUscita

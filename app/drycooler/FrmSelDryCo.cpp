@@ -13,7 +13,6 @@
 #include "app/selection/Pictures.h"
 #include "app/selection/Pricing.h"
 #include "app/selection/SelHelpers.h"
-#include "app/selection/Sound.h"
 #include "app/selection/WorkTables.h"
 #include "app/selection/water/WaterGrid.h"
 #include "platform/ui/Controls.h"
@@ -171,7 +170,7 @@ void FrmSelDryCo::vInitForm()
 {
     vResetStFluUsr(stFluUsr);
     vResetStSelDry(calc.stSel);
-    giMaxResDry = vb::CInt(std::clamp(stUsrCfg.flLmtNumH2ODry, -32768.0, 32767.0));
+    giMaxResDry = iDryResultsSetting(stUsrCfg.flLmtNumH2ODry);
     vClrTbSort();
     if (stCella.bCalcOk != 0) {
         // The room's outside air is the air of the dry cooler.
@@ -536,13 +535,11 @@ void FrmSelDryCo::vCalcolo(int16_t iCatMode)
         if (Opt[5]->isChecked()) {
             if (iCheckInput(9) != 0)
                 return;
-            s.flSonPot = s.flSonReq;
-            s.iSonType = 1;
+            vDrySoundLimit(s, 1, stGam.iGamm);
         } else if (Opt[4]->isChecked()) {
             if (iCheckInput(9) != 0 || iCheckInput(10) != 0)
                 return;
-            s.flSonPot = flSonDist(s.flSonDst, s.flSonReq, 500, stGam.iGamm, 0);
-            s.iSonType = 2;
+            vDrySoundLimit(s, 2, stGam.iGamm);
         }
     }
 
@@ -618,7 +615,7 @@ void FrmSelDryCo::vFillGrid()
     vFillTbSort();
 }
 
-void FrmSelDryCo::vSortGrid(int iCol) { vSortGridBy(iCol, iCol == 1 || iCol == 9 || iCol == 13, kDryCols); }
+void FrmSelDryCo::vSortGrid(int iCol) { vSortGridBy(iCol, bDrySortsAsText(iCol), kDryCols); }
 
 bool FrmSelDryCo::vDefCus() { return vH2ODefCus(4, shown.sel.szCus, shown.sel.szNo0, shown.sel.szNo1); }
 
@@ -630,18 +627,12 @@ void FrmSelDryCo::vPrint()
     const int r = TG->row();
     const ST_PRT p = stDryPrt(shown, arr, r);
     const ST_SEL_DRY &s = shown.sel;
-    const bool sel = s.iSelMode == 0;
 
     PrtDryCo prt(this);
     vPrtCommon(prt, p, "Cli", s.szCus, s.szNo0);
-    if (gbMotoEC)
-        prt.setLbl("H151", szTranslate(p[96]));
-    if (!sel)
-        for (const char *k : {"H160", "H161", "H162", "B003", "B013", "F013"})
-            prt.setLbl(k, "");
-    prt.setLbl("B008", p[140] + " " + szDryDistSon(r >= 0 && r < arr.rowCount() ? arr.Value(r, 11) : std::string()) +
-                           " mt.");
-    prt.setLbl("F155", vb::Left(vb::Trim(p[315]), 1) == "*" ? p[435] : std::string());
+    for (const auto &[key, text] :
+         vDrySheetLabels(p, s, r >= 0 && r < arr.rowCount() ? arr.Value(r, 11) : std::string()))
+        prt.setLbl(key, text);
 
     vPrtModelAndShow(prt, r, kDryColFam, s.iFluAri, "", "", s.iBitAlim, s.szOpzAlim);
 }

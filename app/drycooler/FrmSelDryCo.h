@@ -10,8 +10,8 @@
 // list's handler. Opened modally by the main window's dry-cooler button.
 #include "app/catalog/CatRecords.h"
 #include "app/catalog/FamGamItmCbo.h"
-#include "app/drycooler/DryCalc.h"
-#include "app/drycooler/DryResults.h"
+#include "app/drycooler/calc/DryCalc.h"
+#include "app/drycooler/calc/DryResults.h"
 #include "app/selection/water/FrmSelH2O.h"
 
 class FrmSelDryCo : public FrmSelH2O {

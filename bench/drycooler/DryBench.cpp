@@ -3,7 +3,7 @@
 // rated by the coil engine, the accepted rows moved into the result table.
 // The time per iteration is the time the user waits for the selection;
 // "ratings/s" counts the engine's ratings in that time.
-#include "app/drycooler/DryCalc.h"
+#include "app/drycooler/calc/DryCalc.h"
 #include "bench/WaterBench.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "app/catalog/OpzCbo.h"
 #include "app/condenser/calc/ConCalc.h"
 #include "app/condenser/calc/ConRating.h"
-#include "app/drycooler/DryCalc.h"
+#include "app/drycooler/calc/DryCalc.h"
 #include "app/output/Cart.h"
 #include "app/selection/Pricing.h"
 #include "app/selection/WorkTables.h"

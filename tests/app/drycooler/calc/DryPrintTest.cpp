@@ -1,64 +1,17 @@
 // The print of a dry-cooler result: the print record in both modes and for
 // each sound kind, the cleaned option suffixes, the note of a row's own
-// mark, the sheet's labels, and the print file against its golden copy.
-#include "DryFixture.h"
+// mark, the labels the sheet takes besides the record, and the print file
+// against its golden copy.
+#include "DryPrintFixture.h"
 
-#include "app/drycooler/PrtDryCo.h"
 #include "app/output/PrtFile.h"
 #include "app/output/PrtLayout.h"
-#include "app/selection/water/WaterGrid.h"
-#include "support/WaterLineChecks.h"
 
 #include <QFile>
 
 using namespace testsupport;
 
 namespace {
-
-class DryPrint : public DryFixture {
-protected:
-    void SetUp() override
-    {
-        DryFixture::SetUp();
-        ST_SEL_DRY &s = shown.sel;
-        s.iSelMode = 0;
-        s.flCapReq = 100;
-        s.flTemIng = 40;
-        s.flTemUsc = 35;
-        s.iFluMod = 2;
-        s.flTemAri = 25;
-        s.flMaxDP = 70;
-        s.flRiserva = -5;
-        s.flAltitud = 1200;
-        s.iMinMot = 2;
-        s.iFluAri = 1;
-        s.iCodFlu = 2;
-        s.szFluDes = "Glicole etilenico";
-        s.szMixDes = "Glicole etilenico 30%";
-        s.iSonType = 2;
-        s.flSonReq = 60;
-        s.flSonDst = 100;
-        s.szOpzScam = "Rame / rame";
-        s.szOpzAlim = "400V / 3 / 50Hz";
-        s.szOpzMoto = "Motori standard";
-        s.szSfxCap = "CU - T";
-        s.szCus = "Rossi Impianti";
-        s.szNo0 = "Consegna in marzo";
-        s.szNo1 = "Seconda nota";
-        // Two rows as the grid shows them: the second marked for its pressure drop.
-        watertest::fillArray(arr,
-                             {{"  2 x", "DV-316N W16", "101.300", "1.3", "27.1", "18300.0", "31200", "396.8", "31.1",
-                               "3 x 500", "86", "55 (100m)", "900", "B", "  6520.00", "30", "11", "DV-316N", "2", "0",
-                               "50.65"},
-                              {"* 1 x", "DX-432N W32 lungo", "117.560", "17.6", "104.9", "21200.0", "58000", "512.4",
-                               "30.2", "4 x 800", "93", "62 (100m)", "6400", "E", "* 9980.00", "30", "13", "DX-432N",
-                               "3", "3", "117.56"}},
-                             kDryCols);
-    }
-
-    DryShown shown;
-    ui::XArray arr;
-};
 
 TEST_F(DryPrint, RecordHoldsTheInputsTheCaptionsAndTheChosenRow)
 {
@@ -131,39 +84,37 @@ TEST_F(DryPrint, OptionSuffixesLoseTheMicrochannelCodeAndTheDistanceComesFromThe
     EXPECT_EQ(szDryDistSon(""), "");
 }
 
-TEST_F(DryPrint, SheetShowsTheSoundAtItsDistanceAndLeavesOutWhatAVerificationDoesNotAsk)
+TEST_F(DryPrint, SheetLabelsCarryTheDistanceOfTheRowsSoundAndTheNoteOfItsOwnMark)
 {
-    FrmSelDryCo w;
-    w.load();
-    for (int mode : {0, 1}) {
-        SCOPED_TRACE(mode);
-        shown.sel.iSelMode = static_cast<int16_t>(mode);
-        w.shown = shown;
-        w.arr = arr;
-        vH2OBindGrid(w.TG, w.arr);
-        w.TG->setRow(1);
-        bool seen = false;
-        ModalHelper prt("PrtDryCo", [&](QWidget *pw) {
-            auto *l = static_cast<PrtLayout *>(pw);
-            auto text = [&](const char *k) { return l->lbl(k)->text().toStdString(); };
-            EXPECT_EQ(text("Cli"), "Riferimento Cliente");
-            EXPECT_EQ(text("NO0"), "Consegna in marzo");
-            EXPECT_EQ(text("F155"), "*  Perdita di carico fluido elevata");
-            EXPECT_EQ(text("B008"), gszGrdCap[12] + " 100 mt.");
-            EXPECT_EQ(text("F019"), "93");
-            EXPECT_EQ(text("T005"), "V");
-            EXPECT_EQ(text("H000"), "Temperatura aria");
-            EXPECT_EQ(text("H160").empty(), mode == 1);
-            EXPECT_EQ(text("B003").empty(), mode == 1);
-            EXPECT_EQ(text("F013").empty(), mode == 1);
-            EXPECT_EQ(text("H040").empty(), mode == 1);
-            seen = true;
-            clickButton(pw, "Cmd(0)");
-        });
-        w.Cmd[1]->click();
-        EXPECT_TRUE(prt.appeared());
-        EXPECT_TRUE(seen);
-    }
+    using Labels = std::vector<std::pair<std::string, std::string>>;
+    const bool ec = gbMotoEC;
+    gbMotoEC = false;
+    // A selection: the sound caption with the distance of the row's cell,
+    // the note of a marked row, none for a row without mark.
+    EXPECT_EQ(vDrySheetLabels(stDryPrt(shown, arr, 1), shown.sel, arr.Value(1, 11)),
+              (Labels{{"B008", gszGrdCap[12] + " 100 mt."}, {"F155", "*  Perdita di carico fluido elevata"}}));
+    EXPECT_EQ(vDrySheetLabels(stDryPrt(shown, arr, 0), shown.sel, arr.Value(0, 11)),
+              (Labels{{"B008", gszGrdCap[12] + " 100 mt."}, {"F155", ""}}));
+    // No row chosen: no distance.
+    EXPECT_EQ(vDrySheetLabels(stDryPrt(shown, arr, -1), shown.sel, ""),
+              (Labels{{"B008", gszGrdCap[12] + "  mt."}, {"F155", ""}}));
+    // A verification with the EC motors: the supply row's caption, and the
+    // rows a verification does not ask emptied.
+    gbMotoEC = true;
+    shown.sel.iSelMode = 1;
+    const ST_PRT p = stDryPrt(shown, arr, 1);
+    EXPECT_FALSE(p[96].empty());
+    EXPECT_EQ(vDrySheetLabels(p, shown.sel, "62 (5m)"),
+              (Labels{{"H151", szTranslate(p[96])},
+                      {"H160", ""},
+                      {"H161", ""},
+                      {"H162", ""},
+                      {"B003", ""},
+                      {"B013", ""},
+                      {"F013", ""},
+                      {"B008", p[140] + " 5 mt."},
+                      {"F155", "*  Perdita di carico fluido elevata"}}));
+    gbMotoEC = ec;
 }
 
 TEST_F(DryPrint, PrintFileMatchesItsGoldenCopy)

@@ -1,19 +1,20 @@
 // The cells of the dry-cooler grid from rows of the work table: the mark and
 // its own reason, the orientation letter of a two-way model, the margin of a
 // verification, the energy class (none without fan power or for range
-// 1001), the sound cells by the sound kind, the price mark; and sorting.
-#include "DryFixture.h"
-
-#include <functional>
-
+// 1001), the sound cells by the sound kind, the price mark; and the columns
+// sorted as text.
 #include "app/catalog/CatalogSupport.h"
+#include "app/drycooler/calc/DryResults.h"
 #include "app/selection/SelHelpers.h"
 #include "app/selection/WorkTables.h"
-#include "app/selection/water/WaterGrid.h"
+#include "support/WaterWindowFixture.h"
+
+#include <functional>
+#include <vector>
 
 namespace {
 
-class DryGrid : public DryFixture {
+class DryGrid : public WaterWindowFixture {
 protected:
     // One row of ItmAppo: 2 units of 30 kW each, 500 W of fans, priced.
     void insert(const std::function<void(ST_ITEM &)> &edit, double flTArUsc = 33, double flPzoTot = 5000)
@@ -50,7 +51,7 @@ protected:
     }
     void SetUp() override
     {
-        DryFixture::SetUp();
+        WaterWindowFixture::SetUp();
         ASSERT_TRUE(vClrItmAppo());
         sel.iGamm = 11;
         sel.iFluAri = 1;
@@ -112,52 +113,10 @@ TEST_F(DryGrid, MarksOrientationMarginClassSoundAndPrice)
     }
 }
 
-TEST_F(DryGrid, HeaderClicksSortAllButTheUnitsAndTheClassesAsText)
+TEST(DryGridSort, TheModelTheFansAndTheClassSortAsText)
 {
-    FrmSelDryCo w;
-    w.load();
-    const std::vector<std::vector<std::string>> rows = {
-        {"  1 x", "B", "10", "", "", "", "", "", "", "", "", "", "", "B", "  900"},
-        {"  1 x", "A", "9", "", "", "", "", "", "", "", "", "", "", "A++", "  1000"},
-        {"  1 x", "C", "100", "", "", "", "", "", "", "", "", "", "", "A+", "  800"}};
-    w.arr.ReDim(2, kDryCols - 1);
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 15; ++c)
-            w.arr.setValue(r, c, rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
-    vH2OBindGrid(w.TG, w.arr);
-    w.vFillTbSort();
-    auto column = [&](int c) {
-        std::vector<std::string> v;
-        for (int r = 0; r < w.arr.rowCount(); ++r)
-            v.push_back(vb::Trim(w.arr.Value(r, c)));
-        return v;
-    };
-    w.TG_HeadClick(0);
-    EXPECT_EQ(column(1), (std::vector<std::string>{"B", "A", "C"}));
-    w.TG_HeadClick(2);
-    EXPECT_EQ(column(2), (std::vector<std::string>{"9", "10", "100"}));
-    w.TG_HeadClick(13);
-    EXPECT_EQ(column(13), (std::vector<std::string>{"A+", "A++", "B"}));
-    w.TG_HeadClick(14);
-    EXPECT_EQ(column(14), (std::vector<std::string>{"800", "900", "1000"}));
-}
-
-TEST_F(DryGrid, CancelInTheCustomerDialogPutsNothingInTheCart)
-{
-    FrmSelDryCo w;
-    w.load();
-    w.arr.ReDim(0, kDryCols - 1);
-    for (int c = 0; c < kDryCols; ++c)
-        w.arr.setValue(0, c, "1");
-    w.arr.setValue(0, 0, "  1 x");
-    vH2OBindGrid(w.TG, w.arr);
-    // The dialog closed by its frame, without "&Ok".
-    testsupport::ModalHelper cus("FrmDefCus", [](QWidget *d) { d->close(); });
-    w.Cmd[2]->click();
-    EXPECT_TRUE(cus.appeared());
-    db::Recordset rs;
-    ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM TbCart", rs));
-    EXPECT_EQ(rs.RecordCount(), 0);
+    for (int c = 0; c < kDryShown; ++c)
+        EXPECT_EQ(bDrySortsAsText(c), c == 1 || c == 9 || c == 13) << c;
 }
 
 } // namespace

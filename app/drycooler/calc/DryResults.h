@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 inline constexpr int kDryCols = 21;   // columns of the grid's array
@@ -45,6 +46,10 @@ int16_t iDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<st
 std::vector<std::string> vDryCaptions(bool bFlowGiven, int16_t iSonType);
 extern const int kDryWidths[kDryShown];
 
+// The columns a header click sorts as text: the model, the fans and the
+// energy class; the others sort by their numbers.
+bool bDrySortsAsText(int iCol);
+
 // The note of a marked row: its reason 3 is the high pressure drop, 4 the
 // high pressure drop and the motors' air temperature, any other that
 // temperature alone; "" for a row without mark.
@@ -64,6 +69,14 @@ void vDryPrtCaptions(ST_PRT &stPrt, const ST_SEL_DRY &sel);
 void vDryPrtResult(ST_PRT &stPrt, const ui::XArray &arr, int r, const ST_SEL_DRY &sel);
 // The whole record: vInitStPrt and the three above.
 ST_PRT stDryPrt(const DryShown &shown, const ui::XArray &arr, int r);
+
+// The labels of the sheet that the print record does not fill, in the order
+// they are set: key and text. The EC motors' caption of the supply row; in a
+// verification the rows it does not ask (largest pressure drop, reserve,
+// fewest motors, margin) emptied; the sound caption with the distance of the
+// row's sound cell szSoundCell ("55 (100m)"); the note of a marked row.
+std::vector<std::pair<std::string, std::string>> vDrySheetLabels(const ST_PRT &stPrt, const ST_SEL_DRY &sel,
+                                                                 const std::string &szSoundCell);
 
 // The lines and table of the print file.
 H2OPrintFile stDryPrintFile(const ST_PRT &stPrt, const ui::XArray &arr, const DryShown &shown);

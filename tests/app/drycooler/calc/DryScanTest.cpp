@@ -3,7 +3,7 @@
 // own order, the filters, the models sold only with EC motors, out of
 // catalogue, and the verification.
 #include "app/catalog/CatalogSupport.h"
-#include "app/drycooler/DryCalc.h"
+#include "app/drycooler/calc/DryCalc.h"
 #include "app/selection/Limits.h"
 #include "app/selection/SelHelpers.h"
 #include "app/selection/Sound.h"
@@ -12,6 +12,7 @@
 #include "support/WaterCatalogueFixture.h"
 
 #include <map>
+#include <utility>
 #include <set>
 
 namespace {
@@ -99,6 +100,44 @@ TEST(DryResultsLimit, FollowsTheDutyTheSettingAndTheRange)
     };
     for (const Case &k : cases)
         EXPECT_EQ(iDryResultsLimit(k.setting, k.kW, k.gamm), k.limit) << k.setting << " " << k.kW << " " << k.gamm;
+}
+
+TEST(DryResultsLimit, TheWindowsSettingIsRoundedHalvesToEvenWithinTheIntegerRange)
+{
+    const std::pair<double, int16_t> cases[] = {{20, 20}, {20.5, 20}, {21.5, 22}, {0.4, 0}, {-3.5, -4},
+                                                {1e9, 32767}, {-1e9, -32768}};
+    for (const auto &[setting, limit] : cases)
+        EXPECT_EQ(iDryResultsSetting(setting), limit) << setting;
+}
+
+TEST(DrySoundLimit, APowerLevelStandsAndAPressureLevelLosesTheAttenuationOfItsDistance)
+{
+    ST_SEL_DRY asked;
+    asked.flSonReq = 60;
+    asked.flSonDst = 10;
+    ST_SEL_DRY power = asked;
+    vDrySoundLimit(power, 1, 11);
+    EXPECT_EQ(power.iSonType, 1);
+    EXPECT_EQ(power.flSonPot, 60);
+    EXPECT_EQ(power.flSonDst, 10);
+    // The same pressure level asked further away allows a louder unit.
+    ST_SEL_DRY near = asked, far = asked;
+    near.flSonDst = 5;
+    far.flSonDst = 50;
+    vDrySoundLimit(near, 2, 11);
+    vDrySoundLimit(far, 2, 11);
+    EXPECT_EQ(near.iSonType, 2);
+    EXPECT_GT(far.flSonPot, near.flSonPot);
+    // A distance below the curve's least is raised in the record.
+    ST_SEL_DRY close = asked;
+    close.flSonDst = 0.5;
+    vDrySoundLimit(close, 2, 11);
+    EXPECT_EQ(close.flSonDst, 1);
+    // No sound kind: nothing changes.
+    ST_SEL_DRY none = asked;
+    vDrySoundLimit(none, 0, 11);
+    EXPECT_EQ(none.iSonType, asked.iSonType);
+    EXPECT_EQ(none.flSonPot, asked.flSonPot);
 }
 
 TEST_F(DryScan, EveryRowMeetsTheDutyAndEachGroupGivesOneRowPerUnitCount)

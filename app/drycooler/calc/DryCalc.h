@@ -20,12 +20,12 @@
 #include <string>
 #include <vector>
 
-// The results limit of one range (setting LMTNUMH2ODRY rounded), set by the
-// window at its set-up and worked out again by the scan for every range.
-extern int16_t giMaxResDry;
-
 // The unit counts a scan tries stay below this.
 inline constexpr int16_t kDryUnitsEnd = 10;
+
+// The results limit the window sets when it opens: the setting
+// LMTNUMH2ODRY rounded (halves to even), held within the Integer range.
+int16_t iDryResultsSetting(double flLmtNum);
 
 // The results limit of a range: the setting, rounded (halves to even); for
 // a duty of 100 kW or less, with D = Int((20 - kW / 5) / 1.25), 20 - D when
@@ -37,6 +37,14 @@ int16_t iDryResultsLimit(double flLmtNum, double flCapReq, int16_t iGamm);
 // pressure level of u units at the requested distance (raised in place to
 // the curve's least distance). flDbaMet takes the distance for kind 2.
 double flDrySonTot(int16_t iSonType, ST_ITEM &st, int16_t u, double &flSonDst);
+
+// The sound limit of the scan (flSonPot, dB(A)) from the level asked
+// (flSonReq) by the sound kind, which it writes into iSonType: 1 the power
+// level asked; 2 the pressure level asked at flSonDst less the attenuation
+// of that distance on the curve of the range iGamm (a fan of 500 mm), the
+// level the catalogue's pressure column is held to (the distance raised in
+// place to the curve's least distance). Other kinds leave the record as it is.
+void vDrySoundLimit(ST_SEL_DRY &s, int16_t iSonType, int16_t iGamm);
 
 class CDryCalc {
 public:

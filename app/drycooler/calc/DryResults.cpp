@@ -1,11 +1,11 @@
-#include "app/drycooler/DryResults.h"
+#include "app/drycooler/calc/DryResults.h"
 
 #include "app/core/Dictionary.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
 #include "app/output/PrtFile.h"
-#include "app/output/PrtLayout.h"
+#include "app/output/PrtLayout.h" // gflResaPrt
 #include "app/selection/SelHelpers.h"
 #include "app/selection/water/WaterGrid.h"
 #include "platform/vb/Numbers.h"
@@ -92,6 +92,8 @@ std::vector<std::string> vDryCaptions(bool bFlowGiven, int16_t iSonType)
             gszGrdCap[28],
             szCapUm(gszGrdCap[23], UM_PRICE)};
 }
+
+bool bDrySortsAsText(int iCol) { return iCol == 1 || iCol == 9 || iCol == 13; }
 
 std::string szDryStarNote(const std::string &szUnitsCell, int16_t iStar)
 {
@@ -213,6 +215,20 @@ ST_PRT stDryPrt(const DryShown &shown, const ui::XArray &arr, int r)
     vDryPrtCaptions(p, shown.sel);
     vDryPrtResult(p, arr, r, shown.sel);
     return p;
+}
+
+std::vector<std::pair<std::string, std::string>> vDrySheetLabels(const ST_PRT &p, const ST_SEL_DRY &sel,
+                                                                 const std::string &szSoundCell)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    if (gbMotoEC)
+        out.emplace_back("H151", szTranslate(p[96]));
+    if (sel.iSelMode != 0)
+        for (const char *k : {"H160", "H161", "H162", "B003", "B013", "F013"})
+            out.emplace_back(k, "");
+    out.emplace_back("B008", p[140] + " " + szDryDistSon(szSoundCell) + " mt.");
+    out.emplace_back("F155", vb::Left(vb::Trim(p[315]), 1) == "*" ? p[435] : std::string());
+    return out;
 }
 
 H2OPrintFile stDryPrintFile(const ST_PRT &p, const ui::XArray &arr, const DryShown &shown)

@@ -1,4 +1,4 @@
-#include "app/drycooler/DryCalc.h"
+#include "app/drycooler/calc/DryCalc.h"
 
 #include "app/catalog/CatRecords.h"
 #include "app/catalog/CatalogSupport.h"
@@ -17,15 +17,16 @@
 #include "platform/vb/RuntimeError.h"
 #include "platform/vb/Text.h"
 
+#include <algorithm>
 #include <cmath>
-
-int16_t giMaxResDry = 0;
 
 namespace {
 
 constexpr int16_t kKind = 4;
 
 } // namespace
+
+int16_t iDryResultsSetting(double flLmtNum) { return vb::CInt(std::clamp(flLmtNum, -32768.0, 32767.0)); }
 
 int16_t iDryResultsLimit(double flLmtNum, double flCapReq, int16_t iGamm)
 {
@@ -49,6 +50,17 @@ double flDrySonTot(int16_t iSonType, ST_ITEM &st, int16_t u, double &flSonDst)
         return l;
     }
     default: return flSonAddUnits(st.flPreSon, u);
+    }
+}
+
+void vDrySoundLimit(ST_SEL_DRY &s, int16_t iSonType, int16_t iGamm)
+{
+    if (iSonType == 1) {
+        s.flSonPot = s.flSonReq;
+        s.iSonType = 1;
+    } else if (iSonType == 2) {
+        s.flSonPot = flSonDist(s.flSonDst, s.flSonReq, 500, iGamm, 0);
+        s.iSonType = 2;
     }
 }
 
