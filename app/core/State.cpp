@@ -31,6 +31,7 @@ std::string gszNo0;
 std::string gszNo1;
 std::string gszFilePrt;
 int16_t gbStereo = 0;
+int16_t giMaxUnitEva = 15;
 
 void vSetVersion()
 {
@@ -175,4 +176,5 @@ void vResetState()
     gszNo1.clear();
     gszFilePrt.clear();
     gbStereo = 0;
+    giMaxUnitEva = 15;
 }

@@ -109,6 +109,9 @@ extern std::string gszNo0;     // first note line
 extern std::string gszNo1;     // second note line
 extern std::string gszFilePrt; // output file of a print to file
 extern int16_t gbStereo;       // configurable line: -1 two circuits, 0 one
+// The largest number of unit coolers per room: the setting LMTNUMGASEVA as a
+// whole number, set by the unit-cooler and capacity-table windows.
+extern int16_t giMaxUnitEva;
 
 // Button indexes of the dialogs.
 constexpr int16_t CMD_USCITA = 100; // ui::kCmdUscita
