@@ -6,6 +6,7 @@
 
 #include "app/catalog/CatRecords.h"
 #include "app/catalog/CatalogSupport.h"
+#include "app/core/State.h"
 #include "app/unitcooler/calc/AerCalc.h"
 #include "app/unitcooler/calc/AerPrint.h"
 #include "app/unitcooler/calc/Rating.h"
@@ -203,4 +204,14 @@ TEST_F(AerFieldRules, LabelsWrittenAfterThePrintTable)
     const std::vector<AerPrtExtra> fam5 = vAerPrtExtras(prt, 5, "");
     ASSERT_EQ(fam5.size(), 1u);
     EXPECT_EQ(fam5[0].szText, "Port. aria tot. @  Pa");
+}
+
+TEST(AerState, ResetPutsTheUnitCeilingBack)
+{
+    // The ceiling of the minimum-units field is the program's shared state:
+    // 15 at launch, and again after a reset whatever a window set.
+    giMaxUnitEva = 3;
+    vResetState();
+    EXPECT_EQ(giMaxUnitEva, 15);
+    EXPECT_EQ(szMinUniMsg(14, giMaxUnitEva, "n"), "");
 }
