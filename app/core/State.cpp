@@ -34,6 +34,7 @@ int16_t gbStereo = 0;
 int16_t giNumGamCon = 0;
 int16_t giMaxRowCon = 0;
 int16_t giMaxResDry = 0;
+int16_t giMaxUnitEva = 15;
 
 void vSetVersion()
 {
@@ -180,4 +181,5 @@ void vResetState()
     gbStereo = 0;
     giNumGamCon = giMaxRowCon = 0;
     giMaxResDry = 0;
+    giMaxUnitEva = 15;
 }

@@ -118,6 +118,9 @@ extern int16_t giMaxRowCon;
 // The results limit of one dry-cooler range: the setting LMTNUMH2ODRY rounded
 // when the window opens, worked out again by the scan for every range.
 extern int16_t giMaxResDry;
+// The largest number of unit coolers per room: the setting LMTNUMGASEVA as a
+// whole number, set by the unit-cooler and capacity-table windows.
+extern int16_t giMaxUnitEva;
 
 // Button indexes of the dialogs.
 constexpr int16_t CMD_USCITA = 100; // ui::kCmdUscita

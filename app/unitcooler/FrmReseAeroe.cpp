@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <cmath>
 
+#include "app/catalog/CatRecords.h"
 #include "app/catalog/CatalogSupport.h"
 #include "app/catalog/ComboItems.h"
 #include "app/catalog/FamGamItmCbo.h"
@@ -19,8 +19,7 @@
 #include "app/selection/SelHelpers.h"
 #include "app/selection/WorkTables.h"
 #include "app/selection/air/AirGrid.h"
-#include "app/unitcooler/AerCalc.h"
-#include "app/unitcooler/Rating.h"
+#include "app/unitcooler/calc/AerCalc.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Numbers.h"
@@ -134,7 +133,7 @@ void FrmReseAeroe::vInitForm()
     vFillVelVen(Cmb[1]);
     air::vSetGridCols(TG, vReseGridCols());
     bInitDone_ = true;
-    vLoadCmbSql(kDbVarnel, Cmb[4], "SELECT szDes FROM TbFre ORDER BY iNdxV");
+    vLoadCmbSql(kDbVarnel, Cmb[4], szFreCboSql(false));
     vSetTxtVal(Txt[0], 0, UM_TEMP);
     vSetTxtVal(Txt[3], 4, UM_TEMP_DIFF);
     xArrGrd_ = ui::XArray(-1, kReseCols - 1);
@@ -234,62 +233,31 @@ void FrmReseAeroe::Txt_LostFocus(int index)
 
 bool FrmReseAeroe::iCheckInput(int index)
 {
-    const int mode = stRese_.iMode;
-    std::string raw, msg;
-    const std::string capT = cap(Lbl[0]), capD = cap(Lbl[1]);
+    if (!bReseFieldUsed(stRese_.iMode, index))
+        return false;
+    // The box into the record (a temperature shown again in its form).
     switch (index) {
     case 0:
         stRese_.flTCel0 = flTxtVal(Txt[0], UM_TEMP);
         vSetTxtVal(Txt[0], stRese_.flTCel0, UM_TEMP);
-        if (stRese_.flTCel0 < -35 || stRese_.flTCel0 > 18)
-            raw = szLmtMsg(-35, 18, capT, UM_TEMP, false);
-        break;
-    case 3:
-        stRese_.flDt0 = flTxtVal(Txt[3], UM_TEMP_DIFF);
-        if (stRese_.flDt0 < kDtMin || stRese_.flDt0 > 10.1)
-            raw = szLmtMsg(kDtMin, 10.1, capD, UM_TEMP_DIFF, false);
-        break;
-    case 4:
-        if (mode != 1)
-            return false;
-        stRese_.flDt1 = flTxtVal(Txt[4], UM_TEMP_DIFF);
-        if (stRese_.flDt1 < kDtMin || stRese_.flDt1 > 10.1 || stRese_.flDt1 < stRese_.flDt0)
-            raw = szLmtMsg(kDtMin, 10.1, capD, UM_TEMP_DIFF, false);
-        break;
-    case 5:
-        if (mode != 1)
-            return false;
-        stRese_.flDtStp = flVar2Dbl(vb::Variant(Txt[5]->text().toStdString()));
-        if (!(stRese_.flDtStp > 0))
-            msg = "Step non corretto";
         break;
     case 1:
-        if (mode != 2)
-            return false;
         stRese_.flTCel1 = flTxtVal(Txt[1], UM_TEMP);
         vSetTxtVal(Txt[1], stRese_.flTCel1, UM_TEMP);
-        if (stRese_.flTCel1 < -35 || stRese_.flTCel1 > 18 || stRese_.flTCel1 < stRese_.flTCel0)
-            raw = szLmtMsg(-35, 18, capT, UM_TEMP, false);
         break;
-    case 2:
-        if (mode != 2)
-            return false;
-        stRese_.flTCelStp = flVar2Dbl(vb::Variant(Txt[2]->text().toStdString()));
-        if (!(stRese_.flTCelStp > 0))
-            msg = "Step non corretto";
-        break;
+    case 2: stRese_.flTCelStp = flVar2Dbl(vb::Variant(Txt[2]->text().toStdString())); break;
+    case 3: stRese_.flDt0 = flTxtVal(Txt[3], UM_TEMP_DIFF); break;
+    case 4: stRese_.flDt1 = flTxtVal(Txt[4], UM_TEMP_DIFF); break;
+    case 5: stRese_.flDtStp = flVar2Dbl(vb::Variant(Txt[5]->text().toStdString())); break;
     default: return false;
     }
-    // A step so small that the table would hold more than its most points.
-    if (msg.empty() && raw.empty() && ((index == 5 && mode == 1) || (index == 2 && mode == 2)) &&
-        lResePoints(stRese_) > kMaxResePoints)
-        msg = "Step non corretto";
-    if (raw.empty() && msg.empty())
+    const ReseFieldMsg m = stChkReseField(stRese_, index, cap(Lbl[0]), cap(Lbl[1]));
+    if (!m.bRefused())
         return false;
-    if (!raw.empty())
-        vMsgErrRaw(raw);
+    if (!m.szRaw.empty())
+        vMsgErrRaw(m.szRaw);
     else
-        vMsgErr(msg);
+        vMsgErr(m.szMsg);
     ui::refuseBox(Txt[index]);
     return true;
 }
@@ -325,19 +293,13 @@ void FrmReseAeroe::vCalcolo()
         vMsgErr("Selezionare una Gamma");
         return;
     }
-    if (stGam_.iFami == 5 && (stGam_.iGamm == 1 || stGam_.iGamm == 2)) {
-        const double t = stGam_.iGamm == 1 ? 0 : -32, dt = stGam_.iGamm == 1 ? 7 : 6;
-        std::string m;
-        if (std::fabs(stRese_.flTCel0 - t) > 1e-6)
-            m = szCondMsg(t, cap(Lbl[0]), "=", UM_TEMP, false);
-        else if (std::fabs(stSel_.flDeltaT - dt) > 1e-6)
-            m = szCondMsg(dt, cap(Lbl[1]), "=", UM_TEMP_DIFF, false);
-        if (!m.empty()) {
-            vMsgErrRaw(m);
-            return;
-        }
+    const std::string fam5 =
+        szFam5MsgRese(stGam_.iFami, stGam_.iGamm, stRese_.flTCel0, stSel_.flDeltaT, cap(Lbl[0]), cap(Lbl[1]));
+    if (!fam5.empty()) {
+        vMsgErrRaw(fam5);
+        return;
     }
-    if (stGam_.iFami == 6 && stGam_.iGamm == 1)
+    if (bReseUnderDev(stGam_.iFami, stGam_.iGamm))
         vMsgErr("Under developement\r\nPlease contact Brevant Technical Department");
 
     stSel_.iSelMode = stRese_.iMode;

@@ -8,7 +8,7 @@
 
 #include "app/catalog/SelRecords.h"
 #include "app/selection/air/AirWindow.h"
-#include "app/unitcooler/ReseCalc.h"
+#include "app/unitcooler/calc/ReseCalc.h"
 
 class FrmReseAeroe : public air::AirWindow {
     Q_OBJECT

@@ -7,6 +7,7 @@
 
 #include "app/catalog/ColdRoomRecords.h"
 #include "app/catalog/ComboItems.h"
+#include "app/catalog/CatRecords.h"
 #include "app/catalog/CatalogSupport.h"
 #include "app/core/Dictionary.h"
 #include "app/core/FrmMain.h"
@@ -24,12 +25,11 @@
 #include "app/selection/WorkTables.h"
 #include "app/selection/air/AirGrid.h"
 #include "app/selection/air/AirPrint.h"
-#include "app/unitcooler/AerCalc.h"
-#include "app/unitcooler/AerGrid.h"
-#include "app/unitcooler/AerPrint.h"
 #include "app/unitcooler/FrmReseAeroe.h"
 #include "app/unitcooler/PrtAeroE.h"
-#include "app/unitcooler/Rating.h"
+#include "app/unitcooler/calc/AerCalc.h"
+#include "app/unitcooler/calc/AerGrid.h"
+#include "app/unitcooler/calc/AerPrint.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Numbers.h"
@@ -195,7 +195,7 @@ void FrmSelAeroe::vInitForm()
     if (rh)
         vSetUmFld(3, UM_PCT);
     ui::setBoxText(Txt[5], QStringLiteral("1"));
-    vLoadCmbSql(kDbVarnel, Cmb[0], "SELECT szDes FROM TbFre ORDER BY iNdxV");
+    vLoadCmbSql(kDbVarnel, Cmb[0], szFreCboSql(false));
     vLoadFamCbo(Cmb[1], kKindAer, -1);
     vLoadGamCbo(Cmb[2], kKindAer, 0, 0, 0);
     vFillVelVen(Cmb[4]);
@@ -275,7 +275,7 @@ void FrmSelAeroe::vSetFreByFam(int which)
     if (Cmb[0]->count() < 7)
         return;
     const int16_t fam = which == 2 ? stGam_.iFami : which == 1 ? stFam_.iFami : 0;
-    const int idx = fam == 6 ? 13 : fam == 7 ? 14 : fam == 58 ? 5 : 0;
+    const int idx = iFreIdxOfFam(fam);
     vCmbSetVisible(Cmb[0], false);
     vCmbSetIndex(Cmb[0], idx);
     vCmbSetVisible(Cmb[0], true);
@@ -428,37 +428,29 @@ int16_t FrmSelAeroe::iCheckInput(int index)
         const double t = flTxtVal(Txt[0], UM_TEMP);
         stSel_.flTemCel = t;
         vSetTxtVal(Txt[0], t, UM_TEMP);
-        if (stCella.bCalcOk != 0 && !bApplicaInRange(stCella.iApplica, t)) {
-            const ST_APPLICA &a = stApplica[static_cast<size_t>(stCella.iApplica)];
-            msg = szLmtMsg(a.flTemMinSI, a.flTemMaxSI, caption, UM_TEMP, false);
-        } else if (t < -35 || t > 18) {
-            msg = szLmtMsg(-35, 18, caption, UM_TEMP, false);
-        }
+        msg = szTemCelMsg(t, stCella.bCalcOk != 0, stCella.iApplica, caption);
         break;
     }
     case 1: {
         flDtMax_ = flGetDtMax(cmbText(Cmb[0]), stGam_.iFami, stGam_.iGamm);
         const double dt = flTxtVal(Txt[1], UM_TEMP_DIFF);
         stSel_.flDeltaT = dt;
-        if (dt < kDtMin || dt > flDtMax_) {
-            msg = szLmtMsg(kDtMin, flDtMax_, caption, UM_TEMP_DIFF, false);
+        msg = szDeltaTMsg(dt, flDtMax_, caption);
+        if (!msg.empty())
             stSel_.flDeltaT = 6;
-        }
         break;
     }
     case 2: {
         const double t = flTxtVal(Txt[2], UM_TEMP);
         stSel_.flTemEva = t;
-        if (t < -45.1 || t > 14.81)
-            msg = szLmtMsg(-45.1, 14.81, caption, UM_TEMP, false);
+        msg = szTemEvaMsg(t, caption);
         break;
     }
     case 4: {
         const double kw = flTxtVal(Txt[4], UM_POWER_KW);
         stSel_.flCapReq = kw;
         vSetTxtVal(Txt[4], kw, UM_POWER_KW);
-        if (!(kw > 0))
-            msg = "0 < " + caption;
+        msg = szCapReqMsg(kw, caption);
         break;
     }
     case 5: {
@@ -469,10 +461,7 @@ int16_t FrmSelAeroe::iCheckInput(int index)
         const int16_t n = vb::CInt(v);
         stSel_.iMinUni = n;
         ui::setBoxText(Txt[5], QString::fromStdString(vb::Trim(vb::CStr(n))));
-        // The window accepts 1 to the largest count less one: the selection
-        // searches only counts below the largest.
-        if (n < 1 || n > giMaxUnitEva - 1)
-            msg = "1 <= " + caption + " <= " + vb::Trim(vb::CStr(static_cast<int16_t>(giMaxUnitEva - 1)));
+        msg = szMinUniMsg(n, giMaxUnitEva, caption);
         break;
     }
     default:
@@ -689,10 +678,8 @@ void FrmSelAeroe::vPrint()
     PrtAeroE layout(this);
     air::vPrtBegin(&layout, prt, cus);
     air::vPrtLabels(&layout, prt, vAerPrtLabels(), sel);
-    if (stSel.iFami == 5)
-        layout.setLbl("B007", prt[138] + " @ " + szPreSta_ + " Pa");
-    if (vb::Left(prt[315], 1) == "*")
-        layout.setLbl("F155", prt[435]);
+    for (const AerPrtExtra &x : vAerPrtExtras(prt, stSel.iFami, szPreSta_))
+        layout.setLbl(x.szKey, x.szText);
 
     auto cell = [&](int c) { return r < xArrGrd_.rowCount() ? xArrGrd_.Value(r, c) : std::string(); };
     ST_ITEM itm = air::stRowItem(cell(AC_FAMI), cell(AC_GAMM), cell(AC_COD));

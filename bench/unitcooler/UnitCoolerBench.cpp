@@ -9,8 +9,8 @@
 #include "app/core/Units.h"
 #include "app/selection/Pricing.h"
 #include "app/selection/WorkTables.h"
-#include "app/unitcooler/AerCalc.h"
-#include "app/unitcooler/ReseCalc.h"
+#include "app/unitcooler/calc/AerCalc.h"
+#include "app/unitcooler/calc/ReseCalc.h"
 #include "bench/ProgramCopy.h"
 #include "platform/ui/MsgService.h"
 

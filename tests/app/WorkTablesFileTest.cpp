@@ -12,8 +12,8 @@
 #include "app/output/Cart.h"
 #include "app/selection/Pricing.h"
 #include "app/selection/WorkTables.h"
-#include "app/unitcooler/AerCalc.h"
-#include "app/unitcooler/ReseCalc.h"
+#include "app/unitcooler/calc/AerCalc.h"
+#include "app/unitcooler/calc/ReseCalc.h"
 #include "support/EngineSupport.h"
 #include "support/ProgramFixture.h"
 

@@ -3,9 +3,7 @@
 // databases, dictionary, units, grid captions and the cold-room records.
 // Message boxes are recorded, the printers are "PDF" alone; the regional
 // decimal symbol and the unit system are chosen per test before Start().
-#include "app/catalog/CatRecords.h"
 #include "app/catalog/ColdRoomRecords.h"
-#include "app/selection/Corrections.h"
 #include "support/ColdRoomLists.h"
 #include "support/ProgramFixture.h"
 
@@ -29,16 +27,6 @@ inline void chooseOpt(QWidget *w, const QString &name) { testsupport::childAs<QR
 inline bool chooseItem(QWidget *w, const QString &name, const QString &text)
 {
     return testsupport::chooseItem(testsupport::childAs<QComboBox>(w, name), text);
-}
-
-// The refrigerant correction of a seeded refrigerant at an evaporating
-// temperature, for a calculation kind.
-inline double corr(const char *fre, double te, int16_t kind)
-{
-    ST_FRE f;
-    f.szDes = fre;
-    EXPECT_TRUE(bLoadStFre(f)) << fre;
-    return flCorrFre(te, kind, f);
 }
 
 } // namespace aertest

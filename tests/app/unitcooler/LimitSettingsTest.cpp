@@ -4,7 +4,7 @@
 // program.
 #include "AerFixture.h"
 
-#include "app/unitcooler/AerCalc.h"
+#include "app/unitcooler/calc/AerCalc.h"
 #include "app/unitcooler/FrmReseAeroe.h"
 #include "app/unitcooler/FrmSelAeroe.h"
 

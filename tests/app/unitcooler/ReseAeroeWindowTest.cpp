@@ -5,7 +5,7 @@
 
 #include "app/selection/WorkTables.h"
 #include "app/unitcooler/FrmReseAeroe.h"
-#include "app/unitcooler/ReseCalc.h"
+#include "app/unitcooler/calc/ReseCalc.h"
 #include "platform/ui/Grid.h"
 
 #include <QDir>

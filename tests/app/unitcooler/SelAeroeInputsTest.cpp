@@ -10,7 +10,7 @@
 #include "app/catalog/ColdRoomRecords.h"
 #include "app/output/PrtLayout.h"
 #include "app/selection/Corrections.h"
-#include "app/unitcooler/AerGrid.h"
+#include "app/unitcooler/calc/AerGrid.h"
 #include "app/unitcooler/FrmSelAeroe.h"
 #include "platform/ui/Grid.h"
 #include "support/UserTyping.h"

@@ -2,23 +2,23 @@
 // positions of the refrigerants, the families that the refrigerant rule
 // names, the pictures the rows name, the motor prices of every range and a
 // rated capacity per unit of air flow that is plausible for every model.
-#include "AerFixture.h"
+#include "AerCalcFixture.h"
 
 #include "app/catalog/CatItem.h"
 #include "app/catalog/CatRecords.h"
 #include "app/selection/Corrections.h"
-#include "app/unitcooler/Rating.h"
+#include "app/unitcooler/calc/Rating.h"
 
 #include <QFileInfo>
 #include <set>
 
 namespace {
 
-class AerCatalogue : public AerFixture {
+class AerCatalogue : public AerCalcFixture {
 protected:
     void SetUp() override
     {
-        AerFixture::SetUp();
+        AerCalcFixture::SetUp();
         Start();
     }
     std::vector<std::vector<vb::Variant>> rows(const std::string &sql) { return testsupport::catRows(sql); }

@@ -13,10 +13,6 @@
 #include "app/catalog/CatRecords.h"
 #include "app/catalog/SelRecords.h"
 
-// The largest number of unit coolers per room: the setting LMTNUMGASEVA as
-// a whole number, set by the unit-cooler and capacity-table windows.
-extern int16_t giMaxUnitEva;
-
 namespace unitcooler {
 
 // Product kind of the unit coolers.
@@ -44,6 +40,28 @@ std::string szFam5Msg(int16_t iFami, int16_t iGamm, double flTemCel, double flDe
                       const std::string &szCapDt);
 // R450A and R513A are not selected below -10 °C evaporating.
 bool bFreLowTempRefused(const std::string &szFre, double flTemEva);
+// The place in the refrigerant list of the windows (szFreCboSql(false),
+// counted from 0) of the refrigerant a family works with: CO2 (13) for
+// family 6, NH3 (14) for family 7, R410A (5) for family 58, the first (0)
+// for any other.
+int iFreIdxOfFam(int16_t iFami);
+
+// The limits of the selection window's fields. Each gives the message naming
+// the accepted span with the field's caption (already translated), or ""
+// when the value is accepted.
+// Room temperature: the span of the room's application when the room
+// calculation is valid (bCalcOk, iApplica of the cold-room record), else
+// -35 to 18 °C.
+std::string szTemCelMsg(double flTemCel, bool bCalcOk, int iApplica, const std::string &szCap);
+// Delta T: kDtMin to flDtMax, K.
+std::string szDeltaTMsg(double flDeltaT, double flDtMax, const std::string &szCap);
+// Evaporating temperature: -45.1 to 14.81 °C.
+std::string szTemEvaMsg(double flTemEva, const std::string &szCap);
+// Required capacity, kW: above 0.
+std::string szCapReqMsg(double flKw, const std::string &szCap);
+// Minimum number of units: 1 to the largest count less one (the selection
+// searches only counts below iMaxUnit).
+std::string szMinUniMsg(int16_t iMinUni, int16_t iMaxUnit, const std::string &szCap);
 
 // One candidate range of a selection.
 struct ST_GAM_SEL {

@@ -1,4 +1,4 @@
-#include "app/unitcooler/Rating.h"
+#include "app/unitcooler/calc/Rating.h"
 
 #include <cmath>
 

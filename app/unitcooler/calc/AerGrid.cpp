@@ -1,4 +1,4 @@
-#include "app/unitcooler/AerGrid.h"
+#include "app/unitcooler/calc/AerGrid.h"
 
 #include "app/catalog/CatalogSupport.h"
 #include "app/core/Helpers.h"

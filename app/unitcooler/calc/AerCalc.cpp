@@ -1,16 +1,16 @@
-#include "app/unitcooler/AerCalc.h"
+#include "app/unitcooler/calc/AerCalc.h"
 
 #include "app/catalog/CatalogSupport.h"
 #include "app/core/Helpers.h"
+#include "app/core/State.h"
 #include "app/core/Units.h"
 #include "app/selection/Corrections.h"
 #include "app/selection/Limits.h"
 #include "app/selection/SelHelpers.h"
 #include "app/selection/WorkTables.h"
-#include "app/unitcooler/Rating.h"
+#include "app/unitcooler/calc/Rating.h"
+#include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
-
-int16_t giMaxUnitEva = 15;
 
 namespace unitcooler {
 
@@ -91,6 +91,50 @@ std::string szFam5Msg(int16_t iFami, int16_t iGamm, double flTemCel, double flDe
 bool bFreLowTempRefused(const std::string &szFre, double flTemEva)
 {
     return (szFre == "R450A" || szFre == "R513A") && flTemEva < -10;
+}
+
+int iFreIdxOfFam(int16_t iFami) { return iFami == 6 ? 13 : iFami == 7 ? 14 : iFami == 58 ? 5 : 0; }
+
+std::string szTemCelMsg(double flTemCel, bool bCalcOk, int iApplica, const std::string &szCap)
+{
+    // An application outside the table has no span of its own: the general
+    // one holds.
+    const bool known = iApplica >= 0 && iApplica < kApplica;
+    if (bCalcOk && known && !bApplicaInRange(iApplica, flTemCel)) {
+        const ST_APPLICA &a = stApplica[static_cast<size_t>(iApplica)];
+        return szLmtMsg(a.flTemMinSI, a.flTemMaxSI, szCap, UM_TEMP, false);
+    }
+    if (flTemCel < -35 || flTemCel > 18)
+        return szLmtMsg(-35, 18, szCap, UM_TEMP, false);
+    return {};
+}
+
+std::string szDeltaTMsg(double flDeltaT, double flDtMax, const std::string &szCap)
+{
+    if (flDeltaT < kDtMin || flDeltaT > flDtMax)
+        return szLmtMsg(kDtMin, flDtMax, szCap, UM_TEMP_DIFF, false);
+    return {};
+}
+
+std::string szTemEvaMsg(double flTemEva, const std::string &szCap)
+{
+    if (flTemEva < -45.1 || flTemEva > 14.81)
+        return szLmtMsg(-45.1, 14.81, szCap, UM_TEMP, false);
+    return {};
+}
+
+std::string szCapReqMsg(double flKw, const std::string &szCap)
+{
+    if (!(flKw > 0))
+        return "0 < " + szCap;
+    return {};
+}
+
+std::string szMinUniMsg(int16_t iMinUni, int16_t iMaxUnit, const std::string &szCap)
+{
+    if (iMinUni < 1 || iMinUni > iMaxUnit - 1)
+        return "1 <= " + szCap + " <= " + vb::Trim(vb::CStr(static_cast<int16_t>(iMaxUnit - 1)));
+    return {};
 }
 
 double flResaSelDesign(const ST_ITEM &itm, const ST_GAM_SEL &gam, const ST_SEL_AER &st)

@@ -3,6 +3,7 @@
 // and units of the result columns and the chosen row with its note, in the
 // fields of the print record; and the table that copies those fields into
 // the labels of the layout PrtAeroE.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,5 +39,15 @@ void vPrtResult(ST_PRT &stPrt, const ST_SEL_AER &st, const ui::XArray &arr, int 
 // The labels of PrtAeroE filled from the print record (the header, notes and
 // the family-5 air-flow caption are set apart).
 const std::vector<air::PrtLbl> &vAerPrtLabels();
+
+// A label of PrtAeroE written apart from the table: its key and its text.
+struct AerPrtExtra {
+    std::string szKey, szText;
+};
+// The labels written after the table, in this order: for family 5 the
+// air-flow caption with the chosen row's static pressure (B007: field 138,
+// " @ ", szPreSta, " Pa"); for a marked row (field 315 beginning with "*")
+// its note (F155: field 435).
+std::vector<AerPrtExtra> vAerPrtExtras(const ST_PRT &stPrt, int16_t iFami, const std::string &szPreSta);
 
 } // namespace unitcooler

@@ -1,4 +1,4 @@
-#include "app/unitcooler/ReseCalc.h"
+#include "app/unitcooler/calc/ReseCalc.h"
 
 #include <cmath>
 
@@ -11,8 +11,8 @@
 #include "app/selection/Corrections.h"
 #include "app/selection/SelHelpers.h"
 #include "app/selection/WorkTables.h"
-#include "app/unitcooler/AerCalc.h"
-#include "app/unitcooler/Rating.h"
+#include "app/unitcooler/calc/AerCalc.h"
+#include "app/unitcooler/calc/Rating.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
@@ -69,6 +69,73 @@ std::vector<ResePoint> vResePoints(const ST_RESE &st)
     }
     return pts;
 }
+
+bool bReseFieldUsed(int16_t iMode, int index)
+{
+    switch (index) {
+    case 0:
+    case 3: return true;
+    case 1:
+    case 2: return iMode == 2;
+    case 4:
+    case 5: return iMode == 1;
+    default: return false;
+    }
+}
+
+ReseFieldMsg stChkReseField(const ST_RESE &st, int index, const std::string &szCapT, const std::string &szCapD)
+{
+    ReseFieldMsg m;
+    if (!bReseFieldUsed(st.iMode, index))
+        return m;
+    const char *step = "Step non corretto";
+    switch (index) {
+    case 0:
+        if (st.flTCel0 < -35 || st.flTCel0 > 18)
+            m.szRaw = szLmtMsg(-35, 18, szCapT, UM_TEMP, false);
+        break;
+    case 1:
+        if (st.flTCel1 < -35 || st.flTCel1 > 18 || st.flTCel1 < st.flTCel0)
+            m.szRaw = szLmtMsg(-35, 18, szCapT, UM_TEMP, false);
+        break;
+    case 2:
+        if (!(st.flTCelStp > 0))
+            m.szMsg = step;
+        break;
+    case 3:
+        if (st.flDt0 < kDtMin || st.flDt0 > 10.1)
+            m.szRaw = szLmtMsg(kDtMin, 10.1, szCapD, UM_TEMP_DIFF, false);
+        break;
+    case 4:
+        if (st.flDt1 < kDtMin || st.flDt1 > 10.1 || st.flDt1 < st.flDt0)
+            m.szRaw = szLmtMsg(kDtMin, 10.1, szCapD, UM_TEMP_DIFF, false);
+        break;
+    case 5:
+        if (!(st.flDtStp > 0))
+            m.szMsg = step;
+        break;
+    default: break;
+    }
+    // A step so small that the table would hold more than its most points.
+    if (!m.bRefused() && (index == 2 || index == 5) && lResePoints(st) > kMaxResePoints)
+        m.szMsg = step;
+    return m;
+}
+
+std::string szFam5MsgRese(int16_t iFami, int16_t iGamm, double flTemCel, double flDeltaT, const std::string &szCapT,
+                          const std::string &szCapD)
+{
+    if (iFami != 5 || (iGamm != 1 && iGamm != 2))
+        return {};
+    const double t = iGamm == 1 ? 0 : -32, dt = iGamm == 1 ? 7 : 6;
+    if (std::fabs(flTemCel - t) > 1e-6)
+        return szCondMsg(t, szCapT, "=", UM_TEMP, false);
+    if (std::fabs(flDeltaT - dt) > 1e-6)
+        return szCondMsg(dt, szCapD, "=", UM_TEMP_DIFF, false);
+    return {};
+}
+
+bool bReseUnderDev(int16_t iFami, int16_t iGamm) { return iFami == 6 && iGamm == 1; }
 
 bool bFillItmRese(int16_t iFami, int16_t iGamm, const std::string &szCod, int16_t iVelVen)
 {

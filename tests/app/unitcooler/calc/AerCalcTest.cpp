@@ -2,15 +2,15 @@
 // against the catalogue rows and the rating functions: the unit count of each
 // range, the capacity band, the delta-T search, the design-point rules of
 // ammonia and family 5, and the refusals.
-#include "AerFixture.h"
+#include "AerCalcFixture.h"
 
 #include "app/catalog/CatItem.h"
 #include "app/catalog/CatRecords.h"
 #include "app/selection/Corrections.h"
 #include "app/selection/Limits.h"
 #include "app/selection/WorkTables.h"
-#include "app/unitcooler/AerCalc.h"
-#include "app/unitcooler/Rating.h"
+#include "app/unitcooler/calc/AerCalc.h"
+#include "app/unitcooler/calc/Rating.h"
 
 #include <cmath>
 #include <map>
@@ -26,11 +26,11 @@ struct Row {
     double resa, dt, margin, limTem;
 };
 
-class AerCalc : public AerFixture {
+class AerCalc : public AerCalcFixture {
 protected:
     void SetUp() override
     {
-        AerFixture::SetUp();
+        AerCalcFixture::SetUp();
         Start();
     }
 

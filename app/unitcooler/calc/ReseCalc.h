@@ -46,6 +46,32 @@ std::vector<ResePoint> vResePoints(const ST_RESE &st);
 // for a step that is not above 0.
 long lResePoints(const ST_RESE &st);
 
+// The fields of the capacity-table window: 0 room temperature "da", 1 its
+// "a", 2 its step; 3 delta T "da", 4 its "a", 5 its step. Fields 1 and 2
+// count for kind 2 only, 4 and 5 for kind 1 only, 0 and 3 for every kind.
+bool bReseFieldUsed(int16_t iMode, int index);
+// The refusal of one field, its value already read into the record: a span
+// message with the field's caption (szCapT for the room temperatures, szCapD
+// for the delta Ts), or "Step non corretto" for a step that is not above 0 or
+// that gives a table of more than kMaxResePoints points. An "a" below its
+// "da" is refused with the span message. Nothing for an accepted or unused
+// field.
+struct ReseFieldMsg {
+    std::string szRaw; // shown as it stands
+    std::string szMsg; // shown translated
+    bool bRefused() const { return !szRaw.empty() || !szMsg.empty(); }
+};
+ReseFieldMsg stChkReseField(const ST_RESE &st, int index, const std::string &szCapT, const std::string &szCapD);
+
+// The fixed working points of family 5 in the tables: range 1 is rated at
+// 0 °C and 7 K only, range 2 at -32 °C and 6 K. The message naming the first
+// that differs ("<caption> = <value>"); "" when both match or for another
+// range.
+std::string szFam5MsgRese(int16_t iFami, int16_t iGamm, double flTemCel, double flDeltaT, const std::string &szCapT,
+                          const std::string &szCapD);
+// Range 1 of family 6 is still being developed: the window warns, then rates.
+bool bReseUnderDev(int16_t iFami, int16_t iGamm);
+
 // The models to rate: ColdItem rows of the range whose fin pitch has a limit
 // temperature, filtered by a model code (tables of one model) or a fan-speed
 // bit (1 high, 2 low; 3 none), written into ItmRese. False when the table

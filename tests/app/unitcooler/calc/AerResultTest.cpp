@@ -1,18 +1,18 @@
 // The unit-cooler result grid filled from ItmAppo and the print data of the
 // chosen row: the marker, the totals, the family-5 column, the price order,
 // and the fields of the print record.
-#include "AerFixture.h"
+#include "AerCalcFixture.h"
 
 #include "app/catalog/CatItem.h"
 #include "app/selection/WorkTables.h"
-#include "app/unitcooler/AerGrid.h"
-#include "app/unitcooler/AerPrint.h"
+#include "app/unitcooler/calc/AerGrid.h"
+#include "app/unitcooler/calc/AerPrint.h"
 
 using namespace unitcooler;
 
 namespace {
 
-class AerResult : public AerFixture {
+class AerResult : public AerCalcFixture {
 protected:
     // One candidate row of ItmAppo.
     void addRow(const char *cod, int16_t units, double resaPu, double limTem, double price, int16_t fami = 1,

@@ -1,6 +1,6 @@
 // The rating factors of the unit coolers at and beside their band edges,
 // the capacity of one unit and the delta-T search.
-#include "app/unitcooler/Rating.h"
+#include "app/unitcooler/calc/Rating.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "app/unitcooler/AerPrint.h"
+#include "app/unitcooler/calc/AerPrint.h"
 
 #include "app/core/Dictionary.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
-#include "app/unitcooler/AerGrid.h"
+#include "app/unitcooler/calc/AerGrid.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
@@ -95,6 +95,16 @@ const std::vector<air::PrtLbl> &vAerPrtLabels()
         {"F015", 320}, {"F016", 321}, {"F017", 322},       {"F018", 323},
     };
     return labels;
+}
+
+std::vector<AerPrtExtra> vAerPrtExtras(const ST_PRT &stPrt, int16_t iFami, const std::string &szPreSta)
+{
+    std::vector<AerPrtExtra> out;
+    if (iFami == 5)
+        out.push_back({"B007", stPrt[138] + " @ " + szPreSta + " Pa"});
+    if (vb::Left(stPrt[315], 1) == "*")
+        out.push_back({"F155", stPrt[435]});
+    return out;
 }
 
 } // namespace unitcooler

@@ -1,15 +1,15 @@
 // Capacity tables: the working points of the three kinds, the rating of one
 // point with and without ammonia, the rows of a table on the seed catalogue,
 // its grid and the fixed-width file against a golden copy.
-#include "AerFixture.h"
+#include "AerCalcFixture.h"
 
 #include "app/catalog/CatItem.h"
 #include "app/catalog/CatRecords.h"
 #include "app/selection/Corrections.h"
 #include "app/selection/Pricing.h"
 #include "app/selection/WorkTables.h"
-#include "app/unitcooler/Rating.h"
-#include "app/unitcooler/ReseCalc.h"
+#include "app/unitcooler/calc/Rating.h"
+#include "app/unitcooler/calc/ReseCalc.h"
 #include "platform/vb/DateTime.h"
 
 #include <QFile>
@@ -42,11 +42,11 @@ std::vector<double> temps(const ST_RESE &st)
     return v;
 }
 
-class Rese : public AerFixture {
+class Rese : public AerCalcFixture {
 protected:
     void SetUp() override
     {
-        AerFixture::SetUp();
+        AerCalcFixture::SetUp();
         Start();
     }
     // The ItmAppo rows of a table: (model, room temperature, delta T,
