@@ -31,6 +31,8 @@ std::string gszNo0;
 std::string gszNo1;
 std::string gszFilePrt;
 int16_t gbStereo = 0;
+int16_t giMaxUniBri = 0;
+bool gbRHDefault = false;
 
 void vSetVersion()
 {
@@ -175,4 +177,6 @@ void vResetState()
     gszNo1.clear();
     gszFilePrt.clear();
     gbStereo = 0;
+    giMaxUniBri = 0;
+    gbRHDefault = false;
 }

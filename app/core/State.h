@@ -110,6 +110,13 @@ extern std::string gszNo1;     // second note line
 extern std::string gszFilePrt; // output file of a print to file
 extern int16_t gbStereo;       // configurable line: -1 two circuits, 0 one
 
+// ---- Brine-cooler selection ------------------------------------------------
+// Largest number of units of a brine-cooler candidate (setting LMTNUMH2OBRI,
+// rounded), set by the window at every set-up.
+extern int16_t giMaxUniBri;
+// True when the last check of the humidity field filled it with its default.
+extern bool gbRHDefault;
+
 // Button indexes of the dialogs.
 constexpr int16_t CMD_USCITA = 100; // ui::kCmdUscita
 constexpr int16_t CMD_OK = 101;      // ui::kCmdOk
