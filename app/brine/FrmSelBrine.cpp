@@ -153,7 +153,7 @@ void FrmSelBrine::vInitForm()
     vResetStFluUsr(stFluUsr);
     vResetStSelBri(calc.stSel);
     vClrTbSort();
-    giMaxUniBri = vb::CInt(std::clamp(stUsrCfg.flLmtNumH2OBri, 0.0, 32767.0));
+    giMaxUniBri = iBrineMaxUnits(stUsrCfg.flLmtNumH2OBri);
     if (stCella.bCalcOk != 0) {
         vShowBox(3, stCella.flTemCell, UM_TEMP);
         vShowBox(0, stCella.flCarOrar / 1000.0, UM_POWER_KW);
@@ -386,11 +386,11 @@ int16_t FrmSelBrine::iCheckInput(int index)
         s.flTemIng = read(1, UM_TEMP);
         // The fluid enters (and, given, leaves) colder than the air: the box
         // named first takes the focus, and neither value is thrown away.
-        if (s.flTemAri <= s.flTemIng)
-            return iBlameBox(1, szCap(1) + " < " + szCap(3));
-        if (s.flFluMod == 2.0 && s.flTemAri <= s.flTemUsc)
-            return iBlameBox(2, cmb0 + " < " + szCap(3));
-        return 0;
+        switch (iBrineAirFault(s)) {
+        case 1: return iBlameBox(1, szCap(1) + " < " + szCap(3));
+        case 2: return iBlameBox(2, cmb0 + " < " + szCap(3));
+        default: return 0;
+        }
     case 2:
         if (s.flFluMod != 1.0 && iRefuseBlank(2, cmb0) != 0)
             return -1;
@@ -404,7 +404,7 @@ int16_t FrmSelBrine::iCheckInput(int index)
         if (!Txt[4]->isHidden()) {
             s.flUmiRel = read(4, UM_PCT);
             gbRHDefault = false;
-            if (s.flUmiRel <= 0 || s.flUmiRel > 100)
+            if (!bBrineRHOk(s.flUmiRel))
                 return refuse(4, "0 < " + szCap(4) + " <= 100");
         } else {
             s.flUmiRel = iGetRHDefault(s.flTemAri, s.flTemIng, s.flTemUsc);
@@ -424,7 +424,7 @@ int16_t FrmSelBrine::iCheckInput(int index)
             return 0;
         }
         s.flRiserva = read(6, UM_PCT_2);
-        if (s.flRiserva < 0 || s.flRiserva > 20)
+        if (!bBrineReserveOk(s.flRiserva))
             ui::msgService().show("Varnel",
                                   "0 <= " + szCap(6) + " <= 20\n\n" + szTranslate("Solo un avviso: il calcolo prosegue con la riserva indicata"),
                                   ui::MsgIcon::Exclamation, ui::MsgButtons::Ok);
@@ -459,15 +459,16 @@ void FrmSelBrine::vCalcolo(int16_t iCatMode)
             return;
     if (!bGetFluid())
         return;
-    if (s.iCodFlu == 1 && s.flTemIng < 0) {
+    switch (iBrineFluidFault(s)) {
+    case 1:
         vMsgErrRaw(szFmtUm(0, UM_TEMP) + " <= " + szCap(1));
         Txt[1]->setFocus();
         return;
-    }
-    if (s.flFluMod == 2.0 && !(s.flTemUsc > s.flTemIng)) {
+    case 2:
         vMsgErrRaw(szCap(1) + " < " + szCmbText(Cmb[0]));
         Txt[2]->setFocus();
         return;
+    default: break;
     }
     if (iCheckFluidTemps(calc.ondrix, s.iCodFlu, s.flMixF0, s.flMixF2, s.szMixDes, s.flTemIng,
                          s.flFluMod == 2.0 ? &s.flTemUsc : nullptr) != 0)
@@ -490,8 +491,7 @@ void FrmSelBrine::vCalcolo(int16_t iCatMode)
 
     if (bChkOpzStop(Cmb[7], calc.stOpzScam, szCap(107)))
         return;
-    s.iBitScam = calc.stOpzScam.iBitP;
-    s.szOpzScam = calc.stOpzScam.szDes;
+    calc.vTakeExchanger();
 
     if (s.iFami == 0 && s.iSelMode == 0) {
         vMsgErr(kH2OMsgNotAllowed);
@@ -501,15 +501,7 @@ void FrmSelBrine::vCalcolo(int16_t iCatMode)
     for (int k = 0; k < 4; ++k)
         if (bChkOpzStop(Cmb[8 + k], *opz[k], szCap(108 + k)))
             return;
-    s.iBitCarr = calc.stOpzCarr.iBitP;
-    s.szOpzCarr = calc.stOpzCarr.szDes;
-    s.iBitAlim = calc.stOpzAlim.iBitP;
-    s.szOpzAlim = calc.stOpzAlim.szDes;
-    s.iBitMoto = calc.stOpzMoto.iBitP;
-    s.szOpzMoto = calc.stOpzMoto.szDes;
-    s.iBitSbri = calc.stOpzSbri.iBitP;
-    s.szOpzSbri = calc.stOpzSbri.szDes;
-    vSetFlgOpzMoto(s.iBitSbri, s.iBitMoto);
+    calc.vTakeOtherOptions();
     if (s.iSelMode == 0) {
         WaitCursor wait;
         vSelezione(iCatMode);
@@ -563,10 +555,7 @@ void FrmSelBrine::vFillGrid()
     if (n < 0)
         return;
     // The grid now shows this calculation.
-    shown.sel = s;
-    shown.opzSbri = calc.stOpzSbri;
-    shown.fluUsr = stFluUsr;
-    shown.bRHDefault = gbRHDefault;
+    shown = calc.stShown();
     vH2OBindGrid(TG, arr);
     vFillTbSort();
 }
@@ -590,8 +579,7 @@ void FrmSelBrine::vPrint()
     prt.setLbl("NO1", vb::Trim(s.szNo1));
     // A verification asks for no capacity, pressure drop or reserve.
     if (!sel)
-        for (const char *k : {"H040", "H041", "H042", "H050", "H051", "H052", "H140", "H141", "H142", "B004", "B014",
-                               "F014"})
+        for (const char *k : kBrineVerifyBlanks)
             prt.setLbl(k, "");
     vPrtModelAndShow(prt, r, kBrineColFam, 4, shown.opzSbri.szDes, shown.opzSbri.szSfx, s.iBitAlim, s.szOpzAlim);
 }

@@ -7,8 +7,8 @@
 // Every catalogue list does nothing when clicked while it is hidden; the
 // list fillers hide a list while they fill it, so refilling never runs a
 // list's handler. Opened modally by the main window's brine-cooler button.
-#include "app/brine/BrineCalc.h"
-#include "app/brine/BrineResults.h"
+#include "app/brine/calc/BrineCalc.h"
+#include "app/brine/calc/BrineResults.h"
 #include "app/catalog/CatRecords.h"
 #include "app/catalog/FamGamItmCbo.h"
 #include "app/selection/water/FrmSelH2O.h"

@@ -35,6 +35,8 @@ int16_t giNumGamCon = 0;
 int16_t giMaxRowCon = 0;
 int16_t giMaxResDry = 0;
 int16_t giMaxUnitEva = 15;
+int16_t giMaxUniBri = 0;
+bool gbRHDefault = false;
 
 void vSetVersion()
 {
@@ -182,4 +184,6 @@ void vResetState()
     giNumGamCon = giMaxRowCon = 0;
     giMaxResDry = 0;
     giMaxUnitEva = 15;
+    giMaxUniBri = 0;
+    gbRHDefault = false;
 }

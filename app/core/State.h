@@ -122,6 +122,13 @@ extern int16_t giMaxResDry;
 // whole number, set by the unit-cooler and capacity-table windows.
 extern int16_t giMaxUnitEva;
 
+// ---- Brine-cooler selection ------------------------------------------------
+// Largest number of units of a brine-cooler candidate (setting LMTNUMH2OBRI,
+// rounded), set by the window at every set-up.
+extern int16_t giMaxUniBri;
+// True when the last check of the humidity field filled it with its default.
+extern bool gbRHDefault;
+
 // Button indexes of the dialogs.
 constexpr int16_t CMD_USCITA = 100; // ui::kCmdUscita
 constexpr int16_t CMD_OK = 101;      // ui::kCmdOk

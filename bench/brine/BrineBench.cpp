@@ -3,7 +3,7 @@
 // best rows moved into the result table. The time per iteration is the time
 // of the selection as the user waits for it; "ratings/s" counts the engine's
 // ratings in that time.
-#include "app/brine/BrineCalc.h"
+#include "app/brine/calc/BrineCalc.h"
 #include "app/catalog/CatalogSupport.h"
 #include "app/core/State.h"
 #include "app/selection/SelHelpers.h"

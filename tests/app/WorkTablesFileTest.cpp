@@ -3,7 +3,7 @@
 // a print to file and the fin-pitch list leave the catalogue file unwritten
 // (SQLite's file change counter stays where it was), while the durable
 // tables of the catalogue are written as ever.
-#include "app/brine/BrineCalc.h"
+#include "app/brine/calc/BrineCalc.h"
 #include "app/catalog/CatItem.h"
 #include "app/catalog/OpzCbo.h"
 #include "app/condenser/calc/ConCalc.h"

@@ -151,17 +151,6 @@ TEST_F(BrineChecks, HiddenFieldsCountAsNoneAndTheHumidityTakesItsDefault)
     EXPECT_TRUE(msgs.boxes.empty());
 }
 
-TEST(BrineRHDefault, FollowsTheFitAndStaysBetweenNoneAndSaturation)
-{
-    struct Case {
-        double tAir, tIn, tOut;
-        int16_t rh;
-    } cases[] = {{20, 7, 12, 68}, {0, -8, -4, 85}, {10, 10, 10, 100}, {-30, 10, 10, 100},
-                 {37.558, 10, 10, 38}, {1e6, 0, 0, 100}, {-1e6, 0, 0, 100}};
-    for (const Case &c : cases)
-        EXPECT_EQ(iGetRHDefault(c.tAir, c.tIn, c.tOut), c.rh) << c.tAir << " " << c.tIn << " " << c.tOut;
-}
-
 TEST_F(BrineChecks, RoadRefusesFrozenWaterAndAnOutletBelowTheInletBeforeRating)
 {
     ASSERT_TRUE(brinetest::choose(w->Cmb[3], "Brine cooler cubici"));

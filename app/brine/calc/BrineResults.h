@@ -56,5 +56,10 @@ void vPrtResult(ST_PRT &stPrt, const ui::XArray &arr, int r, const ST_SEL_BRI &s
 // The whole record: vInitStPrt and the three above.
 ST_PRT stBrinePrt(const BrineShown &shown, const ui::XArray &arr, int r);
 
+// The labels of the sheet a verification leaves empty: it asks for no
+// capacity, pressure drop or reserve, and has no margin.
+inline constexpr const char *kBrineVerifyBlanks[] = {"H040", "H041", "H042", "H050", "H051", "H052",
+                                                     "H140", "H141", "H142", "B004", "B014", "F014"};
+
 // The lines and table of the print file.
 H2OPrintFile stBrinePrintFile(const ST_PRT &stPrt, const ui::XArray &arr, const BrineShown &shown);

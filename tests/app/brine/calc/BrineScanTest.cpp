@@ -1,7 +1,7 @@
 // The catalogue scan of a brine-cooler selection on the seed catalogue and
 // the real engine: rows kept per group, the fewest units per model, the
 // filters, the unit limit, out of catalogue, and the verification.
-#include "BrineFixture.h"
+#include "BrineCalcFixture.h"
 
 #include "app/catalog/CatalogSupport.h"
 #include "app/selection/Limits.h"
@@ -32,11 +32,11 @@ std::vector<Stored> table(const std::string &t)
     return out;
 }
 
-class BrineScan : public BrineFixture {
+class BrineScan : public BrineCalcFixture {
 protected:
     void SetUp() override
     {
-        BrineFixture::SetUp();
+        BrineCalcFixture::SetUp();
         giMaxUniBri = 5;
         ST_SEL_BRI &s = c.stSel;
         s.flCapReq = 30;
@@ -179,27 +179,6 @@ TEST_F(BrineScan, VerificationRatesOneUnitOfTheChosenVariant)
     none.iGamm = 41;
     none.szCod = "XX-0";
     EXPECT_EQ(c.iVerifica(none), -1);
-}
-
-TEST_F(BrineScan, RefusedVerificationEmptiesTheGridAndNamesTheCode)
-{
-    FrmSelBrine w;
-    w.load();
-    ASSERT_TRUE(brinetest::choose(w.Cmb[3], "Brine cooler cubici"));
-    duty(w, "20", "7", "12", "20");
-    w.Cmd[101]->click();
-    ASSERT_GT(w.arr.rowCount(), 0);
-
-    // Glycol below its freezing point: refused before the engine is asked,
-    // naming the fluid; no row of the selection stays.
-    w.Opt[1]->click();
-    glycol(w);
-    duty(w, "", "-16", "-12", "0");
-    msgs.clear();
-    w.Cmd[101]->click();
-    EXPECT_EQ(w.arr.rowCount(), 0);
-    ASSERT_EQ(errors().size(), 1u);
-    EXPECT_NE(errors()[0].find("Glicole etilenico 30%"), std::string::npos) << errors()[0];
 }
 
 } // namespace

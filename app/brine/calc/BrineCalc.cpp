@@ -1,4 +1,4 @@
-#include "app/brine/BrineCalc.h"
+#include "app/brine/calc/BrineCalc.h"
 
 #include "app/catalog/CatRecords.h"
 #include "app/catalog/CatalogSupport.h"
@@ -6,17 +6,18 @@
 #include "app/core/Helpers.h"
 #include "app/output/TecData.h"
 #include "app/selection/Limits.h"
+#include "app/selection/Pricing.h"
 #include "app/selection/SelHelpers.h"
 #include "app/selection/WorkTables.h"
 #include "app/selection/water/WaterScan.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/RuntimeError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
-int16_t giMaxUniBri = 0;
-bool gbRHDefault = false;
+int16_t iBrineMaxUnits(double flLmtNumH2OBri) { return vb::CInt(std::clamp(flLmtNumH2OBri, 0.0, 32767.0)); }
 
 int16_t iGetRHDefault(double tAir, double tIn, double tOut)
 {
@@ -29,6 +30,28 @@ int16_t iGetRHDefault(double tAir, double tIn, double tOut)
     return vb::CInt(v);
 }
 
+int16_t iBrineAirFault(const ST_SEL_BRI &s)
+{
+    if (s.flTemAri <= s.flTemIng)
+        return 1;
+    if (s.flFluMod == 2.0 && s.flTemAri <= s.flTemUsc)
+        return 2;
+    return 0;
+}
+
+int16_t iBrineFluidFault(const ST_SEL_BRI &s)
+{
+    if (s.iCodFlu == 1 && s.flTemIng < 0)
+        return 1;
+    if (s.flFluMod == 2.0 && !(s.flTemUsc > s.flTemIng))
+        return 2;
+    return 0;
+}
+
+bool bBrineRHOk(double flUmiRel) { return !(flUmiRel <= 0 || flUmiRel > 100); }
+
+bool bBrineReserveOk(double flRiserva) { return !(flRiserva < 0 || flRiserva > 20); }
+
 int16_t iRowsPerGroup(long nFamGam) { return nFamGam < 1 ? 0 : vb::CInt(2.0 / static_cast<double>(nFamGam) + 1.0); }
 
 ST_H2O_DUTY CBrineCalc::stDuty() const
@@ -36,6 +59,36 @@ ST_H2O_DUTY CBrineCalc::stDuty() const
     ST_H2O_DUTY d = stH2ODutyOf(stSel, H2OLine::Brine, stSel.flFluMod == 1.0, stOpzScam, stFluUsr);
     d.flUmiRel = stSel.flUmiRel;
     return d;
+}
+
+void CBrineCalc::vTakeExchanger()
+{
+    stSel.iBitScam = stOpzScam.iBitP;
+    stSel.szOpzScam = stOpzScam.szDes;
+}
+
+void CBrineCalc::vTakeOtherOptions()
+{
+    ST_SEL_BRI &s = stSel;
+    s.iBitCarr = stOpzCarr.iBitP;
+    s.szOpzCarr = stOpzCarr.szDes;
+    s.iBitAlim = stOpzAlim.iBitP;
+    s.szOpzAlim = stOpzAlim.szDes;
+    s.iBitMoto = stOpzMoto.iBitP;
+    s.szOpzMoto = stOpzMoto.szDes;
+    s.iBitSbri = stOpzSbri.iBitP;
+    s.szOpzSbri = stOpzSbri.szDes;
+    vSetFlgOpzMoto(s.iBitSbri, s.iBitMoto);
+}
+
+BrineShown CBrineCalc::stShown() const
+{
+    BrineShown b;
+    b.sel = stSel;
+    b.opzSbri = stOpzSbri;
+    b.fluUsr = stFluUsr;
+    b.bRHDefault = gbRHDefault;
+    return b;
 }
 
 namespace {

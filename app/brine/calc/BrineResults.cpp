@@ -1,4 +1,4 @@
-#include "app/brine/BrineResults.h"
+#include "app/brine/calc/BrineResults.h"
 
 #include "app/core/Dictionary.h"
 #include "app/core/Helpers.h"
