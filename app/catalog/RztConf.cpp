@@ -129,8 +129,8 @@ bool bLoadStRztConf(ST_RZT_CONF &conf, ST_RZT_DAGG &dag)
     const std::string szKey = vb::Trim(dag.szPkSKey);
 
     db::Recordset rs;
-    gszSql = "SELECT * FROM TbLclRzt0 WHERE pkStoKey=?";
-    if (bCatOpen(kDbRztLcl, gszSql, rs, {szKey})) {
+    std::string sql = "SELECT * FROM TbLclRzt0 WHERE pkStoKey=?";
+    if (bCatOpen(kDbRztLcl, sql, rs, {szKey})) {
         if (!rs.Eof()) {
             try {
                 vReadInputs(rs, conf, dagNew);
@@ -145,8 +145,8 @@ bool bLoadStRztConf(ST_RZT_CONF &conf, ST_RZT_DAGG &dag)
     if (ok)
         dag = dagNew;
 
-    gszSql = "SELECT * FROM TbLclRzt1 WHERE pkStoKey=?";
-    if (bCatOpen(kDbRztLcl, gszSql, rs, {szKey})) {
+    sql = "SELECT * FROM TbLclRzt1 WHERE pkStoKey=?";
+    if (bCatOpen(kDbRztLcl, sql, rs, {szKey})) {
         if (!rs.Eof()) {
             ST_RZT_CAL_OUT out;
             try {

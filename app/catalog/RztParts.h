@@ -149,6 +149,13 @@ inline void vResetStRztBatt(ST_RZT_BATT &st) { st = ST_RZT_BATT{}; }
 // reset record).
 void vLoadStRztMoto(int32_t lKey, ST_RZT_MOTO &st);
 void vLoadStRztVent(int32_t lKey, ST_RZT_VENT &st);
+// The rows the configurator's lists stand for (tube, pack length, fin
+// material, fin thickness of a fin material): reset, then the row of the
+// key (a missing key leaves the reset record).
+void vLoadStRztTubi(int32_t lKey, ST_RZT_TUBI &st);
+void vLoadStRztLepa(int32_t lKey, ST_RZT_LEPA &st);
+void vLoadStRztMAle(int32_t lKey, ST_RZT_MALE &st);
+void vLoadStRztSAle(int32_t lKeyMat, int32_t lKeySpe, ST_RZT_SALE &st);
 // Curve of a motor and fan pair: reset, then the row; true when found.
 bool bLoadStRztCurv(int32_t lKeyMoto, int32_t lKeyVent, ST_RZT_CURV &st);
 // True when found; a missing key leaves the record as it was, a failed query

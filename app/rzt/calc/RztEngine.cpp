@@ -68,6 +68,18 @@ void vNewRztEngine(RztEngine &engine)
     engine->Batt()->setFlag1(1);
 }
 
+namespace {
+
+Calcoli &opened(RztEngine &engine)
+{
+    vNewRztEngine(engine);
+    return *engine;
+}
+
+} // namespace
+
+RztOpenEngine::RztOpenEngine(RztEngine &engine) : e(opened(engine)), scope_(e), b(e.Batt()), r(e.Refrig()) {}
+
 void vFreeRztEngine(RztEngine &engine)
 {
     if (engine)

@@ -35,6 +35,24 @@ inline constexpr int16_t kRztFluUsr = 99;
 // message boxes go through the program's message service, and sets
 // Batt.Flag1 = 1 (the tubes in height are given).
 void vNewRztEngine(RztEngine &engine);
+// An engine object opened for one run: a fresh object created into the
+// variable (vNewRztEngine), the current engine while the run lasts, with its
+// coil (b) and fluid (r) parts at hand.
+class RztOpenEngine {
+public:
+    explicit RztOpenEngine(RztEngine &engine);
+    RztOpenEngine(const RztOpenEngine &) = delete;
+    RztOpenEngine &operator=(const RztOpenEngine &) = delete;
+
+    OndrixCoil::Calcoli &e;
+
+private:
+    OndrixCoil::Calcoli::Scope scope_;
+
+public:
+    const std::shared_ptr<OndrixCoil::clBatteria> b;
+    const std::shared_ptr<OndrixCoil::clRefrigeranti> r;
+};
 // Sets the variable to nothing (only when it holds an object).
 void vFreeRztEngine(RztEngine &engine);
 

@@ -45,11 +45,10 @@ Go Search2::pass()
 Go Search2::blockRun()
 {
     RztEngine blk;
-    vNewRztEngine(blk);
-    Calcoli &e = *blk;
-    Calcoli::Scope scope(e);
-    auto b = e.Batt();
-    auto r = e.Refrig();
+    const RztOpenEngine run(blk);
+    Calcoli &e = run.e;
+    const auto &b = run.b;
+    const auto &r = run.r;
     const float rows = H.curRows() + L.curRows();
     const float pitch = sng((static_cast<double>(H.curRows()) * H.curPitch() +
                              static_cast<double>(L.curRows()) * L.curPitch()) / rows);
@@ -169,11 +168,10 @@ Go Search2::sizeFans()
 
 Go Search2::ltCandidate()
 {
-    vNewRztEngine(calc0);
-    Calcoli &e = *calc0;
-    Calcoli::Scope scope(e);
-    auto b = e.Batt();
-    auto r = e.Refrig();
+    const RztOpenEngine run(calc0);
+    Calcoli &e = run.e;
+    const auto &b = run.b;
+    const auto &r = run.r;
     const float limit = sng(dag.flVelMax);
     ltGeometry(e, fL.unitCapacity, L.curPitch());
     b->setNalimNts(2);
@@ -295,11 +293,10 @@ void Search2::readHt(Calcoli &e)
 Go Search2::htCandidate()
 {
     RztEngine calc1;
-    vNewRztEngine(calc1);
-    Calcoli &e = *calc1;
-    Calcoli::Scope scope(e);
-    auto b = e.Batt();
-    auto r = e.Refrig();
+    const RztOpenEngine run(calc1);
+    Calcoli &e = run.e;
+    const auto &b = run.b;
+    const auto &r = run.r;
     const auto handOver = [&] {
         b->setNtubi(tubesH);
         b->setNrReTus(1);
@@ -413,11 +410,10 @@ Go Search2::finalHt()
         H.curPitch() = 6.0f;
     }
     RztEngine calc1;
-    vNewRztEngine(calc1);
-    Calcoli &e = *calc1;
-    Calcoli::Scope scope(e);
-    auto b = e.Batt();
-    auto r = e.Refrig();
+    const RztOpenEngine run(calc1);
+    Calcoli &e = run.e;
+    const auto &b = run.b;
+    const auto &r = run.r;
     const float limit = sng(dag.flVelMax);
     closingHtGeometry(e, H.curRows());
     b->setNalimNts(0);
@@ -483,10 +479,9 @@ Go Search2::outOfPasses()
         if (!properties(fH, 2, p.flTemIngH, p.flTemUscH))
             return Go::Done;
         RztEngine calc1;
-        vNewRztEngine(calc1);
-        Calcoli &e = *calc1;
-        Calcoli::Scope scope(e);
-        auto b = e.Batt();
+        const RztOpenEngine run(calc1);
+        Calcoli &e = run.e;
+        const auto &b = run.b;
         closingHtGeometry(e, lastRowsH);
         b->setNalimNts(1);
         b->setnts(1);
