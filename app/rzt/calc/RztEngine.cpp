@@ -78,7 +78,7 @@ Calcoli &opened(RztEngine &engine)
 
 } // namespace
 
-RztOpenEngine::RztOpenEngine(RztEngine &engine) : e(opened(engine)), scope_(e), b(e.Batt()), r(e.Refrig()) {}
+RztOpenEngine::RztOpenEngine(RztEngine &engine) : e_(opened(engine)), scope_(e_), parts{e_, e_.Batt(), e_.Refrig()} {}
 
 void vFreeRztEngine(RztEngine &engine)
 {

@@ -199,7 +199,7 @@ bool Search::referenceRuns(int16_t rows34, const ST_RZT_FLUI &fluid2)
     for (const Run &run : runs) {
         RztEngine ref;
         const RztOpenEngine opened(ref);
-        Calcoli &e = opened.e;
+        const auto &[e, b, r] = opened.parts;
         handOverHead(e, run.tubes, run.rows, run.length, run.pitch);
         e.Refrig()->settingrfl(90);
         e.setposcmbbatacqua(0);

@@ -37,7 +37,7 @@ Go Search1::blockRun()
 {
     RztEngine blk;
     const RztOpenEngine run(blk);
-    Calcoli &e = run.e;
+    const auto &[e, b, r] = run.parts;
     handOverHead(e, tubesL, stepRows[stepIndex], packLength, stepPitch[stepIndex]);
     e.Refrig()->settingrfl(sng(p.flTemIngH != 0 ? p.flTemIngH : 90));
     e.setposcmbbatacqua(0);
@@ -108,9 +108,7 @@ Go Search1::candidate()
 {
     RztEngine calc0;
     const RztOpenEngine run(calc0);
-    Calcoli &e = run.e;
-    const auto &b = run.b;
-    const auto &r = run.r;
+    const auto &[e, b, r] = run.parts;
     const float limit = sng(dag.flVelMax);
     ltGeometry(e, unitCapacity, stepPitch[stepIndex]);
     b->setNalimNts(2);

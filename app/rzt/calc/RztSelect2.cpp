@@ -46,9 +46,7 @@ Go Search2::blockRun()
 {
     RztEngine blk;
     const RztOpenEngine run(blk);
-    Calcoli &e = run.e;
-    const auto &b = run.b;
-    const auto &r = run.r;
+    const auto &[e, b, r] = run.parts;
     const float rows = H.curRows() + L.curRows();
     const float pitch = sng((static_cast<double>(H.curRows()) * H.curPitch() +
                              static_cast<double>(L.curRows()) * L.curPitch()) / rows);
@@ -169,9 +167,7 @@ Go Search2::sizeFans()
 Go Search2::ltCandidate()
 {
     const RztOpenEngine run(calc0);
-    Calcoli &e = run.e;
-    const auto &b = run.b;
-    const auto &r = run.r;
+    const auto &[e, b, r] = run.parts;
     const float limit = sng(dag.flVelMax);
     ltGeometry(e, fL.unitCapacity, L.curPitch());
     b->setNalimNts(2);
@@ -294,9 +290,7 @@ Go Search2::htCandidate()
 {
     RztEngine calc1;
     const RztOpenEngine run(calc1);
-    Calcoli &e = run.e;
-    const auto &b = run.b;
-    const auto &r = run.r;
+    const auto &[e, b, r] = run.parts;
     const auto handOver = [&] {
         b->setNtubi(tubesH);
         b->setNrReTus(1);
@@ -411,9 +405,7 @@ Go Search2::finalHt()
     }
     RztEngine calc1;
     const RztOpenEngine run(calc1);
-    Calcoli &e = run.e;
-    const auto &b = run.b;
-    const auto &r = run.r;
+    const auto &[e, b, r] = run.parts;
     const float limit = sng(dag.flVelMax);
     closingHtGeometry(e, H.curRows());
     b->setNalimNts(0);
@@ -480,8 +472,7 @@ Go Search2::outOfPasses()
             return Go::Done;
         RztEngine calc1;
         const RztOpenEngine run(calc1);
-        Calcoli &e = run.e;
-        const auto &b = run.b;
+        const auto &[e, b, r] = run.parts;
         closingHtGeometry(e, lastRowsH);
         b->setNalimNts(1);
         b->setnts(1);

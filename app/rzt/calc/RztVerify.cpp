@@ -199,9 +199,7 @@ int16_t verify1(ST_RZT_CONF &p, ST_RZT_DAGG &dag)
     const bool blowing = p.st_Ventil.iOrien != 0;
     RztEngine calc0;
     const RztOpenEngine run(calc0);
-    Calcoli &e = run.e;
-    const auto &b = run.b;
-    const auto &r = run.r;
+    const auto &[e, b, r] = run.parts;
 
     setGeometry(e, p, c, T);
     setCircuiting(e, c);
@@ -290,9 +288,7 @@ struct Engines {
 bool blockRun(ST_RZT_CONF &p, const ST_RZT_DAGG &dag, bool suction, const Carry &k, RztEngine &blk)
 {
     const RztOpenEngine run(blk);
-    Calcoli &e = run.e;
-    const auto &b = run.b;
-    const auto &r = run.r;
+    const auto &[e, b, r] = run.parts;
     const int16_t rows = static_cast<int16_t>(p.iNumRangL + p.iNumRangH);
     b->setNtubi(iRztTubAltL(p, dag));
     b->setNrReTus(0);
@@ -347,9 +343,7 @@ bool circuitRun(ST_RZT_CONF &p, const ST_RZT_DAGG &dag, const Circuit &c, bool s
 {
     RztEngine &var = c.lt ? en.lt : en.ht;
     const RztOpenEngine run(var);
-    Calcoli &e = run.e;
-    const auto &b = run.b;
-    const auto &r = run.r;
+    const auto &[e, b, r] = run.parts;
     const int16_t T = c.lt ? iRztTubAltL(p, dag) : iRztTubAltH(p, dag);
     const float massica = en.blk->Batt()->Massica();
     const float airT = c.lt ? sng(p.flTemAria) : en.lt->tariausc();
