@@ -9,8 +9,6 @@
 #include "platform/vb/Regional.h"
 #include "platform/vb/Text.h"
 
-ST_RZT_DAGG stDag;
-
 void vResetStRztCalOut(ST_RZT_CAL_OUT &out) { out = ST_RZT_CAL_OUT{}; }
 
 void vResetStRztConf(ST_RZT_CONF &conf)

@@ -2,6 +2,7 @@
 // Parts of the configurable RZT line, each mirroring a row of an RZT
 // catalogue table (or an entry of a list), with their resets and loaders.
 #include "app/catalog/ColdRoomRecords.h"
+#include "app/core/State.h"
 
 #include <cstdint>
 #include <string>
@@ -87,38 +88,8 @@ struct ST_RZT_FLUI { // fluid and concentration lists
     ST_FLU_USR stUsr;
 };
 
-struct ST_RZT_CALC { // collector calculation type
-    int32_t pkCodCal = 2; // 2 "Automatico", 1 "Diam Imposto"
-    std::string szDesCal;
-    double fl000Cal = 0;
-    int16_t i_000Cal = 0;
-};
-
-struct ST_RZT_MATE { // TbRztMate
-    int32_t pkCodMat = 0;
-    std::string szDesMat;
-    int16_t iNdxVMat = 0;
-    double fl000Mat = 0;
-    int16_t i_000Mat = 0;
-    std::string szTheMat;
-};
-
-struct ST_RZT_NUMC { // TbRztNumC
-    int32_t pkCodNum = 0;
-    std::string szDesNum;
-    int16_t iNdxVNum = 0;
-    double fl000Num = 0;
-    int16_t i_000Num = 0;
-};
-
-struct ST_RZT_DIAM { // TbRztDiam
-    int32_t pkCodDia = 0;
-    int32_t pkCodMaD = 0;
-    std::string szDesDia;
-    int16_t iNdxVDia = 0;
-    double fl000Dia = 0;
-    int16_t i_000Dia = 0;
-};
+// The collector records ST_RZT_CALC, ST_RZT_MATE, ST_RZT_NUMC and ST_RZT_DIAM
+// belong to the additional data stDag and are declared with it in State.h.
 
 struct ST_RZT_BATT { // TbRztBatt
     int32_t pkBatte = 0;

@@ -31,6 +31,10 @@ std::string gszNo0;
 std::string gszNo1;
 std::string gszFilePrt;
 int16_t gbStereo = 0;
+ST_RZT_DAGG stDag;
+bool bRztCatChg = false;
+int32_t lRztMotKey = 0;
+int32_t lRztVenKey = kRztNoVen;
 
 void vSetVersion()
 {
@@ -175,4 +179,8 @@ void vResetState()
     gszNo1.clear();
     gszFilePrt.clear();
     gbStereo = 0;
+    stDag = ST_RZT_DAGG{};
+    bRztCatChg = false;
+    lRztMotKey = 0;
+    lRztVenKey = kRztNoVen;
 }

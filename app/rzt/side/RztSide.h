@@ -3,6 +3,7 @@
 // configurator that opens them, and the plain entry points through which it
 // opens them: each shows its window modally and returns when it closes.
 #include "app/catalog/RztQueries.h"
+#include "app/core/State.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,16 +11,8 @@
 class PrtLayout;
 class QWidget;
 
-// The motor and fan editor raises it at every save attempt and every delete;
-// the configurator clears it before opening the editor and reloads its motor
-// and fan lists when it is set afterwards. The viewer raises it too when it
-// deletes a curve.
-extern bool bRztCatChg;
-// The motor the viewer shows.
-extern int32_t lRztMotKey;
-// The fan picked in the viewer; kRztNoVen while none is picked.
-extern int32_t lRztVenKey;
-inline constexpr int32_t kRztNoVen = 24444444;
+// The editor's and the viewer's answers (bRztCatChg, lRztMotKey,
+// lRztVenKey) are program state, declared in State.h.
 
 // The motor, fan and curve editor; true when it changed the catalogue
 // (bRztCatChg).
