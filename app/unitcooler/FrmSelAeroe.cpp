@@ -1,4 +1,5 @@
 #include "app/unitcooler/FrmSelAeroe.h"
+#include "app/catalog/CatKeys.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -275,7 +276,7 @@ void FrmSelAeroe::vSetFreByFam(int which)
     if (Cmb[0]->count() < 7)
         return;
     const int16_t fam = which == 2 ? stGam_.iFami : which == 1 ? stFam_.iFami : 0;
-    const int idx = fam == 6 ? 13 : fam == 7 ? 14 : fam == 58 ? 5 : 0;
+    const int idx = fam == kFamCO2 ? 13 : fam == kFamNH3 ? 14 : fam == kFamR410A ? 5 : 0;
     vCmbSetVisible(Cmb[0], false);
     vCmbSetIndex(Cmb[0], idx);
     vCmbSetVisible(Cmb[0], true);
