@@ -1,4 +1,5 @@
 #include "app/catalog/FamGamItmCbo.h"
+#include "app/catalog/CatKeys.h"
 
 #include "app/catalog/CatalogSupport.h"
 #include "app/catalog/ComboItems.h"
@@ -94,7 +95,7 @@ void vLoadGamCbo(QComboBox *cmb, int16_t iKind, int16_t iFami, int16_t iBit, int
              "iDefAlim,iDefMoto,iDefSbri FROM TbGam WHERE " +
              szBitSql("iType");
     if (bFam58 != 0) {
-        gszSql += " AND iFami=58";
+        gszSql += " AND iFami=" + std::to_string(kFamR410A);
     } else if (iFami != 0) {
         gszSql += " AND iFami=?";
         params.emplace_back(iFami);

@@ -29,20 +29,20 @@ void vLoadRztMotoCbo(QComboBox *cmb, int16_t iOnLine, const std::string &szFilte
     vCmbSetVisible(cmb, false);
     cmb->clear();
     db::Params params;
-    gszSql = "SELECT * FROM TbRztMoto";
+    std::string sql = "SELECT * FROM TbRztMoto";
     if (iOnLine != 0 || !szFilter.empty())
-        gszSql += " WHERE ";
+        sql += " WHERE ";
     if (iOnLine != 0)
-        gszSql += "bMotOn<>0";
+        sql += "bMotOn<>0";
     if (!szFilter.empty()) {
         if (iOnLine != 0)
-            gszSql += " AND ";
-        gszSql += "szDesc LIKE ? ESCAPE '\\'";
+            sql += " AND ";
+        sql += "szDesc LIKE ? ESCAPE '\\'";
         params.emplace_back(szLikePrefix(szFilter));
     }
-    gszSql += " ORDER BY iNdxVi,szDesc";
+    sql += " ORDER BY iNdxVi,szDesc";
     db::Recordset rs;
-    if (bCatOpen(kDbVarnel, gszSql, rs, params)) {
+    if (bCatOpen(kDbVarnel, sql, rs, params)) {
         vFill(cmb, rs, [](db::Recordset &r) {
             return szCmbPadTxt(szVar2Str(r["szDesc"]), 100, -1) + szCmbColLng(lVar2Lng(r["pkMoto"])) +
                    szCmbColLng(lRound(r["flFreq"])) + szCmbColInt(iVar2Int(r["iNumPo"])) +
@@ -58,6 +58,7 @@ void vLoadRztVentCbo(QComboBox *cmb, int32_t lKeyMoto, int16_t iPerMoto, const s
     vCmbSetVisible(cmb, false);
     cmb->clear();
     db::Params params;
+    std::string sql;
     // The diameter must be a number; any other text matches no fan.
     bool ok = true;
     double flDiam = 0;
@@ -68,28 +69,28 @@ void vLoadRztVentCbo(QComboBox *cmb, int32_t lKeyMoto, int16_t iPerMoto, const s
             flDiam = vb::CDbl(vDiam);
     }
     if (iPerMoto != 0) {
-        gszSql = "SELECT TbRztCurv.pkMoto, * FROM TbRztVent "
+        sql = "SELECT TbRztCurv.pkMoto, * FROM TbRztVent "
                  "INNER JOIN TbRztCurv ON TbRztVent.pkVent = TbRztCurv.pkVent "
                  "WHERE TbRztCurv.pkMoto = ?  AND TbRztVent.bVenOn<>0";
         params.emplace_back(static_cast<int64_t>(lKeyMoto));
         if (!szDiam.empty()) {
-            gszSql += "  AND TbRztVent.flDiam =?";
+            sql += "  AND TbRztVent.flDiam =?";
             params.emplace_back(flDiam);
         }
     } else {
-        gszSql = "SELECT szDesc, pkVent FROM TbRztVent";
+        sql = "SELECT szDesc, pkVent FROM TbRztVent";
         if (!szFilter.empty()) {
-            gszSql += " WHERE szDesc LIKE ? ESCAPE '\\'";
+            sql += " WHERE szDesc LIKE ? ESCAPE '\\'";
             params.emplace_back(szLikePrefix(szFilter));
         }
         if (!szDiam.empty()) {
-            gszSql += szFilter.empty() ? " WHERE flDiam =?" : "  AND flDiam =?";
+            sql += szFilter.empty() ? " WHERE flDiam =?" : "  AND flDiam =?";
             params.emplace_back(flDiam);
         }
-        gszSql += " ORDER BY iNdxVi, szDesc";
+        sql += " ORDER BY iNdxVi, szDesc";
     }
     db::Recordset rs;
-    if (ok && bCatOpen(kDbVarnel, gszSql, rs, params)) {
+    if (ok && bCatOpen(kDbVarnel, sql, rs, params)) {
         const bool bJoin = iPerMoto != 0;
         vFill(cmb, rs, [bJoin](db::Recordset &r) {
             return szCmbPadTxt(szVar2Str(r["szDesc"]), 100, -1) + szCmbColLng(lVar2Lng(r["pkVent"])) +

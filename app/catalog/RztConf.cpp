@@ -9,8 +9,6 @@
 #include "platform/vb/Regional.h"
 #include "platform/vb/Text.h"
 
-ST_RZT_DAGG stDag;
-
 void vResetStRztCalOut(ST_RZT_CAL_OUT &out) { out = ST_RZT_CAL_OUT{}; }
 
 void vResetStRztConf(ST_RZT_CONF &conf)
@@ -129,8 +127,8 @@ bool bLoadStRztConf(ST_RZT_CONF &conf, ST_RZT_DAGG &dag)
     const std::string szKey = vb::Trim(dag.szPkSKey);
 
     db::Recordset rs;
-    gszSql = "SELECT * FROM TbLclRzt0 WHERE pkStoKey=?";
-    if (bCatOpen(kDbRztLcl, gszSql, rs, {szKey})) {
+    std::string sql = "SELECT * FROM TbLclRzt0 WHERE pkStoKey=?";
+    if (bCatOpen(kDbRztLcl, sql, rs, {szKey})) {
         if (!rs.Eof()) {
             try {
                 vReadInputs(rs, conf, dagNew);
@@ -145,8 +143,8 @@ bool bLoadStRztConf(ST_RZT_CONF &conf, ST_RZT_DAGG &dag)
     if (ok)
         dag = dagNew;
 
-    gszSql = "SELECT * FROM TbLclRzt1 WHERE pkStoKey=?";
-    if (bCatOpen(kDbRztLcl, gszSql, rs, {szKey})) {
+    sql = "SELECT * FROM TbLclRzt1 WHERE pkStoKey=?";
+    if (bCatOpen(kDbRztLcl, sql, rs, {szKey})) {
         if (!rs.Eof()) {
             ST_RZT_CAL_OUT out;
             try {

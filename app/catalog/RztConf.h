@@ -77,33 +77,7 @@ struct ST_RZT_CONF {
     ST_RZT_CAL_OUT stCalOut;
 };
 
-struct ST_RZT_DAGG {
-    int32_t pkTubo_L = 0, pkTubo_H = 0;
-    double flPcaAgg = 0, flPcaBat = 0, flSovSup = 0, flRisRes = 0, flSpoEst = 0, flSpoInt = 0;
-    vb::Date dtDataIns;   // today for a new configuration, the time of the save for a saved one
-    std::string szPkSKey;
-    int16_t iStoReCo = 0;
-    int16_t iAnsiDin = 0;
-    double flLenPac = 0;
-    int16_t i_TubAlt = 0;
-    bool bVeloMax = false;
-    double flVelMax = 0;
-    int32_t pkTubM_L = 0, pkTubS_L = 0;
-    double flSpes_L = 0, flDInt_L = 0;
-    std::string szTPar_L;
-    int32_t pkTubM_H = 0, pkTubS_H = 0;
-    double flSpes_H = 0, flDInt_H = 0;
-    std::string szTPar_H;
-    ST_RZT_CALC stCalTypL;
-    ST_RZT_MATE stColMatL;
-    ST_RZT_DIAM stColDiaL;
-    ST_RZT_NUMC stColNumL;
-    ST_RZT_CALC stCalTypH;
-    ST_RZT_MATE stColMatH;
-    ST_RZT_DIAM stColDiaH;
-    ST_RZT_NUMC stColNumH;
-};
-extern ST_RZT_DAGG stDag;
+// The additional data ST_RZT_DAGG (stDag) are declared in State.h.
 
 // Resets the configuration (its fan curve is kept) and its results.
 void vResetStRztConf(ST_RZT_CONF &conf);

@@ -2,7 +2,6 @@
 
 #include "app/catalog/CatalogSupport.h"
 #include "app/core/Helpers.h"
-#include "app/core/State.h"
 
 namespace {
 
@@ -15,8 +14,7 @@ template <typename Rec, typename Reset, typename Read>
 bool bLoadByKeys(Rec &st, const std::string &szSql, const db::Params &keys, Reset reset, Read read)
 {
     db::Recordset rs;
-    gszSql = szSql;
-    if (!bCatOpen(kDbVarnel, gszSql, rs, keys)) {
+    if (!bCatOpen(kDbVarnel, szSql, rs, keys)) {
         reset(st);
         return false;
     }
@@ -34,6 +32,8 @@ bool bLoadByKey(Rec &st, const std::string &szSql, int32_t lKey, Reset reset, Re
 {
     return bLoadByKeys(st, szSql, {static_cast<int64_t>(lKey)}, reset, read);
 }
+
+vb::Variant key(int32_t l) { return vb::Variant(static_cast<int64_t>(l)); }
 
 } // namespace
 
@@ -74,6 +74,57 @@ void vLoadStRztVent(int32_t lKey, ST_RZT_VENT &st)
                    s.bVenOn = bFlagOf(rs["bVenOn"]);
                    s.szNote = szVar2Str(rs["szNote"]);
                });
+}
+
+void vLoadStRztTubi(int32_t lKey, ST_RZT_TUBI &st)
+{
+    vResetStRztTubi(st);
+    bLoadByKeys(st, "SELECT * FROM TbRztTubi WHERE pkTubo=?", {key(lKey)}, vResetStRztTubi,
+                [](ST_RZT_TUBI &s, const db::Recordset &rs) {
+                    s.pkTubo = lVar2Lng(rs["pkTubo"]);
+                    s.szDescri = szVar2Str(rs["szDescri"]);
+                    s.iNdxVisu = iVar2Int(rs["iNdxVisu"]);
+                    s.flDiaExt = flVar2Dbl(rs["flDiaExt"]);
+                    s.flGeomet = flVar2Dbl(rs["flGeomet"]);
+                    s.iGeometr = flVar2Dbl(rs["iGeometr"]);
+                });
+}
+
+void vLoadStRztLepa(int32_t lKey, ST_RZT_LEPA &st)
+{
+    vResetStRztLepa(st);
+    bLoadByKeys(st, "SELECT * FROM TbRztLePa WHERE pkLenPac=?", {key(lKey)}, vResetStRztLepa,
+                [](ST_RZT_LEPA &s, const db::Recordset &rs) {
+                    s.pkLenPac = lVar2Lng(rs["pkLenPac"]);
+                    s.szDescri = szVar2Str(rs["szDescri"]);
+                    s.iNdxVisu = iVar2Int(rs["iNdxVisu"]);
+                    s.flLenPac = flVar2Dbl(rs["flLenPac"]);
+                });
+}
+
+void vLoadStRztMAle(int32_t lKey, ST_RZT_MALE &st)
+{
+    vResetStRztMAle(st);
+    bLoadByKeys(st, "SELECT * FROM TbRztMAle WHERE pkMatAle=?", {key(lKey)}, vResetStRztMAle,
+                [](ST_RZT_MALE &s, const db::Recordset &rs) {
+                    s.pkMatAle = lVar2Lng(rs["pkMatAle"]);
+                    s.szDescri = szVar2Str(rs["szDescri"]);
+                    s.flCoeThe = flVar2Dbl(rs["flCoeThe"]);
+                    s.iNdxVisu = iVar2Int(rs["iNdxVisu"]);
+                });
+}
+
+void vLoadStRztSAle(int32_t lKeyMat, int32_t lKeySpe, ST_RZT_SALE &st)
+{
+    vResetStRztSAle(st);
+    bLoadByKeys(st, "SELECT * FROM TbRztSAle WHERE pkMatAle = ?   AND pkSpeAle = ?", {key(lKeyMat), key(lKeySpe)},
+                vResetStRztSAle, [](ST_RZT_SALE &s, const db::Recordset &rs) {
+                    s.pkMatAle = lVar2Lng(rs["pkMatAle"]);
+                    s.pkSpeAle = lVar2Lng(rs["pkSpeAle"]);
+                    s.szDescri = szVar2Str(rs["szDescri"]);
+                    s.iNdxVisu = iVar2Int(rs["iNdxVisu"]);
+                    s.flSpesso = flVar2Dbl(rs["flSpesso"]);
+                });
 }
 
 bool bLoadStRztCurv(int32_t lKeyMoto, int32_t lKeyVent, ST_RZT_CURV &st)

@@ -2,6 +2,7 @@
 // Parts of the configurable RZT line, each mirroring a row of an RZT
 // catalogue table (or an entry of a list), with their resets and loaders.
 #include "app/catalog/ColdRoomRecords.h"
+#include "app/core/State.h"
 
 #include <cstdint>
 #include <string>
@@ -87,38 +88,8 @@ struct ST_RZT_FLUI { // fluid and concentration lists
     ST_FLU_USR stUsr;
 };
 
-struct ST_RZT_CALC { // collector calculation type
-    int32_t pkCodCal = 2; // 2 "Automatico", 1 "Diam Imposto"
-    std::string szDesCal;
-    double fl000Cal = 0;
-    int16_t i_000Cal = 0;
-};
-
-struct ST_RZT_MATE { // TbRztMate
-    int32_t pkCodMat = 0;
-    std::string szDesMat;
-    int16_t iNdxVMat = 0;
-    double fl000Mat = 0;
-    int16_t i_000Mat = 0;
-    std::string szTheMat;
-};
-
-struct ST_RZT_NUMC { // TbRztNumC
-    int32_t pkCodNum = 0;
-    std::string szDesNum;
-    int16_t iNdxVNum = 0;
-    double fl000Num = 0;
-    int16_t i_000Num = 0;
-};
-
-struct ST_RZT_DIAM { // TbRztDiam
-    int32_t pkCodDia = 0;
-    int32_t pkCodMaD = 0;
-    std::string szDesDia;
-    int16_t iNdxVDia = 0;
-    double fl000Dia = 0;
-    int16_t i_000Dia = 0;
-};
+// The collector records ST_RZT_CALC, ST_RZT_MATE, ST_RZT_NUMC and ST_RZT_DIAM
+// belong to the additional data stDag and are declared with it in State.h.
 
 struct ST_RZT_BATT { // TbRztBatt
     int32_t pkBatte = 0;
@@ -149,6 +120,13 @@ inline void vResetStRztBatt(ST_RZT_BATT &st) { st = ST_RZT_BATT{}; }
 // reset record).
 void vLoadStRztMoto(int32_t lKey, ST_RZT_MOTO &st);
 void vLoadStRztVent(int32_t lKey, ST_RZT_VENT &st);
+// The rows the configurator's lists stand for (tube, pack length, fin
+// material, fin thickness of a fin material): reset, then the row of the
+// key (a missing key leaves the reset record).
+void vLoadStRztTubi(int32_t lKey, ST_RZT_TUBI &st);
+void vLoadStRztLepa(int32_t lKey, ST_RZT_LEPA &st);
+void vLoadStRztMAle(int32_t lKey, ST_RZT_MALE &st);
+void vLoadStRztSAle(int32_t lKeyMat, int32_t lKeySpe, ST_RZT_SALE &st);
 // Curve of a motor and fan pair: reset, then the row; true when found.
 bool bLoadStRztCurv(int32_t lKeyMoto, int32_t lKeyVent, ST_RZT_CURV &st);
 // True when found; a missing key leaves the record as it was, a failed query

@@ -1,4 +1,5 @@
 #include "app/condenser/FrmSelConde.h"
+#include "app/catalog/CatKeys.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -357,7 +358,7 @@ void FrmSelConde::vSetFreByFam()
     if (Cmb[2]->count() < 7)
         return;
     vCmbSetVisible(Cmb[2], false);
-    vCmbSetIndex(Cmb[2], fam == 58 ? 5 : 0);
+    vCmbSetIndex(Cmb[2], fam == kFamR410A ? 5 : 0);
     vCmbSetVisible(Cmb[2], true);
 }
 
@@ -389,7 +390,7 @@ bool FrmSelConde::bR410AOtherFam()
 {
     ST_FRE f;
     f.szDes = stFre_.szDes;
-    return bLoadStFre(f) && f.szDes == "R410A" && stGam_.iFami != 58;
+    return bLoadStFre(f) && f.szDes == "R410A" && stGam_.iFami != kFamR410A;
 }
 
 void FrmSelConde::vSetDesurr()
@@ -587,7 +588,7 @@ void FrmSelConde::vCalcolo()
             bFam8Gam1_ = fam == 8 && gam == 1;
         }
         stFre_.szDes = cmbText(Cmb[2]);
-        if (stFre_.szDes != "R410A" && stGam_.iFami == 58) {
+        if (stFre_.szDes != "R410A" && stGam_.iFami == kFamR410A) {
             vMsgErr("Funzionamento con R410A");
             return;
         }

@@ -37,6 +37,10 @@ int16_t giMaxResDry = 0;
 int16_t giMaxUnitEva = 15;
 int16_t giMaxUniBri = 0;
 bool gbRHDefault = false;
+ST_RZT_DAGG stDag;
+bool bRztCatChg = false;
+int32_t lRztMotKey = 0;
+int32_t lRztVenKey = kRztNoVen;
 
 void vSetVersion()
 {
@@ -186,4 +190,8 @@ void vResetState()
     giMaxUnitEva = 15;
     giMaxUniBri = 0;
     gbRHDefault = false;
+    stDag = ST_RZT_DAGG{};
+    bRztCatChg = false;
+    lRztMotKey = 0;
+    lRztVenKey = kRztNoVen;
 }

@@ -4,6 +4,8 @@
 // result-grid captions) and the small globals through which windows hand
 // values to each other. Records of the catalogue and of the cold room live
 // with their own modules.
+#include "platform/vb/Variant.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -128,6 +130,81 @@ extern int16_t giMaxUnitEva;
 extern int16_t giMaxUniBri;
 // True when the last check of the humidity field filled it with its default.
 extern bool gbRHDefault;
+
+// ---- Configurable line (RZT) -------------------------------------------------
+// The configurator's additional data and the history picker's choice, with
+// the collector records they hold (rows of TbRztMate, TbRztNumC, TbRztDiam).
+struct ST_RZT_CALC { // collector calculation type
+    int32_t pkCodCal = 2; // 2 "Automatico", 1 "Diam Imposto"
+    std::string szDesCal;
+    double fl000Cal = 0;
+    int16_t i_000Cal = 0;
+};
+
+struct ST_RZT_MATE { // TbRztMate
+    int32_t pkCodMat = 0;
+    std::string szDesMat;
+    int16_t iNdxVMat = 0;
+    double fl000Mat = 0;
+    int16_t i_000Mat = 0;
+    std::string szTheMat;
+};
+
+struct ST_RZT_NUMC { // TbRztNumC
+    int32_t pkCodNum = 0;
+    std::string szDesNum;
+    int16_t iNdxVNum = 0;
+    double fl000Num = 0;
+    int16_t i_000Num = 0;
+};
+
+struct ST_RZT_DIAM { // TbRztDiam
+    int32_t pkCodDia = 0;
+    int32_t pkCodMaD = 0;
+    std::string szDesDia;
+    int16_t iNdxVDia = 0;
+    double fl000Dia = 0;
+    int16_t i_000Dia = 0;
+};
+
+struct ST_RZT_DAGG {
+    int32_t pkTubo_L = 0, pkTubo_H = 0;
+    double flPcaAgg = 0, flPcaBat = 0, flSovSup = 0, flRisRes = 0, flSpoEst = 0, flSpoInt = 0;
+    vb::Date dtDataIns;   // today for a new configuration, the time of the save for a saved one
+    std::string szPkSKey;
+    int16_t iStoReCo = 0;
+    int16_t iAnsiDin = 0;
+    double flLenPac = 0;
+    int16_t i_TubAlt = 0;
+    bool bVeloMax = false;
+    double flVelMax = 0;
+    int32_t pkTubM_L = 0, pkTubS_L = 0;
+    double flSpes_L = 0, flDInt_L = 0;
+    std::string szTPar_L;
+    int32_t pkTubM_H = 0, pkTubS_H = 0;
+    double flSpes_H = 0, flDInt_H = 0;
+    std::string szTPar_H;
+    ST_RZT_CALC stCalTypL;
+    ST_RZT_MATE stColMatL;
+    ST_RZT_DIAM stColDiaL;
+    ST_RZT_NUMC stColNumL;
+    ST_RZT_CALC stCalTypH;
+    ST_RZT_MATE stColMatH;
+    ST_RZT_DIAM stColDiaH;
+    ST_RZT_NUMC stColNumH;
+};
+extern ST_RZT_DAGG stDag;
+
+// The motor and fan editor raises it at every save attempt and every delete;
+// the configurator clears it before opening the editor and reloads its motor
+// and fan lists when it is set afterwards. The viewer raises it too when it
+// deletes a curve.
+extern bool bRztCatChg;
+// The motor the motor and fan viewer shows.
+extern int32_t lRztMotKey;
+// The fan picked in the viewer; kRztNoVen while none is picked.
+extern int32_t lRztVenKey;
+inline constexpr int32_t kRztNoVen = 24444444;
 
 // Button indexes of the dialogs.
 constexpr int16_t CMD_USCITA = 100; // ui::kCmdUscita

@@ -1,4 +1,5 @@
 #include "app/selection/Pricing.h"
+#include "app/catalog/CatKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,7 +99,7 @@ bool vGetPreMot(int16_t iKind, int16_t iFami, int16_t iGamm, double flDiaVen, co
     std::string szLet;
     if (!bGetLetVen(iKind, iFami, iGamm, szDes, szCod, szLet))
         return false;
-    const int16_t iFamKey = iFami == 58 ? 2 : iFami;
+    const int16_t iFamKey = iFami == kFamR410A ? 2 : iFami;
     double pre = 0, amp = 0, pot = 0, rpm = 0, amx = 0, pmx = 0;
     std::string alim;
     vGetVenData(iFamKey, iGamm, vb::CLng(flDiaVen), szLet, iDelStar, pre, amp, pot, rpm, alim, amx, pmx);

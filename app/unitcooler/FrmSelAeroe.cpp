@@ -1,4 +1,5 @@
 #include "app/unitcooler/FrmSelAeroe.h"
+#include "app/catalog/CatKeys.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -68,6 +68,18 @@ void vNewRztEngine(RztEngine &engine)
     engine->Batt()->setFlag1(1);
 }
 
+namespace {
+
+Calcoli &opened(RztEngine &engine)
+{
+    vNewRztEngine(engine);
+    return *engine;
+}
+
+} // namespace
+
+RztOpenEngine::RztOpenEngine(RztEngine &engine) : e_(opened(engine)), scope_(e_), parts{e_, e_.Batt(), e_.Refrig()} {}
+
 void vFreeRztEngine(RztEngine &engine)
 {
     if (engine)

@@ -35,6 +35,30 @@ inline constexpr int16_t kRztFluUsr = 99;
 // message boxes go through the program's message service, and sets
 // Batt.Flag1 = 1 (the tubes in height are given).
 void vNewRztEngine(RztEngine &engine);
+// An engine object opened for one run: a fresh object created into the
+// variable (vNewRztEngine), the current engine while the run lasts, with its
+// coil (b) and fluid (r) parts at hand:
+//     const RztOpenEngine run(engine);
+//     const auto &[e, b, r] = run.parts;
+class RztOpenEngine {
+public:
+    explicit RztOpenEngine(RztEngine &engine);
+    RztOpenEngine(const RztOpenEngine &) = delete;
+    RztOpenEngine &operator=(const RztOpenEngine &) = delete;
+
+    struct Parts {
+        OndrixCoil::Calcoli &e;
+        std::shared_ptr<OndrixCoil::clBatteria> b;
+        std::shared_ptr<OndrixCoil::clRefrigeranti> r;
+    };
+
+private:
+    OndrixCoil::Calcoli &e_;
+    OndrixCoil::Calcoli::Scope scope_;
+
+public:
+    const Parts parts;
+};
 // Sets the variable to nothing (only when it holds an object).
 void vFreeRztEngine(RztEngine &engine);
 

@@ -198,9 +198,8 @@ bool Search::referenceRuns(int16_t rows34, const ST_RZT_FLUI &fluid2)
                          {static_cast<float>(tubesL), static_cast<float>(rows34), longModule, 2.1f, &p.stFluidoL, 0, &refAir4}};
     for (const Run &run : runs) {
         RztEngine ref;
-        vNewRztEngine(ref);
-        Calcoli &e = *ref;
-        Calcoli::Scope scope(e);
+        const RztOpenEngine opened(ref);
+        const auto &[e, b, r] = opened.parts;
         handOverHead(e, run.tubes, run.rows, run.length, run.pitch);
         e.Refrig()->settingrfl(90);
         e.setposcmbbatacqua(0);

@@ -36,9 +36,8 @@ Go Search1::pass()
 Go Search1::blockRun()
 {
     RztEngine blk;
-    vNewRztEngine(blk);
-    Calcoli &e = *blk;
-    Calcoli::Scope scope(e);
+    const RztOpenEngine run(blk);
+    const auto &[e, b, r] = run.parts;
     handOverHead(e, tubesL, stepRows[stepIndex], packLength, stepPitch[stepIndex]);
     e.Refrig()->settingrfl(sng(p.flTemIngH != 0 ? p.flTemIngH : 90));
     e.setposcmbbatacqua(0);
@@ -108,11 +107,8 @@ Go Search1::sizeFans()
 Go Search1::candidate()
 {
     RztEngine calc0;
-    vNewRztEngine(calc0);
-    Calcoli &e = *calc0;
-    Calcoli::Scope scope(e);
-    auto b = e.Batt();
-    auto r = e.Refrig();
+    const RztOpenEngine run(calc0);
+    const auto &[e, b, r] = run.parts;
     const float limit = sng(dag.flVelMax);
     ltGeometry(e, unitCapacity, stepPitch[stepIndex]);
     b->setNalimNts(2);

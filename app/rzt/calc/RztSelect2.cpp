@@ -45,11 +45,8 @@ Go Search2::pass()
 Go Search2::blockRun()
 {
     RztEngine blk;
-    vNewRztEngine(blk);
-    Calcoli &e = *blk;
-    Calcoli::Scope scope(e);
-    auto b = e.Batt();
-    auto r = e.Refrig();
+    const RztOpenEngine run(blk);
+    const auto &[e, b, r] = run.parts;
     const float rows = H.curRows() + L.curRows();
     const float pitch = sng((static_cast<double>(H.curRows()) * H.curPitch() +
                              static_cast<double>(L.curRows()) * L.curPitch()) / rows);
@@ -169,11 +166,8 @@ Go Search2::sizeFans()
 
 Go Search2::ltCandidate()
 {
-    vNewRztEngine(calc0);
-    Calcoli &e = *calc0;
-    Calcoli::Scope scope(e);
-    auto b = e.Batt();
-    auto r = e.Refrig();
+    const RztOpenEngine run(calc0);
+    const auto &[e, b, r] = run.parts;
     const float limit = sng(dag.flVelMax);
     ltGeometry(e, fL.unitCapacity, L.curPitch());
     b->setNalimNts(2);
@@ -295,11 +289,8 @@ void Search2::readHt(Calcoli &e)
 Go Search2::htCandidate()
 {
     RztEngine calc1;
-    vNewRztEngine(calc1);
-    Calcoli &e = *calc1;
-    Calcoli::Scope scope(e);
-    auto b = e.Batt();
-    auto r = e.Refrig();
+    const RztOpenEngine run(calc1);
+    const auto &[e, b, r] = run.parts;
     const auto handOver = [&] {
         b->setNtubi(tubesH);
         b->setNrReTus(1);
@@ -413,11 +404,8 @@ Go Search2::finalHt()
         H.curPitch() = 6.0f;
     }
     RztEngine calc1;
-    vNewRztEngine(calc1);
-    Calcoli &e = *calc1;
-    Calcoli::Scope scope(e);
-    auto b = e.Batt();
-    auto r = e.Refrig();
+    const RztOpenEngine run(calc1);
+    const auto &[e, b, r] = run.parts;
     const float limit = sng(dag.flVelMax);
     closingHtGeometry(e, H.curRows());
     b->setNalimNts(0);
@@ -483,10 +471,8 @@ Go Search2::outOfPasses()
         if (!properties(fH, 2, p.flTemIngH, p.flTemUscH))
             return Go::Done;
         RztEngine calc1;
-        vNewRztEngine(calc1);
-        Calcoli &e = *calc1;
-        Calcoli::Scope scope(e);
-        auto b = e.Batt();
+        const RztOpenEngine run(calc1);
+        const auto &[e, b, r] = run.parts;
         closingHtGeometry(e, lastRowsH);
         b->setNalimNts(1);
         b->setnts(1);

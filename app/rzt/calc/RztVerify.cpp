@@ -198,11 +198,8 @@ int16_t verify1(ST_RZT_CONF &p, ST_RZT_DAGG &dag)
         return 0;
     const bool blowing = p.st_Ventil.iOrien != 0;
     RztEngine calc0;
-    vNewRztEngine(calc0);
-    Calcoli &e = *calc0;
-    Calcoli::Scope scope(e);
-    auto b = e.Batt();
-    auto r = e.Refrig();
+    const RztOpenEngine run(calc0);
+    const auto &[e, b, r] = run.parts;
 
     setGeometry(e, p, c, T);
     setCircuiting(e, c);
@@ -290,11 +287,8 @@ struct Engines {
 // The block of both circuits' rows: the air the fans move through it.
 bool blockRun(ST_RZT_CONF &p, const ST_RZT_DAGG &dag, bool suction, const Carry &k, RztEngine &blk)
 {
-    vNewRztEngine(blk);
-    Calcoli &e = *blk;
-    Calcoli::Scope scope(e);
-    auto b = e.Batt();
-    auto r = e.Refrig();
+    const RztOpenEngine run(blk);
+    const auto &[e, b, r] = run.parts;
     const int16_t rows = static_cast<int16_t>(p.iNumRangL + p.iNumRangH);
     b->setNtubi(iRztTubAltL(p, dag));
     b->setNrReTus(0);
@@ -348,11 +342,8 @@ bool circuitRun(ST_RZT_CONF &p, const ST_RZT_DAGG &dag, const Circuit &c, bool s
                 Engines &en)
 {
     RztEngine &var = c.lt ? en.lt : en.ht;
-    vNewRztEngine(var);
-    Calcoli &e = *var;
-    Calcoli::Scope scope(e);
-    auto b = e.Batt();
-    auto r = e.Refrig();
+    const RztOpenEngine run(var);
+    const auto &[e, b, r] = run.parts;
     const int16_t T = c.lt ? iRztTubAltL(p, dag) : iRztTubAltH(p, dag);
     const float massica = en.blk->Batt()->Massica();
     const float airT = c.lt ? sng(p.flTemAria) : en.lt->tariausc();

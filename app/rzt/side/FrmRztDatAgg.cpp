@@ -4,6 +4,7 @@
 
 #include "app/catalog/ComboItems.h"
 #include "app/catalog/RztCodeCbo.h"
+#include "app/catalog/RztQueries.h"
 #include "app/core/Dictionary.h"
 #include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
@@ -158,7 +159,7 @@ void FrmRztDatAgg::vInitDatAgg()
     bCalTypOn_ = true;
 
     for (int base : {100, 200})
-        vLoadCodCbo(Cmb[base + 1], "SELECT pkCodMat As pkCod, szDesMat As szDes FROM TbRztMate");
+        vLoadRztMateCbo(Cmb[base + 1]);
     for (int base : {100, 200})
         vLoadDiamCbo(base);
     for (int base : {100, 200})
@@ -236,13 +237,12 @@ void FrmRztDatAgg::vLoadCalTypCbo(QComboBox *cmb)
 void FrmRztDatAgg::vLoadDiamCbo(int base)
 {
     const int32_t lMat = lGetCboKey(szItem(Cmb[base + 1]));
-    vLoadCodCbo(Cmb[base + 3], "SELECT pkCodDia As pkCod, szDesDia As szDes FROM TbRztDiam WHERE pkCodMat=?",
-                {static_cast<int64_t>(lMat)});
+    vLoadRztDiamCbo(Cmb[base + 3], lMat);
 }
 
 void FrmRztDatAgg::vLoadNumCbo(int base)
 {
-    vLoadCodCbo(Cmb[base + 2], "SELECT pkCodNum As pkCod, szDesNum As szDes FROM TbRztNumC");
+    vLoadRztNumCCbo(Cmb[base + 2]);
 }
 
 void FrmRztDatAgg::vLoadTubMCbo(QComboBox *cmb, int32_t lTubo)
@@ -250,19 +250,12 @@ void FrmRztDatAgg::vLoadTubMCbo(QComboBox *cmb, int32_t lTubo)
     const QSignalBlocker b(cmb);
     vCmbSetVisible(cmb, false);
     cmb->clear();
-    db::Recordset rs;
-    gszSql = "SELECT TbRztTubX.pkTubo, TbRztTubM.pkTubM AS pkTubM, TbRztTubM.szDesM AS szDesM FROM TbRztTubM "
-             "INNER JOIN TbRztTubX ON TbRztTubM.pkTubM = TbRztTubX.pkTubM "
-             "WHERE TbRztTubX.pkTubo =? ORDER BY  TbRztTubM.szDesM";
-    if (bCatOpen(kDbVarnel, gszSql, rs, {static_cast<int64_t>(lTubo)})) {
-        std::string prev = "<";
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const std::string des = szVar2Str(rs["szDesM"]);
-            if (des != prev)
-                vCmbAddItem(cmb, szCmbPadTxt(des, 100, -1) + szCmbColLng(lVar2Lng(rs["pkTubM"])));
-            prev = des;
-        }
-        rs.Close();
+    // A material with several thicknesses is listed once.
+    std::string prev = "<";
+    for (const ST_RZT_COD_ROW &m : vecRztTubM(lTubo)) {
+        if (m.szDes != prev)
+            vCmbAddItem(cmb, szCmbPadTxt(m.szDes, 100, -1) + szCmbColLng(m.lKey));
+        prev = m.szDes;
     }
     vCmbSetIndex(cmb, cmb->count() > 0 ? 0 : -1);
     vCmbSetVisible(cmb, true);
@@ -272,15 +265,8 @@ void FrmRztDatAgg::vLoadTubSCbo(QComboBox *cmb, int32_t lTubo, int32_t lMat)
 {
     vCmbSetVisible(cmb, false);
     cmb->clear();
-    db::Recordset rs;
-    gszSql = "SELECT TbRztTubX.pkTubo, TbRztTubS.pkTubS AS pkTubS, TbRztTubS.szDesS AS szDesS FROM TbRztTubS "
-             " INNER JOIN TbRztTubX ON TbRztTubS.pkTubS = TbRztTubX.pkTubS "
-             " WHERE TbRztTubX.pkTubo =? AND   TbRztTubX.pkTubM =? ORDER BY  TbRztTubS.szDesS";
-    if (bCatOpen(kDbVarnel, gszSql, rs, {static_cast<int64_t>(lTubo), static_cast<int64_t>(lMat)})) {
-        for (; !rs.Eof(); rs.MoveNext())
-            vCmbAddItem(cmb, szCmbPadTxt(szVar2Str(rs["szDesS"]), 100, -1) + szCmbColLng(lVar2Lng(rs["pkTubS"])));
-        rs.Close();
-    }
+    for (const ST_RZT_COD_ROW &t : vecRztTubS(lTubo, lMat))
+        vCmbAddItem(cmb, szCmbPadTxt(t.szDes, 100, -1) + szCmbColLng(t.lKey));
     vCmbSetIndex(cmb, cmb->count() > 0 ? 0 : -1);
     vCmbSetVisible(cmb, true);
 }

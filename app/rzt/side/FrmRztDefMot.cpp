@@ -3,7 +3,7 @@
 #include "app/catalog/CatalogSupport.h"
 #include "app/catalog/ComboItems.h"
 #include "app/catalog/RztCodeCbo.h"
-#include "app/core/CDatabase.h"
+#include "app/catalog/RztQueries.h"
 #include "app/core/Dictionary.h"
 #include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
@@ -52,33 +52,6 @@ std::string szItemOf(const QComboBox *c) { return szCmbText(c); }
 bool bAskRaw(const std::string &szText)
 {
     return ui::msgService().show("Varnel", szText, ui::MsgIcon::Question, ui::MsgButtons::YesNo) == ui::kYes;
-}
-
-int64_t lCount(const std::string &szDb, const std::string &szSql, int32_t lKey)
-{
-    db::Recordset rs;
-    if (!bCatOpen(szDb, szSql, rs, {static_cast<int64_t>(lKey)}) || rs.Eof())
-        return 0;
-    const int64_t n = lVar2Lng(rs.Fields(0));
-    rs.Close();
-    return n;
-}
-
-// The largest key of a motor or fan: the editor's lists hold a key in a
-// column of 9 characters, so a longer one could not be read back from them.
-constexpr int32_t kMaxListKey = 999999999;
-
-// The largest key in use plus 1 (1 for an empty table), worked out beyond
-// the key's own range; 0 when the query failed or the next key would pass
-// lMax (kMaxListKey for a motor or fan, 32767 for an Integer).
-int32_t lNewKey(const std::string &szSql, int32_t lMax = kMaxListKey)
-{
-    db::Recordset rs;
-    if (!bCatOpen(kDbVarnel, szSql, rs))
-        return 0;
-    const double next = rs.Eof() ? 1 : std::floor(flVar2Dbl(rs.Fields(0))) + 1;
-    rs.Close();
-    return next >= 1 && next <= lMax ? static_cast<int32_t>(next) : 0;
 }
 
 } // namespace
@@ -213,12 +186,8 @@ void FrmRztDefMot::vLoadDiamCbo()
     {
         const QSignalBlocker b(c);
         c->clear();
-        db::Recordset rs;
-        if (bCatOpen(kDbVarnel, "SELECT distinct flDiam FROM TbRztVent ORDER BY flDiam", rs)) {
-            for (; !rs.Eof(); rs.MoveNext())
-                vCmbAddItem(c, szCmbPadInt(iVar2Int(rs["flDiam"])));
-            rs.Close();
-        }
+        for (const int16_t iDiam : vecRztVentDiams())
+            vCmbAddItem(c, szCmbPadInt(iDiam));
     }
     if (c->count() > 0) {
         c->setCurrentIndex(-1);
@@ -271,7 +240,7 @@ void FrmRztDefMot::vInitEditor()
     vLoadDiamCbo();
     vLoadMotoList();
     vLoadVentList();
-    iModeMoto = iModeVent = iModeCurv = 0;
+    iModeMoto = iModeVent = iModeCurv = kRztModeBrowse;
 }
 
 // ---- showing -----------------------------------------------------------------
@@ -498,72 +467,19 @@ bool FrmRztDefMot::bChkCurv()
 
 // ---- writes ------------------------------------------------------------------
 
-bool FrmRztDefMot::bSaveMoto(bool bInsert)
+bool FrmRztDefMot::bSavePart(bool bMoto, bool bInsert)
 {
     bRztCatChg = true;
-    const ST_RZT_MOTO keep = stMoto;
-    if (!bChkMoto())
+    const ST_RZT_MOTO keepMoto = stMoto;
+    const ST_RZT_VENT keepVent = stVent;
+    if (!(bMoto ? bChkMoto() : bChkVent()))
         return false;
-    int32_t key = stMoto.pkMoto;
-    int16_t ndx = stMoto.iNdxVi;
-    if (bInsert) {
-        key = lNewKey("SELECT MAX(pkMoto) AS lPriKey FROM TbRztMoto");
-        ndx = static_cast<int16_t>(lNewKey("SELECT MAX(iNdxVi) FROM TbRztMoto", INT16_MAX));
-    }
-    const db::Params values{std::string(vb::Trim(stMoto.szDesc)), static_cast<int64_t>(ndx), stMoto.flTMax,
-                            static_cast<int64_t>(stMoto.iNumPo), stMoto.flVolt, stMoto.flFreq, stMoto.fl_Rpm,
-                            stMoto.flCosF, stMoto.flAmpe, static_cast<int64_t>(stMoto.i_Flag),
-                            static_cast<int64_t>(stMoto.bMotOn != 0 ? -1 : 0), std::string(vb::Trim(stMoto.szNote)),
-                            static_cast<int64_t>(key)};
-    bool ok = key > 0 && (!bInsert || ndx > 0);
-    if (ok && bInsert)
-        ok = bCatExec(kDbVarnel,
-                      "INSERT INTO TbRztMoto (szDesc, iNdxVi, flTMax, iNumPo, flVolt, flFreq, fl_Rpm, flCosF, flAmpe, "
-                      "i_Flag, bMotOn, szNote, pkMoto) values (?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                      values);
-    else if (ok)
-        ok = bCatExec(kDbVarnel,
-                      "UPDATE TbRztMoto SET szDesc=?, iNdxVi=?, flTMax=?, iNumPo=?, flVolt=?, flFreq=?, fl_Rpm=?, "
-                      "flCosF=?, flAmpe=?, i_Flag=?, bMotOn=?, szNote=? WHERE pkMoto=?",
-                      values);
-    if (!ok) {
-        stMoto = keep;
+    if (!(bMoto ? bRztSaveMoto(stMoto, bInsert) : bRztSaveVent(stVent, bInsert))) {
+        stMoto = keepMoto;
+        stVent = keepVent;
         vMsgErr("Salvataggio non riuscito: nulla è stato cambiato.");
         return false;
     }
-    stMoto.pkMoto = key;
-    stMoto.iNdxVi = ndx;
-    return true;
-}
-
-bool FrmRztDefMot::bSaveVent(bool bInsert)
-{
-    bRztCatChg = true;
-    const ST_RZT_VENT keep = stVent;
-    if (!bChkVent())
-        return false;
-    const int32_t key = bInsert ? lNewKey("SELECT MAX(pkVent) AS lKey FROM TbRztVent") : stVent.pkVent;
-    const db::Params values{std::string(vb::Trim(stVent.szDesc)), static_cast<int64_t>(stVent.iNumPa),
-                            static_cast<int64_t>(stVent.iOrien), stVent.flAngl, stVent.flDiam,
-                            static_cast<int64_t>(stVent.bVenOn != 0 ? -1 : 0), std::string(vb::Trim(stVent.szNote)),
-                            static_cast<int64_t>(key)};
-    bool ok = key > 0;
-    if (ok && bInsert)
-        ok = bCatExec(kDbVarnel,
-                      "INSERT INTO TbRztVent (szDesc,iNumPa,iOrien,flAngl,flDiam,bVenOn,szNote,pkVent) "
-                      "values (?,?,?,?,?,?,?,?)",
-                      values);
-    else if (ok)
-        ok = bCatExec(kDbVarnel,
-                      "UPDATE TbRztVent SET szDesc=?, iNumPa=?, iOrien=?, flAngl=?, flDiam=?, bVenOn=?, szNote=? "
-                      "WHERE pkVent=?",
-                      values);
-    if (!ok) {
-        stVent = keep;
-        vMsgErr("Salvataggio non riuscito: nulla è stato cambiato.");
-        return false;
-    }
-    stVent.pkVent = key;
     return true;
 }
 
@@ -577,23 +493,7 @@ bool FrmRztDefMot::bSaveCurv()
         return false;
     stCurv.pkMoto = stMoto.pkMoto;
     stCurv.pkVent = stVent.pkVent;
-    const ST_RZT_CURV &c = stCurv;
-    const db::Params values{c.flSc,  c.flM0, c.flM1, c.flM2, c.flM3, c.flP0, c.flP1, c.flP2, c.flP3,
-                            static_cast<int64_t>(c.i_D0), static_cast<int64_t>(c.i_D1), static_cast<int64_t>(c.i_D2),
-                            static_cast<int64_t>(c.i_D3), c.flW0, c.flW1, c.flW2, c.flW3,
-                            static_cast<int64_t>(c.pkMoto), static_cast<int64_t>(c.pkVent)};
-    // The pair holds one curve: it is updated when it exists, added when not.
-    const bool ok =
-        bCurvFound_
-            ? bCatExec(kDbVarnel,
-                       "UPDATE TbRztCurv SET flSc=?, flM0=?, flM1=?, flM2=?, flM3=?, flP0=?, flP1=?, flP2=?, flP3=?, "
-                       "i_D0=?, i_D1=?, i_D2=?, i_D3=?, flW0=?, flW1=?, flW2=?, flW3=? WHERE pkMoto=? AND pkVent=?",
-                       values)
-            : bCatExec(kDbVarnel,
-                       "INSERT INTO TbRztCurv (flSc, flM0, flM1, flM2, flM3, flP0, flP1, flP2, flP3, i_D0, i_D1, "
-                       "i_D2, i_D3, flW0, flW1, flW2, flW3, pkMoto, pkVent) values "
-                       "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                       values);
+    const bool ok = bRztSaveCurv(stCurv, bCurvFound_);
     if (!ok) {
         vMsgErr("Salvataggio non riuscito: nulla è stato cambiato.");
         return false;
@@ -603,33 +503,6 @@ bool FrmRztDefMot::bSaveCurv()
 }
 
 // ---- deletes -----------------------------------------------------------------
-
-namespace {
-
-} // namespace
-
-int16_t iDelRztPart(bool bMoto, int32_t lKey)
-{
-    const db::Params key{static_cast<int64_t>(lKey)};
-    const std::string col = bMoto ? "pkMotoMot" : "pkVentVen";
-    CDatabase &db = CDatabase::instance();
-    CDbTrans cat(db, kDbVarnel);
-    CDbTrans his(db, kDbRztLcl);
-    bool ok = cat.bActive() && his.bActive();
-    ok = ok && bCatExec(kDbVarnel, bMoto ? "delete from TbRztMoto where pkMoto=?" : "delete from TbRztVent where pkVent=?",
-                        key);
-    ok = ok && bCatExec(kDbVarnel, bMoto ? "delete from TbRztCurv where pkMoto=?" : "delete from TbRztCurv where pkVent=?",
-                        key);
-    ok = ok && bCatExec(kDbRztLcl,
-                        "DELETE FROM TbLclRzt1 WHERE pkStoKey IN (SELECT pkStoKey FROM TbLclRzt0 WHERE " + col + "=?)",
-                        key);
-    ok = ok && bCatExec(kDbRztLcl, "DELETE FROM TbLclRzt0 WHERE " + col + "=?", key);
-    // The catalogue first: should the history then fail, its rows stay and
-    // can still be recalled, since they hold a copy of the motor and fan.
-    if (!ok || !cat.bCommit())
-        return kRztDelNone;
-    return his.bCommit() ? kRztDelDone : kRztDelCatalogueOnly;
-}
 
 namespace {
 
@@ -671,13 +544,9 @@ void FrmRztDefMot::vSelMotoKey(int32_t lKey)
 
 void FrmRztDefMot::vSelVentKey(int32_t lKey)
 {
-    db::Recordset rs;
     std::string szDiam;
-    if (bCatOpen(kDbVarnel, "SELECT  flDiam FROM TbRztVent where pkVent=?", rs, {static_cast<int64_t>(lKey)})) {
-        if (!rs.Eof())
-            szDiam = std::to_string(iVar2Int(rs["flDiam"]));
-        rs.Close();
-    }
+    if (int16_t iDiam = 0; bRztVentDiam(lKey, iDiam))
+        szDiam = std::to_string(iDiam);
     bool found = false;
     if (!szDiam.empty()) {
         QComboBox *d = Cmb[3];
@@ -730,10 +599,10 @@ void FrmRztDefMot::vCmdClick(int index)
         iModeMoto = static_cast<int16_t>(index);
         break;
     case 2:
-        if (bSaveMoto(iModeMoto == 3)) {
+        if (bSavePart(true, iModeMoto == kRztModeAdd)) {
             const int32_t key = stMoto.pkMoto;
             vLockMoto(true, 2);
-            iModeMoto = 0;
+            iModeMoto = kRztModeBrowse;
             const std::string desc = stMoto.szDesc;
             vInitEditor();
             Txt[50]->setText(QString::fromStdString(desc));
@@ -742,14 +611,14 @@ void FrmRztDefMot::vCmdClick(int index)
         break;
     case 1:
         vLockMoto(true, 1);
-        iModeMoto = 0;
+        iModeMoto = kRztModeBrowse;
         break;
     case 7: {
         if (Cmb[0]->count() == 0)
             return;
         const int32_t key = lGetCboKey(szItemOf(Cmb[0]));
         std::string q = szTranslate("Confermi l'eliminazione del motore ?");
-        if (const int64_t n = lCount(kDbRztLcl, "SELECT COUNT(*) FROM TbLclRzt0 WHERE pkMotoMot=?", key))
+        if (const int64_t n = lRztSavedUsing(true, key))
             q += "\n" + szTranslate("Elimina anche i calcoli salvati che lo usano:") + " " + std::to_string(n);
         if (!bAskRaw(q))
             return;
@@ -761,7 +630,7 @@ void FrmRztDefMot::vCmdClick(int index)
         if (!bNoEditMode())
             return;
         vCombinazioni();
-        iModeMoto = 0;
+        iModeMoto = kRztModeBrowse;
         break;
     case 103:
     case 104:
@@ -771,17 +640,17 @@ void FrmRztDefMot::vCmdClick(int index)
         iModeVent = static_cast<int16_t>(index - 100);
         break;
     case 102:
-        if (bSaveVent(iModeVent == 3)) {
+        if (bSavePart(false, iModeVent == kRztModeAdd)) {
             const int32_t key = stVent.pkVent;
             vLockVent(true, 102);
-            iModeVent = 0;
+            iModeVent = kRztModeBrowse;
             vInitEditor();
             vSelVentKey(key);
         }
         break;
     case 101:
         vLockVent(true, 101);
-        iModeVent = 0;
+        iModeVent = kRztModeBrowse;
         break;
     case 107: {
         // Nothing to delete in an empty list: no question.
@@ -789,7 +658,7 @@ void FrmRztDefMot::vCmdClick(int index)
             return;
         const int32_t key = lGetCboKey(szItemOf(Cmb[1]));
         std::string q = szTranslate("Confermi l'eliminazione del ventilatore ?");
-        if (const int64_t n = lCount(kDbRztLcl, "SELECT COUNT(*) FROM TbLclRzt0 WHERE pkVentVen=?", key))
+        if (const int64_t n = lRztSavedUsing(false, key))
             q += "\n" + szTranslate("Elimina anche i calcoli salvati che lo usano:") + " " + std::to_string(n);
         if (!bAskRaw(q))
             return;
@@ -801,12 +670,12 @@ void FrmRztDefMot::vCmdClick(int index)
         if (!bNoEditMode())
             return;
         vLockCurv(false);
-        iModeCurv = 4;
+        iModeCurv = kRztModeEdit;
         break;
     case 202:
         if (bSaveCurv()) {
             vLockCurv(true);
-            iModeCurv = 0;
+            iModeCurv = kRztModeBrowse;
         }
         break;
     case 201:
@@ -816,7 +685,7 @@ void FrmRztDefMot::vCmdClick(int index)
             vResetStRztCurv(stCurv);
         vShowCurv();
         vLockCurv(true);
-        iModeCurv = 0;
+        iModeCurv = kRztModeBrowse;
         break;
     default:
         break;

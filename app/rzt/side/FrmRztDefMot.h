@@ -22,6 +22,12 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
 
+// The modes of the editor's frames: browsing, adding (motors and fans; the
+// index of the "Aggiungi" buttons) and modifying (the "Modifica" buttons).
+inline constexpr int16_t kRztModeBrowse = 0;
+inline constexpr int16_t kRztModeAdd = 3;
+inline constexpr int16_t kRztModeEdit = 4;
+
 class FrmRztDefMot : public ui::Form {
     Q_OBJECT
 public:
@@ -38,7 +44,7 @@ public:
     const ST_RZT_MOTO &moto() const { return stMoto; }
     const ST_RZT_VENT &vent() const { return stVent; }
     const ST_RZT_CURV &curv() const { return stCurv; }
-    int16_t iModeMoto = 0, iModeVent = 0, iModeCurv = 0;
+    int16_t iModeMoto = kRztModeBrowse, iModeVent = kRztModeBrowse, iModeCurv = kRztModeBrowse;
 
 protected:
     void Form_Load() override;
@@ -47,14 +53,19 @@ protected:
 private:
     void vCmdClick(int index);
     void vCmbClick(int index);
-    bool bNoEditMode() const { return iModeMoto == 0 && iModeVent == 0 && iModeCurv == 0; }
+    bool bNoEditMode() const
+    {
+        return iModeMoto == kRztModeBrowse && iModeVent == kRztModeBrowse && iModeCurv == kRztModeBrowse;
+    }
     void vInitEditor();
     bool bChkField(int i);
     bool bChkMoto();
     bool bChkVent();
     bool bChkCurv();
-    bool bSaveMoto(bool bInsert);
-    bool bSaveVent(bool bInsert);
+    // Saves the motor (bMoto) or the fan of the boxes: as a new one
+    // (bInsert) or over the one shown. Nothing changes when a box is refused
+    // or the catalogue refuses the write (which is said).
+    bool bSavePart(bool bMoto, bool bInsert);
     bool bSaveCurv();
     void vShowMoto();
     void vShowVent();

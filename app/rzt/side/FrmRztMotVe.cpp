@@ -1,6 +1,7 @@
 #include "app/rzt/side/FrmRztMotVe.h"
 
 #include "app/catalog/CatalogSupport.h"
+#include "app/catalog/RztQueries.h"
 #include "app/core/Dictionary.h"
 #include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
@@ -121,10 +122,7 @@ int FrmRztMotVe::iLoadVentList(int32_t lKey)
 {
     vRztClearGrid(TG, xArr);
     db::Recordset rs;
-    gszSql = "SELECT TbRztCurv.pkMoto AS pkMoto, TbRztVent.pkVent AS pkVent, TbRztVent.* FROM TbRztVent "
-             "INNER JOIN TbRztCurv ON TbRztVent.pkVent = TbRztCurv.pkVent "
-             "WHERE TbRztCurv.pkMoto = ? ORDER BY iNdxVi, szDesc";
-    if (!bCatOpen(kDbVarnel, gszSql, rs, {static_cast<int64_t>(lKey)}))
+    if (!bRztOpenMotoVents(lKey, rs))
         return 0;
     return iRztListRows(TG, xArr, kCols, rs, 9, [this](db::Recordset &rec, int r) {
         xArr.setValue(r, 0, szCatTranslate(szVar2Str(rec["szDesc"])));
@@ -159,10 +157,7 @@ void FrmRztMotVe::vDelCurvRow()
     if (iMsgQuestion("Confermi l'eliminazione della riga corrente ?") != ui::kYes)
         return;
     bRztCatChg = true;
-    gszSql = "DELETE FROM TbRztCurv  WHERE pkMoto=?   AND pkVent=?";
-    if (!bCatExec(kDbVarnel, gszSql,
-                  {static_cast<int64_t>(lVar2Lng(vb::Variant(xArr.Value(r, 6)))),
-                   static_cast<int64_t>(lVar2Lng(vb::Variant(xArr.Value(r, 7))))}))
+    if (!bRztDelCurv(lVar2Lng(vb::Variant(xArr.Value(r, 6))), lVar2Lng(vb::Variant(xArr.Value(r, 7)))))
         vMsgErr("Eliminazione non riuscita: nulla è stato cambiato.");
     vLoadMotVe();
     if (bNothing_)

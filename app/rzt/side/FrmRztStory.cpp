@@ -2,7 +2,7 @@
 
 #include "app/catalog/CatalogSupport.h"
 #include "app/catalog/RztConf.h"
-#include "app/core/CDatabase.h"
+#include "app/catalog/RztQueries.h"
 #include "app/core/Dictionary.h"
 #include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
@@ -111,10 +111,7 @@ int FrmRztStory::iLoadStory()
     vRztClearGrid(TG, xArr);
     TG->model()->setCaption(5, szCapKw(kGrdCapH));
     db::Recordset rs;
-    if (!CDatabase::instance().RSOpen(kDbRztLcl,
-                                      "Select pkStoKey, gbStereo, dtDataIns, szSpoCode, szDescMot, szDescVen, "
-                                      "flCapReqL, flCapReqH FROM TbLclRzt0 WHERE gbStereo=? Order By dtDataIns",
-                                      rs, {szGetStereo()}))
+    if (!bRztOpenStory(szGetStereo(), rs))
         return 0;
     return iRztListRows(TG, xArr, kCols, rs, 10, [this](db::Recordset &rec, int r) {
         xArr.setValue(r, 0, szVar2Str(rec["dtDataIns"]));
@@ -134,7 +131,7 @@ void FrmRztStory::vSortGrid(int col)
 {
     std::string order;
     if (col == 0)
-        order = "cdate( sz00 )";
+        order = szRztSortDate(0);
     else
         order = szRztSortCol(col, col >= 4);
     bRztSortTbSort(TG, xArr, order);
@@ -174,11 +171,7 @@ void FrmRztStory::vCmdClick(int index)
             return;
         stDag.iStoReCo = 1;
         // Both rows of the entry go, or neither.
-        const db::Params key{static_cast<int64_t>(lVar2Lng(vb::Variant(stDag.szPkSKey)))};
-        CDbTrans t(CDatabase::instance(), kDbRztLcl);
-        const bool ok = t.bActive() && bCatExec(kDbRztLcl, "DELETE FROM TbLclRzt0 WHERE pkStoKey=?", key) &&
-                        bCatExec(kDbRztLcl, "DELETE FROM TbLclRzt1 WHERE pkStoKey=?", key) && t.bCommit();
-        if (!ok)
+        if (!bRztDelSaved(lVar2Lng(vb::Variant(stDag.szPkSKey))))
             vMsgErr("Eliminazione non riuscita: nulla è stato cambiato.");
         if (iLoadStory() <= 0)
             vStoExit();

@@ -14,10 +14,6 @@
 #include <QLineEdit>
 #include <QPalette>
 
-bool bRztCatChg = false;
-int32_t lRztMotKey = 0;
-int32_t lRztVenKey = kRztNoVen;
-
 void vRztBoxOn(QLineEdit *box)
 {
     box->setEnabled(true);

@@ -2,22 +2,17 @@
 // What the side windows of the configurable RZT line share with the
 // configurator that opens them, and the plain entry points through which it
 // opens them: each shows its window modally and returns when it closes.
+#include "app/catalog/RztQueries.h"
+#include "app/core/State.h"
+
 #include <cstdint>
 #include <memory>
 
 class PrtLayout;
 class QWidget;
 
-// The motor and fan editor raises it at every save attempt and every delete;
-// the configurator clears it before opening the editor and reloads its motor
-// and fan lists when it is set afterwards. The viewer raises it too when it
-// deletes a curve.
-extern bool bRztCatChg;
-// The motor the viewer shows.
-extern int32_t lRztMotKey;
-// The fan picked in the viewer; kRztNoVen while none is picked.
-extern int32_t lRztVenKey;
-inline constexpr int32_t kRztNoVen = 24444444;
+// The editor's and the viewer's answers (bRztCatChg, lRztMotKey,
+// lRztVenKey) are program state, declared in State.h.
 
 // The motor, fan and curve editor; true when it changed the catalogue
 // (bRztCatChg).
@@ -36,14 +31,7 @@ void vRztAskPrt(QWidget *parent = nullptr);
 // (PrtRZN4); nullptr for any other page.
 std::unique_ptr<PrtLayout> rztLayout(int iPage, QWidget *parent = nullptr);
 
-// Deletes a motor (bMoto) or a fan with its curves, and the saved
-// calculations that use it: the catalogue commits first, then the history.
-// All of it (kRztDelDone), nothing (kRztDelNone), or the catalogue alone
-// when the history's commit failed (kRztDelCatalogueOnly).
-inline constexpr int16_t kRztDelDone = 0;
-inline constexpr int16_t kRztDelNone = 1;
-inline constexpr int16_t kRztDelCatalogueOnly = 2;
-int16_t iDelRztPart(bool bMoto, int32_t lKey);
+// Deleting a motor or a fan (iDelRztPart) is a catalogue query.
 
 // Hands these entry points to the configurator (the program does it at
 // start-up).

@@ -1,41 +1,20 @@
 #include "app/rzt/side/RztSortGrid.h"
 
-#include "app/catalog/CatalogSupport.h"
+#include "app/catalog/RztQueries.h"
 #include "app/core/Helpers.h"
 #include "app/selection/WorkTables.h"
 #include "platform/vb/Text.h"
 
-namespace {
-
-std::string szCol(int col)
-{
-    const std::string n = "00" + std::to_string(col);
-    return "sz" + n.substr(n.size() - 2);
-}
-
-} // namespace
-
-std::string szRztSortCol(int col, bool bNumber)
-{
-    return bNumber ? "val( " + szCol(col) + ")" : szCol(col);
-}
+#include <algorithm>
 
 void vRztFillTbSort(const ui::XArray &arr, int nCols)
 {
     vClrTbSort();
-    std::string sql = "INSERT INTO TbSort (";
-    std::string marks;
-    for (int c = 0; c < nCols; ++c) {
-        sql += (c ? "," : "") + szCol(c);
-        marks += c ? ",?" : "?";
-    }
-    sql += ") values (" + marks + ")";
-    for (int r = 0; r < arr.rowCount(); ++r) {
-        db::Params params;
-        for (int c = 0; c < nCols; ++c)
-            params.emplace_back(c < arr.colCount() ? vb::Trim(arr.Value(r, c)) : std::string());
-        bCatExec(kDbVarnel, sql, params);
-    }
+    std::vector<std::vector<std::string>> rows(static_cast<size_t>(std::max(arr.rowCount(), 0)));
+    for (int r = 0; r < arr.rowCount(); ++r)
+        for (int c = 0; c < nCols && c < arr.colCount(); ++c)
+            rows[static_cast<size_t>(r)].push_back(vb::Trim(arr.Value(r, c)));
+    vRztWriteTbSort(rows, nCols);
 }
 
 void vRztClearGrid(ui::Grid *grid, ui::XArray &arr)
@@ -75,18 +54,10 @@ int iRztListRows(ui::Grid *grid, ui::XArray &arr, int nCols, db::Recordset &rs, 
 bool bRztSortTbSort(ui::Grid *grid, ui::XArray &arr, const std::string &szOrder)
 {
     vRztClearGrid(grid, arr);
-    db::Recordset rs;
-    if (!bCatOpen(kDbVarnel, "SELECT * FROM TbSort ORDER BY " + szOrder, rs))
-        return false;
     const int cols = arr.colCount();
     std::vector<std::vector<std::string>> rows;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        std::vector<std::string> r;
-        for (int c = 0; c < cols; ++c)
-            r.push_back(szVar2Str(rs[szCol(c)]));
-        rows.push_back(std::move(r));
-    }
-    rs.Close();
+    if (!bRztReadTbSort(szOrder, cols, rows))
+        return false;
     if (rows.empty()) {
         vMsgErr("Nessun prodotto rispondente");
         return true;

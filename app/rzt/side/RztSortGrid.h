@@ -2,6 +2,7 @@
 // What the history picker and the motor and fan viewer share: a grid over
 // an array whose rows are copied into the work table TbSort, so that a click
 // on a column header reads them back in that column's order.
+#include "app/catalog/RztQueries.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/XArray.h"
@@ -26,5 +27,3 @@ int iRztListRows(ui::Grid *grid, ui::XArray &arr, int nCols, db::Recordset &rs, 
                  const std::function<void(db::Recordset &rs, int r)> &row);
 // The array bound and shown, the first row current when there is one.
 void vRztShowGrid(ui::Grid *grid, ui::XArray &arr);
-// "sz" and the column's two digits: text order; "val( szNN )": number order.
-std::string szRztSortCol(int col, bool bNumber);

@@ -3,6 +3,7 @@
 #include "app/catalog/CatalogSupport.h"
 #include "app/catalog/ComboItems.h"
 #include "app/catalog/RztCodeCbo.h"
+#include "app/catalog/RztQueries.h"
 #include "app/core/Dictionary.h"
 #include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
@@ -241,7 +242,7 @@ void FrmRztConfg::Form_Load()
     if (bBattAvail_) {
         ui::place(Frm[21], ui::leftTwips(Frm[20]), ui::topTwips(Frm[10]), ui::widthTwips(Frm[21]),
                   ui::heightTwips(Frm[21]));
-        szBattFilter_ = szBitWisFilter();
+        szBattFilter_ = szRztBattFilter(stApp.iFeatMask);
         vLoadGammaCbo();
     }
     bBattPick_ = false;
@@ -471,15 +472,7 @@ void FrmRztConfg::vCmdClick(int index)
 
 void FrmRztConfg::vShowHistory()
 {
-    int32_t lNum = 0;
-    db::Recordset rs;
-    if (bCatOpen(kDbRztLcl, "Select count(pkStoKey) as lNumRec FROM TbLclRzt0 Where gbStereo=?", rs,
-                 {vb::Variant(static_cast<int64_t>(std::stoi(szGetStereo())))})) {
-        if (!rs.Eof())
-            lNum = lVar2Lng(rs.Fields("lNumRec"));
-        rs.Close();
-    }
-    if (lNum <= 0) {
+    if (lRztSavedCount(std::stoi(szGetStereo())) <= 0) {
         vMsgErr("Nessun prodotto rispondente");
         return;
     }

@@ -99,7 +99,6 @@ public:
     void vRefreshFromConf();
 
     // ---- coil-load frame and command row ------------------------------------
-    std::string szBitWisFilter() const;
     void vLoadGammaCbo();
     void vLoadDiaVenCbo();
     void vLoadBattGrid(bool bReloadTube);

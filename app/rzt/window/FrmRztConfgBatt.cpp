@@ -5,6 +5,7 @@
 #include "app/catalog/CatalogSupport.h"
 #include "app/catalog/ComboItems.h"
 #include "app/catalog/RztCodeCbo.h"
+#include "app/catalog/RztQueries.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
@@ -17,32 +18,13 @@
 
 using namespace rztwin;
 
-std::string FrmRztConfg::szBitWisFilter() const
-{
-    // Bits 7 to 10 of the feature mask admit the coil ranges of group 1, 2,
-    // 4 and 8.
-    std::string s;
-    int n = 0;
-    for (int bit = 7; bit <= 10; ++bit) {
-        if ((stApp.iFeatMask & (1 << bit)) == 0)
-            continue;
-        s += (n == 0 ? " WHERE " : " OR ") + std::string("iBitWis = ") + std::to_string(1 << (bit - 7));
-        ++n;
-    }
-    return s;
-}
-
 void FrmRztConfg::vLoadGammaCbo()
 {
     QComboBox *c = Cmb[0];
     vCmbSetVisible(c, false);
     c->clear();
-    db::Recordset rs;
-    if (bCatOpen(kDbVarnel, "SELECT distinct szGamma FROM TbRztBatt" + szBattFilter_ + " ORDER BY szGamma", rs)) {
-        for (; !rs.Eof(); rs.MoveNext())
-            vCmbAddItem(c, szVar2Str(rs.Fields(0)));
-        rs.Close();
-    }
+    for (const std::string &g : vecRztGammas(szBattFilter_))
+        vCmbAddItem(c, g);
     if (c->count() > 0)
         vCmbSetIndex(c, 0);
     vCmbSetVisible(c, true);
@@ -54,13 +36,8 @@ void FrmRztConfg::vLoadDiaVenCbo()
     const bool wasShown = !c->isHidden();
     vCmbSetVisible(c, false);
     c->clear();
-    db::Recordset rs;
-    if (bCatOpen(kDbVarnel, "SELECT distinct iDiaVen FROM TbRztBatt WHERE szGamma=? ORDER BY iDiaVen", rs,
-                 {vb::Variant(vb::Trim(szCmbText(Cmb[0])))})) {
-        for (; !rs.Eof(); rs.MoveNext())
-            vCmbAddItem(c, szCmbPadInt(iVar2Int(rs.Fields(0))));
-        rs.Close();
-    }
+    for (const int16_t iDiam : vecRztBattDiams(vb::Trim(szCmbText(Cmb[0]))))
+        vCmbAddItem(c, szCmbPadInt(iDiam));
     if (c->count() > 0)
         vCmbSetIndex(c, 0);
     vCmbSetVisible(c, wasShown);
@@ -68,39 +45,32 @@ void FrmRztConfg::vLoadDiaVenCbo()
 
 void FrmRztConfg::vLoadBattGrid(bool bReloadTube)
 {
-    const int16_t n = iVar2Int(vb::Variant(txtOf(Txt[5])));
-    db::Params params{vb::Variant(vb::Trim(szCmbText(Cmb[0]))),
-                      vb::Variant(static_cast<int64_t>(iVar2Int(vb::Variant(vb::Trim(szCmbText(Cmb[1]))))))};
-    std::string sql = "Select * from TbRztBatt WHERE szGamma=? AND iDiaVen=?";
-    if (n > 0) {
-        sql += " AND iNumVen=?";
-        params.emplace_back(static_cast<int64_t>(n));
-    }
-    sql += " AND iContai=?";
-    params.emplace_back(static_cast<int64_t>(Chk[0]->isChecked() ? 1 : 0));
+    ST_RZT_BATT_KEY key;
+    key.szGamma = vb::Trim(szCmbText(Cmb[0]));
+    key.iDiaVen = iVar2Int(vb::Variant(vb::Trim(szCmbText(Cmb[1]))));
+    key.iNumVen = iVar2Int(vb::Variant(txtOf(Txt[5])));
+    key.iContai = Chk[0]->isChecked() ? 1 : 0;
     if (bReloadTube)
         vLoadStTubiCmb(105);
-    sql += " AND iGeomet=?";
-    params.emplace_back(conf_.stDiaTubL.iGeometr);
+    key.flGeomet = conf_.stDiaTubL.iGeometr;
 
     vClearBattGrid();
-    db::Recordset rs;
-    if (!bCatOpen(kDbVarnel, sql, rs, params))
+    std::vector<ST_RZT_BATT_ROW> rows;
+    if (!bRztBattRows(key, rows))
         return;
-    if (rs.Eof()) {
-        rs.Close();
+    if (rows.empty()) {
         vMsgErr("Nessun prodotto rispondente");
         return;
     }
-    xaBattGrid_.ReDim(static_cast<int>(rs.RecordCount()) - 1, 4);
-    for (int r = 0; !rs.Eof(); rs.MoveNext(), ++r) {
-        xaBattGrid_.setValue(r, 0, szVar2Str(rs["szModel"]));
-        xaBattGrid_.setValue(r, 1, vb::Trim(vb::CStr(iVar2Int(rs["iTubAlt"]))));
-        xaBattGrid_.setValue(r, 2, vb::Trim(vb::CStr(iVar2Int(rs["iNumRan"]))));
-        xaBattGrid_.setValue(r, 3, vb::Trim(vb::CStr(iVar2Int(rs["iLenPac"]))));
-        xaBattGrid_.setValue(r, 4, vb::Trim(vb::CStr(lVar2Lng(rs["pkBatte"]))));
+    xaBattGrid_.ReDim(static_cast<int>(rows.size()) - 1, 4);
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const ST_RZT_BATT_ROW &b = rows[static_cast<size_t>(r)];
+        xaBattGrid_.setValue(r, 0, b.szModel);
+        xaBattGrid_.setValue(r, 1, vb::Trim(vb::CStr(b.iTubAlt)));
+        xaBattGrid_.setValue(r, 2, vb::Trim(vb::CStr(b.iNumRan)));
+        xaBattGrid_.setValue(r, 3, vb::Trim(vb::CStr(b.iLenPac)));
+        xaBattGrid_.setValue(r, 4, vb::Trim(vb::CStr(b.pkBatte)));
     }
-    rs.Close();
     TGb->ReBind();
     TGb->Refresh();
     TGb->setRow(0);
@@ -129,20 +99,7 @@ bool FrmRztConfg::bSelVentDiam(int16_t iDiam)
 
 bool FrmRztConfg::bFindMotVent(int16_t iDiam)
 {
-    db::Recordset rs;
-    if (!bCatOpen(kDbVarnel,
-                  "SELECT TbRztCurv.pkMoto AS pkMoto, TbRztVent.pkVent AS pkVent FROM TbRztVent "
-                  "INNER JOIN TbRztCurv ON TbRztVent.pkVent = TbRztCurv.pkVent "
-                  "WHERE TbRztVent.flDiam= ?  AND TbRztVent.bVenOn<>0 ORDER BY TbRztVent.iNdxVi, TbRztVent.szDesc",
-                  rs, {vb::Variant(static_cast<int64_t>(iDiam))}))
-        return false;
-    const bool found = !rs.Eof();
-    if (found) {
-        conf_.st_Motore.pkMoto = lVar2Lng(rs["pkMoto"]);
-        conf_.st_Ventil.pkVent = lVar2Lng(rs["pkVent"]);
-    }
-    rs.Close();
-    return found;
+    return bRztFirstMotVent(iDiam, conf_.st_Motore.pkMoto, conf_.st_Ventil.pkVent);
 }
 
 void FrmRztConfg::vApplyBatt()

@@ -4,6 +4,7 @@
 
 #include "app/catalog/CatalogSupport.h"
 #include "app/catalog/ComboItems.h"
+#include "app/catalog/RztQueries.h"
 #include "app/core/Helpers.h"
 #include "app/rzt/window/FrmRztConfgParts.h"
 #include "app/rzt/window/RztSpoCode.h"
@@ -130,24 +131,13 @@ void FrmRztConfg::vShowSpoCode()
 
 void FrmRztConfg::vSetDefColl()
 {
-    auto first = [](const std::string &sql, const db::Params &params = {}) {
-        int32_t l = 0;
-        db::Recordset rs;
-        if (bCatOpen(kDbVarnel, sql, rs, params)) {
-            if (!rs.Eof())
-                l = lVar2Lng(rs.Fields(0));
-            rs.Close();
-        }
-        return l;
-    };
-    const int32_t lMat = first("SELECT pkCodMat FROM TbRztMate ORDER BY iNdxVisu");
+    const int32_t lMat = lRztFirstMate();
     if (bLoadStRztMate(stDag.stColMatL, lMat))
         bLoadStRztMate(stDag.stColMatH, lMat);
-    const int32_t lNum = first("SELECT pkCodNum  FROM TbRztNumC ORDER BY iNdxVisu");
+    const int32_t lNum = lRztFirstNumC();
     if (bLoadStRztNumC(stDag.stColNumL, lNum))
         bLoadStRztNumC(stDag.stColNumH, lNum);
-    const int32_t lDia =
-        first("SELECT pkCodDia FROM TbRztDiam WHERE pkCodMat=? ORDER BY iNdxVisu", {vb::Variant(static_cast<int64_t>(lMat))});
+    const int32_t lDia = lRztFirstDiam(lMat);
     if (bLoadStRztDiam(stDag.stColDiaL, lDia))
         bLoadStRztDiam(stDag.stColDiaH, lDia);
 }

@@ -7,12 +7,12 @@
 #include "app/catalog/ComboItems.h"
 #include "app/catalog/OpzCbo.h"
 #include "app/catalog/RztCodeCbo.h"
+#include "app/catalog/RztQueries.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
 #include "app/rzt/calc/RztSheet.h"
 #include "app/rzt/window/FrmRztConfgParts.h"
-#include "app/rzt/window/RztLists.h"
 #include "app/rzt/window/RztSideTools.h"
 #include "app/selection/FrmDefRef.h"
 #include "platform/ui/Controls.h"
@@ -22,21 +22,7 @@ using namespace rztwin;
 
 namespace {
 
-vb::Variant key(int32_t l) { return vb::Variant(static_cast<int64_t>(l)); }
-vb::Variant stereo() { return vb::Variant(static_cast<int64_t>(std::stoi(szGetStereo()))); }
-
-// The first field of the first row of a query, or Null.
-vb::Variant firstField(const char *szDb, const std::string &szSql, const db::Params &params)
-{
-    vb::Variant v{vb::Null{}};
-    db::Recordset rs;
-    if (bCatOpen(szDb, szSql, rs, params)) {
-        if (!rs.Eof())
-            v = rs.Fields(0);
-        rs.Close();
-    }
-    return v;
-}
+int64_t stereo() { return std::stoi(szGetStereo()); }
 
 } // namespace
 
@@ -50,28 +36,26 @@ void FrmRztConfg::vLoadFluCbo(int iCmb)
 
 void FrmRztConfg::vLoadTubiCbo(int iCmb)
 {
-    vLoadCodCbo(Cmb[iCmb], "SELECT pkTubo As pkCod, szDescri As szDes FROM TbRztTubi");
+    vLoadRztTubiCbo(Cmb[iCmb]);
 }
 
 void FrmRztConfg::vLoadMAleCbo(int iCmb)
 {
-    vLoadCodCbo(Cmb[iCmb], "SELECT pkMatAle As pkCod, szDescri As szDes FROM TbRztMAle");
+    vLoadRztMAleCbo(Cmb[iCmb]);
 }
 
 void FrmRztConfg::vLoadSAleCbo(int iCmb)
 {
     const int32_t lMat = lGetCboKey(szCmbText(Cmb[iCmb - 1]));
     const int32_t lTube = iCmb == 110 ? conf_.stDiaTubL.pkTubo : conf_.stDiaTubH.pkTubo;
-    vLoadCodCbo(Cmb[iCmb],
-                "SELECT pkSpeAle As pkCod, szDescri As szDes FROM TbRztSAle WHERE pkMatAle = ? AND   pkTubo   = ?",
-                {key(lMat), key(lTube)});
+    vLoadRztSAleCbo(Cmb[iCmb], lMat, lTube);
 }
 
 void FrmRztConfg::vReloadMotVenLepa()
 {
     vLoadRztMotoCbo(Cmb[50], -1, "");
     vLoadRztVentCbo(Cmb[51], lGetCboKey(szCmbText(Cmb[50])), -1, "", "");
-    vLoadCodCbo(Cmb[52], "SELECT pkLenPac As pkCod, szDescri As szDes FROM TbRztLePa");
+    vLoadRztLePaCbo(Cmb[52]);
     // Filling shows a list: with the air mass flow given, the motor and fan
     // lists stay hidden under its box.
     if (Chk[1]->isChecked())
@@ -81,13 +65,7 @@ void FrmRztConfg::vReloadMotVenLepa()
 void FrmRztConfg::vLoadLenPacCbo(bool bConWidth)
 {
     vLoadStRztVentCbo(szCmbText(Cmb[51]), conf_.st_Ventil);
-    const std::string szDia = conf_.st_Ventil.flDiam == 1250 ? "bDia1250=1" : "bDiaAltr=1";
-    const std::string szCon = bConWidth ? "bLePaLCY=1" : "bLePaLCN=1";
-    // bStereo is a bit set: 1 two circuits, 2 one circuit.
-    vLoadCodCbo(Cmb[52],
-                "SELECT pkLenPac As pkCod, szDescri As szDes FROM TbRztLePa WHERE " + szDia + " AND " + szCon +
-                    " AND (bStereo/?)%2 = 1",
-                {stereo()});
+    vLoadRztLePaCbo(Cmb[52], conf_.st_Ventil.flDiam == 1250, bConWidth, stereo());
 }
 
 void FrmRztConfg::vReloadLenPacCbo(bool bConWidth)
@@ -185,23 +163,14 @@ void FrmRztConfg::vChkTubData()
     };
     for (Circuit &c : cs) {
         if (c.mat == kTubNotChosen)
-            c.mat = lVar2Lng(firstField(kDbVarnel,
-                                        "SELECT TbRztTubX.pkTubM FROM TbRztTubM INNER JOIN TbRztTubX ON "
-                                        "TbRztTubM.pkTubM = TbRztTubX.pkTubM WHERE TbRztTubX.pkTubo = ? "
-                                        "ORDER BY TbRztTubX.pkTubM",
-                                        {key(c.tube)}));
+            c.mat = lRztFirstTubM(c.tube);
         if (c.thk == kTubNotChosen)
-            c.thk = lVar2Lng(firstField(kDbVarnel,
-                                        "SELECT TbRztTubS.pkTubS FROM TbRztTubS INNER JOIN TbRztTubX ON "
-                                        "TbRztTubS.pkTubS = TbRztTubX.pkTubS WHERE TbRztTubX.pkTubo = ? AND "
-                                        "TbRztTubX.pkTubM = ? ORDER BY TbRztTubS.pkTubS",
-                                        {key(c.tube), key(c.mat)}));
+            c.thk = lRztFirstTubS(c.tube, c.mat);
     }
     for (Circuit &c : cs) {
-        c.dInt = flVar2Dbl(firstField(kDbVarnel, "SELECT flDInt FROM TbRztTubX WHERE pkTubo = ? AND pkTubM = ? AND pkTubS = ?",
-                                      {key(c.tube), key(c.mat), key(c.thk)}));
-        c.spes = flVar2Dbl(firstField(kDbVarnel, "SELECT flSpes FROM TbRztTubS WHERE pkTubS = ?", {key(c.thk)}));
-        c.tPar = szVar2Str(firstField(kDbVarnel, "SELECT szTPar FROM TbRztTubM WHERE pkTubM = ?", {key(c.mat)}));
+        c.dInt = flRztTubDInt(c.tube, c.mat, c.thk);
+        c.spes = flRztTubSpes(c.thk);
+        c.tPar = szRztTubTPar(c.mat);
     }
 }
 
@@ -209,11 +178,8 @@ void FrmRztConfg::vChkTubData()
 
 void FrmRztConfg::vLoadLastConf()
 {
-    const int32_t lNum =
-        lVar2Lng(firstField(kDbRztLcl, "Select count(pkStoKey) as lNumRec FROM TbLclRzt0 WHERE gbStereo=?", {stereo()}));
-    if (lNum > 0) {
-        const vb::Variant last =
-            firstField(kDbRztLcl, "Select max(pkStoKey) as l_Key  FROM TbLclRzt0 WHERE gbStereo=?", {stereo()});
+    if (lRztSavedCount(stereo()) > 0) {
+        const vb::Variant last = vRztLastSavedKey(stereo());
         if (!last.isNull()) {
             stDag.szPkSKey = szVar2Str(last);
             if (bLoadStRztConf(conf_, stDag)) {

@@ -1,4 +1,5 @@
 #include "app/unitcooler/calc/AerCalc.h"
+#include "app/catalog/CatKeys.h"
 
 #include "app/catalog/CatalogSupport.h"
 #include "app/core/Helpers.h"
@@ -32,7 +33,7 @@ bool bIsNH3(const std::string &szFre) { return szFre == "NH3"; }
 
 double flGetDtMax(const std::string &szFre, int16_t iFami, int16_t iGamm)
 {
-    const bool wide = bIsNH3(szFre) || (iFami == 6 && (iGamm == 1 || iGamm == 2 || iGamm == 3 || iGamm == 5));
+    const bool wide = bIsNH3(szFre) || (iFami == kFamCO2 && (iGamm == 1 || iGamm == 2 || iGamm == 3 || iGamm == 5));
     return wide ? 22 : 10.1;
 }
 
@@ -44,20 +45,20 @@ std::vector<std::string> vFreFamMsgs(const std::string &szFre, int16_t iFamGam, 
     const char *r410 = "Funzionamento con R410A";
     std::vector<std::string> msgs;
     if (szFre == "CO2") {
-        if (!fam(6))
+        if (!fam(kFamCO2))
             msgs.emplace_back(co2);
     } else if (szFre == "NH3") {
-        if (!fam(7))
+        if (!fam(kFamNH3))
             msgs.emplace_back(nh3);
     } else if (szFre == "R410A") {
-        if (!fam(58))
+        if (!fam(kFamR410A))
             msgs.emplace_back(r410);
     } else {
-        if (fam(6))
+        if (fam(kFamCO2))
             msgs.emplace_back(co2);
-        if (fam(7))
+        if (fam(kFamNH3))
             msgs.emplace_back(nh3);
-        if (fam(58))
+        if (fam(kFamR410A))
             msgs.emplace_back(r410);
     }
     return msgs;
@@ -65,11 +66,11 @@ std::vector<std::string> vFreFamMsgs(const std::string &szFre, int16_t iFamGam, 
 
 std::string szFreFamMsgRese(const std::string &szFre, int16_t iFami)
 {
-    if (iFami == 6 && szFre != "CO2")
+    if (iFami == kFamCO2 && szFre != "CO2")
         return "Funzionamento con CO2";
-    if (iFami == 7 && szFre != "NH3")
+    if (iFami == kFamNH3 && szFre != "NH3")
         return "Funzionamento con NH3";
-    if (iFami == 58 && szFre != "R410A")
+    if (iFami == kFamR410A && szFre != "R410A")
         return "Funzionamento con R410A";
     return {};
 }
@@ -93,7 +94,7 @@ bool bFreLowTempRefused(const std::string &szFre, double flTemEva)
     return (szFre == "R450A" || szFre == "R513A") && flTemEva < -10;
 }
 
-int iFreIdxOfFam(int16_t iFami) { return iFami == 6 ? 13 : iFami == 7 ? 14 : iFami == 58 ? 5 : 0; }
+int iFreIdxOfFam(int16_t iFami) { return iFami == kFamCO2 ? 13 : iFami == kFamNH3 ? 14 : iFami == kFamR410A ? 5 : 0; }
 
 std::string szTemCelMsg(double flTemCel, bool bCalcOk, int iApplica, const std::string &szCap)
 {

@@ -1,4 +1,5 @@
 #include "app/unitcooler/calc/ReseCalc.h"
+#include "app/catalog/CatKeys.h"
 
 #include <cmath>
 
@@ -135,7 +136,7 @@ std::string szFam5MsgRese(int16_t iFami, int16_t iGamm, double flTemCel, double 
     return {};
 }
 
-bool bReseUnderDev(int16_t iFami, int16_t iGamm) { return iFami == 6 && iGamm == 1; }
+bool bReseUnderDev(int16_t iFami, int16_t iGamm) { return iFami == kFamCO2 && iGamm == 1; }
 
 bool bFillItmRese(int16_t iFami, int16_t iGamm, const std::string &szCod, int16_t iVelVen)
 {
