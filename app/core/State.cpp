@@ -4,6 +4,8 @@
 #include "app/core/Units.h"
 #include "platform/ui/Form.h"
 
+#include <vector>
+
 ST_APP stApp;
 ST_USR_CFG stUsrCfg;
 bool gbLmtConfirmed = false;
@@ -31,6 +33,41 @@ std::string gszNo0;
 std::string gszNo1;
 std::string gszFilePrt;
 int16_t gbStereo = 0;
+
+bool gbOpzMot1 = false;
+bool gbOpzMot8 = false;
+bool gbOpzMot9 = false;
+bool gbOpzSbr3 = false;
+bool gbMotoEC = false;
+double gflEleAmp = 0;
+double gflEleWatt = 0;
+double gflEleRpm = 0;
+std::string gszEleAlim;
+double gflMaxAmpEC = 0;
+double gflMaxWattEC = 0;
+double gflLmtInf = 0;
+double gflLmtSup = 0;
+int16_t giGamNdx = 0;
+
+bool gbLogoPrt = false;
+double gflResaPrt = 0;
+
+double gflTRaff = 0.0;
+double gflTCong = 0.0;
+double gflTSott = 0.0;
+double gflTMin = 0.0;
+
+std::array<ST_UM, kUmKinds> stUm;
+
+namespace {
+std::vector<void (*)()> &stateResets()
+{
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+} // namespace
+
+void vAddStateReset(void (*reset)()) { stateResets().push_back(reset); }
 
 void vSetVersion()
 {
@@ -175,4 +212,17 @@ void vResetState()
     gszNo1.clear();
     gszFilePrt.clear();
     gbStereo = 0;
+    gbOpzMot1 = gbOpzMot8 = gbOpzMot9 = gbOpzSbr3 = false;
+    gbMotoEC = false;
+    gflEleAmp = gflEleWatt = gflEleRpm = 0;
+    gszEleAlim.clear();
+    gflMaxAmpEC = gflMaxWattEC = 0;
+    gflLmtInf = gflLmtSup = 0;
+    giGamNdx = 0;
+    gbLogoPrt = false;
+    gflResaPrt = 0;
+    gflTRaff = gflTCong = gflTSott = gflTMin = 0.0;
+    stUm = {};
+    for (void (*reset)() : stateResets())
+        reset();
 }
