@@ -283,8 +283,8 @@ bool bFindStItm(ST_ITEM &st, int16_t iKind)
     if (szTable.empty())
         return false;
     db::Recordset rs;
-    gszSql = "SELECT * FROM " + szTable + " WHERE iFami=? AND " + szBitSql("iItmType") + " AND iGamm=? AND szCod=?";
-    if (!bCatOpen(kDbVarnel, gszSql, rs, {st.iFami, iKind, st.iGamm, vb::Trim(st.szCod)}))
+    std::string sql = "SELECT * FROM " + szTable + " WHERE iFami=? AND " + szBitSql("iItmType") + " AND iGamm=? AND szCod=?";
+    if (!bCatOpen(kDbVarnel, sql, rs, {st.iFami, iKind, st.iGamm, vb::Trim(st.szCod)}))
         return false;
     bool ok = false;
     if (!rs.Eof()) {

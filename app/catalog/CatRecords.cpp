@@ -9,6 +9,11 @@
 ST_LNG stLng;
 
 namespace {
+// vResetState puts the language record back as at launch.
+const bool kStateResetAdded = (vAddStateReset([] { stLng = {}; }), true);
+} // namespace
+
+namespace {
 
 void vReadOpzBlock(ST_GAM &st, const db::Recordset &rs)
 {
@@ -29,8 +34,8 @@ void vReadOpzBlock(ST_GAM &st, const db::Recordset &rs)
 bool bLoadStGam(ST_GAM &st)
 {
     db::Recordset rs;
-    gszSql = "SELECT * FROM TbGam WHERE " + szBitSql("iType") + " AND iFami=? AND iGamm=?";
-    if (!bCatOpen(kDbVarnel, gszSql, rs, {st.iType, st.iFami, st.iGamm}))
+    std::string sql = "SELECT * FROM TbGam WHERE " + szBitSql("iType") + " AND iFami=? AND iGamm=?";
+    if (!bCatOpen(kDbVarnel, sql, rs, {st.iType, st.iFami, st.iGamm}))
         return false;
     bool ok = false;
     if (!rs.Eof()) {
@@ -56,8 +61,8 @@ void vResetStGamOpz(ST_GAM &st)
 bool bLoadStFre(ST_FRE &st)
 {
     db::Recordset rs;
-    gszSql = "SELECT * FROM TbFre WHERE szDes=?";
-    if (!bCatOpen(kDbVarnel, gszSql, rs, {vb::Trim(st.szDes)}))
+    std::string sql = "SELECT * FROM TbFre WHERE szDes=?";
+    if (!bCatOpen(kDbVarnel, sql, rs, {vb::Trim(st.szDes)}))
         return false;
     bool ok = false;
     if (!rs.Eof()) {
@@ -88,8 +93,8 @@ bool bLoadStFre(ST_FRE &st)
 bool bLoadStCol(ST_COL &st)
 {
     db::Recordset rs;
-    gszSql = "SELECT * FROM TbCol WHERE iCodColl=?";
-    if (!bCatOpen(kDbVarnel, gszSql, rs, {st.iCodColl}))
+    std::string sql = "SELECT * FROM TbCol WHERE iCodColl=?";
+    if (!bCatOpen(kDbVarnel, sql, rs, {st.iCodColl}))
         return false;
     bool ok = false;
     if (!rs.Eof()) {
@@ -107,8 +112,8 @@ void vLoadStLng()
     const std::string szNoImg = "SorryNotImg.Jpg";
     stLng.szAero = stLng.szCond = stLng.szBrin = stLng.szDryC = stLng.szCong = szNoImg;
     db::Recordset rs;
-    gszSql = "SELECT * FROM TbLng WHERE i_Ndx=?";
-    if (!bCatOpen(kDbDictio, gszSql, rs, {stUsrCfg.iLingua}))
+    std::string sql = "SELECT * FROM TbLng WHERE i_Ndx=?";
+    if (!bCatOpen(kDbDictio, sql, rs, {stUsrCfg.iLingua}))
         return;
     if (!rs.Eof()) {
         stLng.szAero = szVar2Str(rs["szAero"]);

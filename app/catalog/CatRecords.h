@@ -4,6 +4,8 @@
 // language (TbLng of the dictionary database). Loaders take the key preset in
 // the record, copy the first matching row and return true when one was
 // found, without clearing the record first.
+#include "app/core/State.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -49,7 +51,7 @@ struct ST_COL {
 struct ST_LNG {
     std::string szAero, szCond, szBrin, szDryC, szCong;
 };
-extern ST_LNG stLng;
+// stLng is the program's shared state (State.h).
 
 bool bLoadStGam(ST_GAM &st);
 void vResetStGamOpz(ST_GAM &st);

@@ -13,6 +13,11 @@
 ST_PRO stPro;
 
 namespace {
+// vResetState puts the current product back as at launch.
+const bool kStateResetAdded = (vAddStateReset([] { stPro = {}; }), true);
+} // namespace
+
+namespace {
 
 bool bBlank(const vb::Variant &v) { return vb::Trim(szVar2Str(v)).empty(); }
 

@@ -6,6 +6,8 @@
 //
 // Every row of the tables is loaded (no fixed row count); the limits below
 // only bound the entries a user may add.
+#include "app/core/State.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,7 +33,8 @@ struct ST_PRO {
     int16_t iFlag0 = 0;   // 1: the water load applies
     int16_t iFlag1 = 0;   // 1: the product may be frozen
 };
-extern ST_PRO stPro; // the current product of the cold-room calculation
+// stPro, the current product of the cold-room calculation, is the
+// program's shared state (State.h).
 
 class CPro {
 public:

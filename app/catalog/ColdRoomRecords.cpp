@@ -5,6 +5,16 @@ ST_CELLA stCellaUlt;
 ST_FLU_USR stFluUsr;
 ST_LMT_DIM stLmtDim;
 
+namespace {
+// vResetState puts the shared records of this file back as at launch.
+const bool kStateResetAdded = (vAddStateReset([] {
+                                   stCella = {};
+                                   stCellaUlt = {};
+                                   stFluUsr = {};
+                               }),
+                               true);
+} // namespace
+
 void vResetStCella(ST_CELLA &st)
 {
     const int16_t bUlt = st.bUltCalc;

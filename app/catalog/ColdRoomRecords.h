@@ -1,6 +1,8 @@
 #pragma once
 // The cold room and the small records handed between windows: a collector
 // variant's result slot, the user-defined fluid and the dimension limits.
+#include "app/core/State.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -78,8 +80,8 @@ struct ST_CELLA {
     int32_t lRowImb = 0;
     int16_t iNdxCat = 0;
 };
-extern ST_CELLA stCella;    // the room being defined
-extern ST_CELLA stCellaUlt; // the last finished calculation
+// stCella (the room being defined) and stCellaUlt (the last finished
+// calculation) are the program's shared state (State.h).
 
 // One collector variant's result of a coil-engine rating.
 struct ST_COL_CALC {
@@ -102,7 +104,7 @@ struct ST_FLU_USR {
     double flCon = 0; // W/(m·°C)
     double flVis = 0; // mm²/s
 };
-extern ST_FLU_USR stFluUsr;
+// stFluUsr is the program's shared state (State.h).
 // Fluid code of the user-defined fluid.
 inline constexpr int16_t iCodFluUsr = 99;
 

@@ -10,7 +10,6 @@
 
 #include <QComboBox>
 
-int16_t giGamNdx = 0;
 
 std::string szFamItem(const std::string &szDes, int16_t iType, int16_t iFami, int16_t iFlag, int16_t iFlgT)
 {
@@ -23,8 +22,8 @@ void vLoadFamCbo(QComboBox *cmb, int16_t iKind, int16_t bVisible)
     vCmbSetVisible(cmb, false);
     cmb->clear();
     db::Recordset rs;
-    gszSql = "SELECT szDes, iType, iFami, iFlag, iFlgT FROM TbFam WHERE " + szBitSql("iType") + " ORDER BY iNdxV";
-    if (bCatOpen(kDbVarnel, gszSql, rs, {iKind})) {
+    std::string sql = "SELECT szDes, iType, iFami, iFlag, iFlgT FROM TbFam WHERE " + szBitSql("iType") + " ORDER BY iNdxV";
+    if (bCatOpen(kDbVarnel, sql, rs, {iKind})) {
         vCmbAddItem(cmb, szCmbTutti());
         vCatFillCbo(cmb, rs, [](db::Recordset &r) {
             return szFamItem(szVar2Str(r["szDes"]), iVar2Int(r["iType"]), iVar2Int(r["iFami"]),
@@ -91,22 +90,22 @@ void vLoadGamCbo(QComboBox *cmb, int16_t iKind, int16_t iFami, int16_t iBit, int
     vCmbSetVisible(cmb, false);
     cmb->clear();
     db::Params params{iKind};
-    gszSql = "SELECT szDes,iType,iFami,iGamm,iFlgF,iFlgScam,iFlgCarr,iFlgAlim,iFlgMoto,iFlgSbri,iDefScam,iDefCarr,"
+    std::string sql = "SELECT szDes,iType,iFami,iGamm,iFlgF,iFlgScam,iFlgCarr,iFlgAlim,iFlgMoto,iFlgSbri,iDefScam,iDefCarr,"
              "iDefAlim,iDefMoto,iDefSbri FROM TbGam WHERE " +
              szBitSql("iType");
     if (bFam58 != 0) {
-        gszSql += " AND iFami=" + std::to_string(kFamR410A);
+        sql += " AND iFami=" + std::to_string(kFamR410A);
     } else if (iFami != 0) {
-        gszSql += " AND iFami=?";
+        sql += " AND iFami=?";
         params.emplace_back(iFami);
     }
     if (iBit != 0) {
-        gszSql += " AND " + szBitSql("iFlgF");
+        sql += " AND " + szBitSql("iFlgF");
         params.emplace_back(iBit);
     }
-    gszSql += " ORDER BY iNdxV";
+    sql += " ORDER BY iNdxV";
     db::Recordset rs;
-    if (bCatOpen(kDbVarnel, gszSql, rs, params)) {
+    if (bCatOpen(kDbVarnel, sql, rs, params)) {
         vCatFillCbo(cmb, rs, [](db::Recordset &r) {
             std::string s = szCmbPadTxt(szVar2Str(r["szDes"]), 100, -1);
             for (const char *c : {"iType", "iFami", "iGamm", "iFlgF", "iFlgScam", "iFlgCarr", "iFlgAlim", "iFlgMoto",
@@ -199,30 +198,30 @@ void vLoadItmCbo(QComboBox *cmb, int16_t iKind, int16_t iFami, int16_t iGamm, in
     const std::string szTable = szGetItmTable(iKind);
     if (!szTable.empty()) {
         db::Params params{iKind};
-        gszSql = "SELECT szCod, iFami, iGamm, iFluType, iCircui0, iCircui1, iCircui2, iCircui3, iCircui4, iCircui5, "
+        std::string sql = "SELECT szCod, iFami, iGamm, iFluType, iCircui0, iCircui1, iCircui2, iCircui3, iCircui4, iCircui5, "
                  "iCircui6, iCircui7, iCircui8, iCircui9, iCollet0, iCollet1, iCollet2, iCollet3, iCollet4, iCollet5, "
                  "iCollet6, iCollet7, iCollet8, iCollet9, iFlgScam, iFlgCarr, iFlgAlim, iFlgMoto, iFlgSbri, iStdAlim "
                  "FROM " +
                  szTable + " WHERE " + szBitSql("iItmType");
         if (iFami != 0) {
-            gszSql += " AND iFami=?";
+            sql += " AND iFami=?";
             params.emplace_back(iFami);
         }
         if (iGamm != 0) {
-            gszSql += " AND iGamm=?";
+            sql += " AND iGamm=?";
             params.emplace_back(iGamm);
         }
         if (bFltBit != 0 && iBit != 3) {
-            gszSql += " AND " + szBitSql("iFluType");
+            sql += " AND " + szBitSql("iFluType");
             params.emplace_back(iBit);
         }
         if (!szPrefix.empty()) {
-            gszSql += " AND szCod LIKE ? ESCAPE '\\'";
+            sql += " AND szCod LIKE ? ESCAPE '\\'";
             params.emplace_back(szLikePrefix(szPrefix));
         }
-        gszSql += " ORDER BY iNdxVisu, szDes";
+        sql += " ORDER BY iNdxVisu, szDes";
         db::Recordset rs;
-        if (bCatOpen(kDbVarnel, gszSql, rs, params)) {
+        if (bCatOpen(kDbVarnel, sql, rs, params)) {
             vCatFillCbo(cmb, rs, [](db::Recordset &r) {
                 std::string s = szCmbPadTxt(szVar2Str(r.Fields(0)), 100, 0);
                 for (int c = 1; c < r.FieldCount(); ++c)

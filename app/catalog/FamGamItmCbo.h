@@ -5,6 +5,7 @@
 // coolers. Every fill hides the list while it works (Visible convention).
 #include "app/catalog/CatItem.h"
 #include "app/catalog/CatRecords.h"
+#include "app/core/State.h"
 
 #include <cstdint>
 #include <string>
@@ -20,10 +21,7 @@ struct ST_FAM {
     int16_t iFlgT = 0;
 };
 
-// The range-list position that every range fill selects; written by the
-// condenser window only. A position the new list does not have selects
-// nothing.
-extern int16_t giGamNdx;
+// Every range fill selects the position giGamNdx (State.h).
 
 // Item lengths of the lists.
 inline constexpr int kLenFamItm = 124;

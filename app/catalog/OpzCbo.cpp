@@ -23,7 +23,7 @@ void vLoadOpzCbo(QComboBox *cmb, int16_t iOpzT, int16_t iMask, int16_t &iPreset)
     vCmbSetVisible(cmb, false);
     cmb->clear();
     db::Params params{iOpzT};
-    gszSql = "SELECT szDes, szMsg, szsFx, iStop, iBitP, flCo0, flCo1, flCop, iNoPz, szMsP FROM TbOpz WHERE iOpzT=?";
+    std::string sql = "SELECT szDes, szMsg, szsFx, iStop, iBitP, flCo0, flCo1, flCop, iNoPz, szMsP FROM TbOpz WHERE iOpzT=?";
     if (iMask > 0) {
         std::string list;
         for (int n = 0; n < 16; ++n) {
@@ -33,12 +33,12 @@ void vLoadOpzCbo(QComboBox *cmb, int16_t iOpzT, int16_t iMask, int16_t &iPreset)
                 list += std::to_string(n);
             }
         }
-        gszSql += " AND iBitP IN(" + list + ")";
+        sql += " AND iBitP IN(" + list + ")";
     }
-    gszSql += " ORDER BY iNdxV";
+    sql += " ORDER BY iNdxV";
     int iSel = 0;
     db::Recordset rs;
-    if (bCatOpen(kDbVarnel, gszSql, rs, params)) {
+    if (bCatOpen(kDbVarnel, sql, rs, params)) {
         // The preset becomes the number of its highest set bit.
         if (iPreset < 1) {
             iPreset = 0;
@@ -155,8 +155,8 @@ void vLoadH2oMixCbo(QComboBox *cmbFlu, QComboBox *cmbMix)
     cmbMix->clear();
     const int16_t iCodi = iVar2Int(vb::Variant(vb::Mid(szCmbText(cmbFlu), 102, 5)));
     db::Recordset rs;
-    gszSql = "SELECT szDes, iCodi, flF0, flF1, flF2, flF3 FROM BdyRefH2o WHERE iCodi=? ORDER BY iNdxV";
-    if (bCatOpen(kDbVarnel, gszSql, rs, {iCodi})) {
+    std::string sql = "SELECT szDes, iCodi, flF0, flF1, flF2, flF3 FROM BdyRefH2o WHERE iCodi=? ORDER BY iNdxV";
+    if (bCatOpen(kDbVarnel, sql, rs, {iCodi})) {
         vCatFillCbo(cmbMix, rs, [](db::Recordset &r) {
             // The mixture's name through the dictionary, as the fluid's: an
             // English user reads "Ethylene glycol 30%" on the list and the sheet.
@@ -219,21 +219,21 @@ void vLoadPasAleCbo(QComboBox *cmb, int16_t iFami, int16_t iGamm, int16_t iBit, 
     cmb->clear();
     const int16_t iKind = 8;
     db::Params params{iKind};
-    gszSql = "SELECT DISTINCT flPasAle, szPasAle FROM " + szGetItmTable(iKind) + " WHERE " + szBitSql("iItmType");
+    std::string sql = "SELECT DISTINCT flPasAle, szPasAle FROM " + szGetItmTable(iKind) + " WHERE " + szBitSql("iItmType");
     if (iFami != 0) {
-        gszSql += " AND iFami=?";
+        sql += " AND iFami=?";
         params.emplace_back(iFami);
     }
     if (iGamm != 0) {
-        gszSql += " AND iGamm=?";
+        sql += " AND iGamm=?";
         params.emplace_back(iGamm);
     }
     if (iBit != 3) {
-        gszSql += " AND " + szBitSql("iFluType");
+        sql += " AND " + szBitSql("iFluType");
         params.emplace_back(iBit);
     }
     db::Recordset rs;
-    bool ok = iBit != 0 && bCatOpen(kDbVarnel, gszSql, rs, params);
+    bool ok = iBit != 0 && bCatOpen(kDbVarnel, sql, rs, params);
     if (ok) {
         // The pitches go into the work tables as numbers, whatever the
         // regional decimal separator.

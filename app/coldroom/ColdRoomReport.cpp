@@ -101,6 +101,45 @@ std::string hoursText(double hours) { return szFmtUm(hours, UM_HOURS) + " h"; }
 
 std::string kwText(double wh) { return szFmtUm(wh / 1000.0, UM_POWER_KW); }
 
+void vPrtLoadRow(ST_PRT &p, const std::string &row, const std::string &name, double hours, double wh)
+{
+    put(p, row + "0", szTr(name));
+    put(p, row + "1", hoursText(hours));
+    put(p, row + "2", unitOf(UM_POWER_KW));
+    put(p, row + "3", kwText(wh));
+}
+
+void vPrtLoadRows(ST_PRT &p, double hours)
+{
+    const ST_CELLA &c = stCella;
+    const struct {
+        const char *row;
+        const char *name;
+        double term;
+    } rows[] = {
+        {"F00", "Disperdimenti pareti", c.flCarPare}, {"F01", "Ricambi aria", c.flCarAria},
+        {"F02", "Ventilazione", c.flCarVent},         {"F03", "Raffreddamento prodotto", c.flCarProd},
+        {"F04", "Respirazione", c.flCarResp},         {"F05", "Imballaggi", c.flCarImba},
+        {"F06", "Persone", c.flCarPers},              {"F07", "Illuminazione", c.flCarIllu},
+        {"F08", "Altro", c.flCarAltr},
+    };
+    for (const auto &r : rows)
+        vPrtLoadRow(p, r.row, r.name, hours, r.term);
+}
+
+void vPrtPlantRows(ST_PRT &p, const std::string &hoursRow, const std::string &loadRow, bool withLoad)
+{
+    const ST_CELLA &c = stCella;
+    put(p, hoursRow + "0", szTr("Ore funzionamento compressore"));
+    put(p, hoursRow + "2", "h");
+    put(p, hoursRow + "3", szFmtUm(c.flOreComp, UM_HOURS));
+    if (!withLoad)
+        return;
+    put(p, loadRow + "0", szTr("Carico orario dell' impianto"));
+    put(p, loadRow + "2", unitOf(UM_POWER_KW));
+    put(p, loadRow + "3", kwText(c.flCarOrar));
+}
+
 void vDefCusCella()
 {
     giCtxType = 16;

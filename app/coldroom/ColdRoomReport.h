@@ -27,6 +27,16 @@ void vPrtProductRows(ST_PRT &stPrt, const std::string &productName);
 std::string hoursText(double hours);
 // A load term in kW (term / 1000 in the format of UM_POWER_KW).
 std::string kwText(double wh);
+// One load row of the room under `row` ("F10"): the name through the
+// dictionary, the period `hours`, the kW unit and the term in kW.
+void vPrtLoadRow(ST_PRT &stPrt, const std::string &row, const std::string &name, double hours, double wh);
+// The nine load terms of stCella every room has (walls, air changes, fans,
+// product cooling, respiration, packaging, persons, lighting, other), rows
+// F00-F08, each over the period `hours`.
+void vPrtLoadRows(ST_PRT &stPrt, double hours);
+// The compressor's running hours of stCella in row `hoursRow` ("F11") and,
+// when `withLoad`, the plant's hourly load in row `loadRow`.
+void vPrtPlantRows(ST_PRT &stPrt, const std::string &hoursRow, const std::string &loadRow, bool withLoad);
 
 // Asks the customer reference when the room has none (context 16, the
 // customer dialog without note lines); a cancelled dialog leaves it empty.

@@ -81,37 +81,14 @@ void FrmDefCellCong::vPrtCond(ST_PRT &p, bool section)
 
 void FrmDefCellCong::vPrtLoads(ST_PRT &p)
 {
+    // Every term over the compressor's hours; the total has no period, the
+    // hourly load only when the compressor runs.
     const ST_CELLA &c = stCella;
-    struct Row {
-        const char *row;
-        const char *name;
-        double term;
-    };
-    const Row rows[] = {
-        {"F00", "Disperdimenti pareti", c.flCarPare}, {"F01", "Ricambi aria", c.flCarAria},
-        {"F02", "Ventilazione", c.flCarVent},         {"F03", "Raffreddamento prodotto", c.flCarProd},
-        {"F04", "Respirazione", c.flCarResp},         {"F05", "Imballaggi", c.flCarImba},
-        {"F06", "Persone", c.flCarPers},              {"F07", "Illuminazione", c.flCarIllu},
-        {"F08", "Altro", c.flCarAltr},
-    };
-    for (const Row &r : rows) {
-        const std::string k = r.row;
-        put(p, k + "0", szTr(r.name));
-        put(p, k + "1", hoursText(c.flOreComp));
-        put(p, k + "2", unitOf(UM_POWER_KW));
-        put(p, k + "3", kwText(r.term));
-    }
+    vPrtLoadRows(p, c.flOreComp);
     put(p, "F090", szTr("TOTALE"));
     put(p, "F092", unitOf(UM_POWER_KW));
     put(p, "F093", kwText(c.flCarTot));
-    put(p, "F100", szTr("Ore funzionamento compressore"));
-    put(p, "F102", "h");
-    put(p, "F103", szFmtUm(c.flOreComp, UM_HOURS));
-    if (c.flOreComp > 0) {
-        put(p, "F110", szTr("Carico orario dell' impianto"));
-        put(p, "F112", unitOf(UM_POWER_KW));
-        put(p, "F113", kwText(c.flCarOrar));
-    }
+    vPrtPlantRows(p, "F10", "F11", c.flOreComp > 0);
 }
 
 void FrmDefCellCong::vPrint()

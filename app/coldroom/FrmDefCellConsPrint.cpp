@@ -77,35 +77,14 @@ void FrmDefCellCons::vPrtCond(ST_PRT &p)
 
 void FrmDefCellCons::vPrtLoads(ST_PRT &p)
 {
+    // Every term over the period of the calculation; the water row only
+    // when there is water, the total like a term.
     const ST_CELLA &c = stCella;
-    struct Row {
-        const char *row;
-        const char *name;
-        double term;
-    };
-    const Row rows[] = {
-        {"F00", "Disperdimenti pareti", c.flCarPare}, {"F01", "Ricambi aria", c.flCarAria},
-        {"F02", "Ventilazione", c.flCarVent},         {"F03", "Raffreddamento prodotto", c.flCarProd},
-        {"F04", "Respirazione", c.flCarResp},         {"F05", "Imballaggi", c.flCarImba},
-        {"F06", "Persone", c.flCarPers},              {"F07", "Illuminazione", c.flCarIllu},
-        {"F08", "Altro", c.flCarAltr},                {"F09", "Carico giornaliero di acqua", c.flCarAcqu},
-        {"F10", "TOTALE", c.flCarTot},
-    };
-    for (const Row &r : rows) {
-        if (std::string(r.row) == "F09" && !(c.flCarAcqu > 0))
-            continue;
-        const std::string k = r.row;
-        put(p, k + "0", szTr(r.name));
-        put(p, k + "1", hoursText(c.flOrePer));
-        put(p, k + "2", unitOf(UM_POWER_KW));
-        put(p, k + "3", kwText(r.term));
-    }
-    put(p, "F110", szTr("Ore funzionamento compressore"));
-    put(p, "F112", "h");
-    put(p, "F113", szFmtUm(c.flOreComp, UM_HOURS));
-    put(p, "F120", szTr("Carico orario dell' impianto"));
-    put(p, "F122", unitOf(UM_POWER_KW));
-    put(p, "F123", kwText(c.flCarOrar));
+    vPrtLoadRows(p, c.flOrePer);
+    if (c.flCarAcqu > 0)
+        vPrtLoadRow(p, "F09", "Carico giornaliero di acqua", c.flOrePer, c.flCarAcqu);
+    vPrtLoadRow(p, "F10", "TOTALE", c.flOrePer, c.flCarTot);
+    vPrtPlantRows(p, "F11", "F12", true);
 }
 
 void FrmDefCellCons::vPrint()

@@ -38,10 +38,10 @@ std::string CDictionary::szAcute2Apos(std::string s)
 
 std::string CDictionary::szGetLngFld(int16_t iLang)
 {
-    gszSql = "SELECT szFld FROM TbLng WHERE i_Ndx=?";
+    std::string sql = "SELECT szFld FROM TbLng WHERE i_Ndx=?";
     std::string fld;
     db::Recordset rs;
-    if (db_.RSOpen("DICTIO", gszSql, rs, {vb::Variant(static_cast<int>(iLang))})) {
+    if (db_.RSOpen("DICTIO", sql, rs, {vb::Variant(static_cast<int>(iLang))})) {
         if (!rs.Eof())
             fld = szVar2Str(rs.Fields("szFld"));
         rs.Close();
@@ -87,14 +87,14 @@ void CDictionary::vLoadDict()
     if (szFldIn_.empty() || szFldOut_.empty())
         return; // unknown language: reported already; every text shows as it is
     db::Recordset rs;
-    gszSql = "SELECT MAX(ID) AS lMaxId FROM TBDICTIONARY";
-    if (db_.RSOpen("DICTIO", gszSql, rs)) {
+    std::string sql = "SELECT MAX(ID) AS lMaxId FROM TBDICTIONARY";
+    if (db_.RSOpen("DICTIO", sql, rs)) {
         if (!rs.Eof())
             lNextId_ = lVar2Lng(rs.Fields("lMaxId")) + 1;
         rs.Close();
     }
-    gszSql = "SELECT " + szFldIn_ + "," + szFldOut_ + " FROM TBDICTIONARY";
-    if (!db_.RSOpen("DICTIO", gszSql, rs))
+    sql = "SELECT " + szFldIn_ + "," + szFldOut_ + " FROM TBDICTIONARY";
+    if (!db_.RSOpen("DICTIO", sql, rs))
         return;
     while (!rs.Eof()) {
         const std::string key = szAcute2Apos(szVar2Str(rs.Fields(0)));
@@ -112,8 +112,8 @@ void CDictionary::vAddWord(const std::string &szWord)
     const std::string word = vb::Trim(szWord);
     if (word.empty())
         return;
-    gszSql = "INSERT INTO TBDICTIONARY (ID, szItalian) VALUES(?,?)";
-    db_.Execute("DICTIO", gszSql, {vb::Variant(static_cast<int64_t>(lNextId_)), vb::Variant(szSqlTxt(szWord))});
+    std::string sql = "INSERT INTO TBDICTIONARY (ID, szItalian) VALUES(?,?)";
+    db_.Execute("DICTIO", sql, {vb::Variant(static_cast<int64_t>(lNextId_)), vb::Variant(szSqlTxt(szWord))});
     ++lNextId_;
     dict_.emplace(szKey(szAcute2Apos(word)), szWord);
 }

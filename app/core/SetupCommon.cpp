@@ -10,9 +10,9 @@ const char *const kMsgRestart = "Affinchè le modifiche abbiano effetto é neces
 void vLoadLngCmb(QComboBox *cmb, int16_t iLingua)
 {
     cmb->clear();
-    gszSql = "SELECT szLng, i_Ndx FROM TbLng ORDER BY i_Ndx";
+    std::string sql = "SELECT szLng, i_Ndx FROM TbLng ORDER BY i_Ndx";
     db::Recordset rs;
-    if (CDatabase::instance().RSOpen("DICTIO", gszSql, rs)) {
+    if (CDatabase::instance().RSOpen("DICTIO", sql, rs)) {
         while (!rs.Eof()) {
             cmb->addItem(QString::fromStdString(szVar2Str(rs.Fields("szLng"))),
                          QVariant(static_cast<int>(iVar2Int(rs.Fields("i_Ndx")))));

@@ -4,6 +4,8 @@
 #include "app/core/Units.h"
 #include "platform/ui/Form.h"
 
+#include <vector>
+
 ST_APP stApp;
 ST_USR_CFG stUsrCfg;
 bool gbLmtConfirmed = false;
@@ -12,7 +14,6 @@ std::array<std::string, kDesTypes> gszDesType;
 std::array<ST_APPLICA, kApplica> stApplica;
 std::array<std::string, kGrdCaps> gszGrdCap;
 std::string gszDecSep;
-std::string gszSql;
 int16_t giFrmAct = 0;
 int16_t giRetCmd = 0;
 
@@ -41,6 +42,41 @@ ST_RZT_DAGG stDag;
 bool bRztCatChg = false;
 int32_t lRztMotKey = 0;
 int32_t lRztVenKey = kRztNoVen;
+
+bool gbOpzMot1 = false;
+bool gbOpzMot8 = false;
+bool gbOpzMot9 = false;
+bool gbOpzSbr3 = false;
+bool gbMotoEC = false;
+double gflEleAmp = 0;
+double gflEleWatt = 0;
+double gflEleRpm = 0;
+std::string gszEleAlim;
+double gflMaxAmpEC = 0;
+double gflMaxWattEC = 0;
+double gflLmtInf = 0;
+double gflLmtSup = 0;
+int16_t giGamNdx = 0;
+
+bool gbLogoPrt = false;
+double gflResaPrt = 0;
+
+double gflTRaff = 0.0;
+double gflTCong = 0.0;
+double gflTSott = 0.0;
+double gflTMin = 0.0;
+
+std::array<ST_UM, kUmKinds> stUm;
+
+namespace {
+std::vector<void (*)()> &stateResets()
+{
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+} // namespace
+
+void vAddStateReset(void (*reset)()) { stateResets().push_back(reset); }
 
 void vSetVersion()
 {
@@ -178,7 +214,6 @@ void vResetState()
     stApplica = {};
     gszGrdCap = {};
     gszDecSep.clear();
-    gszSql.clear();
     giFrmAct = giRetCmd = giCtxType = 0;
     gszCus.clear();
     gszNo0.clear();
@@ -194,4 +229,17 @@ void vResetState()
     bRztCatChg = false;
     lRztMotKey = 0;
     lRztVenKey = kRztNoVen;
+    gbOpzMot1 = gbOpzMot8 = gbOpzMot9 = gbOpzSbr3 = false;
+    gbMotoEC = false;
+    gflEleAmp = gflEleWatt = gflEleRpm = 0;
+    gszEleAlim.clear();
+    gflMaxAmpEC = gflMaxWattEC = 0;
+    gflLmtInf = gflLmtSup = 0;
+    giGamNdx = 0;
+    gbLogoPrt = false;
+    gflResaPrt = 0;
+    gflTRaff = gflTCong = gflTSott = gflTMin = 0.0;
+    stUm = {};
+    for (void (*reset)() : stateResets())
+        reset();
 }

@@ -102,7 +102,6 @@ extern std::array<std::string, kGrdCaps> gszGrdCap;
 
 // ---- Small shared globals --------------------------------------------------
 extern std::string gszDecSep;  // decimal separator in use
-extern std::string gszSql;     // scratch SQL text
 extern int16_t giFrmAct;       // form-title entry activated last
 extern int16_t giRetCmd;       // button that closed the last window (ui::Form)
 extern int16_t giCtxType;      // context code of the current task
@@ -206,6 +205,74 @@ extern int32_t lRztMotKey;
 extern int32_t lRztVenKey;
 inline constexpr int32_t kRztNoVen = 24444444;
 
+// ---- Selections ------------------------------------------------------------
+// Option flags of the last calculation started (vSetFlgOpzMoto).
+extern bool gbOpzMot1; // fan-motor option code 1
+extern bool gbOpzMot8; // fan-motor option code 8
+extern bool gbOpzMot9; // fan-motor option code 9
+extern bool gbOpzSbr3; // defrost option code 3
+// The chosen fan-motor option is the electronically commutated motors (code
+// 10); set by vSetFlgOpzMoto before every catalogue scan. The EC-only models
+// of the dry-cooler scan, the EC note of the prints and the technical block
+// read it.
+extern bool gbMotoEC;
+// Electrical data of the row priced last: current (A), power (W), fan speed
+// (rpm) and supply text.
+extern double gflEleAmp;
+extern double gflEleWatt;
+extern double gflEleRpm;
+extern std::string gszEleAlim;
+// Highest current (A) and power (W) of the EC motors of the model priced or
+// read last (vCalcPrzItmAppo, vGetEleItm).
+extern double gflMaxAmpEC;
+extern double gflMaxWattEC;
+// The capacity tolerance band of the kind loaded last, as fractions (0.15 =
+// 15 %). Written only by vSetLmtDelta.
+extern double gflLmtInf;
+extern double gflLmtSup;
+// The range-list position that every range fill selects; written by the
+// condenser window only. A position the new list does not have selects
+// nothing.
+extern int16_t giGamNdx;
+
+// ---- Prints ----------------------------------------------------------------
+// Whether vPrtLogos prints the two logos (set by the print procedures).
+extern bool gbLogoPrt;
+// Capacity of one unit of the model being printed (condensers and dry
+// coolers), kW, set from the chosen row's SI figures: the efficiency class of
+// the technical block is this capacity over one unit's fan power.
+extern double gflResaPrt;
+
+// ---- Freezing room ---------------------------------------------------------
+// The four results of the last shift-time estimate, in hours; FrmDefTrn
+// shows them.
+extern double gflTRaff; // cooling to the freezing point
+extern double gflTCong; // freezing
+extern double gflTSott; // sub-cooling of the centre
+extern double gflTMin;  // minimum shift time
+
+// ---- Records of other modules ----------------------------------------------
+// Their types live with their modules (units in Units.h, the cold room and
+// the user fluid in app/catalog/ColdRoomRecords.h, the product in
+// app/catalog/ColdRoomLists.h, the language record in app/catalog/CatRecords.h).
+struct ST_UM;
+inline constexpr int kUmKinds = 52;
+extern std::array<ST_UM, kUmKinds> stUm; // the units table
+struct ST_CELLA;
+extern ST_CELLA stCella;    // the room being defined
+extern ST_CELLA stCellaUlt; // the last finished calculation
+struct ST_FLU_USR;
+extern ST_FLU_USR stFluUsr; // the user-defined fluid
+struct ST_PRO;
+extern ST_PRO stPro; // the current product of the cold-room calculation
+struct ST_LNG;
+extern ST_LNG stLng; // help pictures of the configured language
+
+// A module that defines one of the records above adds the reset of its
+// records here (once, when the program starts); vResetState runs it with
+// the rest.
+void vAddStateReset(void (*reset)());
+
 // Button indexes of the dialogs.
 constexpr int16_t CMD_USCITA = 100; // ui::kCmdUscita
 constexpr int16_t CMD_OK = 101;      // ui::kCmdOk
@@ -219,5 +286,5 @@ void vApplica2F();
 // Needs the dictionary: the grid captions and the translations of the tables.
 void vInitGrdCap();
 
-// Puts every global of this module back to its state at launch (tests).
+// Puts every global declared here back to its state at launch (tests).
 void vResetState();

@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <cmath>
 
-std::array<ST_UM, kUmKinds> stUm;
-
 namespace {
 
 // How an entered imperial value becomes SI.

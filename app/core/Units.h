@@ -3,6 +3,7 @@
 // in SI or imperial units, chosen by stUsrCfg.iImperial. The units table
 // holds, for the unit system chosen at start-up, each kind's caption, display
 // patterns, input mask and input length.
+#include "app/core/State.h"
 #include "platform/vb/Variant.h"
 
 #include <array>
@@ -29,8 +30,8 @@ enum UmKind : int16_t {
     UM_SPEED_2, UM_KELVIN, UM_HTC_2, UM_BAR, UM_VOL_FLOW_2, UM_LIQ_FLOW_MIN, UM_VOL_FLOW_0, UM_AMPERE,
     UM_MASS_0,
 };
-constexpr int kUmKinds = 52;
-extern std::array<ST_UM, kUmKinds> stUm;
+// The units table stUm lives with the program's shared state (State.h).
+static_assert(UM_MASS_0 + 1 == kUmKinds);
 
 // Builds one entry: iInt integer digits (at least 2) and iDec decimals shown;
 // a box of the kind takes iTypInt integer digits (iInt when 0 or less).

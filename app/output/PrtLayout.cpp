@@ -16,8 +16,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MsgService.h"
 
-bool gbLogoPrt = false;
-double gflResaPrt = 0;
 
 namespace {
 

@@ -9,16 +9,13 @@
 #include <cstdint>
 #include <string>
 
+#include "app/core/State.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
 
-// Whether vPrtLogos prints the two logos (set by the print procedures).
-extern bool gbLogoPrt;
-// Capacity of one unit of the model being printed (condensers and dry
-// coolers), kW, set from the chosen row's SI figures: the efficiency class of
-// the technical block is this capacity over one unit's fan power.
-extern double gflResaPrt;
+// The logo flag gbLogoPrt and the printed model's capacity gflResaPrt are
+// the program's shared state (app/core/State.h).
 
 class PrtLayout : public ui::Form {
     Q_OBJECT

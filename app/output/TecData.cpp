@@ -129,9 +129,9 @@ std::string szGetDesOpz3(const ST_ITEM &st)
     for (int v = st.iStdAlim; v > 1; v >>= 1)
         ++k;
     db::Recordset rs;
-    gszSql = "SELECT szDes, szSfx FROM TbOpz WHERE iOpzT=3 AND iBitP=?";
+    std::string sql = "SELECT szDes, szSfx FROM TbOpz WHERE iOpzT=3 AND iBitP=?";
     std::string des;
-    if (bCatOpen("VARNEL", gszSql, rs, {vb::Variant(k)})) {
+    if (bCatOpen("VARNEL", sql, rs, {vb::Variant(k)})) {
         if (!rs.Eof())
             des = szVar2Str(rs["szDes"]);
         rs.Close();

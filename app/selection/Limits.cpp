@@ -7,8 +7,6 @@
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 
-double gflLmtInf = 0;
-double gflLmtSup = 0;
 
 void vSetLmtDelta(int16_t iKind)
 {

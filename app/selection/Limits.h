@@ -3,15 +3,15 @@
 // catalogue scans and the look of the windows' "Limiti dimensionali" button.
 // The limits themselves live in stLmtDim (app/catalog/ColdRoomRecords.h),
 // written by FrmLmtDim and reset by each selection window when it loads.
+#include "app/core/State.h"
+
 #include <cstdint>
 #include <string>
 
 class QPushButton;
 
-// The capacity tolerance band of the kind loaded last, as fractions (0.15 =
-// 15 %). Written only by vSetLmtDelta.
-extern double gflLmtInf;
-extern double gflLmtSup;
+// The capacity tolerance band of the kind loaded last, gflLmtInf and
+// gflLmtSup, is the program's shared state (State.h).
 
 // Loads the band of a product kind (1 unit coolers, 2 condensers, 8 brine
 // coolers, 4 dry coolers) from the settings as they stand now (stUsrCfg,

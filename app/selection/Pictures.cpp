@@ -59,11 +59,11 @@ std::string szGetImgItm(int16_t iKind, int16_t iFami, int16_t iGamm, const std::
     if (table.empty())
         return {};
     const std::string col = (iKind == 1 || iKind == 2) ? "szImgFre" : "szImgH2o";
-    gszSql = "SELECT " + col + " As szImgFile FROM " + table + " WHERE iFami=?  AND  iGamm=?  AND szCod=? AND " +
+    std::string sql = "SELECT " + col + " As szImgFile FROM " + table + " WHERE iFami=?  AND  iGamm=?  AND szCod=? AND " +
              szBitSql("iItmType");
     db::Recordset rs;
     std::string name;
-    if (bCatOpen("VARNEL", gszSql, rs, {vb::Variant(static_cast<int>(iFami)), vb::Variant(static_cast<int>(iGamm)),
+    if (bCatOpen("VARNEL", sql, rs, {vb::Variant(static_cast<int>(iFami)), vb::Variant(static_cast<int>(iGamm)),
                                         vb::Variant(szCod), vb::Variant(static_cast<int>(iKind))})) {
         if (!rs.Eof())
             name = szVar2Str(rs["szImgFile"]);

@@ -11,14 +11,6 @@
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
-bool gbOpzMot1 = false;
-bool gbOpzMot8 = false;
-bool gbOpzMot9 = false;
-bool gbOpzSbr3 = false;
-double gflEleAmp = 0;
-double gflEleWatt = 0;
-double gflEleRpm = 0;
-std::string gszEleAlim;
 
 void vSetFlgOpzMoto(int16_t iSbrCode, int16_t iMotCode)
 {

@@ -12,22 +12,13 @@
 #include <string>
 
 #include "app/catalog/OpzCbo.h"
+#include "app/core/State.h"
 #include "app/selection/SelHelpers.h"
 
-// Option flags of the last calculation started (vSetFlgOpzMoto). The EC
-// motors' flag is gbMotoEC (SelHelpers.h).
-extern bool gbOpzMot1; // fan-motor option code 1
-extern bool gbOpzMot8; // fan-motor option code 8
-extern bool gbOpzMot9; // fan-motor option code 9
-extern bool gbOpzSbr3; // defrost option code 3
-
-// Electrical data of the row priced last: current (A), power (W), fan speed
-// (rpm) and supply text; the highest EC current and power are gflMaxAmpEC and
-// gflMaxWattEC.
-extern double gflEleAmp;
-extern double gflEleWatt;
-extern double gflEleRpm;
-extern std::string gszEleAlim;
+// The option flags of the last calculation started (gbOpzMot1, gbOpzMot8,
+// gbOpzMot9, gbOpzSbr3, gbMotoEC) and the electrical data of the row priced
+// last (gflEleAmp, gflEleWatt, gflEleRpm, gszEleAlim, gflMaxAmpEC,
+// gflMaxWattEC) are the program's shared state (app/core/State.h).
 
 // Sets the option flags from the defrost and fan-motor option codes (iBitP).
 // Unit-cooler and brine-cooler windows pass their defrost and motor codes;

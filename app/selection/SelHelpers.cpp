@@ -12,9 +12,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-bool gbMotoEC = false;
-double gflMaxAmpEC = 0;
-double gflMaxWattEC = 0;
 
 namespace {
 using Member = int16_t ST_ITEM::*;

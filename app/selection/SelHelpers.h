@@ -9,19 +9,13 @@
 #include "app/catalog/CatItem.h"
 #include "app/catalog/CatRecords.h"
 #include "app/catalog/ColdRoomRecords.h"
+#include "app/core/State.h"
 
 class QComboBox;
 class QLineEdit;
 
-// The chosen fan-motor option is the electronically commutated motors (code
-// 10); set by vSetFlgOpzMoto before every catalogue scan. The EC-only models
-// of the dry-cooler scan, the EC note of the prints and the technical block
-// read it.
-extern bool gbMotoEC;
-// Highest current (A) and power (W) of the EC motors of the model priced or
-// read last (vCalcPrzItmAppo, vGetEleItm).
-extern double gflMaxAmpEC;
-extern double gflMaxWattEC;
+// The EC motors' flag gbMotoEC and the highest EC current and power
+// gflMaxAmpEC, gflMaxWattEC are the program's shared state (State.h).
 
 // Makes header variant n (0-9) current: iCollNdx = n, iCollett and iCircuit
 // from the variant; clears flDtReal and flResaUn. Returns iCircuit (for n

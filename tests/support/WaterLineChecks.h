@@ -11,6 +11,7 @@
 #include "app/selection/water/CoilH2O.h"
 #include "app/selection/water/WaterPrintFile.h"
 #include "platform/ui/XArray.h"
+#include "support/Golden.h"
 #include "support/ModalHelper.h"
 #include "support/ProgramFolder.h"
 #include "support/SheetWords.h"
@@ -173,21 +174,6 @@ inline void writePrintFile(const std::string &path, const ST_PRT &p, const H2OPr
     QFile got(QString::fromStdString(path));
     ASSERT_TRUE(got.open(QIODevice::ReadOnly));
     text = got.readAll();
-}
-
-// The text equals its golden copy (the source file `golden`); with the
-// variable szWriteEnv set, the golden copy is written from the text first.
-inline void expectGolden(const QByteArray &text, const char *golden, const char *szWriteEnv)
-{
-    const QString path = testsupport::sourceFile(QString::fromUtf8(golden));
-    if (std::getenv(szWriteEnv)) {
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(text);
-    }
-    QFile gold(path);
-    ASSERT_TRUE(gold.open(QIODevice::ReadOnly));
-    EXPECT_EQ(text.toStdString(), gold.readAll().toStdString());
 }
 
 // A language of the text-fit cases.

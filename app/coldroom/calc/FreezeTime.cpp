@@ -2,11 +2,6 @@
 
 #include "platform/vb/Numbers.h"
 
-double gflTRaff = 0.0;
-double gflTCong = 0.0;
-double gflTSott = 0.0;
-double gflTMin = 0.0;
-
 namespace coldroom {
 
 namespace {

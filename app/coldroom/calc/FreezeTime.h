@@ -6,12 +6,6 @@
 
 #include <string>
 
-// The four results of the last estimate, in hours; FrmDefTrn shows them.
-extern double gflTRaff; // cooling to the freezing point
-extern double gflTCong; // freezing
-extern double gflTSott; // sub-cooling of the centre
-extern double gflTMin;  // minimum shift time
-
 namespace coldroom {
 
 // Fitted shape factors of a brick (P and R, numerator and denominator; the

@@ -8,6 +8,8 @@
 #include "app/output/PrtLayout.h"
 #include "app/selection/SelHelpers.h"
 #include "app/selection/WorkTables.h"
+#include "support/RecorderScope.h"
+#include "support/ValueScope.h"
 #include "support/WaterLineChecks.h"
 
 #include <QDir>
@@ -128,7 +130,7 @@ TEST_F(BrinePrint, PrintFileMatchesItsGoldenCopy)
     QByteArray t;
     ASSERT_NO_FATAL_FAILURE(watertest::writePrintFile(folder->file("golden-out.txt").toStdString(), p,
                                                       stBrinePrintFile(p, arr, shown), t));
-    watertest::expectGolden(t, "tests/app/brine/golden/brine-print.txt", "BRINE_WRITE_GOLDEN");
+    testsupport::expectGolden(t, "tests/app/brine/golden/brine-print.txt");
     // Lines end with CR LF; the input rows are 85 characters, the table's 111.
     const QStringList lines = QString::fromUtf8(t).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 38);
@@ -150,9 +152,11 @@ TEST_F(BrinePrint, SheetLeavesOutWhatAVerificationDoesNotAskAndPrintsTheDrawing)
     w.shown.sel.iSelMode = 1;
     w.shown.sel.szCus.clear();
     w.shown.sel.szNo0.clear();
-    gbMotoEC = true;
-    prt::Recorder rec;
-    prt::printer().setRecorder(&rec);
+    // The EC flag and the printer's recorder go back as they were, whatever
+    // the checks find.
+    const testsupport::ValueScope<bool> motoEC(gbMotoEC, true);
+    testsupport::RecorderScope scope;
+    const prt::Recorder &rec = scope.recorder();
     std::map<std::string, std::string> labels;
     std::vector<std::string> hidden;
     ModalHelper cus("FrmDefCus", [](QWidget *d) { d->close(); });
@@ -187,8 +191,6 @@ TEST_F(BrinePrint, SheetLeavesOutWhatAVerificationDoesNotAskAndPrintsTheDrawing)
     EXPECT_DOUBLE_EQ(d.x2 - d.x, 10130);
     EXPECT_DOUBLE_EQ(d.y2 - d.y, 5065);
     EXPECT_EQ(rec.findText("B018"), nullptr);
-    gbMotoEC = false;
-    prt::printer().setRecorder(nullptr);
 }
 
 TEST_F(BrinePrint, PrintFileReplacesAFileOfTheSameNameOnlyWhenAsked)

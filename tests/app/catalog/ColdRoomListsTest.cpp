@@ -1,4 +1,4 @@
-#include "CatalogFixture.h"
+#include "support/CatalogFixture.h"
 
 #include "app/catalog/ColdRoomLists.h"
 #include "app/core/Units.h"

@@ -1,4 +1,4 @@
-#include "CatalogFixture.h"
+#include "support/CatalogFixture.h"
 
 #include "app/catalog/CatItem.h"
 #include "app/catalog/CatRecords.h"

@@ -1,4 +1,4 @@
-#include "CatalogFixture.h"
+#include "support/CatalogFixture.h"
 
 #include "app/catalog/ComboItems.h"
 #include "app/catalog/RztCodeCbo.h"

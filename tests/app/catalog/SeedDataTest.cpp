@@ -1,4 +1,4 @@
-#include "CatalogFixture.h"
+#include "support/CatalogFixture.h"
 
 #include "OndrixCoil.h"
 #include "app/selection/Pricing.h"

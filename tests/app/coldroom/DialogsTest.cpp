@@ -1,7 +1,7 @@
 // The room definition's surfaces and reload, the blast-chilling room, and
 // the insulation, packaging and product dialogs.
 #include "ColdRoomFixture.h"
-#include "ReferenceRoom.h"
+#include "support/ReferenceRoom.h"
 
 #include "app/coldroom/FrmDefCell.h"
 #include "app/coldroom/FrmDefCellCong.h"

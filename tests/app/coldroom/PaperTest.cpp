@@ -4,7 +4,7 @@
 // whole, inside its box and the printable area, clear of the other texts,
 // the rules and the logos.
 #include "ColdRoomFixture.h"
-#include "ReferenceRoom.h"
+#include "support/ReferenceRoom.h"
 
 #include "app/coldroom/FrmDefCellCong.h"
 #include "app/coldroom/FrmDefCellCons.h"

@@ -1,7 +1,7 @@
 // The cold-room road driven as a user drives it: the main window's "Cella"
 // button, the room definition, the second step, the report and its PDF.
 #include "ColdRoomFixture.h"
-#include "ReferenceRoom.h"
+#include "support/ReferenceRoom.h"
 #include "support/PdfText.h"
 
 #include "app/coldroom/calc/FreezeTime.h"

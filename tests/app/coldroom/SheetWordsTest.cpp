@@ -1,7 +1,7 @@
 // The two cold-room reports in English, of a storage room and of a freezing
 // room: no text of theirs is left in Italian.
 #include "ColdRoomFixture.h"
-#include "ReferenceRoom.h"
+#include "support/ReferenceRoom.h"
 
 #include "app/coldroom/FrmDefCellCong.h"
 #include "app/coldroom/FrmDefCellCons.h"

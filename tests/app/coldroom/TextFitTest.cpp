@@ -2,7 +2,7 @@
 // sees it, in Italian and in English: no caption, value or button text is
 // wider than its control, and in English every text has its English words.
 #include "ColdRoomFixture.h"
-#include "ReferenceRoom.h"
+#include "support/ReferenceRoom.h"
 
 #include "app/coldroom/FrmDefCell.h"
 #include "app/coldroom/calc/FreezeTime.h"

@@ -1,7 +1,7 @@
 // What a user meets on the cold-room road: closing windows by their frame,
 // values the program writes into boxes, a reloaded calculation, the preview.
 #include "ColdRoomFixture.h"
-#include "ReferenceRoom.h"
+#include "support/ReferenceRoom.h"
 
 #include "app/coldroom/FrmDefCell.h"
 #include "app/coldroom/FrmDefCellCong.h"

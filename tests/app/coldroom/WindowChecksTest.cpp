@@ -1,7 +1,7 @@
 // The second-step windows and the room definition on their own: field
 // checks, refused inputs that would have no result, and the safe forms.
 #include "ColdRoomFixture.h"
-#include "ReferenceRoom.h"
+#include "support/ReferenceRoom.h"
 
 #include "app/coldroom/calc/FreezeTime.h"
 #include "app/coldroom/FrmDefCell.h"

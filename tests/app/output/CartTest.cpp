@@ -13,6 +13,7 @@
 #include "platform/print/Printer.h"
 #include "platform/vb/DateTime.h"
 #include "support/ModalHelper.h"
+#include "support/RecorderScope.h"
 #include "support/TextFit.h"
 #include "OutputFixture.h"
 
@@ -35,7 +36,6 @@ protected:
     void TearDown() override
     {
         prt::printer().killDoc();
-        prt::printer().setRecorder(nullptr);
         prt::setPrinterListProvider({});
         OutputFixture::TearDown();
     }
@@ -206,8 +206,8 @@ TEST_F(Cart, OrderFormSlotsAndNoLogo)
     EXPECT_EQ(lay.lbl("PRT")->text(), "Stampa Modulo d'ordine");
     EXPECT_FALSE(lay.Logo0->isHidden());
     // Printed: labels and lines, never a logo.
-    prt::Recorder rec;
-    prt::printer().setRecorder(&rec);
+    testsupport::RecorderScope scope;
+    const prt::Recorder &rec = scope.recorder();
     gbLogoPrt = true;
     lay.Cmd[1]->click();
     ASSERT_EQ(rec.documents.size(), 1u);

@@ -58,7 +58,6 @@ struct PrtLayoutTest : ::testing::Test {
     void TearDown() override
     {
         prt::printer().killDoc();
-        prt::printer().setRecorder(nullptr);
         prt::setPrinterListProvider({});
         sys::setProgramFolder("");
         gbLogoPrt = false;
@@ -91,8 +90,8 @@ TEST_F(PrtLayoutTest, ClearEmptiesTheDesignCaptions)
     EXPECT_EQ(lay.Cmd[0]->text(), "&Uscita");
     EXPECT_EQ(lay.Cmd[1]->text(), "&Stampa");
 
-    prt::Recorder rec;
-    prt::printer().setRecorder(&rec);
+    testsupport::RecorderScope scope;
+    const prt::Recorder &rec = scope.recorder();
     lay.Cmd[1]->click();
     EXPECT_TRUE(rec.texts().empty()); // nothing filled, nothing printed
 }
@@ -123,8 +122,8 @@ TEST_F(PrtLayoutTest, PrintRecordsKeysAtTheirTwipsCentredOnThePage)
     EXPECT_EQ(lay.lbl("F155")->text(), "Prezzi IVA esclusa");
     EXPECT_EQ(lay.lbl("PRT")->text(), "Selezione Brine cooler");
 
-    prt::Recorder rec;
-    prt::printer().setRecorder(&rec);
+    testsupport::RecorderScope scope;
+    const prt::Recorder &rec = scope.recorder();
     lay.VScroll1->setValue(1500); // printed as at the top all the same
     lay.Cmd[1]->click();
     ASSERT_EQ(rec.documents.size(), 1u);
@@ -159,8 +158,8 @@ TEST_F(PrtLayoutTest, PreferredPrinterNotInstalledKeepsTheCurrentOne)
     SmallPrt lay;
     lay.load();
     fill(lay);
-    prt::Recorder rec;
-    prt::printer().setRecorder(&rec);
+    testsupport::RecorderScope scope;
+    const prt::Recorder &rec = scope.recorder();
     prt::printer().setDeviceName("Ufficio");
     stUsrCfg.szPrnPref = "ufficio"; // differs in letter case only
     lay.Cmd[1]->click();
@@ -175,8 +174,8 @@ TEST_F(PrtLayoutTest, LogosPrintAtTheirPlacesWhenAsked)
     SmallPrt lay;
     lay.load();
     fill(lay);
-    prt::Recorder rec;
-    prt::printer().setRecorder(&rec);
+    testsupport::RecorderScope scope;
+    const prt::Recorder &rec = scope.recorder();
     gbLogoPrt = true;
     lay.Cmd[1]->click();
     const auto pics = rec.pictures();
@@ -214,8 +213,8 @@ TEST_F(PrtLayoutTest, PrintToPdfWritesTheTextsIntoTheReportFolder)
 
 TEST_F(PrtLayoutTest, PreviewIsModalPrintsAndCloses)
 {
-    prt::Recorder rec;
-    prt::printer().setRecorder(&rec);
+    testsupport::RecorderScope scope;
+    const prt::Recorder &rec = scope.recorder();
     SmallPrt lay;
     lay.load();
     fill(lay);

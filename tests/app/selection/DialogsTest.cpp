@@ -8,7 +8,7 @@
 #include "app/selection/FrmLmtDim.h"
 #include "platform/vb/Numbers.h"
 #include "support/TextFit.h"
-#include "../catalog/CatalogFixture.h"
+#include "support/CatalogFixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "app/selection/Pricing.h"
 #include "app/selection/WorkTables.h"
 #include "app/core/Helpers.h"
-#include "../catalog/CatalogFixture.h"
+#include "support/CatalogFixture.h"
 
 namespace {
 

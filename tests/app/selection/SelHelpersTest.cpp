@@ -11,7 +11,7 @@
 #include "app/selection/Limits.h"
 #include "app/selection/Pictures.h"
 #include "app/selection/SelHelpers.h"
-#include "../catalog/CatalogFixture.h"
+#include "support/CatalogFixture.h"
 
 namespace {
 

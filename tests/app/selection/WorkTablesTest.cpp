@@ -1,6 +1,6 @@
 #include "app/catalog/CatItem.h"
 #include "app/selection/WorkTables.h"
-#include "../catalog/CatalogFixture.h"
+#include "support/CatalogFixture.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 // change of the results), run the test with VARNEL_WRITE_GOLDEN=1 and review
 // the difference before committing it.
 #include "GoldenCases.h"
+#include "support/Golden.h"
 
 #include <cmath>
 #include <cstdio>
@@ -111,7 +112,7 @@ std::string number(double v)
 
 TEST_F(DriverTest, EveryKindOfCoilRatesAsTheGoldenFileSays)
 {
-    const bool write = std::getenv("VARNEL_WRITE_GOLDEN") != nullptr;
+    const bool write = testsupport::bWriteGolden();
     std::vector<std::string> columns;
     const auto golden = write ? std::map<std::string, Rating>{} : readGolden(columns);
     if (!write) {

@@ -7,10 +7,12 @@
 #include "platform/vb/Numbers.h"
 #include "platform/ui/Twips.h"
 #include "support/DiskFull.h"
+#include "support/RecorderScope.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <optional>
 
 using namespace sheettest;
 using OndrixCoil::flRoundMag;
@@ -110,27 +112,28 @@ class SheetPrintTest : public SheetTest {
 protected:
     void TearDown() override
     {
-        OndrixCoil::sheetPrinter().setRecorder(nullptr);
+        scope_.reset();
         SheetTest::TearDown();
     }
     // Prints the sheet of the fixed coil after `prepare`.
     void print(const std::function<void(MyForm &)> &prepare)
     {
         setFixedCoil(*engine);
-        OndrixCoil::sheetPrinter().setRecorder(&recorder);
+        if (!scope_)
+            scope_.emplace(OndrixCoil::sheetPrinter());
         showSheet([&](MyForm &f) {
             if (prepare)
                 prepare(f);
             OndrixCoil::vPrintSheet(f);
             shown.read(f);
         });
-        ASSERT_EQ(recorder.documents.size(), 1u);
-        ASSERT_TRUE(recorder.last().ended);
-        shift = (recorder.pageWidth - MyForm::kDesignWidth) / 2;
+        ASSERT_EQ(scope_->recorder().documents.size(), 1u);
+        ASSERT_TRUE(scope_->recorder().last().ended);
+        shift = (scope_->recorder().pageWidth - MyForm::kDesignWidth) / 2;
     }
     const prt::Recorder::Item *text(const std::string &t) const
     {
-        for (const auto &it : recorder.last().items)
+        for (const auto &it : scope_->recorder().last().items)
             if (it.kind == prt::Recorder::Kind::Text && it.text == t)
                 return &it;
         return nullptr;
@@ -138,7 +141,7 @@ protected:
     std::vector<prt::Recorder::Item> items(prt::Recorder::Kind kind) const
     {
         std::vector<prt::Recorder::Item> out;
-        for (const auto &it : recorder.last().items)
+        for (const auto &it : scope_->recorder().last().items)
             if (it.kind == kind)
                 out.push_back(it);
         return out;
@@ -153,14 +156,14 @@ protected:
         EXPECT_DOUBLE_EQ(picture.y2 - picture.y, h);
     }
 
-    prt::Recorder recorder;
+    std::optional<testsupport::RecorderScope> scope_;
     double shift = 0; // the sheet is centred across the page
 };
 
 TEST_F(SheetPrintTest, TextsPrintFromTheLeftOfTheirControlsOneContainerDeep)
 {
     print(nullptr);
-    EXPECT_EQ(recorder.last().pages, 1);
+    EXPECT_EQ(scope_->recorder().last().pages, 1);
     // On the sheet: the sheet's place in the window is added.
     const auto *customer = text("Cliente");
     ASSERT_NE(customer, nullptr);

@@ -2,6 +2,7 @@
 
 #include "OndrixCoil/clRefrigeranti.h"
 #include "platform/ui/Twips.h"
+#include "support/Golden.h"
 
 #include <QAbstractButton>
 #include <QPlainTextEdit>
@@ -182,16 +183,7 @@ void setFixedCoil(Calcoli &e)
 
 void expectGolden(const QString &name, const QByteArray &actual)
 {
-    const QString path = QStringLiteral(VARNEL_SOURCE_DIR "/tests/coil/report/golden/") + name;
-    if (qEnvironmentVariableIsSet("VARNEL_WRITE_GOLDEN")) {
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(actual);
-        return;
-    }
-    QFile in(path);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
-    EXPECT_EQ(QString::fromUtf8(in.readAll()).toStdString(), QString::fromUtf8(actual).toStdString());
+    testsupport::expectGolden(actual, QStringLiteral("tests/coil/report/golden/") + name);
 }
 
 void SheetTest::SetUp()

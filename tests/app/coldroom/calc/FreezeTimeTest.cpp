@@ -1,6 +1,6 @@
 // Freezing-time estimate: the worked case and the rules of the factors.
 #include "app/coldroom/calc/FreezeTime.h"
-#include "ReferenceRoom.h"
+#include "support/ReferenceRoom.h"
 
 #include "platform/vb/Regional.h"
 #include "platform/vb/RuntimeError.h"

@@ -1,7 +1,7 @@
 // Heat-load formulas of the cold room against the reference rooms worked out
 // by hand, and their edge cases.
 #include "app/coldroom/calc/HeatLoad.h"
-#include "ReferenceRoom.h"
+#include "support/ReferenceRoom.h"
 
 #include "platform/vb/RuntimeError.h"
 

@@ -123,7 +123,7 @@ TEST_F(DryPrint, PrintFileMatchesItsGoldenCopy)
     QByteArray t;
     ASSERT_NO_FATAL_FAILURE(watertest::writePrintFile(folder->file("golden-out.txt").toStdString(), p,
                                                       stDryPrintFile(p, arr, shown), t));
-    watertest::expectGolden(t, "tests/app/drycooler/golden/dry-print.txt", "DRY_WRITE_GOLDEN");
+    testsupport::expectGolden(t, "tests/app/drycooler/golden/dry-print.txt");
     // Lines end with CR LF; the input rows are 85 characters, the table's 120.
     const QStringList lines = QString::fromUtf8(t).split(QStringLiteral("\r\n"));
     EXPECT_TRUE(lines.last().isEmpty());

@@ -7,6 +7,7 @@
 #include "app/rzt/side/PrtRzn.h"
 #include "app/rzt/side/RztSide.h"
 #include "platform/ui/Twips.h"
+#include "support/RecorderScope.h"
 
 #include <QDir>
 #include <QProcess>
@@ -23,11 +24,6 @@ protected:
         SideFixture::SetUp();
         Start();
         prt::setPrinterListProvider([] { return std::vector<std::string>{"Ufficio", "PDF"}; });
-    }
-    void TearDown() override
-    {
-        prt::printer().setRecorder(nullptr);
-        SideFixture::TearDown();
     }
     static QImage picture(QColor c)
     {
@@ -176,8 +172,8 @@ TEST_F(RztPrint, Page2PrintsItsDrawingsInTheirBandAndTwoLogos)
         lay.TechImgCe->setPixmap(QPixmap::fromImage(picture(Qt::green)));
         lay.TechImgDx->setPixmap(QPixmap::fromImage(picture(Qt::blue)));
         lay.setLbl("D010", "Lunghezza fuori tutto");
-        prt::Recorder rec;
-        prt::printer().setRecorder(&rec);
+        testsupport::RecorderScope scope;
+        const prt::Recorder &rec = scope.recorder();
         lay.Cmd[1]->click();
         ASSERT_EQ(rec.documents.size(), 1u);
         EXPECT_TRUE(rec.last().ended);
@@ -195,7 +191,6 @@ TEST_F(RztPrint, Page2PrintsItsDrawingsInTheirBandAndTwoLogos)
         EXPECT_NEAR(ce.x2 - ce.x, 7508.7, 0.05);
         EXPECT_NEAR(dx.x2 + origin, 10465.2, 0.05);
         EXPECT_NE(rec.findText("Lunghezza fuori tutto"), nullptr);
-        prt::printer().setRecorder(nullptr);
     }
 }
 

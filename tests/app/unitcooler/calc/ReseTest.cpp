@@ -11,6 +11,7 @@
 #include "app/unitcooler/calc/Rating.h"
 #include "app/unitcooler/calc/ReseCalc.h"
 #include "platform/vb/DateTime.h"
+#include "support/Golden.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -191,9 +192,7 @@ TEST_F(Rese, GridAndFileOfARangeTable)
     QFile got(path);
     ASSERT_TRUE(got.open(QIODevice::ReadOnly));
     const QByteArray text = got.readAll();
-    QFile golden(testsupport::sourceFile("tests/app/unitcooler/golden/ReseGamma.txt"));
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
-    EXPECT_EQ(text.toStdString(), golden.readAll().toStdString());
+    testsupport::expectGolden(text, "tests/app/unitcooler/golden/ReseGamma.txt");
     // 10 rows: title, 2 empty, user, 2 empty, 3 inputs, 3 empty, captions,
     // units and the rows; every table line 116 characters.
     const QList<QByteArray> lines = text.split('\n');
