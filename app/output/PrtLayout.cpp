@@ -14,7 +14,7 @@
 #include "platform/print/LayoutPage.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 
 bool gbLogoPrt = false;
 double gflResaPrt = 0;

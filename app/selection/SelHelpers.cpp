@@ -5,7 +5,7 @@
 #include "app/core/Dictionary.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 

@@ -12,7 +12,7 @@
 #include "app/unitcooler/AerCalc.h"
 #include "app/unitcooler/ReseCalc.h"
 #include "bench/ProgramCopy.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 
 #include <benchmark/benchmark.h>
 
