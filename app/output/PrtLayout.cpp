@@ -10,7 +10,7 @@
 #include "app/core/Dictionary.h"
 #include "app/core/State.h"
 #include "app/output/PrtFile.h"
-#include "app/selection/Pictures.h"
+#include "platform/sys/FileLookup.h"
 #include "platform/print/LayoutPage.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Controls.h"
