@@ -7,7 +7,7 @@
 #include "app/selection/water/CoilH2O.h"
 #include "bench/ProgramCopy.h"
 #include "platform/sys/ProgramFolder.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 
 #include <benchmark/benchmark.h>
 

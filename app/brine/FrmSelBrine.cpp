@@ -17,7 +17,7 @@
 #include "app/selection/water/WaterGrid.h"
 #include "app/selection/water/WaterScan.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/RuntimeError.h"

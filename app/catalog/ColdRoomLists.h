@@ -6,6 +6,7 @@
 //
 // Every row of the tables is loaded (no fixed row count); the limits below
 // only bound the entries a user may add.
+#include "app/coldroom/calc/RoomRecords.h"
 #include "app/core/State.h"
 
 #include <cstdint>
@@ -18,21 +19,6 @@ class Grid;
 class XArray;
 } // namespace ui
 
-// A product with its thermal properties.
-struct ST_PRO {
-    int16_t iCodCate = 0;
-    std::string szDesTra; // name in the current language
-    double flTConge = 0;  // freezing point, °C
-    double flCalSp0 = 0;  // specific heat above freezing, kJ/(kg·°C)
-    double flCalSp1 = 0;  // specific heat below freezing, kJ/(kg·°C)
-    double flCalLat = 0;  // latent heat of freezing, kJ/kg
-    double flCalRes = 0;  // respiration heat, Wh/kg per 24 h
-    double flUmReFr = 0;  // water content, %
-    double flPesSpe = 0;  // specific weight, kg/m³
-    double flConCgl = 0;  // conductivity of the frozen product, W/(m·°C)
-    int16_t iFlag0 = 0;   // 1: the water load applies
-    int16_t iFlag1 = 0;   // 1: the product may be frozen
-};
 // stPro, the current product of the cold-room calculation, is the
 // program's shared state (State.h).
 

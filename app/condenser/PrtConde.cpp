@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/selection/air/AirLayout.h"
+#include "app/output/SelLayout.h"
 #include "platform/print/LayoutPage.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Twips.h"

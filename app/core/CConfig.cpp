@@ -2,7 +2,7 @@
 
 #include "app/core/State.h"
 #include "platform/sys/ProgramFolder.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/RuntimeError.h"
 #include "platform/vb/Text.h"

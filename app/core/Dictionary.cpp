@@ -3,7 +3,7 @@
 #include "app/core/CDatabase.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/RuntimeError.h"
 #include "platform/vb/Text.h"
 

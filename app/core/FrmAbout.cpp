@@ -4,7 +4,7 @@
 #include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "app/core/CDatabase.h"
 #include "app/core/State.h"
 #include "platform/sys/OsVersion.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Regional.h"

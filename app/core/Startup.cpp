@@ -12,7 +12,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "platform/sys/SingleInstance.h"
 #include "platform/ui/KeyFilter.h"
-#include "platform/ui/MsgService.h"
+#include "platform/ui/QtMsgService.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Regional.h"

@@ -1,6 +1,6 @@
 #include "app/drycooler/PrtDryCo.h"
 
-#include "app/selection/air/AirLayout.h"
+#include "app/output/SelLayout.h"
 #include "platform/print/Printer.h"
 
 #include <string>

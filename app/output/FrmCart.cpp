@@ -11,7 +11,7 @@
 #include "app/output/PrtCart.h"
 #include "app/output/PrtRecord.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/ui/Twips.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "app/catalog/CatRecords.h"
 #include "app/core/Dictionary.h"
 #include "app/core/State.h"
-#include "app/selection/Pictures.h"
+#include "platform/sys/FileLookup.h"
 #include "platform/print/LayoutPage.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Twips.h"

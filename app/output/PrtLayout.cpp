@@ -10,11 +10,11 @@
 #include "app/core/Dictionary.h"
 #include "app/core/State.h"
 #include "app/output/PrtFile.h"
-#include "app/selection/Pictures.h"
+#include "platform/sys/FileLookup.h"
 #include "platform/print/LayoutPage.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 
 
 namespace {

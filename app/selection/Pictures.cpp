@@ -1,24 +1,11 @@
 #include "app/selection/Pictures.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "app/catalog/CatalogSupport.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/catalog/ItmTable.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/vb/Text.h"
-
-std::string szGetImgTec(const ST_ITEM &st, int16_t iKind, int16_t iOrient)
-{
-    switch (iKind) {
-    case 1: return vb::Trim(st.szImgFrT);
-    case 2: return vb::Trim(iOrient == 1 ? st.szImgFrV : st.szImgFrH);
-    case 4: return vb::Trim(iOrient == 1 ? st.szImgH2V : st.szImgH2H);
-    default: return vb::Trim(st.szImgH2T);
-    }
-}
 
 std::string szGetImgTecDef() { return sys::programFolder() + "/Img/TecDef.Jpg"; }
 
@@ -70,21 +57,4 @@ std::string szGetImgItm(int16_t iKind, int16_t iFami, int16_t iGamm, const std::
         rs.Close();
     }
     return name;
-}
-
-std::string szFindPicture(const std::string &szFolder, const std::string &szName)
-{
-    const QString name = QString::fromStdString(vb::Trim(szName));
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
-        name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        return {};
-    const QDir dir(QString::fromStdString(szFolder));
-    const QString exact = dir.filePath(name);
-    if (QFileInfo(exact).isFile())
-        return exact.toStdString();
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
-    for (const QString &e : entries)
-        if (e.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(e).toStdString();
-    return {};
 }

@@ -11,7 +11,7 @@
 #include "app/selection/Pricing.h"
 #include "app/selection/WorkTables.h"
 #include "bench/ProgramCopy.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 
 #include <benchmark/benchmark.h>
 

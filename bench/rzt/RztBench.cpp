@@ -5,7 +5,7 @@
 #include "app/rzt/calc/Rzt.h"
 #include "app/rzt/calc/RztEngine.h"
 #include "platform/db/Database.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 
 #include <benchmark/benchmark.h>
 

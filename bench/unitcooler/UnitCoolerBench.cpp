@@ -12,7 +12,7 @@
 #include "app/unitcooler/calc/AerCalc.h"
 #include "app/unitcooler/calc/ReseCalc.h"
 #include "bench/ProgramCopy.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 
 #include <benchmark/benchmark.h>
 

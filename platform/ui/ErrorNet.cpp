@@ -1,7 +1,7 @@
 #include "platform/ui/ErrorNet.h"
 
 #include "platform/ui/Form.h"
-#include "platform/ui/MsgService.h"
+#include "platform/ui/QtMsgService.h"
 #include "platform/vb/RuntimeError.h"
 
 #include <QtGlobal>
@@ -46,6 +46,9 @@ void vDropHalfBuilt(QObject *receiver)
 Application::Application(int &argc, char **argv, std::string szTitle) : QApplication(argc, argv)
 {
     gszTitle = std::move(szTitle);
+    // The program's boxes are Qt's from here on (a test or a tool may still
+    // install a service of its own over them).
+    setDefaultMsgService(&qtMsgService());
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -1,6 +1,6 @@
 #include "platform/ui/KeyFilter.h"
 
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/ui/Twips.h"
 
 #include <QAction>

@@ -10,7 +10,7 @@
 #include "app/core/State.h"
 #include "app/drycooler/FrmSelDryCo.h"
 #include "app/unitcooler/FrmSelAeroe.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/Regional.h"
 #include "platform/vb/Text.h"
 #include "support/ColdRoomLists.h"

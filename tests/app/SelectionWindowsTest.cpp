@@ -23,7 +23,7 @@
 #include "app/rzt/window/FrmRztConfg.h"
 #include "app/unitcooler/FrmReseAeroe.h"
 #include "app/unitcooler/FrmSelAeroe.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Regional.h"

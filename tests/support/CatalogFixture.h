@@ -6,7 +6,7 @@
 #include "app/core/CDatabase.h"
 #include "app/core/State.h"
 #include "platform/sys/ProgramFolder.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/Regional.h"
 #include "platform/vb/Text.h"
 #include "support/CatalogueFolder.h"

@@ -1,6 +1,6 @@
 #include "support/PdfText.h"
 
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 
 #include <QProcess>
 

@@ -21,7 +21,7 @@
 #include "app/core/Startup.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/Regional.h"
 #include "support/CatalogueFolder.h"
 #include "support/ModalHelper.h"

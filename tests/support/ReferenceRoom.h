@@ -1,7 +1,7 @@
 #pragma once
 // The reference rooms of the cold-room tests, with their loads worked out by
 // hand from the load formulas (double precision, independent of the code).
-#include "app/coldroom/ColdRoomTypes.h"
+#include "app/coldroom/calc/RoomRecords.h"
 
 namespace coldroomtest {
 

@@ -7,7 +7,7 @@
 #include "app/core/CDatabase.h"
 #include "app/core/State.h"
 #include "platform/sys/ProgramFolder.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "support/CatalogueFolder.h"
 #include "support/EngineSupport.h"
 #include "support/ProgramFolder.h"

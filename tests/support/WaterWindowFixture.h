@@ -15,7 +15,7 @@
 #include "app/core/Units.h"
 #include "platform/print/Printer.h"
 #include "platform/sys/ProgramFolder.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Regional.h"
 #include "platform/vb/Text.h"

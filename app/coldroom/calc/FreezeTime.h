@@ -2,7 +2,7 @@
 // Approximate shift time of a freezing room: cooling to the freezing point,
 // freezing (Plank's equation with shape factors) and sub-cooling of the
 // product centre (Biot-number method with fitted factors).
-#include "app/coldroom/ColdRoomTypes.h"
+#include "app/coldroom/calc/RoomRecords.h"
 
 #include <string>
 

@@ -12,7 +12,7 @@
 // VB kit raises vb::RuntimeError (11 Division by zero, 5 invalid argument,
 // 6 Overflow) instead of leaving a NaN or an infinity in the record: a
 // formula that raises has stored none of its results.
-#include "app/coldroom/ColdRoomTypes.h"
+#include "app/coldroom/calc/RoomRecords.h"
 
 namespace coldroom {
 

@@ -1,6 +1,6 @@
 #include "app/rzt/calc/RztCircuit.h"
 
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/RuntimeError.h"
 
 using OndrixCoil::Calcoli;

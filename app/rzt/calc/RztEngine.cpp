@@ -1,7 +1,7 @@
 #include "app/rzt/calc/RztEngine.h"
 
 #include "app/core/State.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/Numbers.h"
 
 #include <cmath>

@@ -12,7 +12,7 @@
 #include "app/rzt/side/FrmRztMotVe.h"
 #include "app/rzt/side/RztSide.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Text.h"
 

@@ -1,5 +1,5 @@
 #include "app/catalog/ComboItems.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/Regional.h"
 #include "platform/vb/RuntimeError.h"
 #include "platform/vb/Text.h"

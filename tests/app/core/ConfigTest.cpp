@@ -1,7 +1,7 @@
 #include "app/core/CConfig.h"
 #include "app/core/State.h"
 #include "platform/sys/ProgramFolder.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/Regional.h"
 #include "support/DiskFull.h"
 #include "support/ProgramFolder.h"

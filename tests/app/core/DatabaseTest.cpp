@@ -1,7 +1,7 @@
 #include "app/core/CConfig.h"
 #include "app/core/CDatabase.h"
 #include "platform/sys/ProgramFolder.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>

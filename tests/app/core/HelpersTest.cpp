@@ -3,7 +3,7 @@
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "platform/sys/ProgramFolder.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Regional.h"
 #include "platform/vb/RuntimeError.h"

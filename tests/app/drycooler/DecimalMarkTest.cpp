@@ -10,7 +10,7 @@
 #include "support/UserTyping.h"
 
 #include "app/core/Startup.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Regional.h"
 

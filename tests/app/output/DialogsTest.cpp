@@ -9,7 +9,7 @@
 #include "platform/print/LayoutPage.h"
 #include "platform/print/Printer.h"
 #include "platform/sys/ProgramFolder.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "support/ProgramFolder.h"
 
 namespace {

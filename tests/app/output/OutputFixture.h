@@ -6,7 +6,7 @@
 #include "app/core/State.h"
 #include "app/core/Units.h"
 #include "platform/sys/ProgramFolder.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/Regional.h"
 #include "support/ProgramFolder.h"
 

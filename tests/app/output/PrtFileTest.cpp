@@ -6,7 +6,7 @@
 #include "app/core/State.h"
 #include "app/output/PrtFile.h"
 #include "app/output/PrtRecord.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Regional.h"
 #include "support/DiskFull.h"

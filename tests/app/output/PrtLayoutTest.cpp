@@ -9,7 +9,7 @@
 #include "app/output/PrtRecord.h"
 #include "platform/print/LayoutPage.h"
 #include "platform/sys/ProgramFolder.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Regional.h"
 #include "support/ModalHelper.h"

@@ -3,7 +3,7 @@
 // half built, the wait cursor put back, and the window working on.
 #include "platform/ui/ErrorNet.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/RuntimeError.h"
 
 #include <QCoreApplication>

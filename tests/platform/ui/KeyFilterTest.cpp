@@ -1,6 +1,6 @@
 // The key filter driven through real text boxes: typed keys and pasted text.
 #include "platform/ui/KeyFilter.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/ui/MsgService.h"
+#include "platform/ui/QtMsgService.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -38,7 +38,7 @@
 #include "app/selection/SelHelpers.h"
 #include "app/selection/water/CoilH2O.h"
 #include "platform/sys/ProgramFolder.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/RuntimeError.h"
 #include "platform/vb/Text.h"

@@ -12,7 +12,7 @@
 #include "app/rzt/calc/RztEngine.h"
 #include "platform/db/Database.h"
 #include "platform/sys/ProgramFolder.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/Regional.h"
 #include "support/EngineSupport.h"
 #include "support/ProgramFixture.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/State.h"
 #include "app/rzt/calc/RztFanCurve.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/Regional.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "app/core/State.h"
 #include "app/core/Units.h"
 #include "platform/db/Database.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/Regional.h"
 #include "support/ModalHelper.h"
 #include "support/ProgramFixture.h"

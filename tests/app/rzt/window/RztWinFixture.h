@@ -15,7 +15,7 @@
 #include "app/rzt/window/FrmRztConfg.h"
 #include "app/rzt/window/RztSideTools.h"
 #include "platform/ui/Grid.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Regional.h"
 #include "support/EngineSupport.h"

@@ -9,7 +9,7 @@
 #include "app/selection/air/AirGrid.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/Grid.h"
-#include "platform/ui/MsgService.h"
+#include "platform/msg/MsgService.h"
 #include "platform/vb/Regional.h"
 #include "support/ProgramFolder.h"
 

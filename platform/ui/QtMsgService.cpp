@@ -1,4 +1,4 @@
-#include "platform/ui/MsgService.h"
+#include "platform/ui/QtMsgService.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -7,7 +7,6 @@
 namespace ui {
 
 namespace {
-MsgService *gService = nullptr;
 std::function<std::string(const std::string &)> gButtonTr;
 
 QMessageBox::Icon qtIcon(MsgIcon icon)
@@ -23,13 +22,11 @@ QMessageBox::Icon qtIcon(MsgIcon icon)
 }
 } // namespace
 
-MsgService &msgService()
+QtMsgService &qtMsgService()
 {
     static QtMsgService qtService;
-    return gService ? *gService : qtService;
+    return qtService;
 }
-
-void setMsgService(MsgService *service) { gService = service; }
 
 void setMsgButtonTranslator(std::function<std::string(const std::string &)> tr) { gButtonTr = std::move(tr); }
 
@@ -58,19 +55,6 @@ int QtMsgService::show(const std::string &title, const std::string &text, MsgIco
     case QMessageBox::Cancel: return kCancel;
     default: return kOk;
     }
-}
-
-int RecordingMsgService::show(const std::string &title, const std::string &text, MsgIcon icon, MsgButtons buttons)
-{
-    boxes.push_back({title, text, icon, buttons});
-    if (!answers.empty()) {
-        const int a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    if (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel)
-        return defaultYes ? kYes : kNo;
-    return defaultAnswer;
 }
 
 } // namespace ui

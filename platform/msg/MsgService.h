@@ -1,8 +1,11 @@
 #pragma once
-// One service for every message box of the program: a Qt implementation for
-// the program and a recording one that tests read and that answers for the user.
+// One service for every message box of the program. Code that asks the user
+// or tells the user something calls msgService().show(); which service answers
+// is chosen here: the one a test or a tool installed, else the program's
+// default (the Qt boxes of platform/ui, set by the application object), else
+// a plain one that writes the box to the error stream. Nothing here knows Qt,
+// so calculation libraries ask their questions without linking any window code.
 #include <deque>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,22 +24,14 @@ public:
     virtual int show(const std::string &title, const std::string &text, MsgIcon icon, MsgButtons buttons) = 0;
 };
 
-// The service in use (the Qt one unless a test installed another).
+// The service in use: the installed one, else the default one, else the
+// plain one (the box on the error stream, answered OK, Cancel or No).
 MsgService &msgService();
-// Installs a service; nullptr restores the Qt one. The caller keeps ownership.
+// Installs a service; nullptr returns to the default. The caller keeps ownership.
 void setMsgService(MsgService *service);
-
-class QtMsgService : public MsgService {
-public:
-    int show(const std::string &title, const std::string &text, MsgIcon icon, MsgButtons buttons) override;
-};
-
-// The words of the boxes' buttons, given in Italian ("Si", "No", "Annulla",
-// "OK") and shown as this returns them, so that a box speaks the program's
-// language rather than the platform's. Unset: the Italian words.
-void setMsgButtonTranslator(std::function<std::string(const std::string &)> tr);
-// A button's word as the boxes show it.
-std::string szMsgButtonText(const std::string &italian);
+// Sets the program's default service (the application object sets the Qt
+// boxes); nullptr leaves the plain one. The caller keeps ownership.
+void setDefaultMsgService(MsgService *service);
 
 // Records every box and answers from a queue (then with the default answer).
 class RecordingMsgService : public MsgService {

@@ -1,4 +1,4 @@
-#include "app/selection/air/AirLayout.h"
+#include "app/output/SelLayout.h"
 
 #include <cstdio>
 

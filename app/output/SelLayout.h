@@ -2,7 +2,9 @@
 // The cell grid of the selection layouts (the printed sheet of a chosen
 // model): rows 285 twips apart, each half of the page with a caption cell, a
 // value cell and a unit cell; the header band; the technical rows; the grid
-// of dimension letters. The layouts place their keyed labels with these.
+// of dimension letters. The layouts of all four catalogue lines place their
+// keyed labels with these (the namespace keeps the name it had when only the
+// air lines used them).
 #include <string>
 
 class PrtLayout;
