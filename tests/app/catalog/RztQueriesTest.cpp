@@ -2,7 +2,7 @@
 // branch: the coil groups a feature mask admits, the ready coils picked by
 // range, fan diameter, fans, casing and tube geometry, the first fan of a
 // diameter with a curve, and the tube lookups behind the additional data.
-#include "CatalogFixture.h"
+#include "support/CatalogFixture.h"
 
 #include "app/catalog/RztQueries.h"
 
