@@ -145,6 +145,8 @@ enum class Regime { Restart, Accept };
 // Turbulent (Re >= 10000): Nu = 0.025 Re^0.8 Pr^0.33 and the turbulent
 // factor fCoef Re^fExp given. Between the two, each is interpolated
 // linearly in Re between its values at 2300 and 10000.
+inline constexpr double kReLaminar = 2300.0;
+inline constexpr double kReTurbulent = 10000.0;
 double tubeNusselt(double Re, double Pr, double dOverL);
 double tubeFriction(double Re, double fCoef, double fExp);
 
