@@ -84,6 +84,11 @@ struct RunState {
     float searchHi = 0, searchHiDrop = 0, searchTop = 0, searchStride = 0;
     bool searchHalve = false;
     bool circuitWalk = false;
+    // Flow from the fluid temperatures: a smaller flow met the outlet
+    // temperature as well as the one the capacity iteration returned, and
+    // that smaller flow (kg/s).
+    bool severalFlows = false;
+    float smallerFlow = 0;
     std::string disposizione; // "Sfalsata" or "In linea"
     bool ursatura = false;
     // Fin efficiency of the wet steps.

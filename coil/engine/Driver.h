@@ -135,6 +135,10 @@ inline constexpr double kSettledAtLimit = 0.005;
 // The mean of the last two estimates at the pass limit, or the stop 1063.
 float meanAtPassLimit(Calcoli &c, float estimate, float computed);
 
+// With both fluid temperatures given, a second solution of the capacity
+// iteration within this share of the first is the first one.
+inline constexpr double kSameSolution = 0.002;
+
 // The regime decision after a capacity iteration.
 enum class Regime { Restart, Accept };
 // Tube-side flow: Nusselt number and the friction factor f of the pressure

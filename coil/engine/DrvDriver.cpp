@@ -606,6 +606,8 @@ int16_t endOfRun(Calcoli &c)
     coll.setVolintColl(cc.calc_VolintColl(b.Seldiacoll(), a.Palt(), b.Ntubi(), coll.Dcoll()));
     c.setPesoAppr(cc.calc_PesoAppr(t.Dit(), t.Sptub(), b.Ntubi(), b.nr(), b.Lpacco(), a.Palt(),
                                    b.pa(), a.Ptr(), a.Spal(), b.TypAll()));
+    c.setSeveralFlows(rs.severalFlows);
+    c.setSmallerFlow(rs.severalFlows ? rs.smallerFlow : 0.0f);
     writeOutput(c);
     r.settiporef("");
     a.setNome("");

@@ -50,7 +50,8 @@ std::vector<float> resultsOf(Calcoli &e)
             e.AcquaCond(),   e.Volumetrica(), e.PesoAppr(),      e.tmediasup(),    coll->DPcoll(),
             coll->Dcoll(),   coll->Dpcoll10(), r->Portglo(),     r->tuscfl(),      r->tuscflx(),
             b->Nalim(),      b->nts(),        b->nr(),           b->ntsalt(),      b->Resa10(),
-            b->TariaUsc10(), b->Dpr10(),      static_cast<float>(e.Ncoll())};
+            b->TariaUsc10(), b->Dpr10(),      static_cast<float>(e.Ncoll()), e.SmallerFlow(),
+            static_cast<float>(e.SeveralFlows())};
 }
 
 // The fluid and air bounds alone (the nominal-outlet mode, whose outlet
