@@ -78,6 +78,9 @@ inline const Coil kPartlyWet{"05", 1500, 900, 4, 15, 2.5f, 27, 40, 6000, "01", 7
 // 150 circuits need more than one header of the largest size.
 inline const Coil kHeaderSearch{"05", 1000, 1500, 8, 150, 2.5f, 20, 50, 5000, "01", 70, 60, 0, 0};
 inline const Coil kCircuitSearch{"05", 1000, 600, 4, 10, 2.5f, 20, 50, 5000, "01", 70, 60, 0, 0, 2, 40};
+// A limit the drop never reaches: a search in steps of two would rate every
+// count the tubes allow.
+inline const Coil kLongCircuitSearch{"05", 1000, 600, 4, 10, 2.5f, 20, 50, 5000, "01", 70, 60, 0, 0, 2, 40000};
 
 
 } // namespace benchcoil

@@ -71,6 +71,24 @@ struct RunState {
     float esse = 0, fcondensa = 0;
     float dptot = 0;          // fluid pressure drop of the circuit adjustment, kPa
     bool circuitLimitHit = false; // the circuit search ended at its limit above MaxDPR
+    // Circuit search over the counts the walk in steps of two visits:
+    // searchStep 0 none, 1 searching, 2 rating the count found. The largest
+    // count known below MaxDPR with its drop, the one below that, the
+    // smallest count known to reach MaxDPR with its drop (the top count plus
+    // two and 0 while none is known), the top count, the stride while no
+    // count is known to reach it, and whether the last step halved the
+    // bracket. circuitWalk: every count is walked instead (the engine's tests
+    // compare the two).
+    uint8_t searchStep = 0;
+    float searchLo = 0, searchLoDrop = 0, searchPrev = 0, searchPrevDrop = 0;
+    float searchHi = 0, searchHiDrop = 0, searchTop = 0, searchStride = 0;
+    bool searchHalve = false;
+    bool circuitWalk = false;
+    // Flow from the fluid temperatures: a smaller flow met the outlet
+    // temperature as well as the one the capacity iteration returned, and
+    // that smaller flow (kg/s).
+    bool severalFlows = false;
+    float smallerFlow = 0;
     std::string disposizione; // "Sfalsata" or "In linea"
     bool ursatura = false;
     // Fin efficiency of the wet steps.

@@ -36,6 +36,10 @@ int16_t Calcoli::runChecks()
     state_->run.f_hum = 0;
     state_->run.sub_90000 = false;
     state_->run.z_90000 = 0;
+    state_->run.severalFlows = false;
+    state_->run.smallerFlow = 0;
+    m_SeveralFlows = false;
+    m_SmallerFlow = 0;
 
     // 2. Input checks.
     state_->run.ultimocodice = cc->Controlli();
@@ -135,6 +139,8 @@ void Calcoli::clearResults()
     // reads zeros, never the figures of an earlier coil.
     m_resa = 0;
     m_qqsens = 0;
+    m_SeveralFlows = false;
+    m_SmallerFlow = 0;
     m_tariausc = 0;
     m_urariausc = 0;
     m_xusc = 0;

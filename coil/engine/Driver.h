@@ -135,6 +135,10 @@ inline constexpr double kSettledAtLimit = 0.005;
 // The mean of the last two estimates at the pass limit, or the stop 1063.
 float meanAtPassLimit(Calcoli &c, float estimate, float computed);
 
+// With both fluid temperatures given, a second solution of the capacity
+// iteration within this share of the first is the first one.
+inline constexpr double kSameSolution = 0.002;
+
 // The regime decision after a capacity iteration.
 enum class Regime { Restart, Accept };
 // Tube-side flow: Nusselt number and the friction factor f of the pressure
@@ -145,6 +149,8 @@ enum class Regime { Restart, Accept };
 // Turbulent (Re >= 10000): Nu = 0.025 Re^0.8 Pr^0.33 and the turbulent
 // factor fCoef Re^fExp given. Between the two, each is interpolated
 // linearly in Re between its values at 2300 and 10000.
+inline constexpr double kReLaminar = 2300.0;
+inline constexpr double kReTurbulent = 10000.0;
 double tubeNusselt(double Re, double Pr, double dOverL);
 double tubeFriction(double Re, double fCoef, double fExp);
 

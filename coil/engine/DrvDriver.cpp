@@ -184,6 +184,109 @@ Regime regimeDecision(Calcoli &c, bool &switchBack)
 
 // ---- Circuit adjustment -------------------------------------------------------------------
 
+namespace {
+
+// The lengthening of the circuits by two tubes at a time (marker "") stops
+// at the first count whose fluid pressure drop reaches MaxDPR, or at the
+// last count the tubes allow. Where the drop grows with the count, that
+// count is searched for over the same counts (the start, the start plus 2,
+// ...) by bracketing it between a count below MaxDPR and one that reaches
+// it, and the closing steps then run from it as they run from the walk's
+// last count. The drop grows with the count (fewer, longer circuits, each
+// with more flow) except with the flow taken from the two fluid temperatures
+// below the fully turbulent range, where the flow follows a capacity that
+// jumps across the laminar/turbulent transition: there the walk goes on in
+// steps of two until a count rates turbulent.
+//
+// The next count is where a drop growing as a power of the count reaches
+// MaxDPR (the power taken from the two nearest counts rated, the cube before
+// there are two), one step of two short of it so that the count past it
+// closes the bracket. Where the drop did not grow (no power to go by) and no
+// count is known to reach MaxDPR, the stride doubles at each count found
+// below it; once the bracket is known, a step that did not halve it is
+// followed by a bisection.
+
+// The grid count (start plus a multiple of 2) next to rate, strictly between
+// lo and hi.
+float nextCount(const RunState &rs, float maxdpr)
+{
+    const double lo = rs.searchLo, hi = rs.searchHi;
+    double power = 3;
+    if (rs.searchHiDrop > rs.searchLoDrop && rs.searchLoDrop > 0)
+        power = std::log(rs.searchHiDrop / static_cast<double>(rs.searchLoDrop)) / std::log(hi / lo);
+    else if (rs.searchPrev > 0 && rs.searchLoDrop > rs.searchPrevDrop && rs.searchPrevDrop > 0)
+        power = std::log(rs.searchLoDrop / static_cast<double>(rs.searchPrevDrop)) /
+                std::log(lo / rs.searchPrev);
+    else if (rs.searchPrev > 0)
+        power = 0; // the drop did not grow: no guess
+    double next = lo + 2;
+    if (rs.searchHiDrop > 0 && !rs.searchHalve) {
+        next = lo + 2.0 * std::floor((hi - lo) / 4.0);
+    } else {
+        if (power > 0.1 && rs.searchLoDrop > 0) {
+            const double reach = lo * std::pow(maxdpr / static_cast<double>(rs.searchLoDrop), 1.0 / power);
+            if (reach < hi)
+                next = lo + 2.0 * std::ceil((reach - lo) / 2.0) - 2.0;
+            else
+                next = hi;
+        } else if (rs.searchHiDrop == 0) {
+            next = lo + static_cast<double>(rs.searchStride);
+        }
+    }
+    next = std::min(std::max(next, lo + 2), hi - 2);
+    return sng(next);
+}
+
+// Returns the next count to rate, or 0 when the rules of the circuit
+// adjustment take over at this rating.
+float circuitSearch(Calcoli &c, float nts1, float tot, float maxdpr)
+{
+    RunState &rs = runState(c);
+    switch (rs.searchStep) {
+    case 0:
+        if (rs.circuitWalk || !(rs.dptot < maxdpr) || nts1 + 2 > tot)
+            return 0;
+        if (c.poscmbbatacqua() == 0 && c.rel() < kReTurbulent)
+            return 0;
+        rs.searchLo = nts1;
+        rs.searchLoDrop = rs.dptot;
+        rs.searchPrev = 0;
+        rs.searchPrevDrop = 0;
+        rs.searchTop = sng(nts1 + 2.0 * std::floor((static_cast<double>(tot) - nts1) / 2.0));
+        rs.searchHi = rs.searchTop + 2;
+        rs.searchHiDrop = 0;
+        rs.searchStride = 2;
+        rs.searchHalve = true;
+        rs.searchStep = 1;
+        break;
+    case 1: {
+        const float width = rs.searchHi - rs.searchLo;
+        if (rs.dptot < maxdpr) {
+            rs.searchPrev = rs.searchLo;
+            rs.searchPrevDrop = rs.searchLoDrop;
+            rs.searchLo = nts1;
+            rs.searchLoDrop = rs.dptot;
+            rs.searchStride *= 2;
+        } else {
+            rs.searchHi = nts1;
+            rs.searchHiDrop = rs.dptot;
+        }
+        rs.searchHalve = rs.searchHi - rs.searchLo <= width / 2;
+        break;
+    }
+    default:
+        rs.searchStep = 0;
+        return 0;
+    }
+    if (rs.searchHi - rs.searchLo > 2)
+        return nextCount(rs, maxdpr);
+    const float last = rs.searchHi <= rs.searchTop ? rs.searchHi : rs.searchTop;
+    rs.searchStep = last == nts1 ? 0 : 2;
+    return last == nts1 ? 0 : last;
+}
+
+} // namespace
+
 Restart circuitAdjustment(Calcoli &c)
 {
     clBatteria &b = *c.Batt();
@@ -218,6 +321,12 @@ Restart circuitAdjustment(Calcoli &c)
     const float low = sng(0.35 * maxdpr);
     const float nts1 = b.nts1();
     const float tot = b.Ntubitot();
+    if (rs.marca.empty()) {
+        if (const float next = circuitSearch(c, nts1, tot, maxdpr); next != 0) {
+            b.setnts1(next);
+            return Restart::B;
+        }
+    }
     if (rs.marca.empty() && rs.dptot < maxdpr && nts1 + 2 <= tot) {
         b.setnts1(nts1 + 2);
         return Restart::B;
@@ -497,6 +606,8 @@ int16_t endOfRun(Calcoli &c)
     coll.setVolintColl(cc.calc_VolintColl(b.Seldiacoll(), a.Palt(), b.Ntubi(), coll.Dcoll()));
     c.setPesoAppr(cc.calc_PesoAppr(t.Dit(), t.Sptub(), b.Ntubi(), b.nr(), b.Lpacco(), a.Palt(),
                                    b.pa(), a.Ptr(), a.Spal(), b.TypAll()));
+    c.setSeveralFlows(rs.severalFlows);
+    c.setSmallerFlow(rs.severalFlows ? rs.smallerFlow : 0.0f);
     writeOutput(c);
     r.settiporef("");
     a.setNome("");
@@ -547,11 +658,19 @@ int16_t rateLoops(Calcoli &c)
 
     rs.marca.clear();
     rs.circuitLimitHit = false;
+    rs.searchStep = 0;
+    // Each restart rates the coil from the fluid outlet the run started
+    // with (with the flow given, a rating overwrites it with its result):
+    // a count of the circuit search rates the same whichever count the
+    // search rated before it.
+    const float startOutlet = r.tuscfl();
     bool first = true;
     int iterations = 0;
     for (int restart = 0;; ++restart) {
         if (restart >= kMaxRestarts)
             stopRun(c, kCodeNoSettle);
+        if (!first)
+            r.settuscfl(startOutlet);
         restartPoint(c, first);
         first = false;
 

@@ -25,9 +25,6 @@ float tubeSection(float Dit)
     return sng(sq(Dit) * kPi / 4.0);
 }
 
-constexpr double kReLaminar = 2300.0;
-constexpr double kReTurbulent = 10000.0;
-
 double laminarNusselt(double Re, double Pr, double dOverL)
 {
     const double gz = Re * Pr * dOverL;

@@ -444,7 +444,13 @@ std::string mediaText(float a, float b)
     return (v >= 0 ? " " : "") + text + "%";
 }
 
-int capacityIteration(Calcoli &c)
+namespace {
+
+// One pass of the capacity iteration at a capacity estimate (kW): the air
+// and surface states, the fluid side, the capacity rates, the overall
+// coefficient and the effectiveness. Returns the capacity they give. The
+// headers are sized for the pass's flow when withHeaders.
+float capacityPass(Calcoli &c, float estimate, bool withHeaders)
 {
     clBatteria &b = *c.Batt();
     clRefrigeranti &r = *c.Refrig();
@@ -452,18 +458,173 @@ int capacityIteration(Calcoli &c)
     clCalcComuni &cc = *c.CalcComuni();
     RunState &rs = runState(c);
 
-    rs.contagiri = 0;
-    rs.contaloop = 0;
-    c.setresa(sng(static_cast<double>(c.firstloopresa()) * b.Nalim()));
-    rs.resanuova = c.resa();
-    c.setstp(100);
-
     const auto hs = [&](double temp) {
         return static_cast<double>(cc.calc_ent(sng(temp), 100, b.Patm()));
     };
     const auto xs = [&](double temp) {
         return static_cast<double>(cc.uspec(sng(temp), 100, b.Patm()));
     };
+
+    rs.fase = "Inizio Loop";
+    c.setresa(estimate);
+
+    airProperties(c);
+    airSideCoefficient(c);
+    surfaceState(c);
+    fluidOfPass(c);
+    if (withHeaders)
+        headersOfPass(c);
+
+    const bool dry = dryCondition(c);
+    if (dry) {
+        rs.caria = sng(static_cast<double>(b.Massica()) * c.cparia());
+        rs.cfluido = sng(static_cast<double>(r.Portglo()) * c.cpl());
+    } else {
+        rs.bsat = sng(saturationSlope(c));
+        rs.caria = b.Massica();
+        rs.cfluido = sng(div(static_cast<double>(r.Portglo()) * c.cpl(), rs.bsat));
+    }
+    if (rs.caria >= rs.cfluido) {
+        rs.cmin = rs.cfluido;
+        rs.cmax = rs.caria;
+    } else {
+        rs.cmin = rs.caria;
+        rs.cmax = rs.cfluido;
+    }
+    rs.unomenocr = sng(1.0 - div(rs.cmin, rs.cmax));
+    rs.fase = "Refrigeranti";
+
+    const double R = rs.rapportoaree;
+    const double Rfi = b.fouling_internal();
+    const double Rfe = b.fouling_external();
+    const double wall = div(R * t.Sptub(), t.condtubi());
+    const double eta = rs.effsup;
+    const double alfa = rs.alfaest;
+    const double over = 1.0 + b.SurfaceOverDim() / 100.0;
+    if (dry) {
+        rs.ktot = sng(div(div(1.0, div(R, c.hil()) + R * Rfi + div(Rfe, eta) + wall +
+                                       div(1.0, alfa * eta)),
+                          over));
+    } else {
+        rs.fumido = sng(1.0 - div((xs(rs.tmediafl + 1.0) - xs(rs.tmediafl - 1.0)) * 2501.0,
+                                  hs(rs.tmediafl + 1.0) - hs(rs.tmediafl - 1.0)));
+        const double fu = rs.fumido;
+        double k = div(1.0, div(R, static_cast<double>(c.hil()) * fu) + div(R * Rfi, fu) +
+                                div(Rfe, fu * eta) + wall + div(1.0, eta * alfa));
+        k = div(div(k, c.cparia()), over);
+        rs.frangh = 1;
+        if (c.d28() == 1)
+            rs.frangh = sng(rowFactor(c));
+        rs.ktot = sng(k * rs.frangh);
+    }
+
+    rs.ntu = sng(div(static_cast<double>(c.A0()) * rs.ktot, rs.cmin));
+    const double cr = div(rs.cmin, rs.cmax);
+    const double ntu = rs.ntu;
+    double eps = 0;
+    if (b.ec() != 0)
+        eps = (1.0 - exp(-ntu * (1.0 + cr))) / (1.0 + cr);
+    else if (rs.cmin != rs.cmax) {
+        const double e = exp(-ntu * rs.unomenocr);
+        eps = div(1.0 - e, 1.0 - cr * e);
+    } else
+        eps = ntu / (ntu + 1.0);
+    if (b.ec() == 2 || b.nr() == 1)
+        eps = div(1.0 - exp(-cr * (1.0 - exp(-ntu))), cr);
+    rs.eps = sng(eps);
+
+    if (dry)
+        c.setdeltat(sng(std::fabs(static_cast<double>(r.tingrfl()) - b.Tariaingr())));
+    else
+        c.setdeltat(sng(std::fabs(c.entingr() - hs(r.tingrfl())) * 1000.0));
+
+    return sng(static_cast<double>(rs.eps) * rs.cmin * c.deltat() / 1000.0);
+}
+
+// With both fluid temperatures given the flow follows the capacity, and
+// across the laminar/turbulent transition several capacities (flows) can
+// each give back the capacity they were taken at: the outlet temperature
+// given is met by more than one flow. The iteration from its small start
+// stops at the smallest of them. The capacity a coil gives grows with its
+// flow, so an iteration started above every such solution comes down onto
+// the largest one, and no lower: started at the flow of the fully
+// turbulent range (Reynolds 10000), it either settles on a solution above
+// the one found, or comes down to that one. Returns the passes it ran;
+// when it settled above, that solution stands (its state, its headers) and
+// the engine says so; otherwise the last pass of the first solution is
+// worked out again, so that its figures stand unchanged.
+int largestFlowSolution(Calcoli &c, float evaluated)
+{
+    RunState &rs = runState(c);
+    const float found = c.resa();
+    const float foundNext = rs.resanuova;
+    const float foundFlow = c.Refrig()->Portglo();
+    const int32_t contagiri = rs.contagiri;
+    const int16_t contaloop = rs.contaloop;
+    const float stp = c.stp();
+    // A solution within this much of the one found is that one.
+    const double same = static_cast<double>(found) * kSameSolution + 0.0001;
+
+    // No capacity exceeds the air's, cooled or heated to the fluid inlet
+    // (its temperature change, or its enthalpy change to saturation there).
+    clBatteria &b = *c.Batt();
+    const float tin = c.Refrig()->tingrfl();
+    const double dryBound = static_cast<double>(b.Massica()) * c.cparia() *
+                            std::fabs(static_cast<double>(tin) - b.Tariaingr()) / 1000.0;
+    const double wetBound =
+        b.Massica() * std::fabs(static_cast<double>(c.entingr()) -
+                                c.CalcComuni()->calc_ent(tin, 100, b.Patm()));
+    const double bound = std::max(dryBound, wetBound) * 1.01;
+    float estimate = sng(std::min(static_cast<double>(evaluated) * kReTurbulent / c.rel() * 1.01,
+                                  std::max(bound, static_cast<double>(found) * 1.01)));
+    CapacitySettler settle;
+    int passes = 0;
+    bool above = false;
+    while (passes < kMaxCapacityPasses && estimate > found + same) {
+        ++passes;
+        const float computed = capacityPass(c, estimate, false);
+        if (std::fabs(static_cast<double>(computed) - estimate) <= 0.0001) {
+            above = computed > found + same;
+            if (above) {
+                headersOfPass(c);
+                rs.resanuova = computed;
+                c.setstp(sng(std::fabs(static_cast<double>(computed) - estimate)));
+                rs.severalFlows = true;
+                rs.smallerFlow = foundFlow;
+                rs.fase = "Fine Loop";
+            }
+            break;
+        }
+        estimate = settle.next(estimate, computed);
+    }
+    if (above)
+        return passes;
+    // The solution found stands: its last pass again, as it ended.
+    ++passes;
+    capacityPass(c, evaluated, true);
+    c.setresa(found);
+    rs.resanuova = foundNext;
+    rs.contagiri = contagiri;
+    rs.contaloop = contaloop;
+    c.setstp(stp);
+    rs.fase = "Fine Loop";
+    return passes;
+}
+
+} // namespace
+
+int capacityIteration(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    RunState &rs = runState(c);
+
+    rs.contagiri = 0;
+    rs.contaloop = 0;
+    rs.severalFlows = false;
+    rs.smallerFlow = 0;
+    c.setresa(sng(static_cast<double>(c.firstloopresa()) * b.Nalim()));
+    rs.resanuova = c.resa();
+    c.setstp(100);
 
     // The inlet air, its dew point and enthalpy and the air-side constants do
     // not change during the iteration.
@@ -473,88 +634,17 @@ int capacityIteration(Calcoli &c)
 
     CapacitySettler settle;
     int iterations = 0;
+    float evaluated = c.resa();
     while (c.stp() > 0.0001f) {
         if (rs.contaloop == 32767)
             vb::raise(vb::errOverflow);
         ++rs.contaloop;
         ++iterations;
-        rs.fase = "Inizio Loop";
-        c.setresa(rs.resanuova);
-
-        airProperties(c);
-        airSideCoefficient(c);
-        surfaceState(c);
-        fluidOfPass(c);
+        evaluated = rs.resanuova;
         // Nothing of the headers feeds the capacity: they are sized in the
         // first pass (which stops a coil without a header for its rows) and
         // for the flow of the last one, below.
-        if (rs.contaloop == 1)
-            headersOfPass(c);
-
-        const bool dry = dryCondition(c);
-        if (dry) {
-            rs.caria = sng(static_cast<double>(b.Massica()) * c.cparia());
-            rs.cfluido = sng(static_cast<double>(r.Portglo()) * c.cpl());
-        } else {
-            rs.bsat = sng(saturationSlope(c));
-            rs.caria = b.Massica();
-            rs.cfluido = sng(div(static_cast<double>(r.Portglo()) * c.cpl(), rs.bsat));
-        }
-        if (rs.caria >= rs.cfluido) {
-            rs.cmin = rs.cfluido;
-            rs.cmax = rs.caria;
-        } else {
-            rs.cmin = rs.caria;
-            rs.cmax = rs.cfluido;
-        }
-        rs.unomenocr = sng(1.0 - div(rs.cmin, rs.cmax));
-        rs.fase = "Refrigeranti";
-
-        const double R = rs.rapportoaree;
-        const double Rfi = b.fouling_internal();
-        const double Rfe = b.fouling_external();
-        const double wall = div(R * t.Sptub(), t.condtubi());
-        const double eta = rs.effsup;
-        const double alfa = rs.alfaest;
-        const double over = 1.0 + b.SurfaceOverDim() / 100.0;
-        if (dry) {
-            rs.ktot = sng(div(div(1.0, div(R, c.hil()) + R * Rfi + div(Rfe, eta) + wall +
-                                           div(1.0, alfa * eta)),
-                              over));
-        } else {
-            rs.fumido = sng(1.0 - div((xs(rs.tmediafl + 1.0) - xs(rs.tmediafl - 1.0)) * 2501.0,
-                                      hs(rs.tmediafl + 1.0) - hs(rs.tmediafl - 1.0)));
-            const double fu = rs.fumido;
-            double k = div(1.0, div(R, static_cast<double>(c.hil()) * fu) + div(R * Rfi, fu) +
-                                    div(Rfe, fu * eta) + wall + div(1.0, eta * alfa));
-            k = div(div(k, c.cparia()), over);
-            rs.frangh = 1;
-            if (c.d28() == 1)
-                rs.frangh = sng(rowFactor(c));
-            rs.ktot = sng(k * rs.frangh);
-        }
-
-        rs.ntu = sng(div(static_cast<double>(c.A0()) * rs.ktot, rs.cmin));
-        const double cr = div(rs.cmin, rs.cmax);
-        const double ntu = rs.ntu;
-        double eps = 0;
-        if (b.ec() != 0)
-            eps = (1.0 - exp(-ntu * (1.0 + cr))) / (1.0 + cr);
-        else if (rs.cmin != rs.cmax) {
-            const double e = exp(-ntu * rs.unomenocr);
-            eps = div(1.0 - e, 1.0 - cr * e);
-        } else
-            eps = ntu / (ntu + 1.0);
-        if (b.ec() == 2 || b.nr() == 1)
-            eps = div(1.0 - exp(-cr * (1.0 - exp(-ntu))), cr);
-        rs.eps = sng(eps);
-
-        if (dry)
-            c.setdeltat(sng(std::fabs(static_cast<double>(r.tingrfl()) - b.Tariaingr())));
-        else
-            c.setdeltat(sng(std::fabs(c.entingr() - hs(r.tingrfl())) * 1000.0));
-
-        const float computed = sng(static_cast<double>(rs.eps) * rs.cmin * c.deltat() / 1000.0);
+        const float computed = capacityPass(c, evaluated, rs.contaloop == 1);
         rs.resanuova = computed;
         c.setstp(sng(std::fabs(static_cast<double>(computed) - c.resa())));
         ++rs.contagiri;
@@ -569,6 +659,10 @@ int capacityIteration(Calcoli &c)
     }
     if (rs.contaloop > 1)
         headersOfPass(c);
+    // Flow from the fluid temperatures below the fully turbulent range: a
+    // larger flow may meet the outlet temperature too.
+    if (c.poscmbbatacqua() == 0 && c.rel() > 0 && c.rel() < kReTurbulent)
+        iterations += largestFlowSolution(c, evaluated);
     // The change of the last pass (written once: only the last one stays).
     c.setMedia(mediaText(c.resa(), rs.resanuova));
     return iterations;

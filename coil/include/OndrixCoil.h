@@ -8,6 +8,15 @@
 //   ...
 //   int16_t rc = engine->Calcolo();                // 0, or an error code
 //   std::string code = engine->siglaal();          // designation code
+//
+// Both fluid temperatures given (Calcoli::poscmbbatacqua 0): the fluid flow is
+// the unknown. Across the laminar/turbulent transition of the tubes several
+// flows can meet the outlet temperature given; the rating returns the one
+// with the largest flow (the branch continuous with the fully turbulent
+// range), a laminar flow only where no other meets the outlet, and 1063 only
+// where no flow meets it. Calcoli::SeveralFlows says that a smaller flow met
+// the outlet as well, Calcoli::SmallerFlow which (kg/s); Refrig.Portglo is the
+// flow chosen.
 #include "OndrixCoil/Calcoli.h"
 #include "OndrixCoil/clAletta.h"
 #include "OndrixCoil/clBatteria.h"

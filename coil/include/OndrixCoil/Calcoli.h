@@ -579,6 +579,22 @@ public:
     // Total capacity, kW (result; the running estimate during the iteration).
     float resa() const { return m_resa; }
     void setresa(float v) { m_resa = v; }
+    // Flow from the two fluid temperatures (poscmbbatacqua 0): the fluid flow
+    // is the unknown, and across the laminar/turbulent transition of the
+    // tubes (Reynolds 2300 to 10000) several flows can meet the outlet
+    // temperature given. The rating then returns the one with the LARGEST
+    // flow: the branch continuous with the fully turbulent range, the one a
+    // plant controlled on the air side opens its valve onto. Where only a
+    // laminar flow meets the outlet that one is returned; a rating ends with
+    // 1063 only where no flow meets it.
+    // SeveralFlows is true when a smaller flow met the outlet as well and the
+    // largest was chosen (result; false with one solution and with the flow
+    // given); SmallerFlow is the smallest flow that met it, kg/s (result, 0
+    // when SeveralFlows is false). Refrig.Portglo is the flow chosen.
+    bool SeveralFlows() const { return m_SeveralFlows; }
+    void setSeveralFlows(bool v) { m_SeveralFlows = v; }
+    float SmallerFlow() const { return m_SmallerFlow; }
+    void setSmallerFlow(float v) { m_SmallerFlow = v; }
     // Ratio of the external surface to the bare tube surface (-).
     float raa0at() const { return m_raa0at; }
     void setraa0at(float v) { m_raa0at = v; }
@@ -690,6 +706,8 @@ public:
     std::string m_Ottim2;
     uint8_t m_tipotubisalt{0};
     float m_qqsens{0};
+    bool m_SeveralFlows{false};
+    float m_SmallerFlow{0};
     float m_deltat{0};
     float m_leq{0};
     float m_dpr{0};

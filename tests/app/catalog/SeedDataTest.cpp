@@ -263,18 +263,30 @@ TEST_P(H2OSeed, ModelsFitTheFinGeometryAndTheirCircuitsTheTubes)
     }
 }
 
+// Every model has a variant within the pressure-drop band of each test duty,
+// or its variants straddle the band where the fluid leaves the turbulent
+// branch: one variant rated on the largest of several flows that meet the
+// outlet lies above the band, and the next, with more circuits, laminar
+// below it (no circuit count lies between; the selections step over it).
 TEST_P(H2OSeed, EveryModelHasAVariantWithinThePressureDropOfTheTestDuties)
 {
     for (const DefDuty &dd : defDuties(line(), "check")) {
+        const double low = 0.2 * dd.d.flMaxDP, high = line().dpHigh * dd.d.flMaxDP;
         for (const ST_ITEM &st : models) {
             SCOPED_TRACE(dd.name + " " + st.szCod);
-            bool ok = false;
-            for (int16_t n = 0; n < 10 && iCollVarCircuits(st, n) != 0 && !ok; ++n) {
+            bool within = false, straddle = false;
+            bool aboveOnSeveralFlows = false; // the variant before
+            for (int16_t n = 0; n < 10 && iCollVarCircuits(st, n) != 0 && !within; ++n) {
                 ST_ITEM r;
-                if (rate(st, n, dd.d, &r) == 0)
-                    ok = r.flDtReal >= 0.2 * dd.d.flMaxDP && r.flDtReal <= line().dpHigh * dd.d.flMaxDP;
+                if (rate(st, n, dd.d, &r) != 0) {
+                    aboveOnSeveralFlows = false;
+                    continue;
+                }
+                within = r.flDtReal >= low && r.flDtReal <= high;
+                straddle = straddle || (aboveOnSeveralFlows && r.flDtReal < low);
+                aboveOnSeveralFlows = r.flDtReal > high && ondrix.engine().SeveralFlows();
             }
-            EXPECT_TRUE(ok);
+            EXPECT_TRUE(within || straddle);
         }
     }
 }

@@ -106,4 +106,42 @@ TEST_F(WaterScan, FirstVariantInBothBandsIsAcceptedAndBrineLeavesOnCapacity)
     EXPECT_EQ(st.iCollNdx, 0);
 }
 
+TEST_F(WaterScan, BrineDoesNotLeaveAModelOnAVariantRatedOnTheTurbulentBranch)
+{
+    // Cold glycol: the fewest circuits carry it turbulent, and a laminar flow
+    // meets the outlet too; with more circuits only the laminar flow does,
+    // at a fraction of the capacity.
+    const ST_ITEM base = model("BC45-2A");
+    std::vector<ST_ITEM> rated;
+    std::vector<bool> several;
+    for (int16_t n = 0; n < 5 && iCollVarCircuits(base, n) != 0; ++n) {
+        ST_ITEM st = base;
+        ASSERT_EQ(iCalcCoilH2O(ondrix.engine(), st, n, 1, glycol(), hdr), 0) << "variant " << n;
+        rated.push_back(st);
+        several.push_back(ondrix.engine().SeveralFlows());
+    }
+    ASSERT_GE(rated.size(), 3u);
+    ASSERT_TRUE(several[0]) << "variant 0 takes the largest of several flows";
+    ASSERT_FALSE(several[1]);
+    ASSERT_LT(rated[1].flResaUn, 0.5 * rated[0].flResaUn) << "no jump to the laminar branch";
+
+    // A duty that variant 1 meets (capacity and pressure drop) and variant 0
+    // exceeds: the scan goes on from variant 0 to it.
+    const H2OBand band = stH2OBand(rated[1].flResaUn, 0, 0.05, 0.05, rated[1].flDtReal / 0.5, 1.1);
+    ASSERT_FALSE(band.bCapOk(rated[0].flResaUn, 1));
+    ASSERT_TRUE(band.bCapOk(rated[1].flResaUn, 1));
+    ASSERT_TRUE(band.bDpOk(rated[1].flDtReal));
+    ST_ITEM st = base;
+    EXPECT_EQ(iH2OFirstVariant(ondrix.engine(), st, 1, glycol(), hdr, band, H2OLeave::OnCapacity), 1);
+    EXPECT_EQ(st.iCollNdx, 1);
+    EXPECT_DOUBLE_EQ(st.flResaUn, rated[1].flResaUn);
+
+    // A band below variant 1's capacity: the laminar variants fall steadily,
+    // so the model is left at variant 1 as before.
+    const H2OBand below = stH2OBand(0.5 * rated[1].flResaUn, 0, 0.05, 0.05, 70, 1.1);
+    st = base;
+    EXPECT_EQ(iH2OFirstVariant(ondrix.engine(), st, 1, glycol(), hdr, below, H2OLeave::OnCapacity), -1);
+    EXPECT_EQ(st.iCollNdx, 1);
+}
+
 } // namespace
