@@ -53,6 +53,7 @@ inline constexpr int16_t kCodeHeaderRows = ErrNoHeaderDepthForRows;
 inline constexpr int16_t kCodeNoSettle = ErrNotSettled;
 inline constexpr int16_t kCodeNoHeader = ErrHeaderNotDetermined;
 inline constexpr int16_t kCodeTooManyCircuits = ErrMoreCircuitsThanTubes;
+inline constexpr int16_t kCodeNoCircuitFits = ErrTubesPerCircuitAboveTubes;
 inline constexpr int16_t kCodeCircuitLimit = ErrCircuitLimitDropAboveMax;
 
 // Bounds of the repetitions that have no limit of their own.

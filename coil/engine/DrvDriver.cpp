@@ -680,6 +680,10 @@ int16_t rateLoops(Calcoli &c)
             rs.secca = true;
             bool switchBack = false;
             cc.Verifica2();
+            // Tubes per circuit given above the coil's tubes leave no
+            // circuit at all: nothing to rate.
+            if (b.NalimNts() == 1 && b.Nalim() < 1)
+                stopRun(c, kCodeNoCircuitFits);
             // Each circuit needs a tube of its own: with more circuits than
             // usable tubes the circuit length and its pressure drop would
             // be negative.

@@ -280,9 +280,15 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
                              f_hum * (c.entingr() - div(Qw, f_hum * Ma)));
                 else
                     ho = sng(h_air_conf - div(Qw, Ma));
-                xo = sng(xmediasup_hum + div(static_cast<double>(ho) - entmediasup_hum,
-                                             static_cast<double>(h_air_conf) - entmediasup_hum) *
-                                             (static_cast<double>(c.xingr()) - xmediasup_hum));
+                // The outlet humidity lies between that of the saturated
+                // surface and the inlet's, at the share the enthalpies give.
+                // Where the wet zone hardly works the two enthalpies are
+                // nearly equal and their rounding can throw the share out of
+                // [0, 1] (and the humidity far off): it is held inside.
+                double share = div(static_cast<double>(ho) - entmediasup_hum,
+                                   static_cast<double>(h_air_conf) - entmediasup_hum);
+                share = std::clamp(share, 0.0, 1.0);
+                xo = sng(xmediasup_hum + share * (static_cast<double>(c.xingr()) - xmediasup_hum));
 
                 // Steam-table air is tested for saturation once the step has
                 // settled (below), not on the passing states of its loops.

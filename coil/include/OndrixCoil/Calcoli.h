@@ -169,6 +169,9 @@ enum CalcErrorCodes : int16_t {
     // only, and a fluid of the client's own is a liquid): refused by the
     // input checks after the fluid position is known.
     ErrCoilTypeNotForFluid = 1067,
+    // Tubes per circuit given (NalimNts 1) above the tubes of the whole coil:
+    // not even one circuit fits. Refused before the capacity is rated.
+    ErrTubesPerCircuitAboveTubes = 1068,
 };
 
 // Where the engine's message boxes go: a window in the program, a recorder

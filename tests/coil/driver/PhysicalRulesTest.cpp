@@ -257,3 +257,44 @@ TEST_F(DriverTest, SteamTableAirNeverLeavesSupersaturated)
             }
     EXPECT_GT(stopped, 0) << "the most humid inlet leaves supersaturated";
 }
+
+TEST_F(DriverTest, AParallelFlowGlycolCoilWhoseWetZoneHardlyWorksRates)
+{
+    // Parallel flow, glycols entering near or below 0 degC, both fluid
+    // temperatures given: the wet zone of the partly wet step does almost
+    // nothing at first, and the outlet humidity was once worked out from two
+    // nearly equal enthalpies, far outside saturation (the step then ended
+    // in a run-time error, a logarithm of a negative number).
+    struct Case {
+        const char *position;
+        float lengthMm, heightMm, rows, circuits, finPitchMm;
+        float airIn, rhIn, airFlow;
+        const char *fluid;
+        float fluidIn, fluidOut;
+    };
+    const Case cases[] = {
+        {"01", 2849, 567, 4, 18, 1.95f, 35.1f, 45.7f, 14829, "23", -5.5f, 4.4f},
+        {"09", 2557, 840, 8, 42, 2.15f, 19.1f, 78.7f, 20645, "12", -2.2f, 2.4f},
+    };
+    for (const Case &e : cases) {
+        Coil k;
+        k.position = e.position;
+        k.lengthMm = e.lengthMm;
+        k.heightMm = e.heightMm;
+        k.rows = e.rows;
+        k.circuits = e.circuits;
+        k.finPitchMm = e.finPitchMm;
+        k.arrangement = 1;
+        k.headers = 2;
+        k.airIn = e.airIn;
+        k.rhIn = e.rhIn;
+        k.airFlow = e.airFlow;
+        k.fluid = e.fluid;
+        k.fluidIn = e.fluidIn;
+        k.fluidOut = e.fluidOut;
+        SCOPED_TRACE(testing::Message() << "position " << e.position << ", fluid " << e.fluid);
+        ASSERT_EQ(rate(k), 0);
+        EXPECT_TRUE(physical(*engine));
+        EXPECT_LE(engine->xusc(), engine->xingr());
+    }
+}

@@ -109,6 +109,10 @@ TEST_F(DriverTest, RandomInputsMeetThePhysicalRulesAndRateAsOnANewEngine)
                 std::printf("input %d ends with %d (%s): %s\n", i, code,
                             sink->boxes.empty() ? "" : sink->boxes.back().text.c_str(),
                             in.text().c_str());
+            // A valid coil either rates or is refused with its reason: a
+            // run-time failure (a logarithm of a negative number and the
+            // like) is a fault of the rating, never an answer.
+            EXPECT_NE(code, ErrRuntime) << (sink->boxes.empty() ? "" : sink->boxes.back().text);
         }
 
         auto fresh = Calcoli::Create();

@@ -127,6 +127,33 @@ TEST_F(DriverTest, OneRowCoilNearTheDewPointKeepsItsHeatBalance)
     EXPECT_GT(cases, 100);
 }
 
+TEST_F(DriverTest, MoreTubesPerCircuitThanTubesInTheCoilIsRefused)
+{
+    // Tubes per circuit given: the circuits are the coil's tubes over that
+    // count. Above the tubes of the whole coil not one circuit fits.
+    engine->setTypeErrorOutput(1);
+    Coil k = with(drvtest::heating(), [](Coil &c) { c.rows = 1; });
+    ASSERT_EQ(rate(k), 0);
+    auto b = engine->Batt();
+    const float tubes = b->Ntubi();
+    ASSERT_GT(tubes, 0);
+    set(k);
+    b->setNalimNts(1);
+    b->setnts(500);
+    EXPECT_EQ(engine->Calcolo(), ErrTubesPerCircuitAboveTubes);
+    EXPECT_EQ(engine->resa(), 0);
+    ASSERT_FALSE(sink->boxes.empty());
+    EXPECT_EQ(sink->boxes.back().text, engine->CalcComuni()->InsertErrors(ErrTubesPerCircuitAboveTubes));
+
+    // One circuit of all the coil's tubes rates.
+    set(k);
+    b->setNalimNts(1);
+    b->setnts(tubes);
+    EXPECT_EQ(engine->Calcolo(), 0);
+    EXPECT_EQ(b->Nalim(), 1);
+    EXPECT_GT(engine->resa(), 0);
+}
+
 TEST_F(DriverTest, MoreCircuitsThanTubesIsRefused)
 {
     // 200 circuits on the 24 tubes of a one-row coil would give a negative
