@@ -19,6 +19,15 @@ using num::sq;
 
 namespace {
 
+// Saturated air at a surface temperature (degC), at the coil's pressure:
+// its enthalpy (kJ/kg) and its humidity ratio (kg/kg).
+struct SaturatedAir {
+    const clCalcComuni &cc;
+    const clBatteria &b;
+    double h(double temp) const { return static_cast<double>(cc.calc_ent(sng(temp), 100, b.Patm())); }
+    double x(double temp) const { return static_cast<double>(cc.uspec(sng(temp), 100, b.Patm())); }
+};
+
 // Relative difference of two temperatures in degC, |a/b - 1|; within 1 K
 // of 0 degC, where that ratio means nothing, their difference in kelvin.
 double temperatureChange(double a, double b)
@@ -125,12 +134,7 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
     clCalcComuni &cc = *c.CalcComuni();
     RunState &rs = runState(c);
 
-    const auto hs = [&](double temp) {
-        return static_cast<double>(cc.calc_ent(sng(temp), 100, b.Patm()));
-    };
-    const auto xs = [&](double temp) {
-        return static_cast<double>(cc.uspec(sng(temp), 100, b.Patm()));
-    };
+    const SaturatedAir sat{cc, b};
     const uint8_t ec = b.ec();
     const bool crossForm = b.nr() == 1 || ec == 2;
     const double rows = c.d28() == 1 ? rowFactor(c) : 1.0; // the air-handling unit's row factor
@@ -144,7 +148,7 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
     int innerTotal = 0;
     // Saturated air at the fluid inlet (the same in every pass).
     const float tfi = r.tingrfl();
-    const double hsi = hs(tfi);
+    const double hsi = sat.h(tfi);
     while (err1 > 0.005) {
         if (++outer > kMaxWetOuter)
             stopRun(c, kCodeNoSettle);
@@ -218,7 +222,7 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
                 // Wet zone.
                 const double tw = ec == 0 ? (static_cast<double>(tfi) + tfb) / 2.0
                                           : (static_cast<double>(tfo) + tfb) / 2.0;
-                const double hsUp = hs(tw + 1.0), hsDown = hs(tw - 1.0);
+                const double hsUp = sat.h(tw + 1.0), hsDown = sat.h(tw - 1.0);
                 const double bw = (hsUp - hsDown) / 2.0 * 1000.0;
                 const double cfw = div(static_cast<double>(c.cpl()) * Mf, bw);
                 const double Cminw = Ma <= cfw ? Ma : cfw;
@@ -250,8 +254,8 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
                 const double etaw = 1.0 - static_cast<double>(c.raala0()) * loss;
 
                 // Wet overall coefficient.
-                const double hsb = hs(tfb);
-                const double fu = 1.0 - div(2501.0 * (xs(tw + 1.0) - xs(tw - 1.0)),
+                const double hsb = sat.h(tfb);
+                const double fu = 1.0 - div(2501.0 * (sat.x(tw + 1.0) - sat.x(tw - 1.0)),
                                             hsUp - hsDown);
                 double Kw = div(1.0, div(R, c.hil() * fu) + div(b.fouling_internal() * R, fu) +
                                          div(b.fouling_external(), rs.effsup * fu) + wall +
@@ -359,12 +363,7 @@ void gosub90001(Calcoli &c)
     clCalcComuni &cc = *c.CalcComuni();
     RunState &rs = runState(c);
 
-    const auto hs = [&](double temp) {
-        return static_cast<double>(cc.calc_ent(sng(temp), 100, b.Patm()));
-    };
-    const auto xs = [&](double temp) {
-        return static_cast<double>(cc.uspec(sng(temp), 100, b.Patm()));
-    };
+    const SaturatedAir sat{cc, b};
 
     const float R0 = c.resa();
     const double rows = c.d28() == 1 ? rowFactor(c) : 1.0; // the air-handling unit's row factor
@@ -399,8 +398,8 @@ void gosub90001(Calcoli &c)
         if (b.pa() == 0) {
             rs.effsup = 1;
         } else {
-            rs.bsup = sng((hs(c.tmediasup() + 1.0) - hs(c.tmediasup() - 1.0)) / 2.0 * 1000.0);
-            rs.xsup = sng(xs(c.tmediasup()));
+            rs.bsup = sng((sat.h(c.tmediasup() + 1.0) - sat.h(c.tmediasup() - 1.0)) / 2.0 * 1000.0);
+            rs.xsup = sng(sat.x(c.tmediasup()));
             rs.cpsup = cc.cparial(rs.xsup);
             rs.mlaletta = sng(num::sqrt(div(2.0 * rs.alfaest * rs.bsup,
                                             static_cast<double>(a.condal()) * rs.cpsup * a.Spal())) *
@@ -427,8 +426,8 @@ void gosub90001(Calcoli &c)
         const double Cmax = Ma < Cf ? Cf : Ma;
         const double Cr = div(Cmin, Cmax);
         rs.fase = "Refrigeranti";
-        rs.fumido = sng(1.0 - div(2501.0 * (xs(rs.tmediafl + 1.0) - xs(rs.tmediafl - 1.0)),
-                                  hs(rs.tmediafl + 1.0) - hs(rs.tmediafl - 1.0)));
+        rs.fumido = sng(1.0 - div(2501.0 * (sat.x(rs.tmediafl + 1.0) - sat.x(rs.tmediafl - 1.0)),
+                                  sat.h(rs.tmediafl + 1.0) - sat.h(rs.tmediafl - 1.0)));
         const double R = rs.rapportoaree;
         double k = div(1.0, div(R, static_cast<double>(c.hil()) * rs.fumido) +
                                 div(static_cast<double>(t.Sptub()) * R, t.condtubi()) +
@@ -443,7 +442,7 @@ void gosub90001(Calcoli &c)
         rs.ktot = sng(k);
         const double ntu = div(static_cast<double>(c.A0()) * rs.ktot, Cmin);
         const double eps = div(1.0 - exp(-Cr * (1.0 - exp(-ntu))), Cr);
-        c.setdeltat(sng(std::fabs(c.entingr() - hs(r.tingrfl())) * 1000.0));
+        c.setdeltat(sng(std::fabs(c.entingr() - sat.h(r.tingrfl())) * 1000.0));
         Q = sng(eps * Cmin * c.deltat() / 1000.0);
 
         c.setstp(sng(std::fabs(static_cast<double>(Q) - Qp)));
@@ -464,7 +463,7 @@ void gosub90001(Calcoli &c)
     // would lie above the inlet dew point: air cannot condense there, and the
     // wet figures would add moisture to the air and a capacity that neither
     // the air nor the fluid carries.
-    if (R0 > Qp || xs(c.tmediasup()) >= c.xingr()) {
+    if (R0 > Qp || sat.x(c.tmediasup()) >= c.xingr()) {
         // The fluid side and the headers are those of the flow that goes
         // with the dry capacity, not of the wet iteration's last estimate.
         c.setresa(R0);
