@@ -11,6 +11,7 @@ const bool kStateResetAdded = (vAddStateReset([] {
                                    stCella = {};
                                    stCellaUlt = {};
                                    stFluUsr = {};
+                                   stLmtDim = {};
                                }),
                                true);
 } // namespace

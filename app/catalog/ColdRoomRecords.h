@@ -45,7 +45,8 @@ struct ST_LMT_DIM {
     double gflLmtDiaVen = 0;                      // smallest fan diameter, mm
     int16_t gbLmtDim = 0;
 };
-extern ST_LMT_DIM stLmtDim;
+// stLmtDim, the limits the dialog hands to the selections, is the program's
+// shared state (State.h).
 
 // Every number 0, every insulation name "0", the texts ""; bUltCalc kept.
 void vResetStCella(ST_CELLA &st);

@@ -252,8 +252,8 @@ extern double gflTSott; // sub-cooling of the centre
 extern double gflTMin;  // minimum shift time
 
 // ---- Records of other modules ----------------------------------------------
-// Their types live with their modules (units in Units.h, the cold room and
-// the user fluid in app/catalog/ColdRoomRecords.h, the product in
+// Their types live with their modules (units in Units.h, the cold room, the
+// user fluid and the dimension limits in app/catalog/ColdRoomRecords.h, the product in
 // app/catalog/ColdRoomLists.h, the language record in app/catalog/CatRecords.h).
 struct ST_UM;
 inline constexpr int kUmKinds = 52;
@@ -263,6 +263,8 @@ extern ST_CELLA stCella;    // the room being defined
 extern ST_CELLA stCellaUlt; // the last finished calculation
 struct ST_FLU_USR;
 extern ST_FLU_USR stFluUsr; // the user-defined fluid
+struct ST_LMT_DIM;
+extern ST_LMT_DIM stLmtDim; // the dimension limits of the limits dialog
 struct ST_PRO;
 extern ST_PRO stPro; // the current product of the cold-room calculation
 struct ST_LNG;

@@ -4,6 +4,8 @@
 #include "app/catalog/CatRecords.h"
 #include "app/catalog/ColdRoomRecords.h"
 #include "app/catalog/SelRecords.h"
+#include "app/catalog/ColdRoomLists.h"
+#include "app/core/State.h"
 
 #include <algorithm>
 
@@ -253,6 +255,31 @@ TEST_F(Records, RefrigerantListLeavesOutEveryFlaggedRow)
     ASSERT_TRUE(bCatOpen(kDbVarnel, szFreCboSql(false), rs));
     EXPECT_EQ(rs.RecordCount(), static_cast<long>(names.size()) + 3); // R22, R454C, RX1
     EXPECT_EQ(szGetOpzFlgSql("Alim); DROP TABLE TbFam; --", 2), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Records, ResettingTheProgramStateResetsTheSharedRecordsOfTheCatalogue)
+{
+    // The records the windows hand to each other live in the catalogue's
+    // files; the program's state reset puts them back as at launch too.
+    stCella.flLarCell = 5;
+    stCellaUlt.bUltCalc = 1;
+    stFluUsr.szDes = "mine";
+    stLmtDim.gflLmtH = 900;
+    stLmtDim.gbLmtDim = 1;
+    stPro.flTConge = -2;
+    gbMotoEC = true;
+    vResetState();
+    EXPECT_EQ(stCella.flLarCell, 0);
+    EXPECT_EQ(stCellaUlt.bUltCalc, 0);
+    EXPECT_EQ(stFluUsr.szDes, "");
+    EXPECT_EQ(stLmtDim.gflLmtH, 0);
+    EXPECT_EQ(stLmtDim.gbLmtDim, 0);
+    EXPECT_EQ(stPro.flTConge, 0);
+    EXPECT_FALSE(gbMotoEC);
 }
 
 } // namespace
