@@ -24,9 +24,6 @@
 
 namespace {
 
-// Highest altitude of a dry-cooler selection, m.
-constexpr double kDryAltMax = 9999;
-
 // The rows of the thermal data: index, caption, y.
 struct Row {
     int index;
@@ -449,8 +446,8 @@ int16_t FrmSelDryCo::iCheckInput(int index)
         // The altitudes the box has always taken, 0 to 9999 m; a value
         // beyond them is refused with the range, not cut into it.
         s.flAltitud = read(6, UM_DIST);
-        if (s.flAltitud < 0 || s.flAltitud > kDryAltMax)
-            return refuse(6, "0 <= " + szCap(6) + " <= " + szFmtUm(kDryAltMax, UM_DIST));
+        if (s.flAltitud < 0 || s.flAltitud > kAltMaxSel)
+            return refuse(6, "0 <= " + szCap(6) + " <= " + szFmtUm(kAltMaxSel, UM_DIST));
         return 0;
     case 7:
         s.iMinMot = iVar2Int(vb::Variant(Txt[7]->text().toStdString()));

@@ -26,8 +26,7 @@ struct ConFieldCheck {
 //   3 outside air (°C): above 0 and not above 80;
 //   4 condensing temperature (°C): at least 5 K above the air and not above
 //     the refrigerant's highest (flMCo);
-//   5 altitude (m): from 0 up to, not including, the altitude at which no
-//     condenser is rated (kAltZero);
+//   5 altitude (m): 0 to kAltMaxSel, the range of every line;
 //   6 sound level (dB(A)): 2 to 120;  7 distance (m): above 0;
 //   8 number of units (a whole number): not below 0;
 //   10 desuperheating (K): by chkDesurr with the refrigerant's flMSu.

@@ -88,7 +88,7 @@ TEST_F(ReseWindow, FieldChecksAndRefusals)
 {
     typeIn(w.get(), "Txt(0)", "19");
     leave(w.get(), "Txt(0)");
-    EXPECT_EQ(lastError(), "-35 <= Temperatura cella <= 18");
+    EXPECT_EQ(lastError(), "-35 <= Temperatura cella <= 18 °C");
     EXPECT_EQ(txt(w.get(), 0)->text(), "");
     msgs.clear();
     leave(w.get(), "Txt(1)"); // tested by "&Calcolo" only
@@ -99,8 +99,8 @@ TEST_F(ReseWindow, FieldChecksAndRefusals)
     struct Case {
         const char *t0, *d0, *d1, *step, *msg;
     } cases[] = {
-        {"0", "6", "5", "1", "3.19 <= Delta T <= 10.1"},
-        {"0", "6", "12", "1", "3.19 <= Delta T <= 10.1"},
+        {"0", "6", "5", "1", "3.2 <= Delta T <= 10.1 °C"},
+        {"0", "6", "12", "1", "3.2 <= Delta T <= 10.1 °C"},
         {"0", "6", "8", "abc", "Step non corretto"},
         {"0", "6", "8", "", "Step non corretto"},
         {"0", "6", "8", "0", "Step non corretto"},

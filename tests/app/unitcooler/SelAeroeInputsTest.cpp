@@ -157,7 +157,7 @@ TEST_F(SelAeroeInputs, RoomTemperatureCarriesTheEvaporatingTemperatureAndHumidit
     msgs.clear();
     keyIn(&w, 1, "12");
     leave(&w, 1);
-    EXPECT_EQ(lastError(), "3.19 <= Delta T <= 10.1");
+    EXPECT_EQ(lastError(), "3.2 <= Delta T <= 10.1 °C");
     for (int i : {1, 2, 3})
         EXPECT_EQ(txt(&w, i)->text(), "") << i;
     clickButton(&w, "Cmd(101)");
