@@ -345,6 +345,12 @@ std::string szRangeMsg(double flMin, bool bMinIn, double flMax, bool bMaxIn, con
            boundText(flMax, iUm, !bMaxIn) + (unit.empty() ? std::string() : " " + unit);
 }
 
+std::string szLowerBoundMsg(double flMin, bool bMinIn, const std::string &szName, int iUm)
+{
+    const std::string unit = validKind(iUm) ? vb::Trim(stUm[static_cast<size_t>(iUm)].szUm) : std::string();
+    return szName + (bMinIn ? " >= " : " > ") + boundText(flMin, iUm, bMinIn) + (unit.empty() ? "" : " " + unit);
+}
+
 std::string szLmtMsg(double flMin, double flMax, const std::string &szName, int iUm, bool bTranslate)
 {
     return szRangeMsg(flMin, true, flMax, true, bTranslate ? szTranslate(szName) : szName, iUm);

@@ -86,6 +86,11 @@ int iUmDecimals(int iUm);
 // can hold and the check accepts (bMinIn, bMaxIn: the bound is accepted;
 // "<" and the bound rounded outward when it is not), then the unit shown.
 std::string szRangeMsg(double flMin, bool bMinIn, double flMax, bool bMaxIn, const std::string &szName, int iUm);
+// "name > min unit" (">=" when the bound is accepted): a range open above,
+// its bound rounded as szRangeMsg rounds it.
+std::string szLowerBoundMsg(double flMin, bool bMinIn, const std::string &szName, int iUm);
+// Absolute zero, °C: a temperature at or below it is no temperature.
+inline constexpr double kAbsZeroC = -273.15;
 // szRangeMsg with both bounds accepted (the name translated on request).
 std::string szLmtMsg(double flMin, double flMax, const std::string &szName, int iUm, bool bTranslate);
 // value, operator, name with no blanks added.

@@ -412,8 +412,8 @@ int16_t FrmSelDryCo::iCheckInput(int index)
     case 1:
         // The air and a given outlet are compared here: a blank one is
         // refused in its own box, never read as 0.
-        if (iRefuseBlank(1, szCap(1)) != 0 || iRefuseBlank(3, szCap(3)) != 0 ||
-            (s.iFluMod == 2 && iRefuseBlank(2, cmb0) != 0))
+        if (iRefuseTempBox(1, szCap(1)) != 0 || iRefuseTempBox(3, szCap(3)) != 0 ||
+            (s.iFluMod == 2 && iRefuseTempBox(2, cmb0) != 0))
             return -1;
         s.flTemIng = read(1, UM_TEMP);
         // The fluid enters warmer than the air and leaves colder than it
@@ -429,11 +429,11 @@ int16_t FrmSelDryCo::iCheckInput(int index)
         }
         return 0;
     case 2:
-        if (s.iFluMod != 1 && iRefuseBlank(2, cmb0) != 0)
+        if (s.iFluMod != 1 && iRefuseTempBox(2, cmb0) != 0)
             return -1;
         return iCheckFluidSide(s.iFluMod == 1, s.flFluPor, s.flTemUsc);
     case 3:
-        if (iRefuseBlank(3, szCap(3)) != 0)
+        if (iRefuseTempBox(3, szCap(3)) != 0)
             return -1;
         s.flTemAri = read(3, UM_TEMP);
         if (s.flTemIng < s.flTemAri)

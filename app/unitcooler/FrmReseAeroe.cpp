@@ -223,7 +223,8 @@ void FrmReseAeroe::Cmb_Click(int index)
 
 void FrmReseAeroe::Txt_LostFocus(int index)
 {
-    if (!bInitDone_ || iCheckInput(index))
+    // A box left blank is refused by "&Calcolo"; leaving it says nothing.
+    if (!bInitDone_ || bBoxBlank(Txt[index]) || iCheckInput(index))
         return;
     if (index == 0)
         stSel_.flTemCel = flTxtVal(Txt[0], UM_TEMP);
@@ -235,6 +236,17 @@ bool FrmReseAeroe::iCheckInput(int index)
 {
     if (!bReseFieldUsed(stRese_.iMode, index))
         return false;
+    // A temperature or delta T left blank, or not a number ("-", "5-"), is
+    // refused with its own message, never read as 0. (A step that is not a
+    // number is "Step non corretto".)
+    if (index != 2 && index != 5) {
+        const std::string msg = szBoxTextMsg(Txt[index], cap(Lbl[index < 3 ? 0 : 1]));
+        if (!msg.empty()) {
+            vMsgErrRaw(msg);
+            ui::refuseBox(Txt[index]);
+            return true;
+        }
+    }
     // The box into the record (a temperature shown again in its form).
     switch (index) {
     case 0:

@@ -397,7 +397,7 @@ void FrmSelAeroe::Txt_LostFocus(int index)
     stSel_.flTemCel = flTxtVal(Txt[0], UM_TEMP);
     // A new room temperature keeps the delta T: the evaporating temperature
     // and the humidity follow it, as they follow a new delta T.
-    if (index == 0 && !bBoxBlank(Txt[1]))
+    if (index == 0 && szBoxTextMsg(Txt[1], std::string()).empty())
         index = 1;
     if (index == 1) {
         stSel_.flDeltaT = flTxtVal(Txt[1], UM_TEMP_DIFF);
@@ -417,13 +417,14 @@ int16_t FrmSelAeroe::iCheckInput(int index)
 {
     std::string msg;
     const std::string caption = cap(Lbl[index]);
-    // A temperature left blank is refused with its own message, never read
-    // as 0 °C.
-    if (index >= 0 && index <= 2 && bBoxBlank(Txt[index])) {
-        if (index == 1)
-            stSel_.flDeltaT = 6;
-        msg = szBlankFieldMsg(caption);
-    }
+    // A temperature left blank, and a box holding what is not a number
+    // ("-", "5-", "--5"), are refused with their own message, never read as 0.
+    if (index >= 0 && index <= 2)
+        msg = szBoxTextMsg(Txt[index], caption);
+    else if ((index == 4 || index == 5) && bBoxNotNumber(Txt[index]))
+        msg = szNotNumberFieldMsg(caption);
+    if (!msg.empty() && index == 1)
+        stSel_.flDeltaT = 6;
     switch (msg.empty() ? index : -1) {
     case 0: {
         const double t = flTxtVal(Txt[0], UM_TEMP);

@@ -21,7 +21,9 @@ ConFieldCheck chkConField(int index, double flVal, ST_SEL_CON &st, const ST_FRE 
         break;
     case 1:
         st.flTemEva = v;
-        if (v > st.flTemAri)
+        if (v <= kAbsZeroC)
+            c.szRefusal = szLowerBoundMsg(kAbsZeroC, false, cap(1), UM_TEMP);
+        else if (v > st.flTemAri)
             c.szRefusal = cap(1) + " > " + cap(3);
         break;
     case 2:

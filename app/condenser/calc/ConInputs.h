@@ -22,7 +22,7 @@ struct ConFieldCheck {
 
 // Stores the value of field `index` in the record and checks it:
 //   0 refrigeration capacity (kW) and 2 condenser capacity (kW): above 0;
-//   1 evaporating temperature (°C): not above the air's;
+//   1 evaporating temperature (°C): above absolute zero, not above the air's;
 //   3 outside air (°C): above 0 and not above 80;
 //   4 condensing temperature (°C): at least 5 K above the air and not above
 //     the refrigerant's highest (flMCo);

@@ -231,6 +231,9 @@ TEST_F(SelConWindow, InputChecksStateTheirBounds)
         {3, "30", false, ""},
         {1, "30", false, ""},
         {1, "31", true, "Temperatura di evaporazione > Temperatura aria esterna"},
+        {1, "-274", true, "Temperatura di evaporazione > -273.2 °C"}, // at or below absolute zero
+        {1, "5-", true, "Temperatura di evaporazione: Il testo non e´ un numero. Simbolo decimale: \".\""},
+        {5, "-", true, "Altitudine: Il testo non e´ un numero. Simbolo decimale: \".\""},
         {0, "0", true, "0 < Capacita' frigorifera"},
         {0, "12.5", false, ""},
         {2, "-3", true, "0 < Capacita' del condensatore"},

@@ -1,7 +1,7 @@
 // The unit-cooler window's inputs and what they lead to, as a user types
 // them: the range it opens on is the one "&Calcolo" selects in, the
 // evaporating temperature follows the room and the delta T, a blank
-// temperature is refused in its own box, and a refused calculation leaves
+// temperature, or one that is no number, is refused in its own box, and a refused calculation leaves
 // no row to sort or print while a print carries the inputs its rows were
 // computed with.
 #include "AerFixture.h"
@@ -166,16 +166,23 @@ TEST_F(SelAeroeInputs, RoomTemperatureCarriesTheEvaporatingTemperatureAndHumidit
     EXPECT_EQ(w.grid().rowCount(), 0);
 }
 
-TEST_F(SelAeroeInputs, BlankTemperatureIsRefusedInItsOwnBox)
+TEST_F(SelAeroeInputs, BlankTemperatureOrOneThatIsNoNumberIsRefusedInItsOwnBox)
 {
     Start();
+    const std::string nan = ": Il testo non e\u00b4 un numero. Simbolo decimale: \".\"";
     struct Case {
-        int blank;
-        const char *msg;
+        int box;
+        const char *text;
+        std::string msg;
     } cases[] = {
-        {0, "Temperatura cella: Campo obbligatorio"},
-        {1, "Delta T: Campo obbligatorio"},
-        {2, "Temperatura evaporazione: Campo obbligatorio"},
+        {0, "", "Temperatura cella: Campo obbligatorio"},
+        {1, "", "Delta T: Campo obbligatorio"},
+        {2, "", "Temperatura evaporazione: Campo obbligatorio"},
+        // What the keys let through but is no number: never 0 °C.
+        {0, "-", "Temperatura cella" + nan},
+        {0, "5-", "Temperatura cella" + nan},
+        {2, "--5", "Temperatura evaporazione" + nan},
+        {1, "5-", "Delta T" + nan},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.msg);
@@ -184,21 +191,34 @@ TEST_F(SelAeroeInputs, BlankTemperatureIsRefusedInItsOwnBox)
         msgs.clear();
         const char *typed[] = {"0", "8", "-8"};
         for (int i : {0, 1, 2})
-            if (i != c.blank)
-                keyIn(&w, i, typed[i]);
+            keyIn(&w, i, i == c.box ? c.text : typed[i]);
+        EXPECT_EQ(txt(&w, c.box)->text().toStdString(), c.text);
         keyIn(&w, 4, "6");
         clickButton(&w, "Cmd(101)");
         ASSERT_EQ(errors().size(), 1u);
         EXPECT_EQ(lastError(), c.msg);
-        EXPECT_EQ(w.focusWidget(), txt(&w, c.blank));
+        EXPECT_EQ(w.focusWidget(), txt(&w, c.box));
         // The values typed stay where they were.
         for (int i : {0, 1, 2}) {
-            if (i != c.blank) {
+            if (i != c.box) {
                 EXPECT_FALSE(txt(&w, i)->text().isEmpty()) << i;
             }
         }
         EXPECT_EQ(w.grid().rowCount(), 0);
     }
+
+    // Left with "5-", the room temperature is refused there and nothing is
+    // worked out from it.
+    FrmSelAeroe w;
+    open(w);
+    keyIn(&w, 1, "8");
+    leave(&w, 1);
+    msgs.clear();
+    keyIn(&w, 0, "5-");
+    leave(&w, 0);
+    EXPECT_EQ(lastError(), "Temperatura cella" + nan);
+    EXPECT_EQ(txt(&w, 0)->text(), "");
+    EXPECT_EQ(txt(&w, 2)->text(), "");
 }
 
 TEST_F(SelAeroeInputs, RefusedCalculationLeavesNoRowAndPrintsCarryTheirOwnInputs)
