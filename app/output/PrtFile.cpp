@@ -10,6 +10,7 @@
 #include "app/core/State.h"
 #include "app/output/FrmFileName.h"
 #include "app/catalog/CatalogSupport.h"
+#include "platform/msg/MsgService.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/vb/Text.h"
 
@@ -244,5 +245,8 @@ bool bPrtFileEnd(PrtFile &file)
     QApplication::restoreOverrideCursor();
     if (!ok)
         vMsgErrRaw(szTranslate("Impossibile scrivere il file") + " " + file.path() + ": " + file.error());
+    else
+        ui::msgService().show("Varnel", szTranslate("Stampa salvata nel file") + "\n" + file.path(),
+                              ui::MsgIcon::Information, ui::MsgButtons::Ok);
     return ok;
 }
