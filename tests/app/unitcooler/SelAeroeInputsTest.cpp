@@ -221,6 +221,63 @@ TEST_F(SelAeroeInputs, BlankTemperatureOrOneThatIsNoNumberIsRefusedInItsOwnBox)
     EXPECT_EQ(txt(&w, 2)->text(), "");
 }
 
+TEST_F(SelAeroeInputs, AfterARefusalTheBoxesHoldWhatWasTypedAndNoRowStaysUnderThem)
+{
+    Start();
+    // A fresh-storage room: the humidity is shown.
+    stCella.bCalcOk = -1;
+    stCella.flTemCell = 0;
+    stCella.flCarOrar = 12000;
+    stCella.iApplica = 0;
+    FrmSelAeroe w;
+    open(w);
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(chooseItem(&w, "Cmb(1)", "Aeroevaporatori cubici"));
+    ASSERT_TRUE(chooseItem(&w, "Cmb(0)", "R449A"));
+    auto rows = [&] {
+        keyIn(&w, 1, "8");
+        leave(&w, 1);
+        msgs.clear();
+        clickButton(&w, "Cmd(101)");
+        ASSERT_TRUE(errors().empty()) << lastError();
+        ASSERT_GT(w.grid().rowCount(), 0);
+    };
+
+    // "&Calcolo" with the delta T left blank: no humidity of a delta T of 0.
+    rows();
+    keyIn(&w, 1, "");
+    msgs.clear();
+    clickButton(&w, "Cmd(101)");
+    EXPECT_EQ(errors(), (std::vector<std::string>{"Delta T: Campo obbligatorio"}));
+    EXPECT_EQ(txt(&w, 3)->text(), "");
+    EXPECT_EQ(w.grid().rowCount(), 0);
+
+    // A delta T refused as the user leaves its box for another: the rows
+    // computed with the old one go with what was worked out from it.
+    ASSERT_NO_FATAL_FAILURE(rows());
+    keyIn(&w, 1, "25");
+    leave(&w, 1);
+    EXPECT_EQ(errors(), (std::vector<std::string>{"3.2 <= Delta T <= 10.1 °C"}));
+    for (int i : {1, 2, 3})
+        EXPECT_EQ(txt(&w, i)->text(), "") << i;
+    EXPECT_EQ(w.grid().rowCount(), 0);
+
+    // The same delta T, the box left by a click on "&Calcolo": the click is
+    // not lost to a message of the box; the calculation refuses it, once.
+    ASSERT_NO_FATAL_FAILURE(rows());
+    txt(&w, 1)->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(txt(&w, 1)->hasFocus());
+    keyIn(&w, 1, "25");
+    msgs.clear();
+    QTest::mouseClick(childAs<QPushButton>(&w, "Cmd(101)"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(errors(), (std::vector<std::string>{"3.2 <= Delta T <= 10.1 °C"}));
+    EXPECT_EQ(w.grid().rowCount(), 0);
+    EXPECT_EQ(txt(&w, 3)->text(), "");
+}
+
 TEST_F(SelAeroeInputs, RefusedCalculationLeavesNoRowAndPrintsCarryTheirOwnInputs)
 {
     Start();
