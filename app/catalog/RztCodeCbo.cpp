@@ -131,6 +131,6 @@ int32_t lGetCboKey2(const std::string &szItem)
     return lVar2Lng(vb::Variant(vb::Mid(szCmbPad(s, 120), 112, 9)));
 }
 
-void vLoadStRztMotoCbo(const std::string &szItem, ST_RZT_MOTO &st) { vLoadStRztMoto(lGetCboKey(szItem), st); }
+bool bLoadStRztMotoCbo(const std::string &szItem, ST_RZT_MOTO &st) { return bLoadStRztMoto(lGetCboKey(szItem), st); }
 
-void vLoadStRztVentCbo(const std::string &szItem, ST_RZT_VENT &st) { vLoadStRztVent(lGetCboKey(szItem), st); }
+bool bLoadStRztVentCbo(const std::string &szItem, ST_RZT_VENT &st) { return bLoadStRztVent(lGetCboKey(szItem), st); }

@@ -321,7 +321,10 @@ TEST_F(Editor, AFailedHistoryCommitAfterTheCatalogueSaysWhatChanged)
     sqlite3 *other = nullptr;
     ASSERT_EQ(SQLITE_OK, sqlite3_open(folder->file("RztLcl.db").toStdString().c_str(), &other));
     ASSERT_EQ(SQLITE_OK, sqlite3_exec(other, "BEGIN; SELECT COUNT(*) FROM TbLclRzt0;", nullptr, nullptr, nullptr));
-    EXPECT_EQ(kRztDelCatalogueOnly, iDelRztPart(true, 1));
+    std::vector<int64_t> keys;
+    ASSERT_TRUE(bRztSavedUsing(true, 1, keys));
+    ASSERT_EQ(1u, keys.size());
+    EXPECT_EQ(kRztDelCatalogueOnly, iDelRztPart(true, 1, keys));
     EXPECT_EQ(one("VARNEL", "SELECT COUNT(*) FROM TbRztMoto WHERE pkMoto=1"), "0");
     sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
     EXPECT_EQ(one("RZTLCL", "SELECT COUNT(*) FROM TbLclRzt0"), "1") << "the history as it was";
