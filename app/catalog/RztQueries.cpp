@@ -429,6 +429,11 @@ bool bRztSavedUsing(bool bMoto, int32_t lKey, std::vector<int64_t> &keys)
     return true;
 }
 
+std::string szRztTubMDesc(int32_t lTubM)
+{
+    return szVar2Str(firstField(kDbVarnel, "SELECT szDesM FROM TbRztTubM WHERE pkTubM=?", {static_cast<int64_t>(lTubM)}));
+}
+
 bool bRztOpenMotoVents(int32_t lMoto, db::Recordset &rs)
 {
     return bCatOpen(kDbVarnel,

@@ -116,6 +116,8 @@ bool bRztDelCurv(int32_t lMoto, int32_t lVent);
 // The keys of the saved calculations that use a motor (bMoto) or a fan;
 // false (no keys) when the history could not be read.
 bool bRztSavedUsing(bool bMoto, int32_t lKey, std::vector<int64_t> &keys);
+// The name of a tube material (TbRztTubM); "" when it has none.
+std::string szRztTubMDesc(int32_t lTubM);
 // Opens the fans that have a curve with the motor (the curve's motor and
 // fan keys, then the fan's columns), in the fans' display order.
 bool bRztOpenMotoVents(int32_t lMoto, db::Recordset &rs);

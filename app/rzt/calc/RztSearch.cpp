@@ -514,7 +514,7 @@ Go Search::fail()
 
 Go Search::fail(const char *message)
 {
-    vRztMsg(message);
+    vRztMsg(szTranslate(message));
     return fail();
 }
 
