@@ -107,6 +107,10 @@ struct RunState {
     // Private values of the engine object.
     float effsup = 0, alfaest = 0, entmediasup = 0, supalette = 0, suptubi = 0, tparete1 = 0,
           tparete2 = 0, qrugiada = 0, entusc10 = 0;
+    // The largest change of the air temperature a capacity can bring (K):
+    // the difference of the two inlet temperatures and the latent heat of
+    // the inlet moisture; a bound for the capacity estimates.
+    float largestAirChange = 0;
 };
 
 // Values of pure functions of one temperature (the saturation pressure of

@@ -703,7 +703,7 @@ int16_t rateLoops(Calcoli &c)
 
             if (r.tingrfl() < b.Tariaingr() && c.qqsens() > c.resa() && c.qqsens() <= rs.qrugiada)
                 c.setresa(c.qqsens());
-            cc.calc_dpv(rs.f_hum, rs.sub_90000, rs.z_90000);
+            withinAirSideRange(c, [&] { cc.calc_dpv(rs.f_hum, rs.sub_90000, rs.z_90000); });
 
             if (b.Mass() != 3)
                 break;

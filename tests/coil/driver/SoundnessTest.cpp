@@ -1,8 +1,10 @@
 // Ratings where the coil's formulas once gave plainly wrong figures: outlet
 // air above saturation, laminar flow in the tubes, one-row coils near the dew
-// point, more circuits than tubes, and a circuit search that ends above the
-// allowed pressure drop.
+// point, more circuits than tubes, a circuit search that ends above the
+// allowed pressure drop, and air or fluid flows far outside the usual range.
 #include "GoldenCases.h"
+#include "PhysicalRules.h"
+#include "RandomInputs.h"
 
 #include <cmath>
 #include <vector>
@@ -237,4 +239,41 @@ TEST_F(DriverTest, AnEvaporatorOrCondenserCoilTypeOnALiquidIsRefused)
             EXPECT_EQ(engine->Calcolo(), 0);
         }
     }
+}
+
+TEST_F(DriverTest, FlowsFarOutsideTheUsualRangeRateOrAreRefusedWithTheirReason)
+{
+    // Random coils with a few m3/h of air, a million and more, or a fluid
+    // flow of a few tenths of a gram per second (mass or volume given): each
+    // either rates, meeting the physical rules, or is refused with a code
+    // whose text says why; never a run-time failure.
+    using namespace drvtest::random;
+    const std::vector<Geometry> geometries = liquidGeometries();
+    Random rnd(9001);
+    int rated = 0, refused = 0;
+    for (int i = 0; i < 120; ++i) {
+        Input in = randomInput(rnd, geometries);
+        Coil &k = in.coil;
+        switch (i % 4) {
+        case 0: k.airFlow = rnd.real(1, 5, 0.1); break;
+        case 1: k.airFlow = rnd.real(1e6, 1.9e6, 1000); break;
+        case 2: k.flowMode = 2; k.fluidFlow = rnd.real(0.0001, 0.0005, 0.0001); break;
+        default: k.flowMode = 1; k.fluidFlow = rnd.real(0.36, 1.8, 0.01); break;
+        }
+        SCOPED_TRACE("input " + std::to_string(i) + ": " + in.text());
+        in.apply(*engine);
+        const int16_t code = engine->Calcolo();
+        EXPECT_NE(code, ErrRuntime);
+        if (code == 0) {
+            ++rated;
+            if (in.nominalMode != 2)
+                EXPECT_TRUE(drvtest::physical(*engine));
+        } else {
+            ++refused;
+            const std::string text = engine->CalcComuni()->InsertErrors(code);
+            EXPECT_EQ(text.find("Non esiste"), std::string::npos) << code;
+        }
+    }
+    EXPECT_GT(rated, 60);
+    EXPECT_GT(refused, 0);
 }
