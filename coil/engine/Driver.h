@@ -185,6 +185,13 @@ void saturateOutlet(Calcoli &c);
 // the relative humidity urx gives a water coil is capped at 100.
 void stopIfSupersaturated(Calcoli &c);
 
+// A cooling coil never adds moisture to the air: an outlet that a wet
+// rating puts above the inlet's humidity ratio (its surface above the dew
+// point of the air, as the steam-table air of Air_superH can give) leaves
+// with the inlet's moisture and the temperature of its outlet enthalpy; the
+// capacity stands, all of it sensible.
+void keepInletMoistureAtMost(Calcoli &c);
+
 // The circuit adjustment by fluid pressure drop.
 enum class Restart { None, A, B };
 Restart circuitAdjustment(Calcoli &c);

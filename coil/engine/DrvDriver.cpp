@@ -182,6 +182,21 @@ Regime regimeDecision(Calcoli &c, bool &switchBack)
     return Regime::Accept;
 }
 
+void keepInletMoistureAtMost(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clCalcComuni &cc = *c.CalcComuni();
+    if (!(c.Refrig()->tingrfl() < b.Tariaingr()) || !(c.xusc() > c.xingr()))
+        return;
+    const float patm = b.Patm();
+    c.setxusc(c.xingr());
+    c.settariausc(cc.Air_superH() ? cc.calc_daentt2(c.entusc(), c.xusc())
+                                  : cc.calc_daentt(c.entusc(), c.xusc()));
+    c.seturariausc(std::min(cc.urx(c.tariausc(), c.xusc(), patm), 100.0f));
+    c.setqqsens(sng(std::fabs(static_cast<double>(b.Tariaingr()) - c.tariausc()) * b.Massica() *
+                    c.cparia() / 1000.0));
+}
+
 // ---- Circuit adjustment -------------------------------------------------------------------
 
 namespace {
@@ -597,8 +612,9 @@ int16_t endOfRun(Calcoli &c)
     if (c.resa() == c.qqsens()) {
         c.setAcquaCond(0);
     } else {
+        // The water the air gave up: never below none.
         const float xout = cc.Air_superH() ? c.xusc() : cc.uspec(c.tariausc(), c.urariausc(), b.Patm());
-        c.setAcquaCond(cc.calc_AcquaCond(b.Massica(), 1000, c.xingr(), xout));
+        c.setAcquaCond(cc.calc_AcquaCond(b.Massica(), 1000, c.xingr(), std::min(xout, c.xingr())));
     }
     c.setmyvartbuusc(cc.Calc_tbu(c.tariausc(), c.urariausc(), b.Patm()));
     c.setVolumetrica(roundMag(sng(div(r.Portglo(), c.Denl()) * 3600.0 * 1000.0)));
@@ -701,6 +717,7 @@ int16_t rateLoops(Calcoli &c)
                     break;
             }
 
+            keepInletMoistureAtMost(c);
             if (r.tingrfl() < b.Tariaingr() && c.qqsens() > c.resa() && c.qqsens() <= rs.qrugiada)
                 c.setresa(c.qqsens());
             withinAirSideRange(c, [&] { cc.calc_dpv(rs.f_hum, rs.sub_90000, rs.z_90000); });
