@@ -1,5 +1,7 @@
 #include "app/core/CDatabase.h"
 
+#include "app/core/Dictionary.h"
+
 #include "app/core/CConfig.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/msg/MsgService.h"
@@ -169,7 +171,7 @@ bool CDatabase::OpenConnection(const std::string &szDBName, bool bSec)
         slot.cnn->MakeTempCopies(vWorkTables(szDBName));
     } catch (const vb::RuntimeError &e) {
         // The file opened but its schema cannot be read: refused as damaged.
-        showError("Database non utilizzabile: " + slot.cnn->path() + vb::vbCrLf + e.message());
+        showError(szTranslateKnown("Database non utilizzabile") + ": " + slot.cnn->path() + vb::vbCrLf + e.message());
         try {
             slot.cnn->Close();
         } catch (const vb::RuntimeError &) {
@@ -240,7 +242,7 @@ bool CDatabase::bCheckConnection(const std::string &szDBName)
     }
     if (why.empty())
         return true;
-    showError("Database non utilizzabile: " + cnn->path() + vb::vbCrLf + why);
+    showError(szTranslateKnown("Database non utilizzabile") + ": " + cnn->path() + vb::vbCrLf + why);
     CloseConnection(szDBName); // a database refused is not left open
     return false;
 }
@@ -287,7 +289,7 @@ bool CDatabase::RSOpen(const std::string &szDBName, const std::string &szSql, db
             vNoteFailure(szDBName, e.message(), false);
             const std::string fault = szSchemaFault(szDBName);
             if (!fault.empty())
-                text += std::string(vb::vbCrLf) + "Database non utilizzabile: " + cnn->path() + vb::vbCrLf + fault;
+                text += std::string(vb::vbCrLf) + szTranslateKnown("Database non utilizzabile") + ": " + cnn->path() + vb::vbCrLf + fault;
         }
         showError(text);
         return false;
