@@ -8,7 +8,9 @@
 //     glued to the next text with no gap);
 //   - a text wider or taller than its box;
 //   - a text that overlaps another text, or that a rule strikes through;
-//   - a text under a picture drawn after it;
+//   - a text under a picture drawn after it, or across a line or a letter
+//     of a picture drawn before it (a text over a picture lies on its
+//     empty paper);
 //   - a text outside the printable area.
 //
 // A test prints the layout once with a RecorderScope that also sends the
