@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -268,6 +269,56 @@ QStringList paperFaults(const prt::Recorder::Document &doc, const QString &pdfPa
     return faults;
 }
 
+QStringList previewFaults(const QWidget *form)
+{
+    QStringList faults;
+    auto shown = [form](const QWidget *w) {
+        for (const QWidget *p = w; p && p != form; p = p->parentWidget())
+            if (p->isHidden())
+                return false;
+        return true;
+    };
+    const QList<QLabel *> labels = form->findChildren<QLabel *>();
+    for (const QLabel *pic : labels) {
+        if (!pic->objectName().startsWith(QLatin1String("TechImg")) || pic->pixmap().isNull() || !shown(pic) ||
+            pic->width() <= 0 || pic->height() <= 0)
+            continue;
+        const QImage img = pic->pixmap().toImage();
+        const double sx = double(img.width()) / pic->width(), sy = double(img.height()) / pic->height();
+        for (const QLabel *l : labels) {
+            if (!l->pixmap().isNull() || l->property("prtImage").toBool() || l->text().trimmed().isEmpty() ||
+                !shown(l) || l->parentWidget() != pic->parentWidget())
+                continue;
+            // Where the label's text stands on screen, by its alignment.
+            const QFontMetricsF fm(l->font());
+            const QStringList lines = l->text().split(QLatin1Char('\n'));
+            double w = 0;
+            for (const QString &line : lines)
+                w = std::max(w, fm.horizontalAdvance(line));
+            const QRectF g = l->geometry();
+            double x = g.left();
+            if (l->alignment() & Qt::AlignRight)
+                x = g.right() - w;
+            else if (l->alignment() & Qt::AlignHCenter)
+                x = g.center().x() - w / 2;
+            const QRectF text = QRectF(x, g.top(), w, fm.height() * lines.size()).adjusted(1, 1, -1, -1);
+            const QRectF on = text.intersected(QRectF(pic->geometry()));
+            if (on.isEmpty())
+                continue;
+            bool crossed = false;
+            for (int y = int((on.top() - pic->y()) * sy); !crossed && y < int((on.bottom() - pic->y()) * sy); ++y)
+                for (int px = int((on.left() - pic->x()) * sx); px < int((on.right() - pic->x()) * sx); ++px)
+                    if (px >= 0 && y >= 0 && px < img.width() && y < img.height() && ink(img.pixel(px, y))) {
+                        crossed = true;
+                        break;
+                    }
+            if (crossed)
+                faults << QStringLiteral("\"%1\" crosses the drawing in the preview").arg(l->text());
+        }
+    }
+    return faults;
+}
+
 QStringList shownCaptions(const QWidget *form)
 {
     QStringList out;
@@ -290,6 +341,8 @@ QStringList printedFaults(QWidget *layout, const QString &what, prt::Printer &pr
     if (!print)
         return {what + QStringLiteral(": no print button")};
     QStringList faults;
+    for (const QString &f : previewFaults(layout))
+        faults << what + QStringLiteral(": ") + f;
     const QStringList shown = captions ? *captions : shownCaptions(layout);
     RecorderScope scope(printer, true);
     print->click();

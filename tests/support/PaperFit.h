@@ -54,12 +54,18 @@ inline constexpr double kPrintableMargin = 360;
 // printed whole.
 QStringList paperFaults(const prt::Recorder::Document &doc, const QString &pdfPath, const QStringList &captions);
 
+// The texts of a layout window's preview that cross a line or a letter of
+// a technical drawing shown under them (TechImg...; the preview as the
+// screen shows it: each text where its label's alignment puts it).
+QStringList previewFaults(const QWidget *form);
+
 // The captions of the shown, non-empty caption labels of a layout window, as
 // the preview shows them.
 QStringList shownCaptions(const QWidget *form);
 
 // Prints a layout window with its print button (`button`, "&Stampa") to
-// "PDF" beside a recorder on `printer`, and returns its faults, each led by
+// "PDF" beside a recorder on `printer`, and returns its faults and those of
+// its preview (previewFaults), each led by
 // `what`; the texts that must reach the page are `captions`, or the window's
 // shown captions when none are given. With VARNEL_PAPER_DIR set, the PDF is
 // kept there as `what`.pdf.

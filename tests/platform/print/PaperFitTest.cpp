@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -118,6 +119,25 @@ TEST(PaperFit, TextsOverADrawingLieOnItsEmptyPaper)
         const QStringList f = page.faults({}, under);
         EXPECT_TRUE(names(f, QStringLiteral("\"85.10\" crosses the drawing"))) << f.join('\n').toStdString();
     }
+}
+
+TEST(PaperFit, TextsOfThePreviewLieOnTheDrawingsEmptyPaper)
+{
+    // The drawing shown 400 x 200 pixels at (0, 0): its frame (20, 20)-(180, 120).
+    Page page;
+    auto *img = new QLabel(page.fra);
+    img->setObjectName(QStringLiteral("TechImg"));
+    img->setScaledContents(true);
+    img->setProperty("prtImage", true);
+    img->setPixmap(QPixmap::fromImage(drawing()));
+    img->setGeometry(0, 0, 400, 200);
+    auto *clear = label(page.fra, "H050", "Applicazione", 0, 0, 1500);
+    clear->move(220, 30);
+    EXPECT_TRUE(testsupport::previewFaults(&page.form).isEmpty());
+    auto *across = label(page.fra, "B006", "Temperatura evaporazione", 0, 0, 3000);
+    across->move(10, 112); // on the frame's base line
+    EXPECT_EQ(testsupport::previewFaults(&page.form),
+              QStringList{"\"Temperatura evaporazione\" crosses the drawing in the preview"});
 }
 
 TEST(PaperFit, EachFaultIsNamed)
