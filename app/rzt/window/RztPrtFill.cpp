@@ -1,7 +1,6 @@
 #include "app/rzt/window/RztPrtFill.h"
 
 #include "app/core/Dictionary.h"
-#include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
