@@ -2,7 +2,6 @@
 
 #include "app/catalog/RztQueries.h"
 #include "app/core/Dictionary.h"
-#include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
