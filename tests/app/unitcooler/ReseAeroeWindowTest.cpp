@@ -7,6 +7,7 @@
 #include "app/unitcooler/FrmReseAeroe.h"
 #include "app/unitcooler/calc/ReseCalc.h"
 #include "platform/ui/Grid.h"
+#include "support/DiskFull.h"
 #include "support/UserTyping.h"
 
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 
 using testsupport::childAs;
 using testsupport::clickButton;
@@ -233,6 +236,20 @@ TEST_F(ReseWindow, PrintToFileInTheReportFolder)
     EXPECT_EQ(msgs.boxes[0].buttons, ui::MsgButtons::YesNo);
     EXPECT_EQ(msgs.last().icon, ui::MsgIcon::Information);
     EXPECT_EQ(msgs.last().text, "Stampa salvata nel file\n" + path.toStdString());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().split('\n').size(), 25);
+    f.close();
+
+    // On a full disk the user reads the file and the reason of the first
+    // write that failed; the earlier file stays as it was.
+    msgs.clear();
+    msgs.answers.push_back(ui::kYes);
+    {
+        testsupport::DiskFull full(500); // the table is some three kilobytes
+        print("rese.txt");
+    }
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_EQ(lastError(), "Impossibile scrivere il file " + path.toStdString() + ": " + std::strerror(EFBIG));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().split('\n').size(), 25);
 }
