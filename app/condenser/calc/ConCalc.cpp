@@ -60,7 +60,7 @@ std::vector<ST_ITEM> vRangeModels(const ConGamSel &gam, int16_t iFluAri, const s
 
 bool bSearchCat(const ConGamSel &gam, const std::vector<ST_ITEM> &models, const ST_SEL_CON &st,
                 const ConFactors &f, double flQ, double flDt, double flL, double &flDist, int16_t n,
-                ConSelStats &stats)
+                ConSelStats &stats, bool bFloor)
 {
     // The sound band of one unit: from 6 dB below to 1 dB above the level
     // of n units.
@@ -75,7 +75,7 @@ bool bSearchCat(const ConGamSel &gam, const std::vector<ST_ITEM> &models, const 
     for (const ST_ITEM &m : models) {
         if (bSon) {
             const double lvl = st.iSonType == 1 ? m.flLivSon : m.flSonNor;
-            if (lvl > flSonHigh || lvl < flSonLow)
+            if (lvl > flSonHigh || (bFloor && lvl < flSonLow))
                 continue;
         }
         if (!(q - q * gflLmtInf <= m.flResaUn && m.flResaUn <= q + q * gflLmtSup))
@@ -164,10 +164,15 @@ ConSelResult eSelezione(const ST_SEL_CON &st, const std::string &szFilter)
         ++res.stats.lRanges;
         const std::vector<ST_ITEM> models = vRangeModels(g, st.iFluAri, szFilter);
         if (st.iSonType == 1 || st.iSonType == 2) {
+            // The band about the level asked; when it holds no model, any
+            // quieter model; only then the level is raised, 2 dB a step.
             const double l0 = vb::Round(st.flSonPot);
-            for (double l = l0; l <= 120; l += 2) {
+            if (bSearchCat(g, models, st, f, flQ, flDt, l0, flDist, g.iNumUnit, res.stats) ||
+                bSearchCat(g, models, st, f, flQ, flDt, l0, flDist, g.iNumUnit, res.stats, false))
+                continue;
+            for (double l = l0 + 2; l <= 120; l += 2) {
                 if (bSearchCat(g, models, st, f, flQ, flDt, l, flDist, g.iNumUnit, res.stats)) {
-                    if (l > l0 && l > res.flSonRaised)
+                    if (l > res.flSonRaised)
                         res.flSonRaised = l;
                     break;
                 }

@@ -78,13 +78,14 @@ std::string szSonRaisedMsg(double flSonRaised, int16_t iSonType);
 // range and air flow passing the filter, in description order.
 std::vector<ST_ITEM> vRangeModels(const ConGamSel &gam, int16_t iFluAri, const std::string &szFilter);
 // One pass over a range's models for n units, a required capacity Q (W),
-// a temperature difference DT (K) and a sound level L (0: no sound filter).
-// The distance d of a sound-pressure request may be raised in place (to
-// the shortest distance of the attenuation curve). True when a row was
-// written.
+// a temperature difference DT (K) and a sound level L (0: no sound filter):
+// a model's level from 6 dB below to 1 dB above L, or, without bFloor, any
+// level up to 1 dB above it. The distance d of a sound-pressure request may
+// be raised in place (to the shortest distance of the attenuation curve).
+// True when a row was written.
 bool bSearchCat(const ConGamSel &gam, const std::vector<ST_ITEM> &models, const ST_SEL_CON &st,
                 const ConFactors &f, double flQ, double flDt, double flL, double &flDist, int16_t n,
-                ConSelStats &stats);
+                ConSelStats &stats, bool bFloor = true);
 
 enum class VerOutcome {
     NoProduct,  // the model or its range is not in the catalogue, or it rates nothing

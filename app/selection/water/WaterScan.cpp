@@ -11,6 +11,8 @@
 #include "platform/vb/RuntimeError.h"
 #include "platform/vb/Numbers.h"
 
+#include <limits>
+
 void H2ORatingTally::vAdd(int16_t r)
 {
     if (r == 0)
@@ -43,6 +45,16 @@ H2OBand stH2OBand(double flCapReq, double flRiserva, double flLmtInf, double flL
     b.flHigh = (flCapReq + flRiserva * flCapReq / 100.0) * (1.0 + flLmtSup);
     b.flDpLow = 0.2 * flMaxDP;
     b.flDpHigh = flDpHigh * flMaxDP;
+    return b;
+}
+
+H2OBand stH2OBandOf(const H2OBand &band, H2OTier tier)
+{
+    H2OBand b = band;
+    if (tier != H2OTier::Band)
+        b.flDpLow = 0;
+    if (tier == H2OTier::NoEdges)
+        b.flHigh = std::numeric_limits<double>::max();
     return b;
 }
 

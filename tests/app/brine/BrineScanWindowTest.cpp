@@ -79,4 +79,24 @@ TEST_F(BrineScan, TheFewestUnitsAtWhichAModelMeetsTheDutyAreOffered)
     }
 }
 
+// A larger pressure drop allowed never empties the selection a smaller one
+// filled: the band prefers units from 0.2 times the largest up, and when it
+// leaves none the units of a smaller pressure drop are offered.
+TEST_F(BrineScan, ALargerPressureDropAllowedNeverEmptiesTheSelection)
+{
+    FrmSelBrine w;
+    w.load();
+    glycol(w);
+    ASSERT_TRUE(brinetest::choose(w.Cmb[3], "Brine cooler cubici"));
+    duty(w, "20", "-4", "0", "5");
+    for (const char *maxDp : {"40", "50", "70", "150"}) {
+        SCOPED_TRACE(maxDp);
+        brinetest::typeIn(&w, "Txt(5)", maxDp);
+        msgs.clear();
+        w.Cmd[101]->click();
+        EXPECT_TRUE(errors().empty()) << errors().front();
+        EXPECT_GT(w.arr.rowCount(), 0);
+    }
+}
+
 } // namespace

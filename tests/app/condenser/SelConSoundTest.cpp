@@ -1,0 +1,61 @@
+// The sound limit of a condenser selection as the user types it: a louder
+// limit never loses the units a quieter one found, and the search goes
+// beyond the level asked only when no unit of the range meets it.
+#include "ConFixture.h"
+
+#include "app/condenser/FrmSelConde.h"
+#include "app/selection/Sound.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using testsupport::childAs;
+using testsupport::clickButton;
+
+namespace {
+
+class SelConSound : public ConFixture {
+protected:
+    // The 50 kW duty at 45 °C condensing and 30 °C air on the range of the
+    // four-pole CA, with a sound-power limit.
+    static void typeDuty(FrmSelConde *f)
+    {
+        childAs<QLineEdit>(f, "Txt(2)")->setText("50");
+        childAs<QLineEdit>(f, "Txt(3)")->setText("30");
+        childAs<QLineEdit>(f, "Txt(4)")->setText("45");
+        ASSERT_TRUE(testsupport::chooseItem(childAs<QComboBox>(f, "Cmb(3)"), "Serie CA - 4 poli"));
+        childAs<QRadioButton>(f, "Opt(3)")->click();
+        childAs<QRadioButton>(f, "Opt(5)")->click();
+    }
+};
+
+TEST_F(SelConSound, ALouderLimitNeverLosesTheUnitsAQuieterOneFound)
+{
+    Start();
+    FrmSelConde f;
+    f.load();
+    ASSERT_NO_FATAL_FAILURE(typeDuty(&f));
+    bool found = false; // a quieter limit found units without going beyond it
+    for (int level = 60; level <= 100; level += 4) {
+        SCOPED_TRACE(level);
+        childAs<QLineEdit>(&f, "Txt(6)")->setText(QString::number(level));
+        msgs.clear();
+        clickButton(&f, "Cmd(101)");
+        const auto infos = testsupport::boxTexts(msgs, ui::MsgIcon::Information);
+        const auto levels = rows("SELECT flSonTot FROM ItmAppo");
+        if (found) {
+            EXPECT_FALSE(levels.empty());
+            EXPECT_TRUE(infos.empty()) << infos.front();
+        }
+        if (!levels.empty() && infos.empty()) {
+            found = true;
+            // Every unit within the level asked, or 1 dB above it.
+            for (const auto &r : levels)
+                EXPECT_LE(r[0].toNumber(), level + 1);
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+} // namespace
