@@ -751,7 +751,8 @@ void FrmSelConde::vFillGrid()
 {
     vCalcPrz();
     vClearGrid();
-    const ConGridFill fill = conGridFill(ConGridCtx{stSel_.flTemCon, stSel_.iFluAri, stSel_.iSonType, bFam8Gam1_});
+    const ConGridFill fill = conGridFill(ConGridCtx{stSel_.flTemCon, stSel_.iFluAri, stSel_.iSonType, bFam8Gam1_,
+                                                    stSel_.iSelMode, stSel_.flSonReq, stSel_.flSonDst});
     if (!fill.bRead)
         return;
     if (fill.iRows < 1) {

@@ -88,6 +88,7 @@ BrineShown CBrineCalc::stShown() const
     b.opzSbri = stOpzSbri;
     b.fluUsr = stFluUsr;
     b.bRHDefault = gbRHDefault;
+    b.flSmallerFlow = flSmallerFlow;
     return b;
 }
 
@@ -293,6 +294,7 @@ int16_t CBrineCalc::vCopyToItmAppo()
 bool CBrineCalc::bSelezione(int16_t iCatMode)
 {
     tally = H2ORatingTally{};
+    flSmallerFlow = 0;
     return bH2OSelection(stSel.iFami, ondrix, hdr, [&] { return iSearchCat(iCatMode); },
                          [&] { return vCopyToItmAppo(); },
                          [&] { return szH2OWhyNoRow(ondrix, tally, stDuty(), stSel.szMixDes); });
@@ -300,6 +302,7 @@ bool CBrineCalc::bSelezione(int16_t iCatMode)
 
 int16_t CBrineCalc::iVerifica(ST_ITEM &st)
 {
-    return iH2OVerifica(ondrix, hdr, st, 8, stSel.iCollVar, stDuty(),
-                        [](ST_ITEM &v) { vInsItmAppo(v, "ItmAppo", flGetLimTem(v.flPasAle), 0); });
+    return iH2OVerifica(
+        ondrix, hdr, st, 8, stSel.iCollVar, stDuty(),
+        [](ST_ITEM &v) { vInsItmAppo(v, "ItmAppo", flGetLimTem(v.flPasAle), 0); }, flSmallerFlow);
 }

@@ -280,6 +280,7 @@ int16_t CDryCalc::vCopyToItmAppo()
 bool CDryCalc::bSelezione(int16_t iCatMode)
 {
     tally = H2ORatingTally{};
+    flSmallerFlow = 0;
     return bH2OSelection(stSel.iFami, ondrix, hdr, [&] { return iSearchCat(iCatMode); },
                          [&] { return vCopyToItmAppo(); },
                          [&] { return szH2OWhyNoRow(ondrix, tally, stDuty(), stSel.szMixDes); });
@@ -288,10 +289,13 @@ bool CDryCalc::bSelezione(int16_t iCatMode)
 int16_t CDryCalc::iVerifica(ST_ITEM &st)
 {
     try {
-        return iH2OVerifica(ondrix, hdr, st, kKind, stSel.iCollVar, stDuty(), [](ST_ITEM &v) {
-            v.flMargin = 0; // a verification has no duty to measure a margin against
-            vInsItmAppo(v, "ItmAppo", 0, v.flTArUsc);
-        });
+        return iH2OVerifica(
+            ondrix, hdr, st, kKind, stSel.iCollVar, stDuty(),
+            [](ST_ITEM &v) {
+                v.flMargin = 0; // a verification has no duty to measure a margin against
+                vInsItmAppo(v, "ItmAppo", 0, v.flTArUsc);
+            },
+            flSmallerFlow);
     } catch (const vb::RuntimeError &e) {
         ondrix.takeMessages();
         vMsgErrRaw(std::to_string(e.number()) + " " + e.what());

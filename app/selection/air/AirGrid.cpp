@@ -74,7 +74,7 @@ bool bFillTbSort(const ui::XArray &arr, int iCols)
     std::vector<std::vector<std::string>> rows;
     rows.reserve(static_cast<size_t>(arr.rowCount()));
     for (int r = 0; r < arr.rowCount(); ++r) {
-        std::vector<std::string> cells = vArrRow(arr, r, std::min(iCols, 21));
+        std::vector<std::string> cells = vArrRow(arr, r, std::min(iCols, 22));
         for (std::string &s : cells)
             s = vb::Trim(s);
         rows.push_back(std::move(cells));

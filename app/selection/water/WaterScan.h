@@ -145,6 +145,8 @@ std::string szH2OWhyNoRow(COndrix &ondrix, const H2ORatingTally &t, const ST_H2O
 // alone into ItmAppo (one refill): 0. -1 when the catalogue has no such
 // model, the engine's code when it refused the model, kH2ORateUnusable when
 // ItmAppo could not be written. A run-time error of the engine reaches the
-// caller.
+// caller. flSmallerFlow: where the engine met the outlet with several flows
+// and rated the largest, the smaller one (l/h, as the row's flow is
+// given, with no further rating); 0 otherwise.
 int16_t iH2OVerifica(COndrix &ondrix, H2OHeaders &hdr, ST_ITEM &st, int16_t iKind, int16_t n, const ST_H2O_DUTY &d,
-                     const std::function<void(ST_ITEM &)> &write);
+                     const std::function<void(ST_ITEM &)> &write, double &flSmallerFlow);

@@ -4,6 +4,7 @@
 #include "ConFixture.h"
 
 #include "app/condenser/FrmSelConde.h"
+#include "app/condenser/calc/ConGrid.h"
 #include "app/selection/Sound.h"
 
 #include <QComboBox>
@@ -53,6 +54,18 @@ TEST_F(SelConSound, ALouderLimitNeverLosesTheUnitsAQuieterOneFound)
             // Every unit within the level asked, or 1 dB above it.
             for (const auto &r : levels)
                 EXPECT_LE(r[0].toNumber(), level + 1);
+        }
+        // A row louder than the level asked is marked, and its note names
+        // the limit.
+        const ui::XArray &a = f.grid();
+        for (int r = 0; r < a.rowCount(); ++r) {
+            const bool louder = std::stoi(a.Value(r, 10)) > level;
+            const std::string note = a.Value(r, condenser::kConColNote);
+            SCOPED_TRACE(a.Value(r, 0) + " " + a.Value(r, 1) + " " + a.Value(r, 10) + " " + note);
+            EXPECT_EQ(note == "Livello sonoro oltre il limite" || note.rfind("dB(A) > limite", 0) == 0, louder);
+            if (louder) {
+                EXPECT_EQ(a.Value(r, 0).substr(0, 2), "* ");
+            }
         }
     }
     EXPECT_TRUE(found);
