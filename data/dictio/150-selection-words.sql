@@ -38,4 +38,9 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (7586, 'Provvedere un sistema e un nr. sbrinamenti adeguato', 'Provide a suitable defrost system and number of defrosts'),
   (7588, 'Temp. aria troppo elevata per i motori', 'Air temperature too high for the motors'),
   (7589, 'Temp. motori', 'Motor temp.'),
-  (7590, 'Uscita raggiunta anche con', 'Outlet also met with');
+  (7590, 'Uscita raggiunta anche con', 'Outlet also met with'),
+  -- A grid column of one unit's figure beside those of all the units: the word, and the captions
+  -- it makes (shown as the captions' own translations joined to it).
+  (7591, 'unita´', 'unit'),
+  (7592, 'Ventil. / unita´', 'Fans / unit'),
+  (7593, 'Vol.Int. / unita´', 'Int. vol. / unit');

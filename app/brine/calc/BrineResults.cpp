@@ -67,7 +67,7 @@ std::vector<std::string> vBrineCaptions(bool bFlowGiven)
             szCapUm(gszGrdCap[9], UM_AIR_FLOW_0),
             szCapUm(gszGrdCap[10], UM_AREA),
             szCapUm(gszGrdCap[11], UM_METRE),
-            szCapWatt(gszGrdCap[19]),
+            szCapWatt(szCapOneUnit(gszGrdCap[19])), // one unit's; the columns before it are all the units'
             szCapUm(gszGrdCap[23], UM_PRICE)};
 }
 

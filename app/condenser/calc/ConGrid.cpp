@@ -122,10 +122,12 @@ std::vector<air::GridCol> vConGridCols(bool bFam8Gam1, int16_t iSonType)
         {szFanDiaUm().empty() ? g[15] + "\r\n" : szCapUmTxt(g[15], szFanDiaUm()), 850},
         {um(g[13], UM_DBA), 1200, iSonType == 1},
         {um(g[12], UM_DBA), 1200, iSonType != 1},
-        {szCapWatt(g[19]), 850},
+        // The fans' power and the internal volume are one unit's: the
+        // captions say so.
+        {szCapWatt(szCapOneUnit(g[19])), 850},
         // The internal volume under its own name, as on the unit coolers'
         // grid: "Capacita'" reads as the capacity once translated.
-        {um(g[27], UM_VOL_DM3), 850},
+        {um(szCapOneUnit(g[27]), UM_VOL_DM3), 850},
         {g[28], 300},
         {um(g[23], UM_PRICE), 900},
     };

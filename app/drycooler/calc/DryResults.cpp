@@ -94,7 +94,7 @@ std::vector<std::string> vDryCaptions(bool bFlowGiven, int16_t iSonType)
             szFanDiaUm().empty() ? "\n" + gszGrdCap[15] : szCapUmTxt(gszGrdCap[15], szFanDiaUm()),
             szCapUm(iSonType == 1 ? gszGrdCap[13] : gszGrdCap[12], UM_DBA),
             szCapUm(gszGrdCap[12], UM_LENGTH),
-            szCapWatt(gszGrdCap[19]),
+            szCapWatt(szCapOneUnit(gszGrdCap[19])), // one unit's; the columns before it are all the units'
             gszGrdCap[28],
             szCapUm(gszGrdCap[23], UM_PRICE)};
 }

@@ -24,10 +24,11 @@ void vSetGridCols(ui::Grid *tg, const std::vector<GridCol> &cols)
     for (const GridCol &c : cols)
         caps.push_back(QString::fromStdString(c.szCap));
     tg->setColumns(std::move(caps));
+    // The design widths, widened where a caption would be cut.
     for (int k = 0; k < static_cast<int>(cols.size()); ++k) {
         const GridCol &c = cols[static_cast<size_t>(k)];
         if (c.iWidth > 0)
-            tg->setColumnWidth(k, ui::twipsToPx(c.iWidth));
+            tg->setColumnWidthForCaption(k, ui::twipsToPx(c.iWidth));
         tg->setColumnHidden(k, !c.bVisible);
     }
 }

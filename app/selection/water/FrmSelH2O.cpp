@@ -24,10 +24,8 @@
 #include "platform/vb/RuntimeError.h"
 #include "platform/vb/Text.h"
 
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImageReader>
-#include <QRegularExpression>
 
 FrmSelH2O::FrmSelH2O(QWidget *parent, const Line &line) : ui::Form(parent), line_(line) {}
 
@@ -109,16 +107,11 @@ void FrmSelH2O::vSetGridColumns(const std::vector<std::string> &captions, const 
     caps.push_back(QString::fromStdString("\n" + szTranslate("Note")));
     TG->setColumns(caps);
     // The design widths, widened where a caption would be cut.
-    const QFontMetrics fm(TG->horizontalHeader()->font());
     for (int c = 0; c <= iColNote; ++c) {
         const bool key = c >= nShown && c < iColNote;
         TG->setColumnHidden(c, key);
-        if (key)
-            continue;
-        int text = 0;
-        for (const QString &line : caps[static_cast<size_t>(c)].split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
-            text = std::max(text, fm.horizontalAdvance(line));
-        TG->setColumnWidth(c, std::max(ui::twipsToPx(c < nShown ? widths[c] : kNoteWidth), text + 10));
+        if (!key)
+            TG->setColumnWidthForCaption(c, ui::twipsToPx(c < nShown ? widths[c] : kNoteWidth));
     }
     TG->horizontalHeader()->setMinimumHeight(ui::twipsToPx(510));
 }

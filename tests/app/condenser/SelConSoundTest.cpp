@@ -71,4 +71,38 @@ TEST_F(SelConSound, ALouderLimitNeverLosesTheUnitsAQuieterOneFound)
     EXPECT_TRUE(found);
 }
 
+// A level asked below every unit of the range: the search goes beyond it,
+// and the box names the level of the rows found, as the grid shows it (and,
+// for a sound pressure, at the distance asked).
+TEST_F(SelConSound, TheRaisedLevelNamedIsTheLevelOfTheRows)
+{
+    Start();
+    FrmSelConde f;
+    f.load();
+    ASSERT_NO_FATAL_FAILURE(typeDuty(&f));
+    struct Case {
+        bool bPower;
+        const char *level, *dist;
+        int col;          // the grid's sound column
+        const char *tail; // what follows the level in the box
+    } cases[] = {{true, "50", "", 10, " dB(A)"}, {false, "35", "5", 11, " dB(A) (5 m)"}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.bPower ? "power" : "pressure");
+        childAs<QRadioButton>(&f, k.bPower ? "Opt(5)" : "Opt(4)")->click();
+        childAs<QLineEdit>(&f, "Txt(6)")->setText(k.level);
+        childAs<QLineEdit>(&f, "Txt(7)")->setText(k.dist);
+        msgs.clear();
+        clickButton(&f, "Cmd(101)");
+        const auto infos = testsupport::boxTexts(msgs, ui::MsgIcon::Information);
+        ASSERT_EQ(infos.size(), 1u);
+        const ui::XArray &a = f.grid();
+        ASSERT_GT(a.rowCount(), 0);
+        int loudest = 0;
+        for (int r = 0; r < a.rowCount(); ++r)
+            loudest = std::max(loudest, std::stoi(a.Value(r, k.col)));
+        const std::string head = "Nessun modello al livello sonoro richiesto: livello aumentato a ";
+        EXPECT_EQ(infos[0], head + std::to_string(loudest) + k.tail);
+    }
+}
+
 } // namespace

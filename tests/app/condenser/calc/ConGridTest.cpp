@@ -138,6 +138,9 @@ TEST_F(ConGrid, ColumnsByCriterionAndRange)
             for (int k = 16; k < 21; ++k)
                 EXPECT_FALSE(cols[static_cast<size_t>(k)].bVisible) << k;
             EXPECT_TRUE(cols[kConColNote].bVisible);
+            // One unit's fans' power and internal volume, so captioned.
+            for (int k : {12, 13})
+                EXPECT_NE(cols[static_cast<size_t>(k)].szCap.find(" / unita'"), std::string::npos) << k;
         }
     }
 }
