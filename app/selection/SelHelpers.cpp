@@ -72,3 +72,5 @@ double flGetLimTem(double flPasAle)
     return fl;
 }
 
+
+std::string szCapOneUnit(const std::string &szCaption) { return szCaption + " / " + szTranslate("unita'"); }
