@@ -381,7 +381,7 @@ int16_t FrmSelBrine::iCheckInput(int index)
     switch (index) {
     case 0: return iCheckCapacity(s.flCapReq);
     case 1:
-        if (iRefuseBlank(1, szCap(1)) != 0)
+        if (iRefuseTempBox(1, szCap(1)) != 0)
             return -1;
         s.flTemIng = read(1, UM_TEMP);
         // The fluid enters (and, given, leaves) colder than the air: the box
@@ -392,11 +392,11 @@ int16_t FrmSelBrine::iCheckInput(int index)
         default: return 0;
         }
     case 2:
-        if (s.flFluMod != 1.0 && iRefuseBlank(2, cmb0) != 0)
+        if (s.flFluMod != 1.0 && iRefuseTempBox(2, cmb0) != 0)
             return -1;
         return iCheckFluidSide(s.flFluMod == 1.0, s.flFluPor, s.flTemUsc);
     case 3:
-        if (iRefuseBlank(3, szCap(3)) != 0)
+        if (iRefuseTempBox(3, szCap(3)) != 0)
             return -1;
         s.flTemAri = read(3, UM_TEMP);
         return 0;

@@ -537,6 +537,9 @@ bool FrmSelConde::iCheckInput(int index)
     // as 0 °C.
     if ((index == 1 || index == 3 || index == 4 || index == 10) && bBoxBlank(Txt[index]))
         return refuse(szBlankFieldMsg(cap(Lbl[index])));
+    // Nor is a box that holds what is not a number ("-", "5-", "--5").
+    if (index >= 0 && index <= 10 && index != 9 && bBoxNotNumber(Txt[index]))
+        return refuse(szNotNumberFieldMsg(cap(Lbl[index])));
     // The value in SI from the units the box shows; the sound level as
     // typed, the unit count as a whole number. The distance is typed in the
     // units shown (feet in imperial mode).

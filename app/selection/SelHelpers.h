@@ -43,6 +43,15 @@ std::string szCapOneUnit(const std::string &szCaption);
 bool bBoxBlank(const QLineEdit *box);
 // That message: the field's caption, ": " and "Campo obbligatorio".
 std::string szBlankFieldMsg(const std::string &szCaption);
+// A box whose text is not a number under the decimal symbol in effect ("-",
+// "5-", "--5", letters; see platform/ui/NumberText.h): it is refused with
+// its own message, never read as 0. A blank box is not this.
+bool bBoxNotNumber(const QLineEdit *box);
+// That message: the field's caption, ": ", the translated reason and the
+// decimal symbol in effect.
+std::string szNotNumberFieldMsg(const std::string &szCaption);
+// The message of a box that is blank or not a number, else "".
+std::string szBoxTextMsg(const QLineEdit *box, const std::string &szCaption);
 
 // The fan-speed choice of a speed list: 3 when the list is hidden, 1 when it
 // shows exactly the trimmed translation of "Alta velocita'", else 2.

@@ -227,11 +227,18 @@ int16_t FrmSelH2O::iBlameBox(int i, const std::string &msg)
     return -1;
 }
 
-int16_t FrmSelH2O::iRefuseBlank(int i, const std::string &szCaption)
+int16_t FrmSelH2O::iRefuseTempBox(int i, const std::string &szCaption)
 {
-    if (!bBoxBlank(Txt[i]))
+    std::string msg = szBoxTextMsg(Txt[i], szCaption);
+    if (msg.empty()) {
+        const auto kept = ui::boxValue(Txt[i]);
+        const double t = kept ? *kept : flUm2SI(vb::Variant(Txt[i]->text().toStdString()), UM_TEMP);
+        if (t <= kAbsZeroC)
+            msg = szLowerBoundMsg(kAbsZeroC, false, szCaption, UM_TEMP);
+    }
+    if (msg.empty())
         return 0;
-    vMsgErrRaw(szBlankFieldMsg(szCaption));
+    vMsgErrRaw(msg);
     Txt[i]->setFocus();
     return -1;
 }
