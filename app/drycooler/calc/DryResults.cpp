@@ -93,7 +93,8 @@ std::vector<std::string> vDryCaptions(bool bFlowGiven, int16_t iSonType)
             szCapUm(gszGrdCap[22], UM_TEMP),
             szFanDiaUm().empty() ? "\n" + gszGrdCap[15] : szCapUmTxt(gszGrdCap[15], szFanDiaUm()),
             szCapUm(iSonType == 1 ? gszGrdCap[13] : gszGrdCap[12], UM_DBA),
-            szCapUm(gszGrdCap[12], UM_LENGTH),
+            // The level in dB(A), its distance with its own unit in the cell.
+            szCapUm(gszGrdCap[12], UM_DBA),
             szCapWatt(szCapOneUnit(gszGrdCap[19])), // one unit's; the columns before it are all the units'
             gszGrdCap[28],
             szCapUm(gszGrdCap[23], UM_PRICE)};
@@ -197,7 +198,8 @@ void vDryPrtResult(ST_PRT &p, const ui::XArray &arr, int r, const ST_SEL_DRY &se
     const int cols[10] = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10};
     for (int k = 0; k < 10; ++k)
         p[static_cast<size_t>(315 + k)] = cell(cols[k]);
-    p[325] = sel.iSonType != 1 ? cell(11) : std::string();
+    // The distance of the sound level, under its unit in the print file.
+    p[325] = sel.iSonType != 1 ? szDryDistSon(cell(11)) : std::string();
     p[435] = szSelFootnote(cell(0), cell(kDryColNote));
     // The efficiency class of the technical block: one unit's capacity, kW.
     gflResaPrt = vb::Val(cell(kDryColCapSI));
@@ -222,7 +224,9 @@ std::vector<std::pair<std::string, std::string>> vDrySheetLabels(const ST_PRT &p
     if (sel.iSelMode != 0)
         for (const char *k : {"H160", "H161", "H162", "B003", "B013", "F013"})
             out.emplace_back(k, "");
-    out.emplace_back("B008", p[140] + " " + szDryDistSon(szSoundCell) + " mt.");
+    // The distance as the grid cell gives it: metres, or feet in imperial mode.
+    out.emplace_back("B008", p[140] + " " + szDryDistSon(szSoundCell) +
+                                 (stUsrCfg.iImperial != 0 ? " " + um(UM_LENGTH) + "." : std::string(" mt.")));
     out.emplace_back("F155", p[435]);
     return out;
 }
@@ -234,6 +238,11 @@ H2OPrintFile stDryPrintFile(const ST_PRT &p, const ui::XArray &arr, const DrySho
     H2OPrintFile f = stH2OPrintFileOf(p, FRM_SEL_DRYCO, kPrtRowDryC, arr,
                                       {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, s.iSonType != 1 ? 11 : -1}, s.szCus, s.szNo0,
                                       s.szNo1);
+    // The distance cell holds the distance, under its unit (the grid's cell
+    // gives the level with the distance).
+    if (s.iSonType != 1)
+        for (auto &row : f.tableRows)
+            row[10] = szDryDistSon(row[10]);
     for (int r = 0; r <= 16; ++r)
         f.inputLines.push_back(szPrtHeaderRow(p, r));
     return f;

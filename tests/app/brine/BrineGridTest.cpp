@@ -5,6 +5,11 @@
 
 #include "app/catalog/CatalogSupport.h"
 #include "app/selection/WorkTables.h"
+#include "support/PaperFit.h"
+#include "support/RecorderScope.h"
+#include "support/UserTyping.h"
+
+#include <QLineEdit>
 
 using namespace testsupport;
 using brinetest::choose;
@@ -234,3 +239,55 @@ TEST_F(BrineGrid, NoRowSaysSoAndEmptiesTheGrid)
 }
 
 } // namespace
+
+TEST_F(BrineGrid, ALongCustomerIsKeptWholeInTheCartAndOnPaper)
+{
+    // A customer of 100 characters typed into the dialog goes whole into the
+    // cart's row, comes back whole from it onto the order form, and prints
+    // whole there and on the sheet (smaller, or on two lines).
+    const std::string cus = testsupport::kLongCustomer;
+    ASSERT_EQ(cus.size(), 100u);
+    row("BC45-1A", 3, 7, 100.1, -30);
+    w->vFillGrid();
+    testsupport::RecorderScope scope;
+    const prt::Recorder &rec = scope.recorder();
+    bool orderForm = false;
+    {
+        ModalHelper ask("FrmDefCus", [&](QWidget *d) {
+            testsupport::keyIn(childAs<QLineEdit>(d, "Txt(0)"), cus); // typed key by key
+            clickButton(d, "Cmd(101)");
+        });
+        ModalHelper cart("FrmCart", [&](QWidget *c) {
+            ModalHelper header("FrmDefCus", [&](QWidget *d) {
+                childAs<QLineEdit>(d, "Txt(0)")->clear(); // the order form's own customer: none
+                clickButton(d, "Cmd(101)");
+            });
+            ModalHelper form("PrtCart", [&](QWidget *p) {
+                clickButton(p, "Cmd(1)");
+                orderForm = testsupport::printedWhole(rec.last(), cus);
+                clickButton(p, "Cmd(0)");
+            });
+            clickButton(c, "Cmd(1)");
+            EXPECT_TRUE(form.appeared());
+            clickButton(c, "Cmd(100)");
+        });
+        w->Cmd[2]->click();
+        ASSERT_TRUE(cart.appeared());
+    }
+    db::Recordset rs;
+    ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT szCus FROM TbCart", rs));
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs["szCus"].toText(), cus);
+    EXPECT_TRUE(orderForm) << "the order form cut the customer";
+
+    // The sheet of the same calculation takes the customer given for it.
+    bool sheet = false;
+    ModalHelper prt("PrtBrine", [&](QWidget *p) {
+        clickButton(p, "Cmd(1)");
+        sheet = testsupport::printedWhole(rec.last(), cus);
+        clickButton(p, "Cmd(0)");
+    });
+    w->Cmd[1]->click();
+    EXPECT_TRUE(prt.appeared());
+    EXPECT_TRUE(sheet) << "the sheet cut the customer";
+}
