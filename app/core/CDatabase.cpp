@@ -1,5 +1,7 @@
 #include "app/core/CDatabase.h"
 
+#include "app/core/Dictionary.h"
+
 #include "app/core/CConfig.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/msg/MsgService.h"
@@ -219,7 +221,7 @@ std::string CDatabase::szDamage(const std::vector<std::string> &lines)
 
 void CDatabase::vMsgUnusable(const std::string &szFile, const std::string &szWhy)
 {
-    showError("Database non utilizzabile: " + szFile + vb::vbCrLf + szWhy);
+    showError(szTranslateKnown("Database non utilizzabile") + ": " + szFile + vb::vbCrLf + szWhy);
 }
 
 bool CDatabase::bCheckConnection(const std::string &szDBName)
@@ -286,7 +288,7 @@ bool CDatabase::RSOpen(const std::string &szDBName, const std::string &szSql, db
             vNoteFailure(szDBName, e.message(), false);
             const std::string fault = szSchemaFault(szDBName);
             if (!fault.empty())
-                text += std::string(vb::vbCrLf) + "Database non utilizzabile: " + cnn->path() + vb::vbCrLf + fault;
+                text += std::string(vb::vbCrLf) + szTranslateKnown("Database non utilizzabile") + ": " + cnn->path() + vb::vbCrLf + fault;
         }
         showError(text);
         return false;
