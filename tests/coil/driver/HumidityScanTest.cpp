@@ -21,22 +21,10 @@ using drvtest::physical;
 
 namespace {
 
-// Position 31, 1500 x 800 mm, 4 rows, 4.5 mm fins, chilled water 7/12 cooling
-// air at 27 degC, 6000 m3/h.
+// Position 31 with the circuits given (the humidity is scanned).
 Coil position31(float circuits)
 {
-    Coil k;
-    k.position = "31";
-    k.lengthMm = 1500;
-    k.heightMm = 800;
-    k.rows = 4;
-    k.circuits = circuits;
-    k.finPitchMm = 4.5f;
-    k.airIn = 27;
-    k.airFlow = 6000;
-    k.fluidIn = 7;
-    k.fluidOut = 12;
-    return k;
+    return drvtest::chilledWater31(circuits, 50);
 }
 
 // Position 05, 1500 x 900 mm, 2 rows, 15 circuits in cross-flow.
