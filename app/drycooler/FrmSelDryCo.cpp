@@ -207,7 +207,7 @@ void FrmSelDryCo::vInitForm()
     ui::setBoxText(Txt[5], QStringLiteral("%1").arg(stUsrCfg.iImperial != 0 ? 10 : 70));
     ui::setBoxText(Txt[11], QStringLiteral("1"));
 
-    vSetGridColumns(vDryCaptions(false, 0), kDryWidths, kDryShown);
+    vSetGridColumns(vDryCaptions(false, 0), kDryWidths, kDryShown, kDryColNote);
     vSetSonCols();
 
     vLoadRangeModel();
@@ -600,14 +600,17 @@ void FrmSelDryCo::vFillGrid()
     vCalcPrz();
     vClearGrid();
     const ST_SEL_DRY &s = calc.stSel;
-    const int n = iFillGridRows(kDryCols, 5, s.iFluMod == 1, [&s](const db::Recordset &rs, std::vector<std::string> &c) {
-        return iDryCells(rs, s, c);
-    });
+    const double smaller = s.iSelMode != 0 ? calc.flSmallerFlow : 0;
+    const int n = iFillGridRows(kDryCols, 5, s.iFluMod == 1,
+                                [&s, smaller](const db::Recordset &rs, std::vector<std::string> &c) {
+                                    return iDryCells(rs, s, c, smaller);
+                                });
     if (n < 0)
         return;
     // The grid now shows this calculation.
     shown.sel = s;
     shown.fluUsr = stFluUsr;
+    shown.flSmallerFlow = smaller;
     vH2OBindGrid(TG, arr);
     vFillTbSort();
 }

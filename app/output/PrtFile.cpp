@@ -10,8 +10,8 @@
 #include "app/core/State.h"
 #include "app/output/FrmFileName.h"
 #include "app/catalog/CatalogSupport.h"
-#include "platform/msg/MsgService.h"
 #include "platform/print/WholeFile.h"
+#include "platform/msg/MsgService.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/vb/Text.h"
 

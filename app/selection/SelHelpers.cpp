@@ -95,3 +95,5 @@ double flGetLimTem(double flPasAle)
     return fl;
 }
 
+
+std::string szCapOneUnit(const std::string &szCaption) { return szCaption + " / " + szTranslate("unita'"); }

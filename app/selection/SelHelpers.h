@@ -33,6 +33,11 @@ void vGamOpzOfItm(ST_GAM &gam, const ST_ITEM &itm);
 // iCollet(n + 1) is 0; n = 9 true; any other n false (nothing reset).
 bool bEndCollVar(int16_t n, const ST_ITEM &st, ST_COL_CALC (&arr)[11]);
 
+// The caption of a grid column whose figure is one unit's (the fans' power,
+// the internal volume) among columns of all the units of a row: the caption,
+// " / " and the translated "unita'" ("Ventil. / unita'").
+std::string szCapOneUnit(const std::string &szCaption);
+
 // A box that must hold a value and was left blank (nothing but blanks): it
 // is refused with its own message, never read as 0.
 bool bBoxBlank(const QLineEdit *box);

@@ -116,8 +116,11 @@ protected:
     QGroupBox *addOptionsFrame(const H2OOptList *opts, int n, int height, int sfxY);
     void vConnectControls(const std::function<void(int)> &cmbClick, const std::function<void(int)> &headClick);
     // The grid's captions and design widths (twips, widened where a caption
-    // would be cut), the header's height.
-    void vSetGridColumns(const std::vector<std::string> &caps, const int *widths, int nShown);
+    // would be cut) of its nShown result columns, then its note column
+    // iColNote (the hidden key columns in between), the header's height.
+    void vSetGridColumns(const std::vector<std::string> &caps, const int *widths, int nShown, int iColNote);
+    // The note column's design width, twips.
+    static constexpr int kNoteWidth = 3000;
     // The two items of the fluid-side list, the first chosen.
     void vFillFluidSideList();
     // Every option list of `opts` filled for stGam with its preset; then

@@ -201,7 +201,9 @@ TEST_F(BrineRefusals, RowsAboveTheMaximumPressureDropTypedAreMarked)
         if (dp > maxDP) {
             ++above;
             EXPECT_EQ(units.substr(0, 2), "* ");
-            EXPECT_TRUE(w->arr.Value(r, kBrineColStar) == "3" || w->arr.Value(r, kBrineColStar) == "4");
+            // The note names the limit passed.
+            const std::string note = w->arr.Value(r, kBrineColNote);
+            EXPECT_TRUE(note == "Perdita di carico oltre il massimo" || note.rfind("DP > max; ", 0) == 0) << note;
         }
     }
     ASSERT_GT(above, 0);
@@ -212,5 +214,5 @@ TEST_F(BrineRefusals, RowsAboveTheMaximumPressureDropTypedAreMarked)
             break;
         }
     const auto p = sheet({"F155"});
-    EXPECT_NE(p.at("F155").find("Perdita di carico"), std::string::npos) << p.at("F155");
+    EXPECT_NE(p.at("F155").find("Perdita di carico oltre il massimo"), std::string::npos) << p.at("F155");
 }

@@ -86,14 +86,27 @@ TEST_F(SelConWindow, OpensOnTheCondenserBasis)
     EXPECT_TRUE(errors().empty());
 }
 
-TEST_F(SelConWindow, AirTemperatureFromTheColdRoom)
+TEST_F(SelConWindow, AirTemperatureAndLoadFromTheColdRoom)
 {
     Start();
     stCella.bCalcOk = -1;
     stCella.flTemEste = 32.5;
+    stCella.flCarOrar = 14500;
     FrmSelConde f;
     f.load();
     EXPECT_EQ(childAs<QLineEdit>(&f, "Txt(3)")->text(), "32.5");
+    // The room's hourly load is the refrigeration capacity the condenser
+    // serves, as the other selections take it for their capacity.
+    EXPECT_EQ(childAs<QComboBox>(&f, "Cmb(0)")->currentIndex(), 0);
+    EXPECT_FALSE(childAs<QLineEdit>(&f, "Txt(0)")->isHidden());
+    EXPECT_EQ(childAs<QLineEdit>(&f, "Txt(0)")->text().toStdString(), szFmtUm(14.5, UM_POWER_KW));
+
+    // Without a valid calculation the window opens on the condenser's capacity, empty.
+    stCella.bCalcOk = 0;
+    FrmSelConde g;
+    g.load();
+    EXPECT_EQ(childAs<QComboBox>(&g, "Cmb(0)")->currentIndex(), 1);
+    EXPECT_EQ(childAs<QLineEdit>(&g, "Txt(2)")->text(), "");
 }
 
 TEST_F(SelConWindow, RefrigerationBasisAndBack)

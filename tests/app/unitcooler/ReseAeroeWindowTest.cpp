@@ -14,9 +14,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFocusEvent>
-#include <QTest>
 #include <cerrno>
 #include <cstring>
+#include <QTest>
 
 using testsupport::childAs;
 using testsupport::clickButton;
