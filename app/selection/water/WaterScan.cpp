@@ -205,9 +205,11 @@ bool bH2OFluidRange(COndrix &ondrix, int16_t iCodFlu, double flMixF0, float &flT
 
 bool bH2OOutOfRange(double flTem, float flTMin, float flTMax)
 {
-    // The engine compares the temperatures it is given, in single precision.
+    // The engine compares the temperatures it is given, in single precision;
+    // the window refuses, besides, what the range message shows refused.
     const float t = vb::CSng(flTem);
-    return t < flTMin || t > flTMax;
+    double v = flTem;
+    return t < flTMin || t > flTMax || !bRangeTakes(v, flTMin, true, flTMax, true, UM_TEMP);
 }
 
 std::string szH2OFluidRange(const std::string &szMix, float flTMin, float flTMax, const std::string &szCaption)

@@ -120,7 +120,8 @@ bool bH2OSelection(int16_t iFami, COndrix &ondrix, H2OHeaders &hdr, const std::f
 // engine holds no such fluid. The user-defined fluid has no range of its
 // own: false.
 bool bH2OFluidRange(COndrix &ondrix, int16_t iCodFlu, double flMixF0, float &flTMin, float &flTMax);
-// A fluid temperature the engine refuses for the fluid (code 1028).
+// A fluid temperature the engine refuses for the fluid (code 1028), or that
+// the range message (szH2OFluidRange) shows refused.
 bool bH2OOutOfRange(double flTem, float flTMin, float flTMax);
 // "<mixture>: <min> <= <caption> <= <max>", the range in display units.
 std::string szH2OFluidRange(const std::string &szMix, float flTMin, float flTMax, const std::string &szCaption);
