@@ -69,7 +69,7 @@ const std::vector<std::string> &sortColumns()
 {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> v;
-        for (int i = 0; i <= 20; ++i)
+        for (int i = 0; i <= 21; ++i)
             v.push_back((i < 10 ? "sz0" : "sz") + std::to_string(i));
         return v;
     }();
