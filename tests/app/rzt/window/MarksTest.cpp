@@ -17,12 +17,6 @@ using testsupport::clickButton;
 
 namespace {
 
-QString cell(FrmRztConfg *w, int row, int col)
-{
-    auto *m = w->TG->model();
-    return m->data(m->index(row, col), Qt::DisplayRole).toString();
-}
-
 // A box's figure as the user reads it, in the unit shown.
 double figure(FrmRztConfg *w, int i) { return flVar2Dbl(vb::Variant(textOf(w, i).toStdString())); }
 
@@ -82,6 +76,17 @@ protected:
         EXPECT_EQ(note, sheet["NO3"]);
         return {over[0], over[1]};
     }
+    // Every case checked; the table marks an LT and an HT circuit.
+    void checkAll(std::initializer_list<Case> cases)
+    {
+        bool lt = false, ht = false;
+        for (const Case &c : cases) {
+            const auto [l, h] = check(c);
+            lt = lt || l;
+            ht = ht || h;
+        }
+        EXPECT_TRUE(lt && ht) << "the table marks an LT and an HT circuit";
+    }
 };
 
 TEST_F(RztMarks, ADropAboveTheTypedMaximumIsMarkedOnScreenAndOnTheSheet)
@@ -89,21 +94,14 @@ TEST_F(RztMarks, ADropAboveTheTypedMaximumIsMarkedOnScreenAndOnTheSheet)
     Start();
     // The engine keeps the coil's drop under the maximum; the headers add
     // theirs: 77.5 kPa against 70 (one circuit), HT 77.4 (two circuits).
-    const Case cases[] = {
+    checkAll({
         {false, "160000", ""},
         {true, "190000", "126666"},
         {true, "170000", "118000"},
         // No maximum: the 6 tubes in series of the first case typed, the
         // same drop and no limit to mark it by.
         {false, "160000", "", "0", "6"},
-    };
-    bool lt = false, ht = false;
-    for (const Case &c : cases) {
-        const auto [l, h] = check(c);
-        lt = lt || l;
-        ht = ht || h;
-    }
-    EXPECT_TRUE(lt && ht) << "the table marks an LT and an HT circuit";
+    });
 }
 
 TEST_F(RztMarks, EnglishAndImperial)
@@ -113,17 +111,10 @@ TEST_F(RztMarks, EnglishAndImperial)
     Start();
     // gallUS/h against the default 10 lbf/in2: 11.12 (one circuit), LT 10.83
     // and HT 11.15 in turn (two circuits).
-    const Case cases[] = {
+    checkAll({
         {false, "42000", ""},
         {true, "38000", "25333"},
         {true, "50000", "33333"},
-    };
-    bool lt = false, ht = false;
-    for (const Case &c : cases) {
-        const auto [l, h] = check(c);
-        lt = lt || l;
-        ht = ht || h;
-    }
-    EXPECT_TRUE(lt && ht) << "the table marks an LT and an HT circuit";
+    });
     EXPECT_EQ("Pressure drop above the maximum", szTranslate("Perdita di carico oltre il massimo"));
 }
