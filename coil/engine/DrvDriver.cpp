@@ -646,6 +646,26 @@ void restartPoint(Calcoli &c, bool first)
     finOverrideCTA(c);
 }
 
+} // namespace
+
+void regimeLoop(Calcoli &c, int &iterations)
+{
+    RunState &rs = runState(c);
+    rs.secca = true;
+    bool switchBack = false;
+    for (int pass = 0;; ++pass) {
+        if (pass >= kMaxRegimePasses)
+            stopRun(c, kCodeNoSettle);
+        iterations += capacityIteration(c);
+        if (iterations > kMaxIterations)
+            stopRun(c, kCodeNoSettle);
+        if (regimeDecision(c, switchBack) == Regime::Accept)
+            break;
+    }
+}
+
+namespace {
+
 // The restart loop (circuit adjustment, circuit check), the fan loop (air
 // flow from the fan curve) and the regime loop (dry, wet, partly wet), each
 // bounded; then the end-of-run results.
@@ -677,8 +697,6 @@ int16_t rateLoops(Calcoli &c)
         for (int fanPass = 0;; ++fanPass) {
             if (fanPass >= kMaxFanPasses)
                 stopRun(c, kCodeNoSettle);
-            rs.secca = true;
-            bool switchBack = false;
             cc.Verifica2();
             // Tubes per circuit given above the coil's tubes leave no
             // circuit at all: nothing to rate.
@@ -691,15 +709,9 @@ int16_t rateLoops(Calcoli &c)
                 stopRun(c, kCodeTooManyCircuits);
             lengthsAndSurfaces(c);
 
-            for (int pass = 0;; ++pass) {
-                if (pass >= kMaxRegimePasses)
-                    stopRun(c, kCodeNoSettle);
-                iterations += capacityIteration(c);
-                if (iterations > kMaxIterations)
-                    stopRun(c, kCodeNoSettle);
-                if (regimeDecision(c, switchBack) == Regime::Accept)
-                    break;
-            }
+            regimeLoop(c, iterations);
+            if (c.poscmbbatacqua() == 0)
+                largestFlowOfRating(c, iterations);
 
             if (r.tingrfl() < b.Tariaingr() && c.qqsens() > c.resa() && c.qqsens() <= rs.qrugiada)
                 c.setresa(c.qqsens());
