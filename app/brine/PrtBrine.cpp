@@ -110,6 +110,7 @@ PrtBrine::PrtBrine(QWidget *parent) : PrtLayout(10800, 15800, parent)
         lbl(k)->setHidden(true);
 
     addTechImg(360, 6000, 9495, 4755);
+    addTechNote(5220, 9900);
     row3(this, 'T', 17, 0, 0, 6480);
     row3(this, 'T', 17, 3, 1, 6480);
 

@@ -77,6 +77,7 @@ PrtConde::PrtConde(QWidget *parent) : PrtLayout(10800, 15800, parent)
     vSelTecRow(this, 17, 1, 5880, kTecVal);
 
     addTechImg(360, 6360, 9495, 4755);
+    addTechNote(5220, 9600);
     vSelDimGrid(this, 7200);
 
     // The technical block.

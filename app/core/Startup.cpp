@@ -82,6 +82,13 @@ bool bOpenDatabases()
            db.OpenConnection("DICTIO", false) && db.bCheckConnection("DICTIO");
 }
 
+bool bCheckEngineDatabase()
+{
+    // Once here, not at each engine object's creation: the check reads the
+    // whole file.
+    return !startupHooks().checkEngineDatabase || startupHooks().checkEngineDatabase();
+}
+
 void vInitDict()
 {
     CDictionary &d = CDictionary::instance();
@@ -117,7 +124,7 @@ int Main()
         vReleaseInstance();
         return 1;
     }
-    if (!bOpenDatabases()) {
+    if (!bOpenDatabases() || !bCheckEngineDatabase()) {
         vReleaseInstance();
         return 1;
     }

@@ -15,6 +15,9 @@ struct StartupHooks {
     // Before the main window shows: wire the tools to its buttons
     // (vSetMainTool).
     std::function<void()> wireMainTools;
+    // After the program's databases: check the coil engine's database; false
+    // (after its message) ends the start.
+    std::function<bool()> checkEngineDatabase;
 };
 StartupHooks &startupHooks();
 
@@ -29,6 +32,9 @@ bool vInitApp();
 // Step 2: the three databases in order, each checked as it opens (its
 // tables, its integrity); false at the first failure.
 bool bOpenDatabases();
+// After step 2: the coil engine's database checked as the program's own
+// (the hook checkEngineDatabase); false when the start must end.
+bool bCheckEngineDatabase();
 // Step 3: the dictionary for the language of the settings.
 void vInitDict();
 // Names, in one message, every selection limit of the settings outside the

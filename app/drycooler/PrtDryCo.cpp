@@ -113,6 +113,7 @@ PrtDryCo::PrtDryCo(QWidget *parent) : PrtLayout(10800, 15800, parent)
     resultRow(this, 7, 1, 5775);
 
     addTechImg(360, 6240, 9495, 4755);
+    addTechNote(5220, 10000);
 
     // Dimension letters: four rows of twelve cells, a letter and its value.
     for (int r = 0; r < 4; ++r) {

@@ -1,8 +1,10 @@
 #include "app/output/PrtLayout.h"
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QPalette>
@@ -99,6 +101,13 @@ QLabel *PrtLayout::addTechImg(int left, int top, int width, int height)
     return TechImg;
 }
 
+QLabel *PrtLayout::addTechNote(int centre, int top)
+{
+    TechNote = addLabel("TechNote", centre, top, 0, 255, 9.75, false, true);
+    TechNote->setProperty("centre", centre);
+    return TechNote;
+}
+
 QLabel *PrtLayout::lbl(const std::string &key) const
 {
     return findChild<QLabel *>(QString::fromStdString(key));
@@ -179,6 +188,22 @@ void vPrtLabelsOverPictures(QWidget *form)
         if (onPicture)
             l->setAutoFillBackground(false);
     }
+}
+
+void vPrtTechNote(PrtLayout *layout, const std::string &text)
+{
+    QLabel *note = layout->TechNote;
+    if (!note)
+        return;
+    note->setText(QString::fromStdString(text));
+    // Paper prints a caption from the label's left edge: the label is as
+    // wide as the text on paper (or on screen, the wider), about its centre.
+    const QFont f = note->font();
+    const double paper = prt::textWidth(text, {f.italic(), f.bold(), f.pointSizeF()});
+    const double screen = QFontMetricsF(f).horizontalAdvance(note->text()) * ui::kTwipsPerPixel;
+    const int width = static_cast<int>(std::ceil(std::max(paper, screen))) + 60;
+    const int centre = note->property("centre").toInt();
+    ui::place(note, centre - width / 2, ui::topTwips(note), width, ui::heightTwips(note));
 }
 
 void vPrtFormInit(PrtLayout *layout)

@@ -31,6 +31,9 @@ public:
     QLabel *Logo1 = nullptr;
     // The technical picture of the product layouts (nullptr elsewhere).
     QLabel *TechImg = nullptr;
+    // The note printed in place of a model's missing drawing (nullptr
+    // where the layout has no drawing).
+    QLabel *TechNote = nullptr;
     // Last value of the scroll bar (0 after Load).
     int16_t iScrollVal = 0;
 
@@ -39,6 +42,9 @@ public:
                      bool bold = false, bool italic = false, Qt::Alignment align = Qt::AlignLeft);
     void addLine(int x1, int y1, int x2, int y2);
     QLabel *addTechImg(int left, int top, int width, int height);
+    // The note of a missing drawing: one italic line at `top`, centred on
+    // `centre` when it is written (vPrtTechNote).
+    QLabel *addTechNote(int centre, int top);
     // The label with this key, or nullptr.
     QLabel *lbl(const std::string &key) const;
     // Writes a label's caption when the label exists.
@@ -69,6 +75,9 @@ void vPrtWhiteLabels(QWidget *form);
 // The preview as the paper shows it: every picture under the labels and
 // lines of its frame, and no background on a label that lies on a picture.
 void vPrtLabelsOverPictures(QWidget *form);
+// Writes the note of a missing drawing (TechNote), centred on its place
+// as it will print; "" empties it.
+void vPrtTechNote(PrtLayout *layout, const std::string &text);
 // Load-time set-up of the preview: height, frame, labels, scroll bar.
 void vPrtFormInit(PrtLayout *layout);
 // Moves the form's frames by the scroll bar's change; returns the new value.

@@ -97,21 +97,23 @@ std::string szOldDims(const ST_ITEM &st, const char *letters)
     return s;
 }
 
+// The model's drawing; without one, no picture and the note that there is
+// none, in the sheet's language.
 void vLoadTechImg(PrtLayout *layout, const std::string &szName)
 {
     if (!layout->TechImg)
         return;
-    const std::string program = sys::programFolder();
-    std::string path = szFindPicture(program + "/Img/TecS", szName + ".gif");
-    if (path.empty())
-        path = szFindPicture(program + "/Img", "TecDef.Jpg");
+    const std::string path = szFindPicture(sys::programFolder() + "/Img/TecS", szName + ".gif");
     QImage pic;
     if (!path.empty())
         pic = QImageReader(QString::fromStdString(path)).read();
-    if (pic.isNull())
-        layout->TechImg->clear(); // no drawing and no default picture: nothing shown
-    else
+    if (pic.isNull()) {
+        layout->TechImg->clear();
+        vPrtTechNote(layout, tr("Disegno tecnico non disponibile"));
+    } else {
         layout->TechImg->setPixmap(QPixmap::fromImage(pic));
+        vPrtTechNote(layout, "");
+    }
 }
 
 } // namespace

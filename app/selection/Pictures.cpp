@@ -4,10 +4,8 @@
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/catalog/ItmTable.h"
-#include "platform/sys/ProgramFolder.h"
 #include "platform/vb/Text.h"
 
-std::string szGetImgTecDef() { return sys::programFolder() + "/Img/TecDef.Jpg"; }
 
 namespace {
 

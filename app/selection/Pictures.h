@@ -12,8 +12,6 @@
 #include "app/catalog/TecImg.h"
 #include "platform/sys/FileLookup.h"
 
-// The default technical drawing: program folder & "/Img/TecDef.Jpg".
-std::string szGetImgTecDef();
 // The family's picture name (TbFam.szImg of iFami whose kind bits hold iType),
 // trimmed; "" without a row, for a Null column or a failed query.
 std::string szGetImgFam(const ST_FAM &st);

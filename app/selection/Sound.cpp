@@ -1,6 +1,9 @@
 #include "app/selection/Sound.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include "app/core/Helpers.h"
 #include "platform/vb/Numbers.h"
@@ -34,41 +37,110 @@ const Fit ND{{19.8845958709717, -7.2978048324585, 1.54372644424438, -0.181920886
 const Fit NE{{17.5816135406494, -1.1943861246109, -1.72857975959778, 0.515420973300934, -0.0550511665642262,
               0.00202350690960884}};
 
+// The attenuation curve of a range code and fan diameter: its near fit (none:
+// 0 dB, a fan above 1000 mm) and its far fit (a polynomial, or a + b ln d).
+struct Curve {
+    const Fit *near = nullptr;
+    const Fit *far = nullptr;
+    double logA = 0, logB = 0;
+};
+
+Curve curveOf(double D, int16_t iCurve)
+{
+    switch (iCurve) {
+    case 1: return {&N1, &F1};
+    case 2: return {&N2, &F2};
+    case 4: return {&N4, &F7};
+    case 6: return {&N7, &F6};
+    case 7: return {&N7, &F7};
+    case 10: {
+        Curve c;
+        if (D <= 710) {
+            c.logA = 19.4904537200927;
+            c.logB = -8.39210891723632;
+        } else {
+            c.logA = 19.6334705352783;
+            c.logB = -8.36382293701172;
+        }
+        c.near = D <= 500 ? &NA : D <= 710 ? &NB : D <= 800 ? &NC : D <= 1000 ? &ND : nullptr;
+        return c;
+    }
+    default: {
+        Curve c;
+        c.logA = 19.05021667;
+        c.logB = -8.24432087;
+        c.near = D <= 500 ? &NA : D <= 630 ? &NB : D <= 800 ? &NE : D <= 1000 ? &ND : nullptr;
+        return c;
+    }
+    }
+}
+
+double nearAt(const Curve &c, double d) { return c.near ? poly(*c.near, d) : 0.0; }
+
+double farAt(const Curve &c, double d) { return c.far ? poly(*c.far, d) : c.logA + c.logB * std::log(d); }
+
+double slope(const Fit &f, double d)
+{
+    return (((5 * f.c[5] * d + 4 * f.c[4]) * d + 3 * f.c[3]) * d + 2 * f.c[2]) * d + f.c[1];
+}
+
+// The distances (from 1 m to 1000 km) where a fit turns, its slope changing
+// sign: found once per fit on a fine geometric grid and refined by bisection.
+const std::vector<double> &turns(const Fit &f)
+{
+    static std::map<const Fit *, std::vector<double>> cache;
+    const auto it = cache.find(&f);
+    if (it != cache.end())
+        return it->second;
+    std::vector<double> out;
+    double a = 1.0, sa = slope(f, a);
+    while (a < 1e6) {
+        const double b = a * 1.001;
+        const double sb = slope(f, b);
+        if ((sa < 0) != (sb < 0)) {
+            double lo = a, hi = b;
+            for (int i = 0; i < 60; ++i) {
+                const double m = 0.5 * (lo + hi);
+                if ((slope(f, m) < 0) == (sa < 0))
+                    lo = m;
+                else
+                    hi = m;
+            }
+            out.push_back(0.5 * (lo + hi));
+        }
+        a = b;
+        sa = sb;
+    }
+    return cache.emplace(&f, std::move(out)).first->second;
+}
+
+// The attenuation at d as the fits give it, held so that it never rises with
+// distance: up to 10 m the most the near fit reaches from d to 10 m, beyond
+// the least the far fit reaches from 10 m to d and never above the near
+// fit's value at 10 m. A level heard nearer the units is never below one
+// heard farther away (the fits dip below the 10 m level before 10 m, and the
+// far polynomials turn up far away); where a fit falls steadily its value
+// stands.
 double attenuation(double d, double D, int16_t iCurve)
 {
-    const bool near = d <= 10;
-    switch (iCurve) {
-    case 1: return poly(near ? N1 : F1, d);
-    case 2: return poly(near ? N2 : F2, d);
-    case 4: return poly(near ? N4 : F7, d);
-    case 6: return poly(near ? N7 : F6, d);
-    case 7: return poly(near ? N7 : F7, d);
-    case 10:
-        if (!near)
-            return D <= 710 ? 19.4904537200927 - 8.39210891723632 * std::log(d)
-                            : 19.6334705352783 - 8.36382293701172 * std::log(d);
-        if (D <= 500)
-            return poly(NA, d);
-        if (D <= 710)
-            return poly(NB, d);
-        if (D <= 800)
-            return poly(NC, d);
-        if (D <= 1000)
-            return poly(ND, d);
-        return 0;
-    default:
-        if (!near)
-            return 19.05021667 - 8.24432087 * std::log(d);
-        if (D <= 500)
-            return poly(NA, d);
-        if (D <= 630)
-            return poly(NB, d);
-        if (D <= 800)
-            return poly(NE, d);
-        if (D <= 1000)
-            return poly(ND, d);
-        return 0;
+    const Curve c = curveOf(D, iCurve);
+    const double at10 = nearAt(c, 10);
+    if (d <= 10) {
+        double v = std::max(nearAt(c, d), at10);
+        if (c.near)
+            for (double x : turns(*c.near))
+                if (x > d && x < 10)
+                    v = std::max(v, poly(*c.near, x));
+        return v;
     }
+    double v = farAt(c, d);
+    if (c.far) {
+        v = std::min(v, poly(*c.far, 10));
+        for (double x : turns(*c.far))
+            if (x > 10 && x < d)
+                v = std::min(v, poly(*c.far, x));
+    }
+    return std::min(v, at10);
 }
 
 } // namespace

@@ -63,6 +63,7 @@ PrtAeroE::PrtAeroE(QWidget *parent) : PrtLayout(10800, 15800, parent)
     vSelRow(this, 1, 4440 + kSelRow, "B009", "F019", "B019");
 
     addTechImg(360, 5520, 9500, 4750);
+    addTechNote(5220, 9750);
     vSelTecRow(this, 17, 0, 5880, kTecVal);
     vSelTecRow(this, 17, 1, 5880, kTecVal);
     vSelWideRow(this, 1, 6660, "H050", "H051");

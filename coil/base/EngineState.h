@@ -84,6 +84,14 @@ struct RunState {
     float searchHi = 0, searchHiDrop = 0, searchTop = 0, searchStride = 0;
     bool searchHalve = false;
     bool circuitWalk = false;
+    // The walk's counts rated so far in the run: the longest circuits with
+    // their drop, and the count of the least drop with it (kPa). Where the
+    // walk would end above MaxDPR at its shortest circuits, it climbs from
+    // the longest circuits rated while the drop falls (the header drop can
+    // fall as the circuits get fewer): climbStep 0 not yet, 1 climbing,
+    // 2 back on the count of the least drop, 3 done.
+    float walkTop = 0, walkTopDrop = 0, walkBest = 0, walkBestDrop = 0;
+    uint8_t climbStep = 0;
     // Flow from the fluid temperatures: a smaller flow met the outlet
     // temperature as well as the one the capacity iteration returned, and
     // that smaller flow (kg/s).
@@ -107,6 +115,10 @@ struct RunState {
     // Private values of the engine object.
     float effsup = 0, alfaest = 0, entmediasup = 0, supalette = 0, suptubi = 0, tparete1 = 0,
           tparete2 = 0, qrugiada = 0, entusc10 = 0;
+    // The largest change of the air temperature a capacity can bring (K):
+    // the difference of the two inlet temperatures and the latent heat of
+    // the inlet moisture; a bound for the capacity estimates.
+    float largestAirChange = 0;
 };
 
 // Values of pure functions of one temperature (the saturation pressure of

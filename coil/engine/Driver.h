@@ -31,8 +31,11 @@
 //   1066  the headers are not determined by the rating's own inputs: header
 //         mode 1 with no header given for it (refused before the run), mode
 //         3 with no standard header
+//   1070  the air velocity lies outside the range of the air-side
+//         correlations (no coefficient above zero, or no finite value)
 #include "OndrixCoil.h"
 #include "coil/base/EngineState.h"
+#include "platform/vb/RuntimeError.h"
 
 #include <cstdint>
 #include <string>
@@ -55,6 +58,7 @@ inline constexpr int16_t kCodeNoHeader = ErrHeaderNotDetermined;
 inline constexpr int16_t kCodeTooManyCircuits = ErrMoreCircuitsThanTubes;
 inline constexpr int16_t kCodeNoCircuitFits = ErrTubesPerCircuitAboveTubes;
 inline constexpr int16_t kCodeCircuitLimit = ErrCircuitLimitDropAboveMax;
+inline constexpr int16_t kCodeAirVelocity = ErrAirVelocityOutOfRange;
 
 // Bounds of the repetitions that have no limit of their own.
 inline constexpr int kMaxRegimePasses = 60;  // regime switches within one fan pass
@@ -99,6 +103,21 @@ void inletAir(Calcoli &c);             // "Inizio Loop": humidity, density, flow
 void airConstants(Calcoli &c);         // specific heat, dew point, enthalpy, fin-pitch factors
 void airProperties(Calcoli &c);        // "Portate": estimated outlet, mean air properties
 void airSideCoefficient(Calcoli &c);   // "Portaria": j factor and alfaest
+// Runs an air-side correlation (coefficient, pressure drop): an overflow or
+// an argument out of its domain there (a power of a negative base and the
+// like, from a Reynolds number far outside what it was fitted on) stops the
+// run with 1070, the air velocity outside the correlations' range.
+template <class F>
+void withinAirSideRange(Calcoli &c, F &&correlation)
+{
+    try {
+        correlation();
+    } catch (const vb::RuntimeError &e) {
+        if (e.number() != vb::errOverflow && e.number() != vb::errInvalidCall)
+            throw;
+        stopRun(c, kCodeAirVelocity);
+    }
+}
 void surfaceState(Calcoli &c);         // "Passo Alette": surface and fin efficiency
 void fluidAndHeaders(Calcoli &c);      // "Passo alette 2": fluid side, headers
 void fluidOfPass(Calcoli &c);          // its fluid side (1028 outside the range)
@@ -202,6 +221,13 @@ void saturateOutlet(Calcoli &c);
 // Patm, stops the run with 1049. The humidity ratio itself is compared, since
 // the relative humidity urx gives a water coil is capped at 100.
 void stopIfSupersaturated(Calcoli &c);
+
+// A cooling coil never adds moisture to the air: an outlet that a wet
+// rating puts above the inlet's humidity ratio (its surface above the dew
+// point of the air, as the steam-table air of Air_superH can give) leaves
+// with the inlet's moisture and the temperature of its outlet enthalpy; the
+// capacity stands, all of it sensible.
+void keepInletMoistureAtMost(Calcoli &c);
 
 // The circuit adjustment by fluid pressure drop.
 enum class Restart { None, A, B };

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace OndrixCoil::drv {
 
@@ -182,6 +183,21 @@ Regime regimeDecision(Calcoli &c, bool &switchBack)
     return Regime::Accept;
 }
 
+void keepInletMoistureAtMost(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clCalcComuni &cc = *c.CalcComuni();
+    if (!(c.Refrig()->tingrfl() < b.Tariaingr()) || !(c.xusc() > c.xingr()))
+        return;
+    const float patm = b.Patm();
+    c.setxusc(c.xingr());
+    c.settariausc(cc.Air_superH() ? cc.calc_daentt2(c.entusc(), c.xusc())
+                                  : cc.calc_daentt(c.entusc(), c.xusc()));
+    c.seturariausc(std::min(cc.urx(c.tariausc(), c.xusc(), patm), 100.0f));
+    c.setqqsens(sng(std::fabs(static_cast<double>(b.Tariaingr()) - c.tariausc()) * b.Massica() *
+                    c.cparia() / 1000.0));
+}
+
 // ---- Circuit adjustment -------------------------------------------------------------------
 
 namespace {
@@ -285,6 +301,50 @@ float circuitSearch(Calcoli &c, float nts1, float tot, float maxdpr)
     return last == nts1 ? 0 : last;
 }
 
+// Keeps the walk's longest circuits and its least drop, and runs the climb:
+// from the longest circuits rated, lengthened by two while the drop falls.
+// A count that meets MaxDPR ends the climb, and the walk goes on from it as
+// from its start; a drop that no longer falls (or no tubes left) sends the
+// walk back to the count of the least drop, where it ends above the limit.
+// Returns nothing when the rules of the walk take over at this rating.
+std::optional<Restart> climbWhileTheDropFalls(Calcoli &c, float nts1, float tot, float maxdpr)
+{
+    clBatteria &b = *c.Batt();
+    RunState &rs = runState(c);
+    const float previousTopDrop = rs.walkTopDrop;
+    if (rs.walkTop == 0 || nts1 > rs.walkTop) {
+        rs.walkTop = nts1;
+        rs.walkTopDrop = rs.dptot;
+    }
+    if (rs.walkBest == 0 || rs.dptot < rs.walkBestDrop) {
+        rs.walkBest = nts1;
+        rs.walkBestDrop = rs.dptot;
+    }
+    switch (rs.climbStep) {
+    case 1:
+        if (!(rs.dptot > maxdpr)) {
+            rs.climbStep = 3; // met: the walk goes on from here
+            return std::nullopt;
+        }
+        if (rs.dptot < previousTopDrop && nts1 + 2 <= tot) {
+            b.setnts1(nts1 + 2);
+            return Restart::B;
+        }
+        rs.climbStep = 2;
+        if (rs.walkBest != nts1) {
+            b.setnts1(rs.walkBest);
+            return Restart::B;
+        }
+        [[fallthrough]];
+    case 2:
+        rs.climbStep = 3;
+        rs.circuitLimitHit = rs.dptot > maxdpr;
+        return Restart::None;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 Restart circuitAdjustment(Calcoli &c)
@@ -321,6 +381,8 @@ Restart circuitAdjustment(Calcoli &c)
     const float low = sng(0.35 * maxdpr);
     const float nts1 = b.nts1();
     const float tot = b.Ntubitot();
+    if (const std::optional<Restart> climb = climbWhileTheDropFalls(c, nts1, tot, maxdpr))
+        return *climb;
     if (rs.marca.empty()) {
         if (const float next = circuitSearch(c, nts1, tot, maxdpr); next != 0) {
             b.setnts1(next);
@@ -347,8 +409,16 @@ Restart circuitAdjustment(Calcoli &c)
         return Restart::A;
     }
     // The search ends here. When no shorter circuit is allowed and the drop
-    // is still above the limit, the rating says so (its results stay).
+    // is still above the limit, the walk climbs from its longest circuits
+    // while the drop falls; when no count meets the limit there either, the
+    // rating says so (with the results of the count of the least drop).
     const bool atLimit = rs.marca == "ok15" ? nts1 < 2 : nts1 <= rs.nts1min;
+    if (atLimit && rs.dptot > maxdpr && rs.climbStep == 0 && rs.walkTop + 2 <= tot) {
+        rs.climbStep = 1;
+        rs.marca.clear();
+        b.setnts1(rs.walkTop + 2);
+        return Restart::B;
+    }
     rs.circuitLimitHit = atLimit && rs.dptot > maxdpr;
     return Restart::None;
 }
@@ -597,8 +667,9 @@ int16_t endOfRun(Calcoli &c)
     if (c.resa() == c.qqsens()) {
         c.setAcquaCond(0);
     } else {
+        // The water the air gave up: never below none.
         const float xout = cc.Air_superH() ? c.xusc() : cc.uspec(c.tariausc(), c.urariausc(), b.Patm());
-        c.setAcquaCond(cc.calc_AcquaCond(b.Massica(), 1000, c.xingr(), xout));
+        c.setAcquaCond(cc.calc_AcquaCond(b.Massica(), 1000, c.xingr(), std::min(xout, c.xingr())));
     }
     c.setmyvartbuusc(cc.Calc_tbu(c.tariausc(), c.urariausc(), b.Patm()));
     c.setVolumetrica(roundMag(sng(div(r.Portglo(), c.Denl()) * 3600.0 * 1000.0)));
@@ -679,6 +750,11 @@ int16_t rateLoops(Calcoli &c)
     rs.marca.clear();
     rs.circuitLimitHit = false;
     rs.searchStep = 0;
+    rs.walkTop = 0;
+    rs.walkTopDrop = 0;
+    rs.walkBest = 0;
+    rs.walkBestDrop = 0;
+    rs.climbStep = 0;
     // Each restart rates the coil from the fluid outlet the run started
     // with (with the flow given, a rating overwrites it with its result):
     // a count of the circuit search rates the same whichever count the
@@ -713,9 +789,10 @@ int16_t rateLoops(Calcoli &c)
             if (c.poscmbbatacqua() == 0)
                 largestFlowOfRating(c, iterations);
 
+            keepInletMoistureAtMost(c);
             if (r.tingrfl() < b.Tariaingr() && c.qqsens() > c.resa() && c.qqsens() <= rs.qrugiada)
                 c.setresa(c.qqsens());
-            cc.calc_dpv(rs.f_hum, rs.sub_90000, rs.z_90000);
+            withinAirSideRange(c, [&] { cc.calc_dpv(rs.f_hum, rs.sub_90000, rs.z_90000); });
 
             if (b.Mass() != 3)
                 break;

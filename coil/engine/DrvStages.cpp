@@ -21,6 +21,9 @@ using num::sq;
 
 using num::kPi;
 
+// Latent heat of water vapour at 0 degC, J/kg.
+constexpr double kLatentHeat = 2501000.0;
+
 // ---- Coil geometry ------------------------------------------------------------------
 
 void tubesInHeight(Calcoli &c)
@@ -183,6 +186,12 @@ void airConstants(Calcoli &c)
         c.setentingr(cc.calc_ent2(b.Tariaingr(), c.xingr()));
     else
         c.setentingr(cc.calc_ent(b.Tariaingr(), b.Urariaingr(), b.Patm()));
+    // No capacity changes the air's enthalpy by more than its heat down to
+    // (or up to) the fluid's inlet temperature and the latent heat of all
+    // its moisture: as a temperature change, K.
+    runState(c).largestAirChange =
+        sng(std::fabs(static_cast<double>(b.Tariaingr()) - c.Refrig()->tingrfl()) +
+            div(static_cast<double>(c.xingr()) * kLatentHeat, c.cparia()));
 }
 
 void airProperties(Calcoli &c)
@@ -192,9 +201,13 @@ void airProperties(Calcoli &c)
     runState(c).fase = "Portate";
 
     // The estimate's outlet air: below the inlet on a cooling coil, above it
-    // on a heating coil.
+    // on a heating coil. An estimate far above anything the air can give (the
+    // first one of a very small air flow) would put the mean air far outside
+    // its properties' range: the change is held to twice the largest the
+    // air can undergo.
     const double rise =
-        div(static_cast<double>(c.resa()) * 1000.0, static_cast<double>(c.cparia()) * b.Massica());
+        std::min(div(static_cast<double>(c.resa()) * 1000.0, static_cast<double>(c.cparia()) * b.Massica()),
+                 2.0 * runState(c).largestAirChange);
     const bool cooling = c.Refrig()->tingrfl() < b.Tariaingr();
     c.settuscresa(sng(cooling ? b.Tariaingr() - rise : b.Tariaingr() + rise));
     c.settmediaass(sng((static_cast<double>(b.Tariaingr()) + c.tuscresa()) / 2.0));
@@ -205,7 +218,9 @@ void airProperties(Calcoli &c)
 
 // ---- Air-side coefficient ------------------------------------------------------------------
 
-void airSideCoefficient(Calcoli &c)
+namespace {
+
+void airSideCorrelation(Calcoli &c)
 {
     clBatteria &b = *c.Batt();
     clAletta &a = *c.Aletta();
@@ -286,6 +301,18 @@ void airSideCoefficient(Calcoli &c)
                      rs.jcolburn * b.FKCorr() * a.fkalfa());
 }
 
+} // namespace
+
+void airSideCoefficient(Calcoli &c)
+{
+    withinAirSideRange(c, [&] { airSideCorrelation(c); });
+    // Far outside the air velocities it was fitted on (a few m3/h, or
+    // hundreds of m/s across the face) the correlation gives no coefficient
+    // above zero: the coil cannot be rated on it.
+    if (!(runState(c).alfaest > 0))
+        stopRun(c, kCodeAirVelocity);
+}
+
 // ---- Surface state and fin efficiency --------------------------------------------------------
 
 bool dryCondition(Calcoli &c)
@@ -322,6 +349,10 @@ void surfaceState(Calcoli &c)
     rs.fcondensa = ((tip == "1332c" || tip == "1226") && !rs.secca && c.d28() == 1) ? 0.9f : 1.0f;
     rs.esse = sng(exp(-div(static_cast<double>(c.A0()) * rs.alfaest * rs.fcondensa,
                            static_cast<double>(c.cparia()) * b.Massica())));
+    // An air-side coefficient too small for the air flow to feel (the
+    // correlation's value near zero) leaves no surface state to work out.
+    if (!(rs.esse < 1))
+        stopRun(c, kCodeAirVelocity);
     rs.entmediasup = sng(div(static_cast<double>(c.entingr()) * rs.esse - c.entusc(), rs.esse - 1.0));
     // A dry pass takes its mean surface from the outlet air once the
     // iteration has ended (regime decision); a wet one needs it here.
@@ -360,7 +391,15 @@ void fluidOfPass(Calcoli &c)
 {
     RunState &rs = runState(c);
     rs.fase = "Passo alette 2";
-    c.setdpr(calc_latofluido(c, rs.fuoricampo));
+    try {
+        c.setdpr(calc_latofluido(c, rs.fuoricampo));
+    } catch (const vb::RuntimeError &) {
+        // The properties of a fluid outside its range may have no value at
+        // all: the range is what the rating says.
+        if (rs.fuoricampo == 1)
+            stopRun(c, kCodeFluidRange);
+        throw;
+    }
     if (rs.fuoricampo == 1) {
         stopRun(c, kCodeFluidRange);
     }

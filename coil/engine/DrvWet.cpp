@@ -68,23 +68,27 @@ double effectiveness(uint8_t ec, float nr, double ntu, double cmin, double cmax)
     return eps;
 }
 
-// Fluid flow or outlet temperature from a capacity (kW).
+// Fluid flow or outlet temperature from a capacity (kW). With the flow
+// given, the fluid warms at most to the air's inlet temperature: an
+// estimate above what a small flow can take leaves it there.
 void fluidFromCapacity(Calcoli &c, float q, bool dryExit)
 {
     clRefrigeranti &r = *c.Refrig();
     const double tfi = r.tingrfl();
+    const double rise = std::max(static_cast<double>(c.Batt()->Tariaingr()) - tfi, 0.0);
     switch (c.poscmbbatacqua()) {
     case 0:
         r.setPortglo(sng(div(static_cast<double>(q) * 1000.0,
                              std::fabs(tfi - r.tuscfl()) * c.cpl())));
         break;
     case 1:
-        r.settuscfl(sng(div(div(static_cast<double>(q) * 1000.0, c.cpl()), r.Portglo()) + tfi));
+        r.settuscfl(sng(std::min(div(div(static_cast<double>(q) * 1000.0, c.cpl()), r.Portglo()), rise) + tfi));
         break;
     case 2:
         if (dryExit)
-            r.settuscfl(sng(div(static_cast<double>(q) * 1000.0,
-                                static_cast<double>(c.cpl()) * r.Portglo()) +
+            r.settuscfl(sng(std::min(div(static_cast<double>(q) * 1000.0,
+                                         static_cast<double>(c.cpl()) * r.Portglo()),
+                                     rise) +
                             tfi));
         break;
     default:

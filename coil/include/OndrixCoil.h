@@ -20,6 +20,7 @@
 // Calcoli::SmallerFlow which (kg/s; given, it leaves within 0.05 K of the
 // outlet); Refrig.Portglo is the flow chosen.
 #include "OndrixCoil/Calcoli.h"
+#include "OndrixCoil/Database.h"
 #include "OndrixCoil/clAletta.h"
 #include "OndrixCoil/clBatteria.h"
 #include "OndrixCoil/clCalcComuni.h"

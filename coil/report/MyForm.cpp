@@ -511,7 +511,8 @@ void MyForm::Form_Load()
     VScroll1->setRange(0, 8520);
     VScroll1->setSingleStep(step);
     VScroll1->setPageStep(step);
-    VScroll1->setValue(1650);
+    // The sheet opens at its top: customer, date, project and logo in view.
+    VScroll1->setValue(0);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();

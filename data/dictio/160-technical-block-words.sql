@@ -1,5 +1,6 @@
 -- Dictionary rows of the technical block that every printed sheet of a
--- chosen model carries (weights, surfaces, connections, fans, supply):
+-- chosen model carries (weights, surfaces, connections, fans, supply, the
+-- note of a model without a drawing):
 -- the Italian text and its English text. Apostrophes are stored as acute
 -- accents (U+00B4), as every text of this table. IDs from 7700.
 INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
@@ -24,4 +25,5 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (7718, 'Circuiti', 'Circuits'),
   (7719, 'Potenza', 'Power'),
   (7720, 'Assorbimento', 'Current'),
-  (7721, 'Collegamento', 'Connection');
+  (7721, 'Collegamento', 'Connection'),
+  (7722, 'Disegno tecnico non disponibile', 'Technical drawing not available');

@@ -485,4 +485,47 @@ vb::Variant Recordset::Fields(int index) const
     return rows_[static_cast<size_t>(pos_)][static_cast<size_t>(index)];
 }
 
+// --- Checks -------------------------------------------------------------
+
+std::optional<SchemaGap> firstSchemaGap(Connection &cnn, const std::vector<std::string> &tables,
+                                        const std::function<std::vector<std::string>(const std::string &)> &columns)
+{
+    std::vector<std::string> present;
+    Recordset rs;
+    rs.Open("SELECT name FROM main.sqlite_master WHERE type='table'", cnn);
+    for (; !rs.Eof(); rs.MoveNext())
+        present.push_back(rs.Fields(0).toText());
+    const auto has = [](const std::vector<std::string> &names, const std::string &name) {
+        for (const std::string &n : names)
+            if (equalNoCase(n, name))
+                return true;
+        return false;
+    };
+    for (const std::string &table : tables) {
+        if (!has(present, table))
+            return SchemaGap{table, {}};
+        std::vector<std::string> held;
+        rs.Open("SELECT name FROM pragma_table_info(?, 'main')", cnn, {vb::Variant(table)});
+        for (; !rs.Eof(); rs.MoveNext())
+            held.push_back(rs.Fields(0).toText());
+        for (const std::string &column : columns(table))
+            if (!has(held, column))
+                return SchemaGap{table, column};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> quickCheckFaults(Connection &cnn, int lines)
+{
+    // "ok" alone, or up to a hundred lines that say what is damaged.
+    Recordset rs;
+    rs.Open("PRAGMA quick_check", cnn);
+    if (!rs.Eof() && rs.Fields(0).toText() == "ok")
+        return std::nullopt;
+    std::vector<std::string> out;
+    for (; !rs.Eof() && static_cast<int>(out.size()) < lines; rs.MoveNext())
+        out.push_back(rs.Fields(0).toText());
+    return out;
+}
+
 } // namespace db

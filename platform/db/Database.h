@@ -8,6 +8,8 @@
 #include "platform/vb/Variant.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,5 +133,24 @@ private:
     std::vector<std::vector<vb::Variant>> rows_;
     long pos_ = 0; // -1 before the first row (BOF), size() after the last (EOF)
 };
+
+// ---- Checks of a database file before a program relies on it -------------
+
+// A table a database file lacks (column empty), or a column of one of its tables.
+struct SchemaGap {
+    std::string table;
+    std::string column;
+};
+
+// The first of `tables` that the file of the connection lacks, or else the
+// first column of `columns(table)` that its table lacks, names compared
+// without regard to case; nothing when the file has them all. Only the
+// file's own schema counts, not TEMP tables of the connection.
+std::optional<SchemaGap> firstSchemaGap(Connection &cnn, const std::vector<std::string> &tables,
+                                        const std::function<std::vector<std::string>(const std::string &)> &columns);
+
+// SQLite's quick check of the connection's file: nothing when it finds the
+// file sound, else the first `lines` of what it says is damaged.
+std::optional<std::vector<std::string>> quickCheckFaults(Connection &cnn, int lines = 3);
 
 } // namespace db

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -25,6 +26,18 @@ constexpr double kTwipsPerPoint = 20.0;
 constexpr double kLineWidthTwips = 10.0;
 
 QString qs(const std::string &s) { return QString::fromStdString(s); }
+
+// The font a page draws a caption with: the printer's sans-serif at the
+// caption's size, in twips (the page's unit).
+QFont pageFont(const TextFont &font)
+{
+    QFont f(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * kTwipsPerPoint))));
+    f.setItalic(font.italic);
+    f.setBold(font.bold);
+    return f;
+}
 
 // Draws with a QPainter on a paged device whose painter origin is the top-left
 // corner of the printable area; the painter is scaled so that one unit is a twip.
@@ -61,12 +74,7 @@ public:
     {
         if (!ok_)
             return;
-        QFont f(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-        f.setStyleHint(QFont::SansSerif);
-        f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * kTwipsPerPoint))));
-        f.setItalic(font.italic);
-        f.setBold(font.bold);
-        painter_.setFont(f);
+        painter_.setFont(pageFont(font));
         painter_.setPen(Qt::black);
         // The text cell's top at y, left-aligned at x, never clipped.
         painter_.drawText(QRectF(x, y, 1.0, 1.0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, qs(text));
@@ -168,6 +176,7 @@ public:
         it.x2 = rect.right();
         it.y2 = rect.bottom();
         it.pictureSize = image.size();
+        it.picture = image;
         doc().items.push_back(it);
     }
     void newPage() override { ++doc().pages; }
@@ -398,6 +407,11 @@ void Printer::killDoc()
     surface_.reset();
     pdfPath_.clear();
     failedDetail_.clear();
+}
+
+double textWidth(const std::string &text, const TextFont &font)
+{
+    return QFontMetricsF(pageFont(font)).horizontalAdvance(qs(text));
 }
 
 Printer &printer()

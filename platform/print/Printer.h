@@ -54,6 +54,7 @@ public:
         QRectF cell;           // text: the box it was laid out for, empty when none
         TextFont font;
         QSize pictureSize; // size in pixels of the picture drawn
+        QImage picture;    // the picture drawn (shared, not copied)
     };
     struct Document {
         std::string device;
@@ -150,6 +151,9 @@ private:
 
 // The program's one printer object.
 Printer &printer();
+
+// The width in twips of a text printed on a page with this font.
+double textWidth(const std::string &text, const TextFont &font);
 
 // The installed printers in the system's order, then "PDF" (with no print
 // server, "PDF" alone).

@@ -110,6 +110,70 @@ void refuse(const std::string &italian, const std::string &tail)
         msgService().show(std::string(), italian + tail, MsgIcon::Critical, MsgButtons::Ok);
 }
 
+// The refusal of a number that does not fit the box, naming its places.
+void refuseFit(const KeyBoxState &s, const QString &decSep)
+{
+    const NumericPlaces p = numericPlaces(s, decSep);
+    refuse("Il numero non entra nella casella. Cifre intere, decimali:",
+           " " + std::to_string(p.integers) + ", " + std::to_string(p.decimals) + " (\"" + decSep.toStdString() + "\")");
+}
+
+// The mark the user typed for the decimal mark a box holds: kept on the box
+// while its text is the user's (the program's text clears it).
+constexpr char kTypedMark[] = "typedDecimalMark";
+
+QChar heldMark(const QLineEdit *box, const QString &decSep)
+{
+    const QString m = box->property(kTypedMark).toString();
+    return m.size() == 1 ? m.at(0) : decSep.at(0);
+}
+
+// A mark typed into a box that holds its decimal mark already, of the other
+// kind than the one typed for it: the box holds both marks and is read as a
+// pasted text ("1.234" then "," is 1234 and the decimal mark). A text that
+// does not read so, or does not fit, keeps the box as it was with a beep.
+// True when the key was handled here.
+bool typeSecondMark(QLineEdit *box, int code, const QString &decSep)
+{
+    if (!isMark(code) || decSep.size() != 1)
+        return false;
+    const KeyBoxState s = KeyFilter::stateOf(box);
+    if (!s.mask.startsWith(QLatin1Char('#')) || numericPlaces(s, decSep).decimals < 1 || !s.text.contains(decSep))
+        return false;
+    const QChar held = heldMark(box, decSep);
+    const QChar typed(code);
+    if (held == typed)
+        return false;
+    const int from = std::clamp(s.selStart, 0, static_cast<int>(s.text.size()));
+    QString before = s.text.left(from);
+    QString after = s.text.mid(from + s.selLength);
+    before.replace(decSep, held);
+    after.replace(decSep, held);
+    const QString raw = before + typed + after;
+    const NumberText n = readNumberText(raw, decSep);
+    const QString whole = n.text + (n.trailingMark ? decSep : QString());
+    if (!n.ok() || !fitsBox(whole, s, decSep)) {
+        beep();
+        return true;
+    }
+    // The caret stays after the digits typed before it, and after the
+    // decimal mark when the new mark is it.
+    const bool newIsDecimal = !after.contains(QLatin1Char('.')) && !after.contains(QLatin1Char(','));
+    int digits = 0;
+    for (QChar c : before)
+        digits += c.isDigit() ? 1 : 0;
+    int caret = 0;
+    for (int seen = 0; caret < whole.size() && seen < digits; ++caret)
+        seen += whole.at(caret).isDigit() ? 1 : 0;
+    if (newIsDecimal && caret < whole.size() && whole.mid(caret, decSep.size()) == decSep)
+        caret += static_cast<int>(decSep.size());
+    box->setSelection(0, static_cast<int>(s.text.size()));
+    box->insert(whole);
+    box->setCursorPosition(caret);
+    box->setProperty(kTypedMark, QString(newIsDecimal ? typed : held));
+    return true;
+}
+
 } // namespace
 
 NumericPlaces numericPlaces(const KeyBoxState &s, const QString &decSep)
@@ -123,53 +187,6 @@ NumericPlaces numericPlaces(const KeyBoxState &s, const QString &decSep)
         p.integers = s.maxLength;
     }
     return p;
-}
-
-QString readPastedNumber(const QString &text, const QString &decSep)
-{
-    QString t = text.trimmed();
-    if (t.isEmpty() || decSep.size() != 1)
-        return {};
-    QString sign;
-    if (t.startsWith(QLatin1Char('-'))) {
-        sign = QStringLiteral("-");
-        t.remove(0, 1);
-    }
-    QList<int> marks;
-    for (int i = 0; i < t.size(); ++i) {
-        const QChar c = t.at(i);
-        if (c == QLatin1Char('.') || c == QLatin1Char(','))
-            marks << i;
-        else if (!c.isDigit() || c.unicode() > '9')
-            return {};
-    }
-    if (t.size() == marks.size())
-        return {}; // no digit at all
-    if (marks.isEmpty())
-        return sign + t;
-    // The last mark is the decimal mark; every other one is of the other
-    // kind and groups three digits (the first group one to three).
-    const int dec = marks.last();
-    const QChar decMark = t.at(dec);
-    int groupStart = -1;
-    for (int k = 0; k < marks.size() - 1; ++k) {
-        const int m = marks.at(k);
-        if (t.at(m) == decMark)
-            return {};
-        const int before = m - (groupStart < 0 ? 0 : groupStart + 1);
-        if (groupStart < 0 ? (before < 1 || before > 3) : before != 3)
-            return {};
-        groupStart = m;
-    }
-    if (groupStart >= 0 && dec - groupStart - 1 != 3)
-        return {};
-    QString ints = t.left(dec);
-    ints.remove(QLatin1Char('.'));
-    ints.remove(QLatin1Char(','));
-    const QString decs = t.mid(dec + 1);
-    if (ints.isEmpty() && decs.isEmpty())
-        return {};
-    return sign + ints + (decs.isEmpty() ? QString() : decSep + decs);
 }
 
 void setBeep(std::function<void()> f) { beepHook() = std::move(f); }
@@ -259,18 +276,18 @@ void KeyFilter::pasteFiltered(QLineEdit *box, const QString &text)
     if (text.trimmed().isEmpty())
         return;
     const QString sep = decimalSeparator();
-    const QString number = readPastedNumber(text, sep);
-    if (number.isEmpty()) {
-        refuse("Il testo incollato non e´ un numero. Simbolo decimale:", " \"" + sep.toStdString() + "\"");
+    const NumberText read = readNumberText(text, sep);
+    if (!read.ok()) {
+        refuse(read.kind == NumberKind::Ambiguous ? numberRefusalText(read.kind)
+                                                  : "Il testo incollato non e´ un numero. Simbolo decimale:",
+               " \"" + sep.toStdString() + "\"");
         return;
     }
+    const QString number = read.text;
     const int from = std::clamp(s.selStart, 0, static_cast<int>(s.text.size()));
     const QString whole = s.text.left(from) + number + s.text.mid(from + s.selLength);
     if (!fitsBox(whole, s, sep)) {
-        const NumericPlaces p = numericPlaces(s, sep);
-        refuse("Il numero non entra nella casella. Cifre intere, decimali:",
-               " " + std::to_string(p.integers) + ", " + std::to_string(p.decimals) + " (\"" + sep.toStdString() +
-                   "\")");
+        refuseFit(s, sep);
         return;
     }
     box->setSelection(from, s.selLength);
@@ -363,16 +380,33 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
         QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
         return true;
     }
+    const QString sep = decimalSeparator();
+    if (typeSecondMark(box, code, sep))
+        return true;
     bool refusedMark = false;
-    const int out = filterKey(code, stateOf(box), decimalSeparator(), &refusedMark);
-    if (refusedMark)
-        beep();
+    const KeyBoxState s = stateOf(box);
+    const int out = filterKey(code, s, sep, &refusedMark);
+    if (refusedMark) {
+        // A decimal in a box of whole numbers: the text typed is refused
+        // whole, never read without its mark.
+        box->selectAll();
+        box->del();
+        refuseFit(s, sep);
+        return true;
+    }
     if (out == 0)
         return true;
-    if (out == code)
+    // The mark typed for the box's decimal mark.
+    const bool mark = isMark(code) && sep.size() == 1 && out == sep.at(0).unicode();
+    if (out == code) {
+        if (mark)
+            box->setProperty(kTypedMark, QString(QChar(code)));
         return false;
+    }
     const char32_t ch = static_cast<char32_t>(out);
     box->insert(QString::fromUcs4(&ch, 1));
+    if (mark)
+        box->setProperty(kTypedMark, QString(QChar(code)));
     return true;
 }
 
@@ -380,6 +414,16 @@ void installKeyFilter(QLineEdit *box)
 {
     static KeyFilter *filter = new KeyFilter(qApp);
     box->installEventFilter(filter);
+    if (box->property("keyFilterWatch").toBool())
+        return;
+    box->setProperty("keyFilterWatch", true);
+    // The mark typed for the decimal mark holds while the text is the
+    // user's and still has that mark.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString &text) {
+        const QString sep = decimalSeparator();
+        if (!box->isModified() || sep.isEmpty() || !text.contains(sep))
+            box->setProperty(kTypedMark, QVariant());
+    });
 }
 
 } // namespace ui

@@ -6,14 +6,20 @@
 // maximum length holds back what is typed beyond it.
 //
 // Decimal marks in a numeric box: where the box takes decimals, a typed "."
-// or "," is the decimal mark and is shown as the symbol in effect; where it
-// takes none, either mark is refused with a beep. Pasted and dropped text
-// (Ctrl+V, Shift+Ins, the context menu, the middle-button paste of the
-// selection, drag and drop) is read whole in a numeric box: with one kind of
-// mark that mark is the decimal mark, with both the last one is and the
-// others group the thousands; a text that cannot be read so, or whose number
-// does not fit the box, is refused whole with a message. In other boxes, and
-// for composed text, each character goes through the rules of a typed key.
+// or "," is the decimal mark and is shown as the symbol in effect (the
+// keypad's mark is the other one on many machines); a mark of the other kind
+// than the one typed before makes the box hold both, and the box is then read
+// as a pasted text is (NumberText.h): "1.234,5" typed is 1234.5 under either
+// symbol. Where the box takes no decimals, a typed mark refuses the whole
+// text with a message and empties the box ("520,5" is not 5205). Pasted and
+// dropped text (Ctrl+V, Shift+Ins, the context menu, the middle-button paste
+// of the selection, drag and drop) is read whole in a numeric box by
+// readNumberText; a text that does not read, that reads two ways ("1,234"
+// under "."), or whose number does not fit the box is refused whole with a
+// message naming the decimal symbol. In other boxes, and for composed text,
+// each character goes through the rules of a typed key.
+#include "platform/ui/NumberText.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -40,7 +46,7 @@ struct KeyBoxState {
 // another code, or 0 when the key is discarded. Enter gives 0 (the caller
 // moves the focus).
 // `refusedMark`, when given, is set when the key is a decimal mark refused
-// by a box that takes no decimals (the caller beeps).
+// by a box that takes no decimals (the caller refuses the box's text).
 int filterKey(int code, const KeyBoxState &state, const QString &decSep, bool *refusedMark = nullptr);
 
 // The places of a numeric mask: integer characters and decimals.
@@ -49,12 +55,6 @@ struct NumericPlaces {
     int decimals = 0;
 };
 NumericPlaces numericPlaces(const KeyBoxState &state, const QString &decSep);
-
-// A pasted text read whole as a number: "-", the integer digits, and the
-// symbol in effect with the decimals when it has any. Empty when the text
-// cannot be read so (a character other than a sign, digits, "." and ",";
-// two decimal marks; thousands groups not of three digits).
-QString readPastedNumber(const QString &text, const QString &decSep);
 
 // The sound of a refused key, and where a refused paste is said. Tests
 // install their own; the program translates the message (Italian text

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -111,6 +112,35 @@ bool meet(const QRectF &a, const QRectF &b)
     return a.adjusted(kSlack, kSlack, -kSlack, -kSlack).intersects(b.adjusted(kSlack, kSlack, -kSlack, -kSlack));
 }
 
+// Whether a pixel of a picture carries ink: anything but the white (or
+// nearly white) of empty paper.
+bool ink(QRgb c)
+{
+    return qRed(c) < 235 || qGreen(c) < 235 || qBlue(c) < 235;
+}
+
+// The first place (page twips) where the word box `b` lies on ink of the
+// picture `pic`, stretched into its rectangle; a null point when the box
+// lies on empty paper.
+QPointF inkUnder(const QRectF &b, const prt::Recorder::Item &pic)
+{
+    const QRectF rect(QPointF(pic.x, pic.y), QPointF(pic.x2, pic.y2));
+    const QRectF on = b.adjusted(kSlack, kSlack, -kSlack, -kSlack).intersected(rect);
+    const QImage &img = pic.picture;
+    if (on.isEmpty() || img.isNull())
+        return {};
+    const double sx = img.width() / rect.width(), sy = img.height() / rect.height();
+    const int x0 = std::max(0, static_cast<int>(std::floor((on.left() - rect.left()) * sx)));
+    const int x1 = std::min(img.width() - 1, static_cast<int>(std::ceil((on.right() - rect.left()) * sx)));
+    const int y0 = std::max(0, static_cast<int>(std::floor((on.top() - rect.top()) * sy)));
+    const int y1 = std::min(img.height() - 1, static_cast<int>(std::ceil((on.bottom() - rect.top()) * sy)));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (ink(img.pixel(x, y)))
+                return {rect.left() + x / sx, rect.top() + y / sy};
+    return {};
+}
+
 } // namespace
 
 std::vector<PdfWord> pdfWords(const QString &path, QSizeF *pageSize)
@@ -185,11 +215,27 @@ QStringList paperFaults(const prt::Recorder::Document &doc, const QString &pdfPa
                           .arg(where(t.extent), where(cell));
         if (!printable.contains(t.extent))
             faults << QStringLiteral("\"%1\" leaves the printable area: %2").arg(name, where(t.extent));
-        for (size_t j = t.order + 1; j < doc.items.size(); ++j) {
+        for (size_t j = 0; j < doc.items.size(); ++j) {
             const auto &pic = doc.items[j];
-            if (pic.kind == prt::Recorder::Kind::Picture && pic.page == t.item->page &&
-                meet(t.extent, QRectF(QPointF(pic.x, pic.y), QPointF(pic.x2, pic.y2))))
-                faults << QStringLiteral("\"%1\" lies under a picture drawn after it").arg(name);
+            if (pic.kind != prt::Recorder::Kind::Picture || pic.page != t.item->page)
+                continue;
+            if (j > t.order) {
+                if (meet(t.extent, QRectF(QPointF(pic.x, pic.y), QPointF(pic.x2, pic.y2))))
+                    faults << QStringLiteral("\"%1\" lies under a picture drawn after it").arg(name);
+                continue;
+            }
+            // A text over a picture lies on its empty paper, never across
+            // a line or a letter of the drawing.
+            for (const QRectF &b : t.boxes) {
+                const QPointF at = inkUnder(b, pic);
+                if (!at.isNull()) {
+                    faults << QStringLiteral("\"%1\" crosses the drawing at (%2, %3) tw")
+                                  .arg(name)
+                                  .arg(std::lround(at.x()))
+                                  .arg(std::lround(at.y()));
+                    break;
+                }
+            }
         }
         for (const auto &ln : doc.items) {
             if (ln.kind != prt::Recorder::Kind::Line || ln.page != t.item->page)
@@ -223,6 +269,56 @@ QStringList paperFaults(const prt::Recorder::Document &doc, const QString &pdfPa
     return faults;
 }
 
+QStringList previewFaults(const QWidget *form)
+{
+    QStringList faults;
+    auto shown = [form](const QWidget *w) {
+        for (const QWidget *p = w; p && p != form; p = p->parentWidget())
+            if (p->isHidden())
+                return false;
+        return true;
+    };
+    const QList<QLabel *> labels = form->findChildren<QLabel *>();
+    for (const QLabel *pic : labels) {
+        if (!pic->objectName().startsWith(QLatin1String("TechImg")) || pic->pixmap().isNull() || !shown(pic) ||
+            pic->width() <= 0 || pic->height() <= 0)
+            continue;
+        const QImage img = pic->pixmap().toImage();
+        const double sx = double(img.width()) / pic->width(), sy = double(img.height()) / pic->height();
+        for (const QLabel *l : labels) {
+            if (!l->pixmap().isNull() || l->property("prtImage").toBool() || l->text().trimmed().isEmpty() ||
+                !shown(l) || l->parentWidget() != pic->parentWidget())
+                continue;
+            // Where the label's text stands on screen, by its alignment.
+            const QFontMetricsF fm(l->font());
+            const QStringList lines = l->text().split(QLatin1Char('\n'));
+            double w = 0;
+            for (const QString &line : lines)
+                w = std::max(w, fm.horizontalAdvance(line));
+            const QRectF g = l->geometry();
+            double x = g.left();
+            if (l->alignment() & Qt::AlignRight)
+                x = g.right() - w;
+            else if (l->alignment() & Qt::AlignHCenter)
+                x = g.center().x() - w / 2;
+            const QRectF text = QRectF(x, g.top(), w, fm.height() * lines.size()).adjusted(1, 1, -1, -1);
+            const QRectF on = text.intersected(QRectF(pic->geometry()));
+            if (on.isEmpty())
+                continue;
+            bool crossed = false;
+            for (int y = int((on.top() - pic->y()) * sy); !crossed && y < int((on.bottom() - pic->y()) * sy); ++y)
+                for (int px = int((on.left() - pic->x()) * sx); px < int((on.right() - pic->x()) * sx); ++px)
+                    if (px >= 0 && y >= 0 && px < img.width() && y < img.height() && ink(img.pixel(px, y))) {
+                        crossed = true;
+                        break;
+                    }
+            if (crossed)
+                faults << QStringLiteral("\"%1\" crosses the drawing in the preview").arg(l->text());
+        }
+    }
+    return faults;
+}
+
 QStringList shownCaptions(const QWidget *form)
 {
     QStringList out;
@@ -245,6 +341,8 @@ QStringList printedFaults(QWidget *layout, const QString &what, prt::Printer &pr
     if (!print)
         return {what + QStringLiteral(": no print button")};
     QStringList faults;
+    for (const QString &f : previewFaults(layout))
+        faults << what + QStringLiteral(": ") + f;
     const QStringList shown = captions ? *captions : shownCaptions(layout);
     RecorderScope scope(printer, true);
     print->click();

@@ -8,7 +8,9 @@
 //     glued to the next text with no gap);
 //   - a text wider or taller than its box;
 //   - a text that overlaps another text, or that a rule strikes through;
-//   - a text under a picture drawn after it;
+//   - a text under a picture drawn after it, or across a line or a letter
+//     of a picture drawn before it (a text over a picture lies on its
+//     empty paper);
 //   - a text outside the printable area.
 //
 // A test prints the layout once with a RecorderScope that also sends the
@@ -52,12 +54,18 @@ inline constexpr double kPrintableMargin = 360;
 // printed whole.
 QStringList paperFaults(const prt::Recorder::Document &doc, const QString &pdfPath, const QStringList &captions);
 
+// The texts of a layout window's preview that cross a line or a letter of
+// a technical drawing shown under them (TechImg...; the preview as the
+// screen shows it: each text where its label's alignment puts it).
+QStringList previewFaults(const QWidget *form);
+
 // The captions of the shown, non-empty caption labels of a layout window, as
 // the preview shows them.
 QStringList shownCaptions(const QWidget *form);
 
 // Prints a layout window with its print button (`button`, "&Stampa") to
-// "PDF" beside a recorder on `printer`, and returns its faults, each led by
+// "PDF" beside a recorder on `printer`, and returns its faults and those of
+// its preview (previewFaults), each led by
 // `what`; the texts that must reach the page are `captions`, or the window's
 // shown captions when none are given. With VARNEL_PAPER_DIR set, the PDF is
 // kept there as `what`.pdf.

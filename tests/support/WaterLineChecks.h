@@ -10,6 +10,7 @@
 #include "app/selection/SelHelpers.h"
 #include "app/selection/water/CoilH2O.h"
 #include "app/selection/water/WaterPrintFile.h"
+#include "app/selection/water/WaterScan.h"
 #include "platform/ui/XArray.h"
 #include "support/Golden.h"
 #include "support/ModalHelper.h"
@@ -107,6 +108,43 @@ void checkRoadRows(Window &w, const GridLayout &g, double cap, double maxDP)
     EXPECT_DOUBLE_EQ(st.flResaUn, rows[0].flResaUn);
     EXPECT_DOUBLE_EQ(st.flDtReal, rows[0].flDtReal);
     EXPECT_DOUBLE_EQ(st.flPorFlu, rows[0].flPorFlu);
+}
+
+// The models of a catalogue query ("SELECT * FROM ..." with its values),
+// loaded as product kind iKind.
+inline std::vector<ST_ITEM> catalogueModels(const std::string &szSql, int16_t iKind, const db::Params &params = {})
+{
+    std::vector<ST_ITEM> out;
+    db::Recordset rs;
+    EXPECT_TRUE(bCatOpen(kDbVarnel, szSql, rs, params));
+    for (; rs.isOpen() && !rs.Eof(); rs.MoveNext()) {
+        ST_ITEM st;
+        vLoadStItm(st, rs, iKind);
+        out.push_back(st);
+    }
+    return out;
+}
+
+// The fewest units, from 1 to uMax, at which one of the models meets the
+// duty d on one of its header variants, each rated on a fresh engine: the
+// capacity of its units in the band and its pressure drop in its band. 0
+// when none does.
+inline int16_t fewestUnitsMeetingDuty(const std::vector<ST_ITEM> &models, const ST_H2O_DUTY &d, const H2OBand &band,
+                                      int16_t uMax)
+{
+    H2OHeaders hdr;
+    EXPECT_TRUE(hdr.bLoad());
+    COndrix fresh;
+    for (int16_t u = 1; u <= uMax; ++u)
+        for (const ST_ITEM &m : models)
+            for (int16_t n = 0; n <= 9 && (n == 0 || iCollVarCode(m, n) != 0); ++n) {
+                ST_ITEM st = m;
+                st.iNumUnit = u;
+                if (iCalcCoilH2O(fresh.engine(), st, n, 1, d, hdr) == 0 && band.bCapOk(st.flResaUn, u) &&
+                    band.bDpOk(st.flDtReal))
+                    return u;
+            }
+    return 0;
 }
 
 // "&Aggiungi al Carrello" on the current row: the customer is asked once,

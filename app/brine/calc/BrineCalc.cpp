@@ -197,22 +197,6 @@ int16_t CBrineCalc::iSearchCat(int16_t iCatMode)
     for (Group &g : groups) {
         db::Params p = f.params;
         p.push_back(vb::Variant(g.iSelMain));
-        // The start unit count: from the largest model of the group's last model.
-        if (!bCatOpen(kDbVarnel, "SELECT * FROM " + table + f.where + " AND iSelMain=? ORDER BY iSel_Ndx DESC", rs, p))
-            return 0;
-        ST_ITEM last;
-        const bool any = !rs.Eof();
-        if (any)
-            vLoadStItm(last, rs, 8);
-        rs.Close();
-        if (any) {
-            ST_ITEM max;
-            if (!bGetMaxModel(max, 8, last.iItmType, last.iFami, last.iGamm)) {
-                tally.bNoMaxModel = true;
-                return 0;
-            }
-            g.u = iH2OStartUnits(eng, max, iCatMode, duty, hdr, band.flLow, giMaxUniBri, &tally);
-        }
         // The group's models in selection order, read once for every pass.
         if (!bCatOpen(kDbVarnel,
                       "SELECT TabLimTem.flLimTem, * FROM " + table + " INNER JOIN TabLimTem ON " + table +
@@ -225,6 +209,22 @@ int16_t CBrineCalc::iSearchCat(int16_t iCatMode)
             g.models.emplace_back(st, flVar2Dbl(rs.Fields(0)));
         }
         rs.Close();
+        if (g.models.empty())
+            continue;
+        // The start unit count: the fewest units at which the largest model
+        // of the range of the group's last model, or any of the group's own
+        // models, carries the duty.
+        const ST_ITEM &last = g.models.back().first;
+        ST_ITEM max;
+        if (!bGetMaxModel(max, 8, last.iItmType, last.iFami, last.iGamm)) {
+            tally.bNoMaxModel = true;
+            return 0;
+        }
+        std::vector<ST_ITEM> candidates{max};
+        for (const auto &m : g.models)
+            if (m.first.szCod != max.szCod)
+                candidates.push_back(m.first);
+        g.u = iH2OStartUnits(eng, candidates, iCatMode, duty, hdr, band.flLow, giMaxUniBri, &tally);
     }
 
     int16_t written = 0;

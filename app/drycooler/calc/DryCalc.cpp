@@ -144,8 +144,22 @@ int16_t CDryCalc::iSearchCat(int16_t iCatMode)
         const std::string famGam =
             " AND iFami=" + std::to_string(stMax.iFami) + " AND iGamm=" + std::to_string(stMax.iGamm);
 
-        // The start unit count: the first whose largest model covers the duty.
-        int16_t u = iH2OStartUnits(eng, stMax, 1, duty, hdr, band.flLow, kDryUnitsEnd, &tally);
+        // The start unit count: the first at which the largest model, or any
+        // model of the range the scan may offer, covers the duty.
+        std::vector<ST_ITEM> candidates{stMax};
+        {
+            db::Recordset rs;
+            if (!bCatOpen(kDbVarnel, base + famGam + other + order, rs))
+                return total;
+            for (; !rs.Eof(); rs.MoveNext()) {
+                ST_ITEM model;
+                vLoadStItm(model, rs, kKind);
+                if (model.szCod != stMax.szCod)
+                    candidates.push_back(std::move(model));
+            }
+            rs.Close();
+        }
+        int16_t u = iH2OStartUnits(eng, candidates, 1, duty, hdr, band.flLow, kDryUnitsEnd, &tally);
         if (u < kDryUnitsEnd && s.iNumUni > 1 && u < s.iNumUni)
             u = s.iNumUni;
         if (u >= kDryUnitsEnd)

@@ -518,16 +518,23 @@ void vMsgDel(int16_t iRes, bool bMoto)
 
 } // namespace
 
-void FrmRztDefMot::vDelMoto(int32_t lKey)
+bool FrmRztDefMot::bAskDelPart(bool bMoto, int32_t lKey)
 {
+    // The saved calculations that use it are counted with the history
+    // readable, and only those the question names are deleted with it.
+    std::vector<int64_t> keys;
+    if (!bRztSavedUsing(bMoto, lKey, keys)) {
+        vMsgErr("Archivio dei calcoli salvati non leggibile: nulla è stato eliminato.");
+        return false;
+    }
+    std::string q = szTranslate(bMoto ? "Confermi l'eliminazione del motore ?" : "Confermi l'eliminazione del ventilatore ?");
+    if (!keys.empty())
+        q += "\n" + szTranslate("Elimina anche i calcoli salvati che lo usano:") + " " + std::to_string(keys.size());
+    if (!bAskRaw(q))
+        return false;
     bRztCatChg = true;
-    vMsgDel(iDelRztPart(true, lKey), true);
-}
-
-void FrmRztDefMot::vDelVent(int32_t lKey)
-{
-    bRztCatChg = true;
-    vMsgDel(iDelRztPart(false, lKey), false);
+    vMsgDel(iDelRztPart(bMoto, lKey, keys), bMoto);
+    return true;
 }
 
 // ---- selection by key --------------------------------------------------------
@@ -616,13 +623,8 @@ void FrmRztDefMot::vCmdClick(int index)
     case 7: {
         if (Cmb[0]->count() == 0)
             return;
-        const int32_t key = lGetCboKey(szItemOf(Cmb[0]));
-        std::string q = szTranslate("Confermi l'eliminazione del motore ?");
-        if (const int64_t n = lRztSavedUsing(true, key))
-            q += "\n" + szTranslate("Elimina anche i calcoli salvati che lo usano:") + " " + std::to_string(n);
-        if (!bAskRaw(q))
+        if (!bAskDelPart(true, lGetCboKey(szItemOf(Cmb[0]))))
             return;
-        vDelMoto(key);
         vInitEditor();
         break;
     }
@@ -656,13 +658,8 @@ void FrmRztDefMot::vCmdClick(int index)
         // Nothing to delete in an empty list: no question.
         if (Cmb[1]->count() == 0)
             return;
-        const int32_t key = lGetCboKey(szItemOf(Cmb[1]));
-        std::string q = szTranslate("Confermi l'eliminazione del ventilatore ?");
-        if (const int64_t n = lRztSavedUsing(false, key))
-            q += "\n" + szTranslate("Elimina anche i calcoli salvati che lo usano:") + " " + std::to_string(n);
-        if (!bAskRaw(q))
+        if (!bAskDelPart(false, lGetCboKey(szItemOf(Cmb[1]))))
             return;
-        vDelVent(key);
         vInitEditor();
         break;
     }

@@ -46,24 +46,61 @@ H2OBand stH2OBand(double flCapReq, double flRiserva, double flLmtInf, double flL
     return b;
 }
 
+namespace {
+
+// The capacity of one unit of st (st.iNumUnit units) on the first header
+// variant the engine rates; false when it rates none.
+bool bFirstCapacity(OndrixCoil::Calcoli &eng, const ST_ITEM &st, int16_t iCatMode, const ST_H2O_DUTY &d,
+                    const H2OHeaders &hdr, H2ORatingTally *tally, double &flResaUn)
+{
+    for (int16_t n = 0; n <= 9; ++n) {
+        const bool last = iCatMode == 2 || n >= 9 || iCollVarCode(st, n + 1) == 0;
+        ST_ITEM t = st;
+        const int16_t r = iCalcCoilH2O(eng, t, n, iCatMode, d, hdr);
+        if (tally)
+            tally->vAdd(r);
+        if (r == 0) {
+            flResaUn = t.flResaUn;
+            return true;
+        }
+        if (last)
+            break;
+    }
+    return false;
+}
+
+} // namespace
+
+int16_t iH2OStartUnits(OndrixCoil::Calcoli &eng, const std::vector<ST_ITEM> &models, int16_t iCatMode,
+                       const ST_H2O_DUTY &d, const H2OHeaders &hdr, double flLow, int16_t uMax,
+                       H2ORatingTally *tally)
+{
+    if (uMax < 1)
+        return 1;
+    // The capacity of one unit of each model at the current count; rated
+    // false when the engine rates none of its variants.
+    std::vector<double> q(models.size(), 0.0);
+    std::vector<bool> rated(models.size(), false);
+    for (int16_t u = 1;; ++u) {
+        for (size_t i = 0; i < models.size(); ++i) {
+            // Only a given flow, shared among the units, changes a unit's rating with the count.
+            if (u == 1 || d.bFlowGiven) {
+                ST_ITEM st = models[i];
+                st.iNumUnit = u;
+                rated[i] = bFirstCapacity(eng, st, iCatMode, d, hdr, tally, q[i]);
+            }
+            if (rated[i] && static_cast<double>(vb::CSng(flLow / u)) < q[i])
+                return u;
+        }
+        if (u >= uMax)
+            return u;
+    }
+}
+
 int16_t iH2OStartUnits(OndrixCoil::Calcoli &eng, const ST_ITEM &stMax, int16_t iCatMode, const ST_H2O_DUTY &d,
                        const H2OHeaders &hdr, double flLow, int16_t uMax, H2ORatingTally *tally)
 {
-    int16_t u = 0;
-    for (;;) {
-        ++u;
-        ST_ITEM st = stMax;
-        st.iNumUnit = u;
-        const int16_t r = iCalcCoilH2O(eng, st, 0, iCatMode, d, hdr);
-        if (tally)
-            tally->vAdd(r);
-        // Only a rating that succeeded has a capacity to compare.
-        if (r == 0 && static_cast<double>(vb::CSng(flLow / u)) < st.flResaUn)
-            break;
-        if (u >= uMax)
-            break;
-    }
-    return u;
+    return iH2OStartUnits(eng, std::vector<ST_ITEM>{stMax}, iCatMode, d, hdr, flLow, uMax, tally);
 }
 
 int16_t iH2OFirstVariant(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t iCatMode, const ST_H2O_DUTY &d,

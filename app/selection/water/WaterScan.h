@@ -1,11 +1,11 @@
 #pragma once
 // The pieces of a catalogue scan that the brine-cooler and dry-cooler
 // selections share: the capacity and pressure-drop band of a duty, the
-// start unit count of a group from its largest model, and the trial of a
-// candidate's header variants.
+// start unit count of a group from what its models rate at the duty, and
+// the trial of a candidate's header variants.
 //
 //   H2OBand band = stH2OBand(cap, reserve, gflLmtInf, gflLmtSup, maxDP, 1.1);
-//   int16_t u = iH2OStartUnits(eng, largest, iCatMode, duty, hdr, band.flLow, uMax);
+//   int16_t u = iH2OStartUnits(eng, models, iCatMode, duty, hdr, band.flLow, uMax);
 //   ... for each model row, st.iNumUnit = u:
 //   int16_t n = iH2OFirstVariant(eng, st, iCatMode, duty, hdr, band, H2OLeave::OnCapacity);
 //   if (n >= 0) ... st holds the accepted rating of variant n
@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // A selection whose type is not allowed (no family or range chosen).
 inline constexpr const char *kH2OMsgNotAllowed = "Tipo di selezione non permesso\r\n\r\nSelection not allowed";
@@ -55,11 +56,21 @@ struct H2OBand {
 H2OBand stH2OBand(double flCapReq, double flRiserva, double flLmtInf, double flLmtSup, double flMaxDP,
                   double flDpHigh);
 
-// The start unit count of a group: the smallest u from 1 whose rating of the
-// largest model (u units, header variant 0) succeeds with a capacity of one
-// unit (flResaUn, as the scan compares it) above low / u, or uMax when none
-// does before u reaches it. u never passes uMax, so a limit of 0 gives 1.
-// Every rating is counted in `tally` when one is given.
+// The start unit count of a group: the smallest u from 1 at which one of
+// its models (the largest of the catalogue first) rates a capacity of one
+// unit (flResaUn, as the scan compares it, on the first header variant the
+// engine rates) above low / u; uMax when none does before u reaches it. The
+// largest model by its nominal rating need not be the largest at the duty
+// (a coil rated on the turbulent branch may run laminar at the duty), so
+// every model is rated: no count at which a model could meet the duty is
+// skipped. With the outlet temperature given a unit's capacity does not
+// depend on the count, and each model is rated once. A limit below 1 rates
+// nothing and gives 1 (no count is tried). Every rating is counted in
+// `tally` when one is given.
+int16_t iH2OStartUnits(OndrixCoil::Calcoli &eng, const std::vector<ST_ITEM> &models, int16_t iCatMode,
+                       const ST_H2O_DUTY &d, const H2OHeaders &hdr, double flLow, int16_t uMax,
+                       H2ORatingTally *tally = nullptr);
+// The same for one model.
 int16_t iH2OStartUnits(OndrixCoil::Calcoli &eng, const ST_ITEM &stMax, int16_t iCatMode, const ST_H2O_DUTY &d,
                        const H2OHeaders &hdr, double flLow, int16_t uMax, H2ORatingTally *tally = nullptr);
 

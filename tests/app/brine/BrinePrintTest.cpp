@@ -141,7 +141,7 @@ TEST_F(BrinePrint, PrintFileMatchesItsGoldenCopy)
         EXPECT_EQ(lines[i].size(), 111) << i;
 }
 
-TEST_F(BrinePrint, SheetLeavesOutWhatAVerificationDoesNotAskAndPrintsTheDrawing)
+TEST_F(BrinePrint, SheetLeavesOutWhatAVerificationDoesNotAskAndSaysItHasNoDrawing)
 {
     FrmSelBrine w;
     w.load();
@@ -183,13 +183,13 @@ TEST_F(BrinePrint, SheetLeavesOutWhatAVerificationDoesNotAskAndPrintsTheDrawing)
     EXPECT_EQ(hidden, (std::vector<std::string>{"B008", "B018", "F018"}));
     EXPECT_NE(labels["NO2"].find("Commutazione Elettronica"), std::string::npos);
     EXPECT_EQ(labels["T140"], "Circuiti");
-    // The drawing goes on the page at its own size, larger than on the screen.
+    // No brine cooler has a drawing: the page says so, in the sheet's
+    // language, and carries no picture in the drawing's place.
     ASSERT_EQ(rec.documents.size(), 1u);
-    const auto pics = rec.pictures();
-    ASSERT_FALSE(pics.empty());
-    const auto &d = pics.back();
-    EXPECT_DOUBLE_EQ(d.x2 - d.x, 10130);
-    EXPECT_DOUBLE_EQ(d.y2 - d.y, 5065);
+    EXPECT_EQ(labels["TechNote"], "Disegno tecnico non disponibile");
+    EXPECT_NE(rec.findText("Disegno tecnico non disponibile"), nullptr);
+    for (const auto &d : rec.pictures())
+        EXPECT_LT(d.y2 - d.y, 1000) << "a picture of " << d.x2 - d.x << " x " << d.y2 - d.y; // the logos alone
     EXPECT_EQ(rec.findText("B018"), nullptr);
 }
 

@@ -1,6 +1,11 @@
 // The calculation road of the window after a selection: a verification the
-// fluid's range refuses leaves no row of the selection in the grid.
+// fluid's range refuses leaves no row of the selection in the grid; a
+// selection offers the fewest units at which a model of the range meets the
+// duty.
 #include "BrineFixture.h"
+
+#include "app/selection/Limits.h"
+#include "support/WaterLineChecks.h"
 
 namespace {
 
@@ -25,6 +30,53 @@ TEST_F(BrineScan, RefusedVerificationEmptiesTheGridAndNamesTheCode)
     EXPECT_EQ(w.arr.rowCount(), 0);
     ASSERT_EQ(errors().size(), 1u);
     EXPECT_NE(errors()[0].find("Glicole etilenico 30%"), std::string::npos) << errors()[0];
+}
+
+// The largest model of a range by its nominal rating may carry the fluid
+// turbulent there and laminar at the duty, where it rates a fraction of a
+// smaller model: the unit count the scan starts from never passes the
+// fewest units at which some model of the range meets the duty.
+TEST_F(BrineScan, TheFewestUnitsAtWhichAModelMeetsTheDutyAreOffered)
+{
+    struct Case {
+        bool bGlycol;
+        const char *pitch, *tIn, *tOut, *tAir;
+    } cases[] = {{true, "10", "-8", "-4", "0"}, {false, "12", "7", "12", "20"}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(std::string(k.bGlycol ? "glycol" : "water") + ", pitch " + k.pitch);
+        FrmSelBrine w;
+        w.load();
+        if (k.bGlycol)
+            glycol(w);
+        ASSERT_TRUE(brinetest::choose(w.Cmb[3], "Brine cooler industriali"));
+        ASSERT_TRUE(brinetest::choose(w.Cmb[4], "BI - 10 / 12 mm"));
+        // The pitch list shows the catalogue's texts.
+        const auto pitches = brinetest::shownItems(w.Cmb[13]);
+        const auto at = std::find(pitches.begin(), pitches.end(), k.pitch);
+        ASSERT_NE(at, pitches.end());
+        w.Cmb[13]->setCurrentIndex(static_cast<int>(at - pitches.begin()));
+        duty(w, "30", k.tIn, k.tOut, k.tAir);
+        msgs.clear();
+        w.Cmd[101]->click();
+        ASSERT_TRUE(errors().empty()) << errors().front();
+        const auto rows = watertest::itmAppo();
+        ASSERT_FALSE(rows.empty());
+
+        vSetLmtDelta(8);
+        const ST_SEL_BRI &s = w.calc.stSel;
+        const H2OBand band = stH2OBand(s.flCapReq, s.flRiserva, gflLmtInf, gflLmtSup, s.flMaxDP, 1.1);
+        const auto models = watertest::catalogueModels(
+            "SELECT * FROM ColdItem WHERE iFami=3 AND iGamm=73 AND szPasAle=?", 8, {vb::Variant(k.pitch)});
+        const int16_t fewest = watertest::fewestUnitsMeetingDuty(models, w.calc.stDuty(), band, giMaxUniBri);
+        ASSERT_GT(fewest, 0);
+        int16_t offered = 32767;
+        for (const auto &r : rows) {
+            EXPECT_TRUE(band.bCapOk(r.flResaUn, r.iNumUnit)) << r.szCod;
+            EXPECT_TRUE(band.bDpOk(r.flDtReal)) << r.szCod;
+            offered = std::min(offered, r.iNumUnit);
+        }
+        EXPECT_EQ(offered, fewest);
+    }
 }
 
 } // namespace

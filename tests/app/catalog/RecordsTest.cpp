@@ -127,7 +127,7 @@ TEST_F(Records, ModelFoundByKeyAndKind)
     EXPECT_DOUBLE_EQ(st.flPasAle, 4.5);
     EXPECT_GT(st.flPorAri, 0);
     EXPECT_GT(st.flAsWatt, 0);
-    EXPECT_EQ(st.szImgFrT, "CB45_T");
+    EXPECT_EQ(st.szImgFrT, "CB45_T3"); // the drawing of its three fans
     EXPECT_EQ(st.szImgFrH, "");
     EXPECT_EQ(st.iNumPoli, 0);
     EXPECT_EQ(st.iNumUnit, 3);       // survives a load
@@ -162,7 +162,7 @@ TEST_F(Records, ModelOfTwoKindsAndCondenserColumns)
     con.szCod = "CA6-101";
     ASSERT_TRUE(bFindStItm(con, 2));
     EXPECT_EQ(con.iNumPoli, 6);
-    EXPECT_EQ(con.szImgFrH, "CA6_H");
+    EXPECT_EQ(con.szImgFrH, "CA6_H1");
     EXPECT_EQ(con.iDelStar, 0);
 }
 

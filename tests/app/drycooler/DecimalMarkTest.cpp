@@ -1,9 +1,10 @@
 // Decimal marks as a user types and pastes them into the dry-cooler
 // window, under either decimal symbol: in a box with decimals the other mark
-// is the decimal mark and shows as the symbol in effect; in a box without
-// decimals either typed mark is refused with a beep; a pasted text is read
-// whole (one kind of mark: the decimal mark; both: the last one is) or
-// refused whole with a message naming the decimal symbol.
+// is the decimal mark and shows as the symbol in effect, and a box that holds
+// both marks reads as a pasted text; in a box without decimals a typed mark
+// refuses the whole text with a message; a pasted text is read whole (one
+// kind of mark: the decimal mark; both: the last one is) or refused whole
+// with a message naming the decimal symbol, also when it reads two ways.
 #include "app/drycooler/FrmSelDryCo.h"
 #include "platform/ui/KeyFilter.h"
 #include "support/StartedProgram.h"
@@ -42,18 +43,21 @@ const std::vector<MarkCase> kCases = {
     // typed, "." in effect
     {How::Typed, ".", true, "20,5", "20.5", 0, ""},
     {How::Typed, ".", true, "20.5", "20.5", 0, ""},
-    {How::Typed, ".", true, "2,0.5", "2.05", 0, ""}, // the decimal mark is taken once
-    {How::Typed, ".", false, "1,5", "15", 1, ""},
-    {How::Typed, ".", false, "1.5", "15", 1, ""},
+    {How::Typed, ".", true, "2,0.5", "2.05", 1, ""}, // "2,0." groups one digit: the second mark is refused
+    {How::Typed, ".", true, "1.234,5", "1234.5", 0, ""}, // both marks: the last is the decimal mark
+    {How::Typed, ".", false, "15,", "", 0, "0 (\".\")"}, // a decimal: the whole text refused
+    {How::Typed, ".", false, "15.", "", 0, "0 (\".\")"},
     // typed, "," in effect
     {How::Typed, ",", true, "35.5", "35,5", 0, ""},
     {How::Typed, ",", true, "35,5", "35,5", 0, ""},
-    {How::Typed, ",", false, "3.5", "35", 1, ""},
-    {How::Typed, ",", false, "3,5", "35", 1, ""},
+    {How::Typed, ",", true, "1.234,5", "1234,5", 0, ""},
+    {How::Typed, ",", false, "35.", "", 0, "0 (\",\")"},
+    {How::Typed, ",", false, "35,", "", 0, "0 (\",\")"},
     // pasted, "." in effect
     {How::Pasted, ".", true, "20,5", "20.5", 0, ""},
     {How::Pasted, ".", true, "1,234.5", "1234.5", 0, ""},
     {How::Pasted, ".", true, "1.234,5", "1234.5", 0, ""},
+    {How::Pasted, ".", true, "1,234", "", 0, "Simbolo decimale: \".\""}, // thousands or decimals
     {How::Pasted, ".", true, " 7\r\n", "7", 0, ""},
     {How::Pasted, ".", true, "1,2,3", "", 0, "Simbolo decimale: \".\""},
     {How::Pasted, ".", true, "12a", "", 0, "Simbolo decimale: \".\""},
@@ -67,6 +71,7 @@ const std::vector<MarkCase> kCases = {
     {How::Pasted, ",", true, "1,234.5", "1234,5", 0, ""},
     {How::Pasted, ",", true, "1.234,5", "1234,5", 0, ""},
     {How::Pasted, ",", true, "1.2.3", "", 0, "Simbolo decimale: \",\""},
+    {How::Pasted, ",", true, "1.234", "", 0, "Simbolo decimale: \",\""},
     {How::Pasted, ",", false, "15", "15", 0, ""},
     {How::Pasted, ",", false, "1,5", "", 0, "0 (\",\")"},
     {How::Pasted, ",", false, "1.5", "", 0, "0 (\",\")"},

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "OutputFixture.h"
 #include "app/catalog/CatItem.h"
@@ -7,6 +8,9 @@
 #include "app/output/TecData.h"
 #include "app/selection/Pictures.h"
 #include "app/selection/SelHelpers.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/Twips.h"
+#include "platform/vb/Text.h"
 
 namespace {
 
@@ -27,6 +31,7 @@ public:
         addLabel("P003", 300, 14000, 9000, 255);
         addLabel("P013", 300, 14300, 9000, 255);
         addTechImg(6000, 9000, 4500, 3000);
+        addTechNote(8250, 10000);
         load();
         vPrtClear(this);
     }
@@ -115,8 +120,13 @@ TEST_F(TecDataTest, UnitCoolerRows)
     };
     for (const auto &[key, value] : expected)
         EXPECT_EQ(lay.t(key), value) << key;
-    // No drawing of the model: the default picture.
-    EXPECT_FALSE(lay.TechImg->pixmap().isNull());
+    // No drawing of the model: no picture, the note alone, centred on its
+    // place.
+    EXPECT_TRUE(lay.TechImg->pixmap().isNull());
+    EXPECT_EQ(lay.TechNote->text(), "Disegno tecnico non disponibile");
+    EXPECT_NEAR(ui::leftTwips(lay.TechNote) + ui::widthTwips(lay.TechNote) / 2.0, 8250, 15);
+    EXPECT_GT(ui::widthTwips(lay.TechNote),
+              prt::textWidth("Disegno tecnico non disponibile", {true, false, lay.TechNote->font().pointSizeF()}));
 }
 
 TEST_F(TecDataTest, CondenserRowsAndEfficiencyClass)
@@ -280,17 +290,48 @@ TEST_F(TecDataTest, StandardSupplyCircuitsAndHeaderSize)
 
 TEST_F(TecDataTest, DrawingOfTheModelFoundWithoutRegardToCase)
 {
-    exec({"INSERT INTO ColdItem (iFami, iGamm, szCod, iItmType, szImgFrT) VALUES (1, 1, 'CB-DRW', 1, ' cb45_t ')",
-          "INSERT INTO ColdItem (iFami, iGamm, szCod, iItmType, szImgFrT) VALUES (1, 1, 'CB-OUT', 1, '../TecDef')"});
+    exec({"INSERT INTO ColdItem (iFami, iGamm, szCod, iItmType, szImgFrT) VALUES (1, 1, 'CB-DRW', 1, ' cb45_t3 ')",
+          "INSERT INTO ColdItem (iFami, iGamm, szCod, iItmType, szImgFrT) VALUES (1, 1, 'CB-OUT', 1, '../Outside')"});
+    ASSERT_TRUE(QFile::copy(folder->file("Img/TecS/CB45_T3.gif"), folder->file("Img/Outside.gif")));
     TecPrt lay;
     ST_ITEM st = item(1, 1, "CB-DRW");
     std::string alim;
     vPrtTecData(&lay, st, 1, 0, "", "", 0, alim);
-    EXPECT_EQ(lay.TechImg->pixmap().size(), QSize(900, 600)); // Img/TecS/CB45_T.gif
+    EXPECT_FALSE(lay.TechImg->pixmap().isNull()); // Img/TecS/CB45_T3.gif
+    EXPECT_EQ(lay.TechNote->text(), "");
 
-    // A name that leaves the drawings' folder is not followed: the default.
+    // A name that leaves the drawings' folder is not followed: no drawing.
     TecPrt out;
     ST_ITEM o = item(1, 1, "CB-OUT");
     vPrtTecData(&out, o, 1, 0, "", "", 0, alim);
-    EXPECT_EQ(out.TechImg->pixmap().size(), QSize(1200, 800)); // Img/TecDef.Jpg
+    EXPECT_TRUE(out.TechImg->pixmap().isNull());
+    EXPECT_EQ(out.TechNote->text(), "Disegno tecnico non disponibile");
+}
+
+TEST_F(TecDataTest, EveryModelsDrawingShowsItsOwnFans)
+{
+    // Each model with a drawing names the one of its fan count, and that
+    // drawing is in the drawings' folder (the brine coolers have none).
+    const char *const queries[] = {
+        "SELECT szCod, szImgFrT, iNumMoto FROM ColdItem WHERE (iItmType/1)%2=1",
+        "SELECT szCod, szImgFrH, iNumMoto FROM Hot_Item WHERE (iItmType/2)%2=1",
+        "SELECT szCod, szImgFrV, iNumMoto FROM Hot_Item WHERE (iItmType/2)%2=1",
+        "SELECT szCod, szImgH2H, iNumMoto FROM Hot_Item WHERE (iItmType/4)%2=1",
+        "SELECT szCod, szImgH2V, iNumMoto FROM Hot_Item WHERE (iItmType/4)%2=1",
+    };
+    int drawn = 0;
+    for (const char *sql : queries) {
+        db::Recordset rs;
+        ASSERT_TRUE(CDatabase::instance().RSOpen("VARNEL", sql, rs)) << sql;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const std::string cod = rs.Fields(0).toText(), name = vb::Trim(rs.Fields(1).toText());
+            if (name.empty())
+                continue;
+            const std::string fans = std::to_string(rs.Fields(2).toInteger());
+            EXPECT_EQ(name.substr(name.size() - fans.size()), fans) << cod << " " << name;
+            if (QFileInfo(folder->file(QString::fromStdString("Img/TecS/" + name + ".gif"))).isFile())
+                ++drawn;
+        }
+    }
+    EXPECT_GT(drawn, 100);
 }

@@ -45,3 +45,52 @@ TEST(Sound, UnitsAndCatalogueCondition)
 }
 
 } // namespace
+
+// A level heard nearer the units is never below one heard farther away, for
+// every curve and fan size, near the units and far from them; the other way
+// round, a level asked nearer the units never allows a louder unit at 10 m.
+TEST(Sound, LevelNeverRisesWithDistance)
+{
+    const int16_t curves[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, -1};
+    const double fans[] = {300, 450, 500, 560, 630, 710, 800, 900, 1000, 1200};
+    std::vector<double> dists;
+    for (double d = 1; d <= 20.0001; d += 0.05)
+        dists.push_back(d);
+    for (double d = 25; d <= 1000; d += 5)
+        dists.push_back(d);
+    for (int16_t curve : curves)
+        for (double fan : fans)
+            for (int k = 0; k < 8; ++k) {
+                // Fractions of a decibel, so that no rise hides in the rounding.
+                const double L = 60 + k / 8.0;
+                double prevAt = 1e9, prevTo10 = -1e9, prevD = 0;
+                for (double d0 : dists) {
+                    double d = d0;
+                    const double at = flSonDist(d, L, fan, curve, -1);
+                    d = d0;
+                    const double to10 = flSonDist(d, L, fan, curve, 0);
+                    ASSERT_LE(at, prevAt) << "curve " << curve << ", fan " << fan << ", L " << L << ": " << d0
+                                          << " m after " << prevD << " m";
+                    ASSERT_GE(to10, prevTo10) << "curve " << curve << ", fan " << fan << ", L " << L << ": " << d0
+                                              << " m after " << prevD << " m";
+                    prevAt = at;
+                    prevTo10 = to10;
+                    prevD = d0;
+                }
+            }
+}
+
+// Where a fit dips below the catalogue's level before 10 m (630 mm fans by
+// 5 dB, 500 mm by 2 dB), the level stays at the 10 m level; where it falls
+// steadily it is the fit's own.
+TEST(Sound, NearFitsThatDipHoldTheTenMetreLevel)
+{
+    struct Case {
+        double d, D, want;
+    } cases[] = {{7, 630, 59}, {8, 630, 59}, {9, 630, 59}, {10, 630, 59}, {2, 630, 70},
+                 {8, 500, 59}, {9, 500, 59}, {1, 500, 76}, {11, 630, 58}, {20, 630, 53}};
+    for (const Case &c : cases) {
+        double d = c.d;
+        EXPECT_EQ(flSonDist(d, 59, c.D, 12, -1), c.want) << c.d << " m, fan " << c.D;
+    }
+}

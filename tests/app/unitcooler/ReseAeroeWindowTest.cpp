@@ -7,11 +7,14 @@
 #include "app/unitcooler/FrmReseAeroe.h"
 #include "app/unitcooler/calc/ReseCalc.h"
 #include "platform/ui/Grid.h"
+#include "support/DiskFull.h"
 
 #include <QDir>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFocusEvent>
+#include <cerrno>
+#include <cstring>
 
 using testsupport::childAs;
 using testsupport::clickButton;
@@ -229,6 +232,20 @@ TEST_F(ReseWindow, PrintToFileInTheReportFolder)
     print("rese.txt");
     ASSERT_EQ(msgs.boxes.size(), 1u);
     EXPECT_EQ(msgs.last().buttons, ui::MsgButtons::YesNo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().split('\n').size(), 25);
+    f.close();
+
+    // On a full disk the user reads the file and the reason of the first
+    // write that failed; the earlier file stays as it was.
+    msgs.clear();
+    msgs.answers.push_back(ui::kYes);
+    {
+        testsupport::DiskFull full(500); // the table is some three kilobytes
+        print("rese.txt");
+    }
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_EQ(lastError(), "Impossibile scrivere il file " + path.toStdString() + ": " + std::strerror(EFBIG));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().split('\n').size(), 25);
 }

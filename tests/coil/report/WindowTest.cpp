@@ -62,16 +62,23 @@ Place placeOf(const QWidget *w)
 
 const Tweak freeGeometry = [](Calcoli &e) { e.setvf1(true); };
 
-TEST_F(SheetTest, LoadsScrolledDownAndScrollsBackToTheTop)
+TEST_F(SheetTest, OpensAtTheTopAndScrollsDownAndBack)
 {
-    int topAtZero = 0;
+    int topOpened = 0, topDown = 0, topBack = 0, scrollOpened = -1;
     ASSERT_EQ(rateOnSheet(waterHeating(), nullptr, [&](MyForm &f) {
+                  topOpened = ui::topTwips(f.fraStampa);
+                  scrollOpened = f.VScroll1->value();
+                  f.VScroll1->setValue(1650);
+                  topDown = ui::topTwips(f.fraStampa);
                   f.VScroll1->setValue(0);
-                  topAtZero = ui::topTwips(f.fraStampa);
+                  topBack = ui::topTwips(f.fraStampa);
               }),
               0);
-    EXPECT_EQ(shown.top("fraStampa"), 360 - 1650);
-    EXPECT_EQ(topAtZero, 360);
+    EXPECT_EQ(topOpened, 360); // customer, date, project and logo in view
+    EXPECT_EQ(scrollOpened, 0);
+    EXPECT_EQ(shown.top("fraStampa"), 360);
+    EXPECT_EQ(topDown, 360 - 1650);
+    EXPECT_EQ(topBack, 360);
     EXPECT_TRUE(shown.visible("Command1(3)")); // "Stampa &Prezzo" shows and does nothing
 }
 

@@ -2,6 +2,8 @@
 // with one fault of each kind it must name, and a clean page it must pass.
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -32,15 +34,20 @@ struct Page {
         fra = new QFrame(&form);
         ui::place(fra, 0, 360, 11000, 16000);
     }
-    // Prints the page to PDF beside a recorder; `over` draws after the texts.
-    QStringList faults(const std::function<void(prt::Printer &)> &over = {})
+    // Prints the page to PDF beside a recorder; `over` draws after the
+    // texts, `under` before them.
+    QStringList faults(const std::function<void(prt::Printer &)> &over = {},
+                       const std::function<void(prt::Printer &)> &under = {})
     {
         QTemporaryDir tmp;
         prt::Printer p;
         p.setDeviceName("PDF");
         p.setPdfFolder(tmp.path().toStdString());
         testsupport::RecorderScope scope(p, true);
-        prt::printLayout(&form, p);
+        prt::printLayout(&form, p, [&] {
+            if (under)
+                under(p);
+        });
         if (over)
             over(p);
         const prt::EndDocResult r = p.endDoc();
@@ -68,6 +75,69 @@ TEST(PaperFit, CleanPagePasses)
     new prt::LayoutLine(page.fra, 0, 1560, 10455, 1560);
     const QStringList f = page.faults();
     EXPECT_TRUE(f.isEmpty()) << f.join('\n').toStdString();
+}
+
+// A drawing under the texts: a frame of lines with a letter inside, white
+// elsewhere. A text on its white paper passes; a text across its line or
+// its letter fails.
+QImage drawing()
+{
+    QImage img(400, 200, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawRect(QRectF(20, 20, 160, 100));
+    QFont f;
+    f.setPixelSize(40);
+    p.setFont(f);
+    p.drawText(QRectF(250, 100, 60, 60), Qt::AlignCenter, QStringLiteral("A"));
+    return img;
+}
+
+TEST(PaperFit, TextsOverADrawingLieOnItsEmptyPaper)
+{
+    // The picture spans (0, 1000)-(8000, 5000) on the page, 20 twips to
+    // a pixel: the frame (400, 1400)-(3600, 3400), the letter near (5600, 3600).
+    const QImage pic = drawing();
+    auto under = [pic](prt::Printer &p) { p.paintPicture(pic, 0, 1000, 8000, 4000); };
+    {
+        Page page;
+        label(page.fra, "H050", "Applicazione", 4200, 500, 3000); // right of the frame, above the letter
+        label(page.fra, "B006", "Temperatura", 800, 1800, 2500);  // inside the frame, clear of its lines
+        const QStringList f = page.faults({}, under);
+        EXPECT_TRUE(f.isEmpty()) << f.join('\n').toStdString();
+    }
+    {
+        Page page;
+        label(page.fra, "B006", "Temperatura evaporazione", 200, 2900, 3000); // across the frame's base line
+        const QStringList f = page.faults({}, under);
+        EXPECT_TRUE(names(f, QStringLiteral("\"Temperatura evaporazione\" crosses the drawing"))) << f.join('\n').toStdString();
+    }
+    {
+        Page page;
+        label(page.fra, "B018", "85.10", 5300, 3200, 1000); // on the letter
+        const QStringList f = page.faults({}, under);
+        EXPECT_TRUE(names(f, QStringLiteral("\"85.10\" crosses the drawing"))) << f.join('\n').toStdString();
+    }
+}
+
+TEST(PaperFit, TextsOfThePreviewLieOnTheDrawingsEmptyPaper)
+{
+    // The drawing shown 400 x 200 pixels at (0, 0): its frame (20, 20)-(180, 120).
+    Page page;
+    auto *img = new QLabel(page.fra);
+    img->setObjectName(QStringLiteral("TechImg"));
+    img->setScaledContents(true);
+    img->setProperty("prtImage", true);
+    img->setPixmap(QPixmap::fromImage(drawing()));
+    img->setGeometry(0, 0, 400, 200);
+    auto *clear = label(page.fra, "H050", "Applicazione", 0, 0, 1500);
+    clear->move(220, 30);
+    EXPECT_TRUE(testsupport::previewFaults(&page.form).isEmpty());
+    auto *across = label(page.fra, "B006", "Temperatura evaporazione", 0, 0, 3000);
+    across->move(10, 112); // on the frame's base line
+    EXPECT_EQ(testsupport::previewFaults(&page.form),
+              QStringList{"\"Temperatura evaporazione\" crosses the drawing in the preview"});
 }
 
 TEST(PaperFit, EachFaultIsNamed)

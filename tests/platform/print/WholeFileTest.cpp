@@ -1,11 +1,14 @@
 // Files written whole or not at all, on a disk that fills up in the middle of
 // the write: a short write that sat in the file's buffer as well as one that
-// went straight to the disk.
+// went straight to the disk; and additions of two writers at once.
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
 
 #include "platform/print/WholeFile.h"
 #include "support/DiskFull.h"
@@ -67,6 +70,41 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"CreateBufferedWrite", false, -1, 5000}, Case{"AppendOneLine", true, 4000, 120},
                       Case{"AppendLarge", true, 100, 100000}, Case{"AppendToNoFile", true, -1, 120}),
     [](const ::testing::TestParamInfo<Case> &i) { return std::string(i.param.name); });
+
+TEST(WholeFile, TwoWritersAppendingAtOnceLoseNoLine)
+{
+    QTemporaryDir tmp;
+    const std::string path = tmp.filePath("OutPut.txt").toStdString();
+    constexpr int kLines = 300;
+    auto writer = [&](char who, bool &allWritten) {
+        allWritten = true;
+        for (int i = 0; i < kLines; ++i) {
+            const QByteArray line = QByteArray(1, who) + QByteArray::number(i) + QByteArray(60, who) + "\r\n";
+            allWritten = prt::appendWholeFile(path, line) && allWritten;
+        }
+    };
+    bool aWritten = false, bWritten = false;
+    std::thread a(writer, 'a', std::ref(aWritten));
+    std::thread b(writer, 'b', std::ref(bWritten));
+    a.join();
+    b.join();
+    EXPECT_TRUE(aWritten);
+    EXPECT_TRUE(bWritten);
+    const QList<QByteArray> lines = bytesOf(QString::fromStdString(path)).split('\n');
+    ASSERT_EQ(lines.size(), 2 * kLines + 1);
+    EXPECT_TRUE(lines.last().isEmpty());
+    // Every line whole, each writer's in its own order.
+    int next[2] = {0, 0};
+    for (int i = 0; i < 2 * kLines; ++i) {
+        const QByteArray &l = lines[i];
+        ASSERT_TRUE(l.startsWith('a') || l.startsWith('b')) << l.toStdString();
+        const char who = l[0];
+        const QByteArray n = QByteArray::number(next[who - 'a']++);
+        EXPECT_EQ(l, QByteArray(1, who) + n + QByteArray(60, who) + "\r");
+    }
+    EXPECT_EQ(next[0], kLines);
+    EXPECT_EQ(next[1], kLines);
+}
 
 TEST(WholeFile, AFileThatCannotBeOpenedIsNotWritten)
 {

@@ -46,6 +46,7 @@ TEST_P(KeyFilterTyping, TypingGivesTheExpectedText)
 {
     const TypeCase &c = GetParam();
     SepGuard sep(c.sep);
+    ui::ScopedRecordingMsgService msgs;
     QLineEdit box;
     ui::setTag(&box, c.mask);
     ui::setMaxLength(&box, c.maxLen);
@@ -70,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"minus after two digits is discarded", "##0.#", 5, ".", "12", -1, "-", "12"},
         TypeCase{"minus after a single digit is accepted", "##0.#", 5, ".", "1", -1, "-", "1-"},
         TypeCase{"minus with a mask that holds no sign", "##0", 3, ".", "", -1, "-7", "-7"},
-        TypeCase{"design mask with another separator", "###.##", 6, ",", "", -1, "1,2.34567", "123456"},
+        TypeCase{"design mask with another separator: six integers", "###.##", 6, ",", "", -1, "1234567", "123456"},
+        TypeCase{"design mask with another separator: a mark refuses the text", "###.##", 6, ",", "", -1, "12.",
+                 ""},
         TypeCase{"no separator in the mask and no length", "###", 0, ".", "", -1, "123", ""},
         TypeCase{"whole text selected: the digit replaces it", "###0.##", 7, ".", "1234.56", -2, "7", "7"},
         TypeCase{"regional comma as separator", "##0,#", 5, ",", "", -1, "12,5.3", "12,5"},
@@ -146,6 +149,91 @@ TEST(KeyFilter, PastedNumberIsReadWholeOrRefusedWhole)
     QApplication::clipboard()->setText("l'aria");
     QTest::keyClick(&upper, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(upper.text(), "L" + kAcute + "ARIA");
+}
+
+// A box of kW with three decimals, the filter installed as the windows do.
+struct NumericBox {
+    QLineEdit box;
+    explicit NumericBox(const QString &mask, int maxLen)
+    {
+        ui::setTag(&box, mask);
+        ui::setMaxLength(&box, maxLen);
+        ui::installKeyFilter(&box);
+    }
+};
+
+TEST(KeyFilter, ATypedBoxHoldingBothMarksReadsAsAPastedText)
+{
+    int beeps = 0;
+    ui::setBeep([&beeps] { ++beeps; });
+    const struct {
+        const char *sep, *typed, *shown;
+        int beeps;
+    } cases[] = {
+        {".", "1.234,5", "1234.5", 0},
+        {",", "1.234,5", "1234,5", 0},
+        {".", "1,234.5", "1234.5", 0},
+        {",", "1,234.5", "1234,5", 0},
+        {".", "1,234", "1.234", 0},   // one mark typed: the decimal mark
+        {",", "12.5,", "12,5", 1},    // "12.5," groups one digit: the mark is refused
+        {".", "12.5.", "12.5", 0},    // the same mark again: nothing
+    };
+    for (const auto &c : cases) {
+        SepGuard sep(c.sep);
+        NumericBox b(QStringLiteral("#####0") + c.sep + "###", 10);
+        beeps = 0;
+        QTest::keyClicks(&b.box, c.typed);
+        EXPECT_EQ(b.box.text().toStdString(), c.shown) << c.typed << " under " << c.sep;
+        EXPECT_EQ(beeps, c.beeps) << c.typed << " under " << c.sep;
+    }
+    ui::setBeep({});
+}
+
+TEST(KeyFilter, TheMarkTypedBeforeIsForgottenWhenTheProgramWritesTheBox)
+{
+    SepGuard sep(",");
+    NumericBox b(QStringLiteral("#####0,###"), 10);
+    QTest::keyClicks(&b.box, "1.5");
+    EXPECT_EQ(b.box.text(), "1,5");
+    // The program's own text: its mark is the symbol itself.
+    b.box.setText("1,234");
+    b.box.setCursorPosition(5);
+    ui::setBeep([] {});
+    QTest::keyClick(&b.box, ',');
+    ui::setBeep({});
+    EXPECT_EQ(b.box.text(), "1,234");
+    QTest::keyClick(&b.box, '.');
+    EXPECT_EQ(b.box.text(), "1234,");
+}
+
+TEST(KeyFilter, AMarkTypedIntoAWholeNumberBoxRefusesTheWholeText)
+{
+    SepGuard sep(".");
+    ui::ScopedRecordingMsgService msgs;
+    NumericBox b(QStringLiteral("###0"), 4);
+    QTest::keyClicks(&b.box, "520,");
+    EXPECT_EQ(b.box.text(), "");
+    ASSERT_EQ(msgs.boxes.size(), 1u);
+    EXPECT_NE(msgs.last().text.find("4, 0 (\".\")"), std::string::npos) << msgs.last().text;
+    QTest::keyClicks(&b.box, "520");
+    EXPECT_EQ(b.box.text(), "520");
+}
+
+TEST(KeyFilter, APastedNumberThatReadsTwoWaysIsRefusedNamingTheSymbol)
+{
+    ui::ScopedRecordingMsgService msgs;
+    for (const char *s : {".", ","}) {
+        SepGuard sep(s);
+        NumericBox b(QStringLiteral("#####0") + s + "###", 10);
+        msgs.clear();
+        QApplication::clipboard()->setText(*s == '.' ? "1,234" : "1.234");
+        QTest::keyClick(&b.box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(b.box.text(), "") << s;
+        ASSERT_EQ(msgs.boxes.size(), 1u) << s;
+        const std::string end = std::string("Simbolo decimale: \"") + s + "\"";
+        EXPECT_NE(msgs.last().text.find("ambiguo"), std::string::npos) << msgs.last().text;
+        EXPECT_EQ(msgs.last().text.substr(msgs.last().text.size() - end.size()), end);
+    }
 }
 
 TEST(KeyFilter, ComposedTextIsFilteredToo)

@@ -118,8 +118,8 @@ TEST_F(BrineScan, UnitLimitOfNoneRatesNoModelAndSaysSo)
     c.stSel.iFami = 3;
     const int64_t before = lH2ORatings();
     EXPECT_FALSE(c.bSelezione(1));
-    // One start rating per group, no candidate: no model meets the duty.
-    EXPECT_EQ(lH2ORatings() - before, 2);
+    // No unit count to try: nothing is rated, and no model meets the duty.
+    EXPECT_EQ(lH2ORatings() - before, 0);
     EXPECT_TRUE(table("H2OAppo").empty());
     ASSERT_EQ(errors().size(), 1u);
     EXPECT_EQ(errors()[0], "Nessun prodotto rispondente");

@@ -1,6 +1,7 @@
 // Draws the program's own pictures into data/Img: the two logos of the
-// printed sheets, the default technical drawing, the technical drawings of
-// the catalogue's ranges (GIF, in Img/TecS), the three views of the RZT
+// printed sheets, the technical drawings of the catalogue's ranges, one per
+// air flow and number of fans, each clear of the labels its sheet prints
+// over it (GIF, in Img/TecS), the three views of the RZT
 // dry coolers (GIF, in Img/TecS/RZT: the defaults, the user-length blanks, the
 // centre views of the catalogue's pack lengths and the side views of every
 // collector arrangement), the pictures of the unit-cooler
@@ -23,6 +24,7 @@
 #include <QStringList>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -102,8 +104,8 @@ QImage logoGroup()
     return img;
 }
 
-// A coil casing seen from the front with n fans, and its dimension letters.
-void unitSketch(QPainter &p, const QRectF &r, int fans, bool letters)
+// A coil casing seen from the front with n fans.
+void unitSketch(QPainter &p, const QRectF &r, int fans)
 {
     p.setPen(QPen(Qt::black, 3));
     p.setBrush(kIce);
@@ -120,29 +122,6 @@ void unitSketch(QPainter &p, const QRectF &r, int fans, bool letters)
                        QPointF(c.x() + d / 2.3 * std::cos(a + 0.5), c.y() + d / 2.3 * std::sin(a + 0.5)));
         }
     }
-    if (!letters)
-        return;
-    p.setPen(QPen(kGrey, 2, Qt::DashLine));
-    p.drawLine(QPointF(r.left(), r.bottom() + 40), QPointF(r.right(), r.bottom() + 40));
-    p.drawLine(QPointF(r.right() + 40, r.top()), QPointF(r.right() + 40, r.bottom()));
-    p.setPen(Qt::black);
-    p.setFont(font(40, true));
-    p.drawText(QRectF(r.center().x() - 40, r.bottom() + 45, 80, 50), Qt::AlignCenter, QStringLiteral("A"));
-    p.drawText(QRectF(r.right() + 50, r.center().y() - 25, 60, 50), Qt::AlignCenter, QStringLiteral("B"));
-}
-
-QImage techDefault()
-{
-    QImage img(1200, 800, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    unitSketch(p, QRectF(150, 180, 800, 300), 3, true);
-    p.setPen(kGrey);
-    p.setFont(font(38, false, true));
-    p.drawText(QRectF(0, 640, 1200, 60), Qt::AlignCenter, QStringLiteral("Disegno tecnico non disponibile"));
-    p.drawText(QRectF(0, 700, 1200, 60), Qt::AlignCenter, QStringLiteral("Technical drawing not available"));
-    return img;
 }
 
 // A GIF89a file of an 8-bit picture. Every pixel is written as its own LZW
@@ -262,44 +241,219 @@ bool saveGif(const QImage &img, const QString &path)
     return true;
 }
 
-// The technical drawing of a range: front view with its fans and the
-// dimension letters, and the side view; V drawings show the air upwards.
-QImage techDrawing(const QString &title, int fans, bool vertical)
-{
-    QImage img(900, 600, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    const QRectF front(60, 150, 560, 220);
-    unitSketch(p, front, fans, true);
-    // Side view with the connections.
-    p.setPen(QPen(Qt::black, 3));
-    p.setBrush(kIce);
-    const QRectF side(730, 150, 110, 220);
-    p.drawRect(side);
-    p.setPen(QPen(Qt::black, 2));
-    p.drawLine(QPointF(side.right(), side.top() + 40), QPointF(side.right() + 30, side.top() + 40));
-    p.drawLine(QPointF(side.right(), side.bottom() - 40), QPointF(side.right() + 30, side.bottom() - 40));
-    p.setPen(QPen(kGrey, 2, Qt::DashLine));
-    p.drawLine(QPointF(side.left(), side.bottom() + 40), QPointF(side.right(), side.bottom() + 40));
-    p.setPen(Qt::black);
-    p.setFont(font(40, true));
-    p.drawText(QRectF(side.center().x() - 40, side.bottom() + 45, 80, 50), Qt::AlignCenter, QStringLiteral("C"));
-    // Air flow.
-    p.setPen(QPen(kBlue, 5));
-    if (vertical) {
-        p.drawLine(QPointF(340, 130), QPointF(340, 40));
-        p.drawLine(QPointF(340, 40), QPointF(325, 60));
-        p.drawLine(QPointF(340, 40), QPointF(355, 60));
-    } else {
-        p.drawLine(QPointF(850, 110), QPointF(740, 110));
-        p.drawLine(QPointF(740, 110), QPointF(760, 95));
-        p.drawLine(QPointF(740, 110), QPointF(760, 125));
+// ---- Technical drawings of the catalogue's models ----------------------
+//
+// A sheet stretches the drawing into one rectangle on paper and into
+// another in its preview, and places some of its labels over that place
+// (the application, the dimension letters, the evaporating temperature and
+// the surface of the unit coolers; the dimension letters of the condensers
+// and the dry coolers). A drawing puts its lines and letters only where
+// both placings leave the paper empty: every part is drawn inside a zone of
+// the sheet's frame (twips) that no label cell meets, in the picture's
+// pixels whose paper and preview places both lie in that zone.
+
+// Where a sheet shows its drawing, in twips of its frame fraTop.
+struct Sheet {
+    const char *name;
+    QRectF paper;               // the picture on paper (print place less the frame's place)
+    QRectF screen;              // the picture in the preview
+    std::vector<QRectF> labels; // the label cells over either place
+};
+
+// PrtAeroE: printed at (120, 5730) 10130 x 5065, frame at (60, 360). The
+// EC rows at 5880 are never filled on a unit cooler.
+const Sheet kAeroSheet{"PrtAeroE",
+                       QRectF(60, 5370, 10130, 5065),
+                       QRectF(360, 5520, 9500, 4750),
+                       {QRectF(5280, 6660, 5175, 255),   // application H050, H051
+                        QRectF(120, 7200, 10215, 1110),  // dimension letters Q, four rows
+                        QRectF(120, 8805, 5055, 540),    // evaporating temperature, surface B006, B008
+                        QRectF(5280, 10455, 5115, 480)}}; // old-range dimensions P003, P013
+// PrtConde: printed at (140, 6500) 10130 x 5065.
+const Sheet kCondeSheet{"PrtConde",
+                        QRectF(80, 6140, 10130, 5065),
+                        QRectF(360, 6360, 9495, 4755),
+                        {QRectF(120, 5880, 10215, 255),    // EC rows T170 to T175
+                         QRectF(120, 7200, 10215, 1110),   // dimension letters
+                         QRectF(5280, 11295, 5115, 465)}}; // old-range dimensions
+// PrtDryCo: printed at (140, 6450) 10130 x 5065.
+const Sheet kDrySheet{"PrtDryCo",
+                      QRectF(80, 6090, 10130, 5065),
+                      QRectF(360, 6240, 9495, 4755),
+                      {QRectF(120, 5775, 10215, 255),    // the last result row
+                       QRectF(120, 8040, 10215, 1110),   // dimension letters
+                       QRectF(5280, 11170, 5115, 460)}}; // old-range dimensions
+
+constexpr int kDrawW = 1200, kDrawH = 600;
+
+// A drawing being made for a sheet; each part names its zone (frame twips).
+class TechSheetDrawing {
+public:
+    explicit TechSheetDrawing(const Sheet &sheet) : sheet_(sheet), img_(kDrawW, kDrawH, QImage::Format_RGB32)
+    {
+        img_.fill(Qt::white);
+        p_.begin(&img_);
+        p_.setRenderHint(QPainter::Antialiasing, true);
     }
-    p.setPen(Qt::black);
-    p.setFont(font(34, true));
-    p.drawText(QRectF(0, 520, 900, 60), Qt::AlignCenter, title);
-    return img;
+    QImage done()
+    {
+        p_.end();
+        return img_;
+    }
+    bool ok() const { return ok_; }
+    QPainter &painter() { return p_; }
+
+    // The pixels whose paper and preview places both lie in `zone`; a
+    // zone that meets a label cell is a fault of the generator.
+    QRectF px(const QRectF &zone)
+    {
+        for (const QRectF &l : sheet_.labels)
+            if (zone.adjusted(-45, -45, 45, 45).intersects(l)) {
+                std::fprintf(stderr, "%s: zone (%g, %g, %g x %g) meets a label (%g, %g, %g x %g)\n", sheet_.name,
+                             zone.x(), zone.y(), zone.width(), zone.height(), l.x(), l.y(), l.width(), l.height());
+                ok_ = false;
+            }
+        const QRectF &a = sheet_.paper, &b = sheet_.screen;
+        const double u0 = std::max((zone.left() - a.left()) / a.width(), (zone.left() - b.left()) / b.width());
+        const double u1 = std::min((zone.right() - a.left()) / a.width(), (zone.right() - b.left()) / b.width());
+        const double v0 = std::max((zone.top() - a.top()) / a.height(), (zone.top() - b.top()) / b.height());
+        const double v1 = std::min((zone.bottom() - a.top()) / a.height(), (zone.bottom() - b.top()) / b.height());
+        if (u0 < 0 || v0 < 0 || u1 > 1 || v1 > 1 || u1 <= u0 || v1 <= v0) {
+            std::fprintf(stderr, "%s: zone (%g, %g, %g x %g) leaves the drawing\n", sheet_.name, zone.x(), zone.y(),
+                         zone.width(), zone.height());
+            ok_ = false;
+            return {};
+        }
+        return QRectF(u0 * kDrawW, v0 * kDrawH, (u1 - u0) * kDrawW, (v1 - v0) * kDrawH);
+    }
+
+    // The casing seen from the front with its fans.
+    void front(const QRectF &zone, int fans) { unitSketch(p_, px(zone), fans); }
+    // The unit seen from its end, with the two connections on the right.
+    void side(const QRectF &zone)
+    {
+        const QRectF r = px(zone);
+        const double stub = r.width() * 0.2;
+        const QRectF body(r.left(), r.top(), r.width() - stub, r.height());
+        p_.setPen(QPen(Qt::black, 3));
+        p_.setBrush(kIce);
+        p_.drawRect(body);
+        p_.setPen(QPen(Qt::black, 2));
+        for (double f : {0.2, 0.8})
+            p_.drawLine(QPointF(body.right(), body.top() + f * body.height()),
+                        QPointF(r.right(), body.top() + f * body.height()));
+    }
+    // A dimension line along the zone's length (dashed).
+    void measure(const QRectF &zone)
+    {
+        const QRectF r = px(zone);
+        p_.setPen(QPen(kGrey, 2, Qt::DashLine));
+        if (r.width() >= r.height())
+            p_.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+        else
+            p_.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
+    }
+    // A text filling the zone's height, centred.
+    void text(const QRectF &zone, const QString &t, double scale = 0.8)
+    {
+        const QRectF r = px(zone);
+        p_.setPen(Qt::black);
+        p_.setFont(font(r.height() * scale, true));
+        p_.drawText(r, Qt::AlignCenter, t);
+    }
+    // The air flow: an arrow along the zone, upwards or to the left.
+    void airFlow(const QRectF &zone, bool up)
+    {
+        const QRectF r = px(zone);
+        p_.setPen(QPen(kBlue, 5, Qt::SolidLine, Qt::RoundCap));
+        if (up) {
+            const double x = r.center().x(), head = std::min(r.width() / 2, r.height() / 3);
+            p_.drawLine(QPointF(x, r.bottom()), QPointF(x, r.top()));
+            p_.drawLine(QPointF(x, r.top()), QPointF(x - head, r.top() + head));
+            p_.drawLine(QPointF(x, r.top()), QPointF(x + head, r.top() + head));
+        } else {
+            const double y = r.center().y(), head = std::min(r.height() / 2, r.width() / 3);
+            p_.drawLine(QPointF(r.right(), y), QPointF(r.left(), y));
+            p_.drawLine(QPointF(r.left(), y), QPointF(r.left() + head, y - head));
+            p_.drawLine(QPointF(r.left(), y), QPointF(r.left() + head, y + head));
+        }
+    }
+
+private:
+    const Sheet &sheet_;
+    QImage img_;
+    QPainter p_;
+    bool ok_ = true;
+};
+
+// The front view of `fans` fans from `left`, its width growing with the
+// fans up to `widest`; its length A below it (line at `aLine`, the letter
+// in `aLetter` rows), its height B on its right.
+struct FrontPlan {
+    double left, top, bottom;
+    double pitch, widest;
+    double aLine, aLetterTop, aLetterBottom;
+};
+
+QRectF frontView(TechSheetDrawing &d, const FrontPlan &f, int fans)
+{
+    const double w = std::min(f.widest, f.pitch * (fans + 0.6));
+    const QRectF casing(f.left, f.top, w, f.bottom - f.top);
+    d.front(casing, fans);
+    // A line's zone is wide enough to hold it under both placings.
+    d.measure(QRectF(casing.left(), f.aLine - 100, casing.width(), 200));
+    d.text(QRectF(casing.center().x() - 250, f.aLetterTop, 500, f.aLetterBottom - f.aLetterTop), QStringLiteral("A"));
+    d.measure(QRectF(casing.right() + 20, casing.top(), 400, casing.height()));
+    d.text(QRectF(casing.right() + 300, casing.center().y() - 220, 600, 440), QStringLiteral("B"));
+    return casing;
+}
+
+// The side view in `zone` with its depth C below it.
+void sideView(TechSheetDrawing &d, const QRectF &zone, double cLine, double cLetterTop, double cLetterBottom)
+{
+    d.side(zone);
+    d.measure(QRectF(zone.left(), cLine - 100, zone.width() * 0.8, 200));
+    d.text(QRectF(zone.left() + zone.width() * 0.4 - 250, cLetterTop, 500, cLetterBottom - cLetterTop),
+           QStringLiteral("C"));
+}
+
+// The unit-cooler drawing: the front view across the top of the place,
+// clear of the application on the right; the side view and the air flow on
+// the right below the dimension letters; the range's name on the left below
+// the evaporating temperature and the surface.
+QImage techAero(const QString &title, int fans, bool *ok)
+{
+    TechSheetDrawing d(kAeroSheet);
+    frontView(d, {450, 5650, 6330, 1200, 7950, 6440, 6540, 7080}, fans);
+    sideView(d, QRectF(5600, 8500, 1500, 950), 9600, 9680, 10150);
+    d.airFlow(QRectF(7700, 8800, 1700, 360), false);
+    d.text(QRectF(450, 9500, 4450, 600), title, 0.7);
+    *ok = d.ok() && *ok;
+    return d.done();
+}
+
+// The condenser and dry-cooler drawings: the range's name above the
+// dimension letters, the views below them (condensers); or the views above
+// the letters and the name below them (dry coolers). A V drawing shows the
+// air leaving upwards over the fans, an H drawing sideways over the side
+// view.
+QImage techHot(const Sheet &sheet, const QString &title, int fans, bool vertical, bool *ok)
+{
+    TechSheetDrawing d(sheet);
+    const bool conde = &sheet == &kCondeSheet;
+    const FrontPlan f = conde ? FrontPlan{450, 8950, 9750, 1050, 6900, 9840, 9950, 10500}
+                              : FrontPlan{450, 6780, 7360, 1000, 6000, 7440, 7520, 7960};
+    const QRectF casing = frontView(d, f, fans);
+    const QRectF sideZone = conde ? QRectF(8350, 8950, 1150, 800) : QRectF(7900, 6780, 1150, 580);
+    sideView(d, sideZone, f.aLine, f.aLetterTop, f.aLetterBottom);
+    const double flowTop = conde ? 8450 : 6320, flowBottom = casing.top() - 60;
+    if (vertical)
+        d.airFlow(QRectF(casing.center().x() - 200, flowTop, 400, flowBottom - flowTop), true);
+    else
+        d.airFlow(QRectF(sideZone.left(), flowTop + 40, sideZone.width(), flowBottom - flowTop - 80), false);
+    d.text(conde ? QRectF(450, 6450, 9300, 650) : QRectF(450, 9500, 9300, 650), title, 0.7);
+    *ok = d.ok() && *ok;
+    return d.done();
 }
 
 // A product picture of the selection windows: the casing in a three-quarter
@@ -325,7 +479,7 @@ QImage productPicture(const QString &title, int fans, int units, const QColor &a
         p.drawPolygon(top);
         p.setBrush(kIce.darker(115));
         p.drawPolygon(side);
-        unitSketch(p, front, fans, false);
+        unitSketch(p, front, fans);
         p.setPen(QPen(accent, 6));
         p.drawLine(QPointF(front.left() + 4, front.bottom() - 6), QPointF(front.right() - 4, front.bottom() - 6));
     }
@@ -356,7 +510,7 @@ QImage helpPicture(const Help &h)
     p.drawText(QRectF(120, 0, 870, 110), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(h.title));
 
     if (h.fans > 0) {
-        unitSketch(p, QRectF(640, 160, 320, 130), h.fans, false);
+        unitSketch(p, QRectF(640, 160, 320, 130), h.fans);
     } else {
         // A cold room: walls, door and a unit cooler on the ceiling.
         p.setPen(QPen(Qt::black, 3));
@@ -508,8 +662,7 @@ int main(int argc, char **argv)
     for (const char *sub : {"Logo", "Help"})
         img.mkpath(QString::fromLatin1(sub));
     bool ok = save(logoVarnel(), img.filePath("Logo/Logo0.png"), "PNG") &&
-              save(logoGroup(), img.filePath("Logo/Logo1.png"), "PNG") &&
-              save(techDefault(), img.filePath("TecDef.Jpg"), "JPG");
+              save(logoGroup(), img.filePath("Logo/Logo1.png"), "PNG");
 
     const Help helps[] = {
         {"HlpAero_I.jpg", 3, "Selezione aeroevaporatori",
@@ -601,25 +754,38 @@ int main(int argc, char **argv)
           "for freezing also the freezing time.",
           "The result becomes the proposed duty of the product selections."}},
     };
+    // The technical drawings: one per range, air flow and number of fans
+    // ("CA4_V" with 3 fans is CA4_V3.gif), as the catalogue's models name
+    // them.
     img.mkpath(QStringLiteral("TecS"));
     const struct {
         const char *stem;
         const char *title;
-        int fans;
+        const Sheet *sheet;
+        int maxFans;
         bool vertical;
     } drawings[] = {
-        {"CB45_T", "CB 4.5", 3, false}, {"CB70_T", "CB 7", 3, false},   {"IN60_T", "IN 6", 4, false},
-        {"IN10_T", "IN 10", 4, false},  {"DF40_T", "DF 4", 3, false},   {"DF60_T", "DF 6", 3, false},
-        {"CA4_H", "CA 4 - H", 4, false}, {"CA4_V", "CA 4 - V", 4, true}, {"CA6_H", "CA 6 - H", 4, false},
-        {"CA6_V", "CA 6 - V", 4, true}, {"CR_H", "CR - H", 3, false},   {"CR_V", "CR - V", 3, true},
-        {"CO70_T", "CO 7 - CO2", 3, false}, {"CO10_T", "CO 10 - CO2", 4, false}, {"NH60_T", "NH 6 - NH3", 4, false},
-        {"QXH10_T", "QXH 10 - R410A", 4, false},
-        {"DV_V", "DV - V", 3, true},    {"DH_H", "DH - H", 3, false},   {"DX_V", "DX - V", 4, true},
-        {"DX_H", "DX - H", 4, false},   {"DS_H", "DS - H", 3, false},
+        {"CB45_T", "CB 4.5", &kAeroSheet, 6, false},   {"CB70_T", "CB 7", &kAeroSheet, 6, false},
+        {"IN60_T", "IN 6", &kAeroSheet, 6, false},     {"IN10_T", "IN 10", &kAeroSheet, 6, false},
+        {"DF40_T", "DF 4", &kAeroSheet, 6, false},     {"DF60_T", "DF 6", &kAeroSheet, 6, false},
+        {"CO70_T", "CO 7 - CO2", &kAeroSheet, 6, false}, {"CO10_T", "CO 10 - CO2", &kAeroSheet, 6, false},
+        {"NH60_T", "NH 6 - NH3", &kAeroSheet, 6, false}, {"QXH10_T", "QXH 10 - R410A", &kAeroSheet, 6, false},
+        {"CA4_H", "CA 4 - H", &kCondeSheet, 6, false}, {"CA4_V", "CA 4 - V", &kCondeSheet, 6, true},
+        {"CA6_H", "CA 6 - H", &kCondeSheet, 6, false}, {"CA6_V", "CA 6 - V", &kCondeSheet, 6, true},
+        {"CR_H", "CR - H", &kCondeSheet, 6, false},    {"CR_V", "CR - V", &kCondeSheet, 6, true},
+        {"DV_V", "DV - V", &kDrySheet, 5, true},       {"DH_H", "DH - H", &kDrySheet, 5, false},
+        {"DX_V", "DX - V", &kDrySheet, 5, true},       {"DX_H", "DX - H", &kDrySheet, 5, false},
+        {"DS_H", "DS - H", &kDrySheet, 5, false},
     };
     for (const auto &d : drawings)
-        ok = saveGif(techDrawing(QString::fromLatin1(d.title), d.fans, d.vertical),
-                     img.filePath(QStringLiteral("TecS/") + QString::fromLatin1(d.stem) + QStringLiteral(".gif"))) && ok;
+        for (int fans = 1; fans <= d.maxFans; ++fans) {
+            bool drawn = true;
+            const QString title = QString::fromLatin1(d.title);
+            const QImage pic = d.sheet == &kAeroSheet ? techAero(title, fans, &drawn)
+                                                      : techHot(*d.sheet, title, fans, d.vertical, &drawn);
+            ok = drawn && saveGif(pic, img.filePath(QStringLiteral("TecS/%1%2.gif").arg(QLatin1String(d.stem)).arg(fans))) &&
+                 ok;
+        }
 
     // Unit coolers: the default picture, families, ranges and models (one
     // picture per range), as the catalogue rows name them.

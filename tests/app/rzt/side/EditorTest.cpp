@@ -321,7 +321,10 @@ TEST_F(Editor, AFailedHistoryCommitAfterTheCatalogueSaysWhatChanged)
     sqlite3 *other = nullptr;
     ASSERT_EQ(SQLITE_OK, sqlite3_open(folder->file("RztLcl.db").toStdString().c_str(), &other));
     ASSERT_EQ(SQLITE_OK, sqlite3_exec(other, "BEGIN; SELECT COUNT(*) FROM TbLclRzt0;", nullptr, nullptr, nullptr));
-    EXPECT_EQ(kRztDelCatalogueOnly, iDelRztPart(true, 1));
+    std::vector<int64_t> keys;
+    ASSERT_TRUE(bRztSavedUsing(true, 1, keys));
+    ASSERT_EQ(1u, keys.size());
+    EXPECT_EQ(kRztDelCatalogueOnly, iDelRztPart(true, 1, keys));
     EXPECT_EQ(one("VARNEL", "SELECT COUNT(*) FROM TbRztMoto WHERE pkMoto=1"), "0");
     sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
     EXPECT_EQ(one("RZTLCL", "SELECT COUNT(*) FROM TbLclRzt0"), "1") << "the history as it was";
@@ -352,4 +355,40 @@ TEST_F(Editor, DeletingFromAnEmptyListAsksNothing)
     msgs.clear();
     f.Cmd[107]->click();
     EXPECT_TRUE(msgs.boxes.empty()) << msgs.last().text;
+}
+
+TEST_F(Editor, AMotorIsDeletedOnlyWithTheSavedCalculationsTheQuestionNamed)
+{
+    saveHistory(1, 1, 1);
+    // Another program writes the history: it cannot be read, so nothing is
+    // asked and nothing deleted.
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(folder->file("RztLcl.db").toStdString().c_str(), &other));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(other, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr));
+    {
+        FrmRztDefMot f;
+        f.load();
+        msgs.clear();
+        msgs.answers = {ui::kYes};
+        f.Cmd[7]->click(); // motor 1
+        ASSERT_FALSE(errors().empty());
+        EXPECT_EQ("Archivio dei calcoli salvati non leggibile: nulla è stato eliminato.", errors().back());
+        EXPECT_FALSE(std::any_of(msgs.boxes.begin(), msgs.boxes.end(),
+                                 [](const auto &b) { return b.icon == ui::MsgIcon::Question; }))
+            << "no question without the count";
+    }
+    sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(one("VARNEL", "SELECT COUNT(*) FROM TbRztMoto WHERE pkMoto=1"), "1");
+    EXPECT_EQ(one("RZTLCL", "SELECT COUNT(*) FROM TbLclRzt0"), "1");
+
+    // A calculation saved after the question was asked is not one it named.
+    std::vector<int64_t> named;
+    ASSERT_TRUE(bRztSavedUsing(true, 1, named));
+    EXPECT_EQ(std::vector<int64_t>{1}, named);
+    saveHistory(2, 1, 1);
+    EXPECT_EQ(kRztDelDone, iDelRztPart(true, 1, named));
+    EXPECT_EQ(one("VARNEL", "SELECT COUNT(*) FROM TbRztMoto WHERE pkMoto=1"), "0");
+    EXPECT_EQ(one("RZTLCL", "SELECT group_concat(pkStoKey) FROM TbLclRzt0"), "2");
+    EXPECT_EQ(one("RZTLCL", "SELECT group_concat(pkStoKey) FROM TbLclRzt1"), "2");
 }

@@ -160,7 +160,7 @@ TEST_F(Rese, TablesOfTheThreeKinds)
     EXPECT_EQ(none.lMissing, 10);
 }
 
-TEST_F(Rese, GridAndFileOfARangeTable)
+TEST_F(Rese, GridAndGoldenFileOfARangeTable)
 {
     vb::ScopedClock clock{vb::DateTimeSerial(2026, 3, 9, 9, 0, 0)};
     // A model without list prices shows "* " and its list price.
