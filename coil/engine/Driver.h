@@ -193,7 +193,7 @@ inline constexpr double kSameSolution = 0.002;
 // steps of kWidening.
 inline constexpr double kPeakWidth = 0.03;
 inline constexpr double kWetShift = 1.15;
-inline constexpr double kWetGain = 1.0;
+inline constexpr double kWetGain = 0.5;
 inline constexpr double kWidening = 1.25;
 
 // The regime decision after a capacity iteration.

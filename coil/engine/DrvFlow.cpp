@@ -266,13 +266,12 @@ public:
         c_.setposcmbbatacqua(flowMode);
         c_.setTypeErrorOutput(errors);
         lastFlow_ = sng(flow);
-        lastOutlet_ = r.tuscfl();
         r.settuscfl(target_);
         return p;
     }
 
     // The flow between two rated flows whose outlets lie on either side of
-    // the one asked for, whose outlet is within kOutletTolerance of it:
+    // the one asked for, whose outlet is within half of met of it:
     // Brent's method on the logarithm of the flow (inverse quadratic
     // interpolation, the secant, bisection where they do not gain). Where
     // the two flows close in first, the nearer of them within met. Leaves
@@ -283,7 +282,7 @@ public:
             std::swap(a, b);
         Point c = a, d = a;
         bool bisected = true;
-        for (int n = 0; n < kMaxRefine && std::fabs(b.excess) > kOutletTolerance; ++n) {
+        for (int n = 0; n < kMaxRefine && std::fabs(b.excess) > met / 2; ++n) {
             const double xa = std::log(a.flow), xb = std::log(b.flow), xc = std::log(c.flow),
                          xd = std::log(d.flow);
             if (std::fabs(xb - xa) <= kFlowTolerance)
@@ -364,10 +363,9 @@ public:
     int probes() const { return probes_; }
 
     // A flow's outlet within this of the one asked for meets it, K; the
-    // search stops within kOutletTolerance, or where the flows bracketing
-    // it lie within kFlowTolerance of each other.
+    // search stops within half of that, or where the flows bracketing it
+    // lie within kFlowTolerance of each other.
     static constexpr double kOutletMet = 0.05;
-    static constexpr double kOutletTolerance = 0.01;
     static constexpr double kFlowTolerance = 1e-4;
     static constexpr int kMaxRefine = 24;
     static constexpr int kMaxWidening = 12;
@@ -380,7 +378,6 @@ private:
     double sign_;
     int probes_ = 0;
     float lastFlow_ = 0;
-    float lastOutlet_ = 0;
 };
 
 // The capacity (kW) at which the dry pass comes closest to giving back its
@@ -484,9 +481,10 @@ void largestFlowOfRating(Calcoli &c, int &iterations)
     const bool bracket = above.rated && above.excess >= 0 && top.rated && top.excess < 0;
 
     // The smaller flows, given: the regime pass's, then the rating found
-    // when a larger flow stands; the first that meets the outlet, or the
-    // flow that does between two of them (or the larger flow's bracket)
-    // that leave on either side of it, or beside the first.
+    // when a larger flow stands; the first that
+    // meets the outlet, or the flow that does between two of them (or the
+    // larger flow's bracket) that leave on either side of it, or beside the
+    // first.
     float metSmaller = 0;
     if (bracket || smaller) {
         FlowProbe::Point points[3];
