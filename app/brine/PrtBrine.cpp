@@ -1,6 +1,7 @@
 #include "app/brine/PrtBrine.h"
 
 #include "app/output/SelLayout.h"
+#include "platform/print/LayoutPage.h"
 #include "platform/print/Printer.h"
 
 #include <cstdio>
@@ -72,7 +73,7 @@ PrtBrine::PrtBrine(QWidget *parent) : PrtLayout(10800, 15800, parent)
     addLabel("Usr", 1920, 960, 3195, 255, kFont, true);
     addLabel("PRT", 5100, 960, 3375, 255, kFont, true);
     addLabel("CLI", 120, 1200, air::kCliWidth, 255, kFont);
-    addLabel("Cus", air::kCusX, 1200, air::kCusWidth, 255, kFont, true);
+    prt::makeFitting(addLabel("Cus", air::kCusX, 1200, air::kCusWidth, air::kCusHeight, kFont, true), air::kCusMinFont);
     addLabel("Dat", 8520, 1200, 1635, 255, kFont, false, false, Qt::AlignRight);
 
     // Inputs, left | right: required capacity | reserve; air | fluid inlet;

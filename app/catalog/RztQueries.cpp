@@ -429,6 +429,20 @@ bool bRztSavedUsing(bool bMoto, int32_t lKey, std::vector<int64_t> &keys)
     return true;
 }
 
+bool bRztNameUsed(bool bMoto, const std::string &szDesc, int32_t lExceptKey)
+{
+    db::Recordset rs;
+    if (!bCatOpen(kDbVarnel,
+                  bMoto ? "SELECT COUNT(*) FROM TbRztMoto WHERE trim(szDesc)=? COLLATE NOCASE AND pkMoto<>?"
+                        : "SELECT COUNT(*) FROM TbRztVent WHERE trim(szDesc)=? COLLATE NOCASE AND pkVent<>?",
+                  rs, {szDesc, static_cast<int64_t>(lExceptKey)}) ||
+        rs.Eof())
+        return true;
+    const bool used = lVar2Lng(rs.Fields(0)) > 0;
+    rs.Close();
+    return used;
+}
+
 std::string szRztTubMDesc(int32_t lTubM)
 {
     return szVar2Str(firstField(kDbVarnel, "SELECT szDesM FROM TbRztTubM WHERE pkTubM=?", {static_cast<int64_t>(lTubM)}));

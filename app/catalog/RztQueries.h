@@ -116,6 +116,9 @@ bool bRztDelCurv(int32_t lMoto, int32_t lVent);
 // The keys of the saved calculations that use a motor (bMoto) or a fan;
 // false (no keys) when the history could not be read.
 bool bRztSavedUsing(bool bMoto, int32_t lKey, std::vector<int64_t> &keys);
+// Whether another motor (bMoto) or fan than lExceptKey (0: none) has the
+// name, without regard to case; a failed query counts as used.
+bool bRztNameUsed(bool bMoto, const std::string &szDesc, int32_t lExceptKey);
 // The name of a tube material (TbRztTubM); "" when it has none.
 std::string szRztTubMDesc(int32_t lTubM);
 // Opens the fans that have a curve with the motor (the curve's motor and

@@ -4,6 +4,7 @@
 #include "app/core/Dictionary.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
+#include "app/core/UnitTexts.h"
 #include "app/core/Units.h"
 #include "app/output/FrmDefCus.h"
 #include "app/output/PrtLayout.h"
@@ -105,7 +106,8 @@ void vPrtLoadRow(ST_PRT &p, const std::string &row, const std::string &name, dou
 {
     put(p, row + "0", szTr(name));
     put(p, row + "1", hoursText(hours));
-    put(p, row + "2", unitOf(UM_POWER_KW));
+    // The load of the whole period: kWh (Btu), not kW.
+    put(p, row + "2", szEnergyUm());
     put(p, row + "3", kwText(wh));
 }
 

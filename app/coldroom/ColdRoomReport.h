@@ -25,10 +25,12 @@ void vPrtRoomRows(ST_PRT &stPrt);
 void vPrtProductRows(ST_PRT &stPrt, const std::string &productName);
 // Period text of a load row: the hours in the format of UM_HOURS, " h".
 std::string hoursText(double hours);
-// A load term in kW (term / 1000 in the format of UM_POWER_KW).
+// A load term in thousands (term / 1000 in the format of UM_POWER_KW): kWh
+// of a period's load, kW of an hourly one.
 std::string kwText(double wh);
 // One load row of the room under `row` ("F10"): the name through the
-// dictionary, the period `hours`, the kW unit and the term in kW.
+// dictionary, the period `hours`, the energy unit (szEnergyUm) and the term
+// in kWh.
 void vPrtLoadRow(ST_PRT &stPrt, const std::string &row, const std::string &name, double hours, double wh);
 // The nine load terms of stCella every room has (walls, air changes, fans,
 // product cooling, respiration, packaging, persons, lighting, other), rows

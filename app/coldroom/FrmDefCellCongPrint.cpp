@@ -6,6 +6,7 @@
 #include "app/coldroom/FrmDefCellCong.h"
 #include "app/coldroom/PrtCelCons.h"
 #include "app/core/State.h"
+#include "app/core/UnitTexts.h"
 #include "app/core/Units.h"
 #include "platform/vb/Numbers.h"
 
@@ -86,7 +87,7 @@ void FrmDefCellCong::vPrtLoads(ST_PRT &p)
     const ST_CELLA &c = stCella;
     vPrtLoadRows(p, c.flOreComp);
     put(p, "F090", szTr("TOTALE"));
-    put(p, "F092", unitOf(UM_POWER_KW));
+    put(p, "F092", szEnergyUm());
     put(p, "F093", kwText(c.flCarTot));
     vPrtPlantRows(p, "F10", "F11", c.flOreComp > 0);
 }

@@ -1,5 +1,8 @@
 #include "app/coldroom/PrtCelCons.h"
 
+#include "app/output/SelLayout.h"
+#include "platform/print/LayoutPage.h"
+
 #include <cstdio>
 #include <string>
 
@@ -17,7 +20,9 @@ void header(PrtLayout *l)
     // congelamento"); the customer caption the room of "Customer reference".
     l->addLabel("PRT", 5100, 960, 5235, 255, kFont, true);
     l->addLabel("Cli", 120, 1200, 1995, 255, kFont);
-    l->addLabel("Cus", 2160, 1200, 6315, 255, kFont, true);
+    // A long customer takes a smaller font or two lines, down to the rule
+    // below the header.
+    prt::makeFitting(l->addLabel("Cus", 2160, 1200, 6315, 290, kFont, true), air::kCusMinFont);
     l->addLabel("Dat", 8520, 1200, 1635, 255, kFont, false, false, Qt::AlignRight);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Start-up and shutdown of the program.
 #include <functional>
+#include <string>
 
 // Steps that other modules of the program fill in (each may stay empty).
 struct StartupHooks {
@@ -43,6 +44,11 @@ void vInitDict();
 void vChkLmtCfg();
 // The decimal separator in use: the regional one, else the setting.
 void vInitDecSep();
+// When the setting szSetting names another decimal symbol than the
+// machine's, which wins: the message that says so (translated), else "".
+std::string szDecSepConflictMsg(const std::string &szSetting);
+// Shows that message at start, for the symbol of the settings.
+void vChkDecSep();
 // Runs the hook of the room records (main window load).
 void vResetRoomRecords();
 // Releases the single-instance lock (end of the run).

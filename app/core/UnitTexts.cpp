@@ -42,7 +42,9 @@ std::string szFmtFanDia(double flDiaMm)
     return imperialUnits() ? vb::Trim(szFmtUm(flDiaMm, UM_THICK)) : vb::CStr(flDiaMm);
 }
 
-std::string szFanDiaUm() { return imperialUnits() ? vb::Trim(stUm[UM_THICK].szUm) : std::string(); }
+std::string szFanDiaUm() { return imperialUnits() ? "n x " + vb::Trim(stUm[UM_THICK].szUm) : std::string(); }
+
+std::string szEnergyUm() { return imperialUnits() ? "Btu" : "kWh"; }
 
 std::string szFmtQuota(const std::string &szQuota)
 {

@@ -18,9 +18,14 @@ std::string szCapWatt(const std::string &szCaption);
 
 // A fan diameter (mm) in a grid's "n x diameter" cell and on a sheet: the
 // millimetres as the catalogue holds them in SI, inches in imperial mode;
-// the unit a caption gives it ("" in SI, where the caption never had one).
+// the unit a caption gives such a cell: "n x in" (the count of fans times
+// their diameter in inches), "" in SI, where the caption never had one.
 std::string szFmtFanDia(double flDiaMm);
 std::string szFanDiaUm();
+
+// The unit of a load over a period printed as kW times hours: "kWh", or
+// "Btu" in imperial mode (kW and kWh take the same factor to Btu/h and Btu).
+std::string szEnergyUm();
 
 // A catalogue dimension or connection (szQuotaA..., "12 mm") as a sheet
 // shows it: the catalogue's text in SI; in imperial mode millimetres,

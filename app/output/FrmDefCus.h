@@ -10,10 +10,9 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
 
-// The longest customer reference the print dialogs take: what the narrowest
-// customer box of the sheets holds on paper in capitals (the order form's
-// slot column, 9 points).
-inline constexpr int kCustomerMax = 40;
+// The longest customer reference the print dialogs take; the sheets fit it
+// into their customer boxes (smaller, or on two lines).
+inline constexpr int kCustomerMax = 100;
 
 class FrmDefCus : public ui::Form {
     Q_OBJECT

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr double kFont = 9; // "Arial" 9 in the design
+// The smallest size a long customer is printed at (points).
+constexpr double kCusMinFont = 6;
 
 } // namespace
 
@@ -21,14 +23,16 @@ PrtCart::PrtCart(QWidget *parent) : PrtLayout(10515, 15795, parent)
     addLabel("Ver", 2760, 720, 915, 255, kFont);
     addLabel("PRT", 3960, 720, 4275, 255, kFont);
     addLabel("Cli", 120, 1200, 1635, 255, kFont);
-    addLabel("Cus", 1920, 1200, 6555, 255, kFont);
+    // A long customer takes a smaller font or two lines, down to the rule
+    // below the header.
+    prt::makeFitting(addLabel("Cus", 1920, 1200, 6555, 290, kFont), kCusMinFont);
     addLabel("Dat", 8520, 1200, 1635, 255, kFont);
     for (int n = 1; n <= 10; ++n) {
         const int y = 1680 + 360 * (n - 1);
         const std::string key = "H" + std::string(n < 10 ? "0" : "") + std::to_string(n);
         addLabel((key + "1").c_str(), 120, y, 855, 255, kFont);
         addLabel((key + "2").c_str(), 1080, y, 3495, 255, kFont);
-        addLabel((key + "3").c_str(), 4680, y, 4455, 255, kFont);
+        prt::makeFitting(addLabel((key + "3").c_str(), 4680, y, 4455, 345, kFont), kCusMinFont);
     }
     addLabel("F110", 120, 14640, 6195, 255, kFont);
     addLabel("F112", 7440, 14640, 1275, 255, kFont, false, false, Qt::AlignHCenter);

@@ -11,6 +11,7 @@
 #include "app/output/FrmFileName.h"
 #include "app/catalog/CatalogSupport.h"
 #include "platform/print/WholeFile.h"
+#include "platform/msg/MsgService.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/vb/Text.h"
 
@@ -252,5 +253,8 @@ bool bPrtFileEnd(PrtFile &file)
     QApplication::restoreOverrideCursor();
     if (!ok)
         vMsgErrRaw(szTranslate("Impossibile scrivere il file") + " " + file.path() + ": " + file.error());
+    else
+        ui::msgService().show("Varnel", szTranslate("Stampa salvata nel file") + "\n" + file.path(),
+                              ui::MsgIcon::Information, ui::MsgButtons::Ok);
     return ok;
 }

@@ -90,7 +90,8 @@ void vPrtFileFooter(PrtFile &file, const ST_PRT &stPrt, const std::vector<PrtCel
 // be created (the user is told).
 bool bPrtFileBegin(PrtFile &file);
 // The end of a writer: puts the file in place, restores the pointer, and
-// tells the user when the file could not be written. True when written.
+// tells the user where the file was written, or that it could not be.
+// True when written.
 bool bPrtFileEnd(PrtFile &file);
 
 // ---- Where the file goes -----------------------------------------------------

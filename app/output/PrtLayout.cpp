@@ -116,7 +116,7 @@ QLabel *PrtLayout::lbl(const std::string &key) const
 void PrtLayout::setLbl(const std::string &key, const std::string &text) const
 {
     if (QLabel *l = lbl(key))
-        l->setText(QString::fromStdString(text));
+        prt::setCaption(l, QString::fromStdString(text));
 }
 
 void PrtLayout::Form_Load() { vPrtFormInit(this); }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/output/PrtLayout.h"
+#include "platform/print/LayoutPage.h"
 
 namespace air {
 
@@ -38,7 +39,7 @@ void vSelHeader(PrtLayout *l, int iPrtWidth)
     l->addLabel("Usr", 1920, 960, 3195, kH, kSelFont, true);
     l->addLabel("PRT", 5100, 960, iPrtWidth, kH, kSelFont, true);
     l->addLabel("Cli", 120, 1200, kCliWidth, kH, kSelFont);
-    l->addLabel("Cus", kCusX, 1200, kCusWidth, kH, kSelFont, true);
+    prt::makeFitting(l->addLabel("Cus", kCusX, 1200, kCusWidth, kCusHeight, kSelFont, true), kCusMinFont);
     l->addLabel("Dat", 8520, 1200, 1635, kH, kSelFont, false, false, Qt::AlignRight);
 }
 

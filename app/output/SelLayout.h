@@ -16,11 +16,15 @@ inline constexpr double kSelFont = 9.75;
 // Distance of two rows, twips.
 inline constexpr int kSelRow = 285;
 // The customer row of the header band: "Riferimento Cliente" / "Customer
-// reference" in its caption cell, the customer (40 capitals) after it, the
-// date on the right.
+// reference" in its caption cell, the customer after it (up to the rule
+// below the band: a long one takes a smaller font or two lines), the date on
+// the right.
 inline constexpr int kCliWidth = 1995;
 inline constexpr int kCusX = 2160;
 inline constexpr int kCusWidth = 6315;
+inline constexpr int kCusHeight = 345;
+// The smallest size a long customer is printed at (points).
+inline constexpr double kCusMinFont = 6;
 // Font size of the two warnings about fan speed controllers (points): the
 // longest of them, in Italian, is one line of the page at this size.
 inline constexpr double kSelWarnFont = 8.25;

@@ -170,7 +170,8 @@ void vPrtTecData(PrtLayout *l, ST_ITEM &st, int16_t iKind, int16_t iOrient, cons
         const bool cold = iKind == 1 || iKind == 8;
         const bool water = iKind == 4 || iKind == 8;
 
-        row(l, "T000", "T001", "T002", tr("Peso"), um(UM_MASS), fmt(st.fl__Peso, UM_MASS));
+        // A weight in whole kilograms (pounds), as the sheets' other figures.
+        row(l, "T000", "T001", "T002", tr("Peso"), um(UM_MASS_0), fmt(st.fl__Peso, UM_MASS_0));
         if (hot) {
             l->setLbl("T003", tr("Flusso aria"));
             l->setLbl("T005", iOrient == 1 ? "V" : "H");

@@ -10,6 +10,7 @@
 #include "OndrixCoil/Calcoli.h"
 #include "OndrixCoil/clBatteria.h"
 #include "OndrixCoil/clCollettori.h"
+#include "OndrixCoil/clRefrigeranti.h"
 #include "coil/base/EngineDb.h"
 #include "coil/base/EngineTables.h"
 
@@ -205,6 +206,14 @@ struct EngineState {
     std::unique_ptr<cDizioDLL> dizio;
     // Calcoli.Ncoll was set by the caller for the next rating.
     bool ncollGiven = false;
+    // The input checks took Batt.FKCorr, not above zero, as 1: the value the
+    // caller had set, which the next rating starts from again.
+    bool fkcorrTaken = false;
+    float fkcorrGiven = 0;
+    // The outlet wet bulb the last successful rating wrote into Calcoli's
+    // myvartbuusc (a value the caller sets there stays).
+    bool tbuuscRated = false;
+    float tbuuscWritten = 0;
     // Saturation pressure of water vapour by temperature, Pa.
     TemperatureCache saturation;
     // The saturated-air enthalpies of the saturation-temperature search.
@@ -278,6 +287,29 @@ struct HeaderRecord {
 struct TubeCountRecord {
     static void setRated(clBatteria &b, float ntsalt) { b.m_ntsalt = ntsalt; }
     static void startRating(clBatteria &b) { b.m_ntsalt = b.m_ntsaltGiven; }
+};
+
+// The fluid row the fluid object holds: a rating starts from none, as on a
+// new engine (every rating loads its row), keeping the fluid's name where the
+// caller set one.
+struct FluidRowRecord {
+    static void forget(clRefrigeranti &r)
+    {
+        for (auto &family : r.coef_)
+            for (float &v : family)
+                v = 0;
+        r.viscv0_.clear();
+        r.m_lnviscl = false;
+        r.m_tempmin = 0;
+        r.m_tempmax = 0;
+        r.m_gas.clear();
+        r.m_glicole = false;
+        if (r.m_Nome == r.loadedName_)
+            r.m_Nome.clear();
+        r.loadedName_.clear();
+        r.loaded_.clear();
+        r.changed();
+    }
 };
 
 // The header count as the engine's own header sizing sets it (not a count

@@ -672,6 +672,8 @@ int16_t endOfRun(Calcoli &c)
         c.setAcquaCond(cc.calc_AcquaCond(b.Massica(), 1000, c.xingr(), std::min(xout, c.xingr())));
     }
     c.setmyvartbuusc(cc.Calc_tbu(c.tariausc(), c.urariausc(), b.Patm()));
+    engineState(c).tbuuscRated = true;
+    engineState(c).tbuuscWritten = c.myvartbuusc();
     c.setVolumetrica(roundMag(sng(div(r.Portglo(), c.Denl()) * 3600.0 * 1000.0)));
     coll.setProfSTD(cc.calc_profSTD(b.Seldiacoll(), a.Ptr(), b.nr(), coll.DcollExt()));
     coll.setVolintColl(cc.calc_VolintColl(b.Seldiacoll(), a.Palt(), b.Ntubi(), coll.Dcoll()));

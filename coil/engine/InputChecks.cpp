@@ -233,8 +233,12 @@ int32_t clCalcComuni::Controlli()
     // 9, 10. Fluid and air-side factor.
     if (refrig->Posrefr().empty())
         return refuse(1018);
-    if (batt->FKCorr() <= 0)
+    if (batt->FKCorr() <= 0) {
+        EngineState &state = engineState(engine);
+        state.fkcorrTaken = true;
+        state.fkcorrGiven = batt->FKCorr();
         batt->setFKCorr(1);
+    }
 
     // 10a. No temperature the rating reads lies at or below absolute zero.
     const std::string &tipo = batt->TipoBatt();

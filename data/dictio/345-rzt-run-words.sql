@@ -17,4 +17,6 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (12513, 'Numero tubi in altezza nullo', 'No tubes in height'),
   (12514, 'Numero ventilatori nullo', 'No fans'),
   (12515, 'Resa richiesta nulla', 'No required capacity'),
-  (12516, 'Temperatura massima del motore non superiore alla temperatura aria', 'Maximum motor temperature not above the air temperature');
+  (12516, 'Temperatura massima del motore non superiore alla temperatura aria', 'Maximum motor temperature not above the air temperature'),
+  (12517, 'Curva senza pressione: almeno un punto con', 'Curve without pressure: at least one point with'),
+  (12518, 'nome già in uso', 'name already in use');

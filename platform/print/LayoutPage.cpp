@@ -63,6 +63,31 @@ void LayoutLine::paintEvent(QPaintEvent *)
     p.drawLine(QPoint(px(x1_), px(y1_)) - o, QPoint(px(x2_), px(y2_)) - o);
 }
 
+void makeFitting(QLabel *label, double minSize)
+{
+    label->setProperty("prtFitMin", minSize);
+    label->setProperty("prtFitSize", label->font().pointSizeF());
+}
+
+void setCaption(QLabel *label, const QString &text)
+{
+    const QVariant min = label->property("prtFitMin");
+    if (!min.isValid() || text.isEmpty()) {
+        label->setText(text);
+        return;
+    }
+    QFont f = label->font();
+    const TextFont design{f.italic(), f.bold(), label->property("prtFitSize").toDouble()};
+    const FittedText fit =
+        fitText(text.toStdString(), design, ui::widthTwips(label), ui::heightTwips(label), min.toDouble());
+    f.setPointSizeF(fit.size);
+    label->setFont(f);
+    QStringList lines;
+    for (const std::string &l : fit.lines)
+        lines << QString::fromStdString(l);
+    label->setText(lines.join(QLatin1Char('\n')));
+}
+
 void setUpLayoutPage(Printer &p, int formWidthTw)
 {
     p.orientation = 1;
@@ -87,10 +112,19 @@ void printLayout(QWidget *form, Printer &p, const std::function<void()> &underla
             p.font.italic = f.italic();
             p.font.bold = f.bold();
             p.font.size = f.pointSizeF() > 0 ? f.pointSizeF() : 8.25;
-            const std::string caption = l->text().toStdString();
-            if (!caption.empty())
-                p.printText(c.x() + ui::leftTwips(w), c.y() + ui::topTwips(w), caption, ui::widthTwips(w),
-                            ui::heightTwips(w));
+            const QStringList lines = l->text().split(QLatin1Char('\n'));
+            if (lines.size() == 1) {
+                const std::string caption = l->text().toStdString();
+                if (!caption.empty())
+                    p.printText(c.x() + ui::leftTwips(w), c.y() + ui::topTwips(w), caption, ui::widthTwips(w),
+                                ui::heightTwips(w));
+                continue;
+            }
+            const double step = lineHeight(p.font);
+            for (int k = 0; k < lines.size(); ++k)
+                if (!lines[k].isEmpty())
+                    p.printText(c.x() + ui::leftTwips(w), c.y() + ui::topTwips(w) + k * step, lines[k].toStdString(),
+                                ui::widthTwips(w), step);
         } else if (auto *line = qobject_cast<LayoutLine *>(w)) {
             if (!containerVisible(w, form) || w->isHidden())
                 continue;

@@ -3,6 +3,7 @@
 // onto the printer in twips, centred on the page. Captions print as one
 // left-aligned text at the label's left edge; alignment, width, word wrap,
 // borders and colours exist only on screen.
+#include <QLabel>
 #include <QWidget>
 #include <functional>
 
@@ -30,6 +31,15 @@ private:
     int x1_, y1_, x2_, y2_;
 };
 
+// A label whose caption must reach the paper whole however long it is: a
+// caption written with setCaption that is wider than the label takes a
+// smaller size (down to `minSize` points) or more lines, as many as the
+// label's height holds (prt::fitText).
+void makeFitting(QLabel *label, double minSize);
+// Writes a label's caption; a fitting label (makeFitting) takes the size
+// and the lines ("\n" between them) that fit its box, from its design size.
+void setCaption(QLabel *label, const QString &text);
+
 // Controls are placed with ui::place (Twips.h), which keeps the exact twips
 // beside the pixels, so that a place that is not a whole pixel prints exactly.
 
@@ -38,8 +48,9 @@ private:
 void setUpLayoutPage(Printer &p, int formWidthTw);
 
 // Prints the visible labels and lines of the form, in its control order, at
-// container place + control place, each caption with its label's box; the
-// caller ends the document. Sets up the page first, then draws `underlay`
+// container place + control place, each caption with its label's box (a
+// caption of several lines one line under the other, each from the left
+// edge); the caller ends the document. Sets up the page first, then draws `underlay`
 // (the pictures), so that the texts and lines lie over the pictures.
 void printLayout(QWidget *form, Printer &p, const std::function<void()> &underlay = {});
 

@@ -414,6 +414,76 @@ double textWidth(const std::string &text, const TextFont &font)
     return QFontMetricsF(pageFont(font)).horizontalAdvance(qs(text));
 }
 
+double lineHeight(const TextFont &font) { return QFontMetricsF(pageFont(font)).lineSpacing(); }
+
+namespace {
+
+// The words of `text` on lines no wider than `width` at this font.
+std::vector<QString> wrapText(const QString &text, const TextFont &font, double width)
+{
+    const QFontMetricsF fm(pageFont(font));
+    std::vector<QString> lines;
+    QString line;
+    auto put = [&](const QString &word) {
+        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (fm.horizontalAdvance(joined) <= width) {
+            line = joined;
+            return;
+        }
+        if (!line.isEmpty())
+            lines.push_back(line);
+        line.clear();
+        // A word wider than the line is cut where the line ends.
+        QString rest = word;
+        while (fm.horizontalAdvance(rest) > width && rest.size() > 1) {
+            int n = rest.size() - 1;
+            while (n > 1 && fm.horizontalAdvance(rest.left(n)) > width)
+                --n;
+            lines.push_back(rest.left(n));
+            rest = rest.mid(n);
+        }
+        line = rest;
+    };
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        put(word);
+    if (!line.isEmpty() || lines.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+FittedText fitText(const std::string &text, const TextFont &font, double width, double height, double minSize)
+{
+    const QString t = qs(text).simplified();
+    const double top = font.size, bottom = std::min(minSize, font.size);
+    auto attempt = [&](double size, size_t most, FittedText &out, bool anyHeight = false) {
+        TextFont f = font;
+        f.size = size;
+        const std::vector<QString> lines = wrapText(t, f, width);
+        if (lines.size() > most || (!anyHeight && lines.size() * lineHeight(f) > height + 0.5))
+            return false;
+        out.size = size;
+        out.lines.clear();
+        for (const QString &l : lines)
+            out.lines.push_back(l.toStdString());
+        return true;
+    };
+    FittedText fit;
+    if (QFontMetricsF(pageFont(font)).horizontalAdvance(t) <= width) {
+        fit.size = top;
+        fit.lines = {t.toStdString()};
+        return fit;
+    }
+    for (size_t lines = 1; lines <= 8; ++lines)
+        for (double size = top; size >= bottom - 1e-9; size -= 0.25)
+            if (attempt(size, lines, fit))
+                return fit;
+    // Nothing fits the height: the smallest size, on the lines the width asks for.
+    attempt(bottom, static_cast<size_t>(-1), fit, true);
+    return fit;
+}
+
 Printer &printer()
 {
     static Printer p;

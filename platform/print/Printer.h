@@ -154,6 +154,21 @@ Printer &printer();
 
 // The width in twips of a text printed on a page with this font.
 double textWidth(const std::string &text, const TextFont &font);
+// The distance in twips of two lines of text printed with this font.
+double lineHeight(const TextFont &font);
+
+// A text fitted into a box: the size it prints at and its lines.
+struct FittedText {
+    double size = 0; // points
+    std::vector<std::string> lines;
+};
+// Fits `text` into a box of `width` x `height` twips: on one line at the
+// font's size when it fits, else on one line at the largest smaller size
+// down to `minSize` (by quarter points), else on as few lines as fit, each
+// at the largest size that fits; lines break between words (inside a word
+// only when the word alone is too wide). When nothing fits, the smallest
+// size on the fewest lines that hold the width.
+FittedText fitText(const std::string &text, const TextFont &font, double width, double height, double minSize);
 
 // The installed printers in the system's order, then "PDF" (with no print
 // server, "PDF" alone).

@@ -1,6 +1,10 @@
 #include "platform/ui/Grid.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <QItemSelectionModel>
 
 namespace ui {
@@ -91,6 +95,16 @@ Grid::Grid(QWidget *parent) : QTableView(parent), model_(new XArrayModel(this))
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         // the selection model survives a reset; keep the signal connected
     });
+}
+
+void Grid::setColumnWidthForCaption(int col, int minPx)
+{
+    const QFontMetrics fm(horizontalHeader()->font());
+    int text = 0;
+    const QString caption = model_->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+    for (const QString &line : caption.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
+        text = std::max(text, fm.horizontalAdvance(line));
+    setColumnWidth(col, std::max(minPx, text + 10));
 }
 
 int Grid::row() const

@@ -329,7 +329,7 @@ QStringList shownCaptions(const QWidget *form)
         for (const QWidget *p = l; p && p != form; p = p->parentWidget())
             shown = shown && !p->isHidden();
         if (shown)
-            out << l->text();
+            out << l->text().split(QLatin1Char('\n')); // a caption of several lines prints them one by one
     }
     return out;
 }
@@ -359,6 +359,27 @@ QStringList printedFaults(QWidget *layout, const QString &what, prt::Printer &pr
         QFile::copy(pdf, keep + QLatin1Char('/') + what + QStringLiteral(".pdf"));
     }
     return faults;
+}
+
+bool printedWhole(const prt::Recorder::Document &doc, const std::string &text)
+{
+    const QString want = QString::fromStdString(text).simplified();
+    std::vector<const prt::Recorder::Item *> texts;
+    for (const auto &it : doc.items)
+        if (it.kind == prt::Recorder::Kind::Text)
+            texts.push_back(&it);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        QString got = QString::fromStdString(texts[i]->text).simplified();
+        double y = texts[i]->y;
+        for (size_t j = i + 1; want.startsWith(got) && got != want && j < texts.size(); ++j)
+            if (texts[j]->page == texts[i]->page && texts[j]->x == texts[i]->x && texts[j]->y > y) {
+                got += QLatin1Char(' ') + QString::fromStdString(texts[j]->text).simplified();
+                y = texts[j]->y;
+            }
+        if (got == want)
+            return true;
+    }
+    return false;
 }
 
 void chooseLongest(QComboBox *list)

@@ -85,12 +85,18 @@ inline std::string paperCaseName(const PaperCase &c)
     return std::string(c.lingua[0] == '0' ? "Italian" : "English") + (c.imperial ? "_imperial" : "_SI");
 }
 
-// The longest customer reference the customer dialogs take (40 characters),
-// in the capitals a company name is often written in, and the longest note
-// (100 characters).
-inline constexpr const char *kLongCustomer = "REFRIGERAZIONE INDUSTRIALE PADANA S.R.L.";
+// The longest customer reference the customer dialogs take (100
+// characters), in the capitals a company name is often written in, and the
+// longest note (100 characters).
+inline constexpr const char *kLongCustomer =
+    "REFRIGERAZIONE INDUSTRIALE PADANA S.R.L. - STABILIMENTO DI CREMONA, REPARTO SURGELATI, MAGAZZINO 140";
 inline constexpr const char *kLongNote =
     "Consegna franco destino entro la fine del mese di settembre, imballo in gabbia di legno e pallet 120";
+
+// Whether the document printed `text` whole: as one text, or as lines one
+// under the other from the same left edge (a caption fitted on several
+// lines), the lines' words spelling the text.
+bool printedWhole(const prt::Recorder::Document &doc, const std::string &text);
 
 // Chooses the item of a list with the longest text (the first of equals).
 void chooseLongest(QComboBox *list);

@@ -88,6 +88,7 @@ BrineShown CBrineCalc::stShown() const
     b.opzSbri = stOpzSbri;
     b.fluUsr = stFluUsr;
     b.bRHDefault = gbRHDefault;
+    b.flSmallerFlow = flSmallerFlow;
     return b;
 }
 
@@ -132,6 +133,7 @@ Filter scanFilter(const ST_SEL_BRI &s, const std::string &szPasAle)
 // temperature), the unit count it is rated at next and its accepted rows.
 struct Group {
     int16_t iSelMain = 0;
+    int16_t uStart = 0;
     int16_t u = 0;
     int16_t accepted = 0;
     std::vector<std::pair<ST_ITEM, double>> models;
@@ -188,7 +190,7 @@ int16_t CBrineCalc::iSearchCat(int16_t iCatMode)
     if (!bCatOpen(kDbVarnel, "SELECT DISTINCT iSelMain FROM " + table + f.where + " GROUP BY iSelMain", rs, f.params))
         return 0;
     for (; !rs.Eof(); rs.MoveNext())
-        groups.push_back({iVar2Int(rs["iSelMain"]), 0, 0, {}});
+        groups.push_back({iVar2Int(rs["iSelMain"]), 0, 0, 0, {}});
     rs.Close();
     if (groups.empty())
         return 0;
@@ -224,32 +226,46 @@ int16_t CBrineCalc::iSearchCat(int16_t iCatMode)
         for (const auto &m : g.models)
             if (m.first.szCod != max.szCod)
                 candidates.push_back(m.first);
-        g.u = iH2OStartUnits(eng, candidates, iCatMode, duty, hdr, band.flLow, giMaxUniBri, &tally);
+        g.uStart = iH2OStartUnits(eng, candidates, iCatMode, duty, hdr, band.flLow, giMaxUniBri, &tally);
     }
 
-    int16_t written = 0;
-    for (int16_t pass = 0; pass <= giMaxUniBri; ++pass) {
+    // The passes, from each group's start count up: the rows of a band.
+    auto passes = [&](const H2OBand &b) {
+        int16_t written = 0;
         for (Group &g : groups) {
-            // A group that has its rows writes no more: it is not rated again.
-            if (g.u <= giMaxUniBri && g.accepted < l) {
-                for (const auto &[model, flLimTem] : g.models) {
-                    ST_ITEM st = model;
-                    st.iNumUnit = g.u;
-                    if (iH2OFirstVariant(eng, st, iCatMode, duty, hdr, band, H2OLeave::OnCapacity, 0, &tally) < 0)
-                        continue;
-                    st.flMargin = (st.iNumUnit * st.flResaUn / s.flCapReq - 1.0) * 100.0;
-                    st.szDes = st.szCod + szDesCircuit(st);
-                    st.flSonTot = st.flPreSon;
-                    st.iSelType = 127;
-                    vInsItmAppo(st, "H2OAppo", flLimTem, 0);
-                    ++written;
-                    if (++g.accepted >= l)
-                        break;
-                }
-            }
-            ++g.u;
+            g.u = g.uStart;
+            g.accepted = 0;
         }
-    }
+        for (int16_t pass = 0; pass <= giMaxUniBri; ++pass) {
+            for (Group &g : groups) {
+                // A group that has its rows writes no more: it is not rated again.
+                if (g.u <= giMaxUniBri && g.accepted < l) {
+                    for (const auto &[model, flLimTem] : g.models) {
+                        ST_ITEM st = model;
+                        st.iNumUnit = g.u;
+                        if (iH2OFirstVariant(eng, st, iCatMode, duty, hdr, b, H2OLeave::OnCapacity, 0, &tally) < 0)
+                            continue;
+                        st.flMargin = (st.iNumUnit * st.flResaUn / s.flCapReq - 1.0) * 100.0;
+                        st.szDes = st.szCod + szDesCircuit(st);
+                        st.flSonTot = st.flPreSon;
+                        st.iSelType = 127;
+                        vInsItmAppo(st, "H2OAppo", flLimTem, 0);
+                        ++written;
+                        if (++g.accepted >= l)
+                            break;
+                    }
+                }
+                ++g.u;
+            }
+        }
+        return written;
+    };
+    // The band prefers some rows; when it leaves none, the units that meet
+    // the duty and the largest pressure drop are offered all the same.
+    int16_t written = 0;
+    for (H2OTier tier : kH2OTiers)
+        if ((written = passes(stH2OBandOf(band, tier))) > 0)
+            break;
     return written;
 }
 
@@ -278,6 +294,7 @@ int16_t CBrineCalc::vCopyToItmAppo()
 bool CBrineCalc::bSelezione(int16_t iCatMode)
 {
     tally = H2ORatingTally{};
+    flSmallerFlow = 0;
     return bH2OSelection(stSel.iFami, ondrix, hdr, [&] { return iSearchCat(iCatMode); },
                          [&] { return vCopyToItmAppo(); },
                          [&] { return szH2OWhyNoRow(ondrix, tally, stDuty(), stSel.szMixDes); });
@@ -285,6 +302,7 @@ bool CBrineCalc::bSelezione(int16_t iCatMode)
 
 int16_t CBrineCalc::iVerifica(ST_ITEM &st)
 {
-    return iH2OVerifica(ondrix, hdr, st, 8, stSel.iCollVar, stDuty(),
-                        [](ST_ITEM &v) { vInsItmAppo(v, "ItmAppo", flGetLimTem(v.flPasAle), 0); });
+    return iH2OVerifica(
+        ondrix, hdr, st, 8, stSel.iCollVar, stDuty(),
+        [](ST_ITEM &v) { vInsItmAppo(v, "ItmAppo", flGetLimTem(v.flPasAle), 0); }, flSmallerFlow);
 }

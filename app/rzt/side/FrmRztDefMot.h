@@ -59,6 +59,9 @@ private:
     }
     void vInitEditor();
     bool bChkField(int i);
+    // A number box by the program's reading rule, in SI, within its field's
+    // range; false (message shown) when refused.
+    bool bReadNum(int i, double &v);
     bool bChkMoto();
     bool bChkVent();
     bool bChkCurv();

@@ -1,5 +1,6 @@
 #include "app/rzt/side/PrtRzn.h"
 
+#include "app/output/SelLayout.h"
 #include "app/rzt/side/RztSide.h"
 #include "platform/print/LayoutPage.h"
 #include "platform/print/Printer.h"
@@ -98,7 +99,8 @@ void PrtRzn::addHeader()
     addCell("Usr", 1920, 960, 3195);
     addCell("PRT", 5100, 960, 3375);
     addCell("CLI", 120, 1200, 1995);
-    addCell("Cus", 2160, 1200, 6315);
+    // A long customer takes a smaller font or two lines, down to the rule below.
+    prt::makeFitting(addLabel("Cus", 2160, 1200, 6315, air::kCusHeight, kFont), air::kCusMinFont);
     addCell("Dat", 8520, 1200, 1635);
 }
 

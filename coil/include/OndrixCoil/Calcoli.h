@@ -659,6 +659,10 @@ public:
     int16_t runChecks();
     // Clears the results a rating writes (after a refusal or a failure).
     void clearResults();
+    // At the start of a rating: forgets every result and working figure an
+    // earlier rating left (inputs the caller set stay), so that a rating,
+    // refused or not, reads as on a new engine given the same inputs.
+    void forgetEarlierRating();
 
     std::unique_ptr<EngineState> state_;
     std::shared_ptr<MessageSink> sink_;

@@ -5,6 +5,11 @@
 
 #include "app/catalog/CatalogSupport.h"
 #include "app/selection/WorkTables.h"
+#include "support/PaperFit.h"
+#include "support/RecorderScope.h"
+#include "support/UserTyping.h"
+
+#include <QLineEdit>
 
 using namespace testsupport;
 using brinetest::choose;
@@ -70,7 +75,9 @@ TEST_F(BrineGrid, RowsAreMarkedForTheirOwnReasonAndPricedInOrder)
     w->vFillGrid();
     ASSERT_EQ(w->arr.rowCount(), 4);
     EXPECT_EQ(column(0), (std::vector<std::string>{"  1 x", "* 1 x", "* 1 x", "  1 x"}));
-    EXPECT_EQ(column(kBrineColStar), (std::vector<std::string>{"0", "3", "1", "0"}));
+    // Each marked row names its reason in its note.
+    EXPECT_EQ(column(kBrineColNote), (std::vector<std::string>{"", "Perdita di carico fluido elevata",
+                                                               "Provvedere un sistema e un nr. sbrinamenti adeguato", ""}));
     EXPECT_EQ(w->iStarKind, 1); // the reason of the last marked row
     EXPECT_EQ(column(14), (std::vector<std::string>{"BC45-1A", "BC45-2A", "BC45-3A", "BC45-4A"}));
     EXPECT_EQ(w->arr.Value(0, 1), "BC45-1A W2");
@@ -79,8 +86,7 @@ TEST_F(BrineGrid, RowsAreMarkedForTheirOwnReasonAndPricedInOrder)
     EXPECT_EQ(w->arr.Value(0, 6), szFmtUm(1000, UM_LIQ_FLOW));
     for (const std::string &p : column(11))
         EXPECT_NE(p.substr(0, 2), "* ") << p;
-    // The note of each marked row is its own.
-    EXPECT_EQ(szBrineStarNote(w->arr.Value(1, 0), 3), "*  Perdita di carico fluido elevata");
+    // The note printed for each marked row is its own.
     ST_PRT p = stBrinePrt(w->shown, w->arr, 1);
     EXPECT_EQ(p[435], "*  Perdita di carico fluido elevata");
     p = stBrinePrt(w->shown, w->arr, 2);
@@ -100,16 +106,17 @@ TEST_F(BrineGrid, RowsAboveTheMaximumPressureDropTypedCarryItsMarkAndNote)
     w->vFillGrid();
     ASSERT_EQ(w->arr.rowCount(), 4);
     EXPECT_EQ(column(0), (std::vector<std::string>{"  1 x", "* 1 x", "* 1 x", "* 1 x"}));
-    EXPECT_EQ(column(kBrineColStar), (std::vector<std::string>{"0", "3", "4", "1"}));
-    const char *notes[] = {"", "*  Perdita di carico fluido elevata", "*  Perdita di carico elevata; sbrinamento adeguato",
-                           "*  Provvedere un sistema e un nr. sbrinamenti adeguato"};
+    // The note names the limit passed; several reasons by their short names.
+    const std::string frost = "Provvedere un sistema e un nr. sbrinamenti adeguato";
+    EXPECT_EQ(column(kBrineColNote), (std::vector<std::string>{"", "Perdita di carico oltre il massimo",
+                                                               "DP > max; Sbrinamento", frost}));
     for (int r = 0; r < 4; ++r)
-        EXPECT_EQ(stBrinePrt(w->shown, w->arr, r)[435], notes[r]) << r;
+        EXPECT_EQ(stBrinePrt(w->shown, w->arr, r)[435], r == 0 ? std::string() : "*  " + column(kBrineColNote)[r]) << r;
     // A verification has no maximum: the pressure drop marks above 100 kPa only.
     s.iSelMode = 1;
     s.flMaxDP = 0;
     w->vFillGrid();
-    EXPECT_EQ(column(kBrineColStar), (std::vector<std::string>{"0", "0", "1", "1"}));
+    EXPECT_EQ(column(kBrineColNote), (std::vector<std::string>{"", "", frost, frost}));
 }
 
 TEST_F(BrineGrid, OptionWithoutPriceShowsTheListPriceMarked)
@@ -162,7 +169,7 @@ TEST_F(BrineGrid, HeaderClickSortsByTextOrNumberAndNotInAVerification)
     EXPECT_EQ(column(14), byAir);
     w->TG_HeadClick(11);
     EXPECT_EQ(column(14), byPrice);
-    EXPECT_EQ(column(kBrineColStar), (std::vector<std::string>{"0", "0", "0"}));
+    EXPECT_EQ(column(kBrineColNote), (std::vector<std::string>{"", "", ""}));
 
     // A verification's grid is not sorted.
     w->calc.stSel.iSelMode = 1;
@@ -232,3 +239,55 @@ TEST_F(BrineGrid, NoRowSaysSoAndEmptiesTheGrid)
 }
 
 } // namespace
+
+TEST_F(BrineGrid, ALongCustomerIsKeptWholeInTheCartAndOnPaper)
+{
+    // A customer of 100 characters typed into the dialog goes whole into the
+    // cart's row, comes back whole from it onto the order form, and prints
+    // whole there and on the sheet (smaller, or on two lines).
+    const std::string cus = testsupport::kLongCustomer;
+    ASSERT_EQ(cus.size(), 100u);
+    row("BC45-1A", 3, 7, 100.1, -30);
+    w->vFillGrid();
+    testsupport::RecorderScope scope;
+    const prt::Recorder &rec = scope.recorder();
+    bool orderForm = false;
+    {
+        ModalHelper ask("FrmDefCus", [&](QWidget *d) {
+            testsupport::keyIn(childAs<QLineEdit>(d, "Txt(0)"), cus); // typed key by key
+            clickButton(d, "Cmd(101)");
+        });
+        ModalHelper cart("FrmCart", [&](QWidget *c) {
+            ModalHelper header("FrmDefCus", [&](QWidget *d) {
+                childAs<QLineEdit>(d, "Txt(0)")->clear(); // the order form's own customer: none
+                clickButton(d, "Cmd(101)");
+            });
+            ModalHelper form("PrtCart", [&](QWidget *p) {
+                clickButton(p, "Cmd(1)");
+                orderForm = testsupport::printedWhole(rec.last(), cus);
+                clickButton(p, "Cmd(0)");
+            });
+            clickButton(c, "Cmd(1)");
+            EXPECT_TRUE(form.appeared());
+            clickButton(c, "Cmd(100)");
+        });
+        w->Cmd[2]->click();
+        ASSERT_TRUE(cart.appeared());
+    }
+    db::Recordset rs;
+    ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT szCus FROM TbCart", rs));
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs["szCus"].toText(), cus);
+    EXPECT_TRUE(orderForm) << "the order form cut the customer";
+
+    // The sheet of the same calculation takes the customer given for it.
+    bool sheet = false;
+    ModalHelper prt("PrtBrine", [&](QWidget *p) {
+        clickButton(p, "Cmd(1)");
+        sheet = testsupport::printedWhole(rec.last(), cus);
+        clickButton(p, "Cmd(0)");
+    });
+    w->Cmd[1]->click();
+    EXPECT_TRUE(prt.appeared());
+    EXPECT_TRUE(sheet) << "the sheet cut the customer";
+}

@@ -105,8 +105,8 @@ TEST_F(ColdRoomRoad, StorageRoomFromTheMainWindowButton)
             clickButton(d, "Cmd(101)");
         });
         ModalHelper prt("PrtCelCons", [&](QWidget *p) {
-            for (const char *k : {"Cli", "Cus", "PRT", "H002", "H005", "H111", "B001", "B030", "B050", "B052", "F000", "F003",
-                                  "F093", "F100", "F103", "F123"})
+            for (const char *k : {"Cli", "Cus", "PRT", "H002", "H005", "H111", "B001", "B030", "B050", "B052", "F000", "F002",
+                                  "F003", "F093", "F100", "F102", "F103", "F122", "F123"})
                 preview << QString::fromLatin1(k) + "=" + lbl(p, k);
             clickButton(p, "Cmd(1)");
             clickButton(p, "Cmd(0)");
@@ -153,6 +153,10 @@ TEST_F(ColdRoomRoad, StorageRoomFromTheMainWindowButton)
     EXPECT_TRUE(shown.contains("F003=15.853")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("F100=TOTALE")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("F103=128.938")) << shown.toStdString();
+    // The loads of the day in kWh, the hourly plant load in kW.
+    EXPECT_TRUE(preview.contains("F002=kWh")) << shown.toStdString();
+    EXPECT_TRUE(preview.contains("F102=kWh")) << shown.toStdString();
+    EXPECT_TRUE(preview.contains("F122=kW")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("F123=8.059")) << shown.toStdString();
     const QString pdf = lastPdf();
     ASSERT_FALSE(pdf.isEmpty());
@@ -222,7 +226,7 @@ TEST_F(ColdRoomRoad, FreezingRoomWithTheShiftEstimate)
         ModalHelper cus("FrmDefCus", [](QWidget *d) { d->close(); });
         ModalHelper prt("PrtCelProc", [&](QWidget *p) {
             for (const char *k : {"PRT", "H111", "H182", "H192", "H200", "H202", "B001", "B062", "B072", "B081",
-                                  "F003", "F031", "F033", "F093", "F103", "F113"})
+                                  "F003", "F031", "F033", "F092", "F093", "F103", "F112", "F113"})
                 preview << QString::fromLatin1(k) + "=" + lbl(p, k);
             clickButton(p, "Cmd(1)");
             clickButton(p, "Cmd(0)");
@@ -268,6 +272,9 @@ TEST_F(ColdRoomRoad, FreezingRoomWithTheShiftEstimate)
 
     const QString shown = preview.join('\n');
     EXPECT_TRUE(shown.contains("H111=PROVA")) << shown.toStdString();
+    // The total of the compressor's hours in kWh, the hourly plant load in kW.
+    EXPECT_TRUE(preview.contains("F092=kWh")) << shown.toStdString();
+    EXPECT_TRUE(preview.contains("F112=kW")) << shown.toStdString();
     EXPECT_EQ("", c.szCliente); // the customer dialog was closed by its frame
     EXPECT_TRUE(shown.contains("H182=1.500")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("H200=Piastra")) << shown.toStdString();

@@ -158,8 +158,9 @@ TEST_F(DryRoad, ChosenRowGoesIntoTheCartAndPrintsToPdfAndToTheFile)
     ASSERT_NO_FATAL_FAILURE(watertest::printToFile(w, "dry.txt", text));
     EXPECT_TRUE(text.contains(QStringLiteral("Riferimento Cliente Rossi Impianti\r\n")));
     std::vector<std::string> cells;
-    for (int c : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11})
+    for (int c : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10})
         cells.push_back(vb::Trim(w.arr.Value(0, c)));
+    cells.push_back(szDryDistSon(w.arr.Value(0, 11))); // the distance under its unit
     const QString row = QString::fromStdString(szPrtRow(kPrtRowDryC, cells));
     EXPECT_EQ(row.size(), 120);
     EXPECT_TRUE(text.endsWith(row + "\r\n")) << text.toStdString();

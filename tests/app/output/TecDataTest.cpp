@@ -86,7 +86,7 @@ TEST_F(TecDataTest, SeededModelIsReloadedFromTheCatalogue)
     vPrtTecData(&lay, st, 1, 0, "", "", 0, alim);
     ASSERT_GT(st.fl__Peso, 0); // the catalogue's row
     EXPECT_EQ(lay.t("T000"), "Peso");
-    EXPECT_EQ(lay.t("T002"), szFmtUm(st.fl__Peso, UM_MASS));
+    EXPECT_EQ(lay.t("T002"), szFmtUm(st.fl__Peso, UM_MASS_0));
     EXPECT_EQ(lay.t("T025"), st.szAtBaIn);
     EXPECT_FALSE(lay.TechImg->pixmap().isNull());
 }
@@ -102,7 +102,7 @@ TEST_F(TecDataTest, UnitCoolerRows)
     EXPECT_EQ(alim, "230V / 1 / 50Hz"); // the standard supply of the model
     EXPECT_EQ(st.flPorAri, 1750);       // reloaded from the catalogue
     const std::pair<const char *, std::string> expected[] = {
-        {"T000", "Peso"}, {"T001", "kg"}, {"T002", szFmtUm(37, UM_MASS)},
+        {"T000", "Peso"}, {"T001", "kg"}, {"T002", "37"}, // whole kilograms
         {"T020", "Superficie esterna"}, {"T022", szFmtUm(20.8, UM_AREA)},
         {"T023", "Attacco entrata"}, {"T025", "12 mm"}, {"T033", "Attacco uscita"}, {"T035", "16 mm"},
         {"T040", "Passo alette"}, {"T041", "mm"}, {"T042", "4.5"},

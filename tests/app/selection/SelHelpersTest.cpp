@@ -223,7 +223,7 @@ TEST(CatalogueFigures, MillimetresAndWattsInEitherUnitSystem)
         EXPECT_EQ(szFmtWatt(0), "0");
         EXPECT_EQ(szWattUm(), "Watt");
         EXPECT_EQ(szFmtFanDia(800), imperial ? "31.5" : "800");
-        EXPECT_EQ(szFanDiaUm(), imperial ? "in" : "");
+        EXPECT_EQ(szFanDiaUm(), imperial ? "n x in" : ""); // fans times their diameter
         EXPECT_EQ(szCapWatt("Ventil."), "Ventil.\r\n[ Watt ]");
     }
 }

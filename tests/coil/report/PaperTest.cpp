@@ -49,6 +49,10 @@ QStringList printedControls(const MyForm &f)
 
 class SheetPaperTest : public SheetTest, public ::testing::WithParamInterface<int> {};
 
+// A long customer of the engine's own sheet, in company-name capitals: the
+// sheet's customer box holds what a client of the library sets.
+constexpr const char *kEngineCustomer = "REFRIGERAZIONE INDUSTRIALE PADANA S.R.L.";
+
 TEST_P(SheetPaperTest, SheetReadsWhole)
 {
     const int language = GetParam();
@@ -64,7 +68,7 @@ TEST_P(SheetPaperTest, SheetReadsWhole)
             b->setfouling_internal(0.0001f);
             e.CalcComuni()->setOptStampa("01111");
             e.CalcComuni()->setPrtName("PDF");
-            e.setCustomer(testsupport::kLongCustomer);
+            e.setCustomer(kEngineCustomer);
             e.setvf1(true);
         };
         const QString what = QStringLiteral("ResultSheet_%1_%2").arg(language == 0 ? "Italian" : "English", k.name);

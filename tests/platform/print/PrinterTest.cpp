@@ -99,6 +99,74 @@ TEST(LayoutPage, VisibleLabelsAndLinesAtTheirPlacesCentredOnA4)
     EXPECT_DOUBLE_EQ(lines[0].y2, 360 + 1800);
 }
 
+TEST(LayoutPage, AFittingLabelTakesASmallerSizeOrMoreLinesAndPrintsThemOneUnderTheOther)
+{
+    const prt::TextFont bold{false, true, 9.75};
+    const std::string word = "REFRIGERAZIONE ";
+    std::string longText;
+    for (int i = 0; i < 6; ++i)
+        longText += word;
+    longText.pop_back(); // 89 characters
+    const double one = prt::textWidth(longText, bold);
+    const double line = prt::lineHeight(bold);
+    struct Case {
+        double width, height;
+        size_t lines;
+        bool smaller;
+    } cases[] = {
+        {one + 30, line, 1, false},         // it fits as it is
+        {one * 0.8, line, 1, true},         // a smaller size on one line
+        {one * 0.45, line * 1.8, 2, true},  // two smaller lines, as the height allows
+        {one * 0.6, line * 2.2, 2, false},  // two lines at the size itself
+    };
+    for (const Case &c : cases) {
+        const prt::FittedText fit = prt::fitText(longText, bold, c.width, c.height, 6);
+        ASSERT_EQ(fit.lines.size(), c.lines) << c.width;
+        EXPECT_EQ(fit.size < bold.size, c.smaller) << c.width;
+        std::string joined;
+        for (const std::string &l : fit.lines) {
+            prt::TextFont f = bold;
+            f.size = fit.size;
+            EXPECT_LE(prt::textWidth(l, f), c.width) << l;
+            joined += (joined.empty() ? "" : " ") + l;
+        }
+        EXPECT_EQ(joined, longText);
+    }
+    // A word wider than the box is cut where the line ends.
+    const prt::FittedText cut = prt::fitText("ABCDEFGHIJKLMNOPQRSTUVWXYZ", bold, 800, 2000, 9.75);
+    ASSERT_GT(cut.lines.size(), 1u);
+    std::string joined;
+    for (const std::string &l : cut.lines)
+        joined += l;
+    EXPECT_EQ(joined, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+
+    // On paper a fitted label prints its lines one under the other, each
+    // from the label's left edge.
+    RecorderScope scope;
+    SmallLayout lay;
+    QLabel *cus = label(lay.fra, "Cus", "", 2160, 1200, static_cast<int>(one * 0.55), 345);
+    QFont f = cus->font();
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    cus->setFont(f);
+    prt::makeFitting(cus, 6);
+    prt::setCaption(cus, QString::fromStdString(longText));
+    ASSERT_EQ(cus->text().count(QLatin1Char('\n')), 1);
+    prt::printLayout(&lay.form, prt::printer());
+    prt::printer().endDoc();
+    const QStringList lines = cus->text().split(QLatin1Char('\n'));
+    const auto *first = scope.recorder().findText(lines[0].toStdString());
+    const auto *second = scope.recorder().findText(lines[1].toStdString());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_DOUBLE_EQ(first->x, 453 + 2160);
+    EXPECT_DOUBLE_EQ(second->x, first->x);
+    EXPECT_DOUBLE_EQ(first->y, 360 + 1200);
+    EXPECT_NEAR(second->y - first->y, prt::lineHeight(first->font), 0.01);
+    EXPECT_LE(second->cell.bottom(), first->y + 345 + 0.01);
+    EXPECT_LT(first->font.size, 9.75);
+}
+
 TEST(LayoutPage, PictureControlPrintsStretchedIntoItsPlace)
 {
     RecorderScope scope;

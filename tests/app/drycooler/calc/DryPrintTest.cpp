@@ -40,11 +40,11 @@ TEST_F(DryPrint, RecordHoldsTheInputsTheCaptionsAndTheChosenRow)
     EXPECT_EQ(p[315], "* 1 x");
     EXPECT_EQ(p[322], "30.2");
     EXPECT_EQ(p[324], "93");
-    EXPECT_EQ(p[325], "62 (100m)");
+    EXPECT_EQ(p[325], "100"); // the distance, under its unit m (field 152)
     // The row's own reason, whatever the last marked row of the grid was.
     EXPECT_EQ(p[435], "*  Perdita di carico fluido elevata");
     EXPECT_DOUBLE_EQ(gflResaPrt, 117.56);
-    arr.setValue(1, kDryColStar, "1");
+    arr.setValue(1, kDryColNote, "Temp. aria troppo elevata per i motori");
     EXPECT_EQ(stDryPrt(shown, arr, 1)[435], "*  Temp. aria troppo elevata per i motori");
     EXPECT_EQ(stDryPrt(shown, arr, 0)[435], "");
 
@@ -115,6 +115,31 @@ TEST_F(DryPrint, SheetLabelsCarryTheDistanceOfTheRowsSoundAndTheNoteOfItsOwnMark
                       {"B008", p[140] + " 5 mt."},
                       {"F155", "*  Perdita di carico fluido elevata"}}));
     gbMotoEC = ec;
+
+    // In imperial mode the grid's distance is in feet, and the caption says so.
+    stUsrCfg.iImperial = -1;
+    vInitUm();
+    const auto imperial = vDrySheetLabels(p, shown.sel, "62 (33ft)");
+    stUsrCfg.iImperial = 0;
+    vInitUm();
+    ASSERT_FALSE(imperial.empty());
+    EXPECT_EQ(imperial[imperial.size() - 2], (std::pair<std::string, std::string>{"B008", p[140] + " 33 ft."}));
+}
+
+TEST_F(DryPrint, EveryGridColumnIsHeadedByTheUnitOfItsFigures)
+{
+    // The sound pressure at its distance is a level in dB(A) (the distance
+    // carries its own unit in the cell); the fans are a count times a
+    // diameter, in inches in imperial mode.
+    for (int16_t imperial : {int16_t(0), int16_t(-1)}) {
+        stUsrCfg.iImperial = imperial;
+        vInitUm();
+        const std::vector<std::string> caps = vDryCaptions(false, 2);
+        EXPECT_EQ(caps[11], szCapUm(gszGrdCap[12], UM_DBA)) << imperial;
+        EXPECT_EQ(caps[9], imperial ? szCapUmTxt(gszGrdCap[15], "n x in") : "\n" + gszGrdCap[15]);
+    }
+    stUsrCfg.iImperial = 0;
+    vInitUm();
 }
 
 TEST_F(DryPrint, PrintFileMatchesItsGoldenCopy)

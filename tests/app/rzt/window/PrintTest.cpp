@@ -119,10 +119,10 @@ TEST_F(RztPrint, PageTwoWithItsDrawings)
     EXPECT_EQ(szTranslate("Ventilatore"), sheet["A"]);
     EXPECT_EQ(vb::Trim(p.st_Motore.szDesc), sheet["B001"]);
     // The electrical input of the three-phase motor, not U x I: the first
-    // motor of the catalogue (400 V, 2.6 A, cos phi 0.8) takes 1.44 kW.
+    // motor of the catalogue (400 V, 4.2 A, cos phi 0.8) takes 2.33 kW.
     EXPECT_EQ(1, p.st_Motore.pkMoto);
-    EXPECT_NEAR(1.441, flRztAbsPower(p.st_Motore), 0.0005);
-    EXPECT_EQ(szFmtUm2(std::sqrt(3.0) * 400 * 2.6 * 0.8 / 1000, UM_POWER_KW), sheet["B052"]);
+    EXPECT_NEAR(2.328, flRztAbsPower(p.st_Motore), 0.0005);
+    EXPECT_EQ(szFmtUm2(std::sqrt(3.0) * 400 * 4.2 * 0.8 / 1000, UM_POWER_KW), sheet["B052"]);
     EXPECT_FALSE(sheet["A032"].empty()) << "fan diameter";
     EXPECT_FALSE(sheet["A042"].empty()) << "blades";
     EXPECT_FALSE(sheet["A052"].empty()) << "blade angle";
