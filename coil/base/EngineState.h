@@ -100,12 +100,24 @@ struct RunState {
     float smallerFlow = 0;
     std::string disposizione; // "Sfalsata" or "In linea"
     bool ursatura = false;
+    // Tip of the wet fins of the last wet pass: its temperature excess over
+    // the air as a share of the root's.
+    double fintip = 1;
     // Fin efficiency of the wet steps.
     float raggiorel = 0, fattaletta = 0, perdaletta = 0, mlaletta = 0, bsup = 0, cpsup = 0,
           xsup = 0;
     // Fluid side: tube section (m2), friction factor, pressure gradient (Pa/m),
     // nominal outlet humidity ratio.
     float sezionetubo = 0, fattattrito = 0, dpmetro = 0, xusc10 = 0;
+    // Regime switch: where a wet zone starts on the coil (drv::WetZone), as
+    // the dry pass found it.
+    uint8_t wetZone = 0;
+    bool wetUnsettled = false; // the wet pass ended at its pass limit, its estimates apart
+    bool drySeveralFlows = false; // the dry pass found another flow that met the outlet
+    // The cooling line of a wet rating: the air keeps its inlet humidity
+    // ratio down to the enthalpy lineFrom (kJ/kg), then loses lineSlope
+    // (kg/kg per kJ/kg) of it with every kJ/kg it gives.
+    float lineFrom = 0, lineSlope = 0;
     // Partly wet step: wetted fraction, two-zone flag and zone factor
     // (bTwoZone / flZoneFactor), handed to calc_dpv and CheckNrRetus.
     float f_hum = 0;
@@ -114,8 +126,8 @@ struct RunState {
     float entmediasup_hum = 0, xmediasup_hum = 0, tmediasup_hum = 0, h_air_conf = 0,
           t_air_conf = 0;
     // Private values of the engine object.
-    float effsup = 0, alfaest = 0, entmediasup = 0, supalette = 0, suptubi = 0, tparete1 = 0,
-          tparete2 = 0, qrugiada = 0, entusc10 = 0;
+    float effsup = 0, alfaest = 0, entmediasup = 0, supalette = 0, suptubi = 0, qrugiada = 0,
+          entusc10 = 0;
     // The largest change of the air temperature a capacity can bring (K):
     // the difference of the two inlet temperatures and the latent heat of
     // the inlet moisture; a bound for the capacity estimates.

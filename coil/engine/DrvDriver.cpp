@@ -37,6 +37,27 @@ float roundMag(float x)
 
 // ---- Regime decision and outlet air ---------------------------------------------------
 
+void setCoolingLine(Calcoli &c, double from)
+{
+    RunState &rs = runState(c);
+    rs.lineFrom = sng(from);
+    const double drop = from - c.entusc();
+    rs.lineSlope = drop > 0 ? sng(std::max(0.0, div(static_cast<double>(c.xingr()) - c.xusc(), drop))) : 0.0f;
+}
+
+double coolingLineHumidity(Calcoli &c, double h)
+{
+    const RunState &rs = runState(c);
+    return c.xingr() - rs.lineSlope * std::max(0.0, rs.lineFrom - h);
+}
+
+double cooledAirTemperature(double ta, double xin, double hin, double cpa, double h, double x)
+{
+    const double cp = cpa / 1000.0;
+    const double lost = xin - x;
+    return div(cp * ta + 2501.0 * lost - (hin - h), cp - 1.805 * lost);
+}
+
 void saturateOutlet(Calcoli &c)
 {
     clBatteria &b = *c.Batt();
@@ -61,24 +82,18 @@ void stopIfSupersaturated(Calcoli &c)
         stopRun(c, kCodeSupersaturated);
 }
 
-Regime regimeDecision(Calcoli &c, bool &switchBack)
+Regime regimeDecision(Calcoli &c)
 {
     clBatteria &b = *c.Batt();
     clRefrigeranti &r = *c.Refrig();
     clCalcComuni &cc = *c.CalcComuni();
     RunState &rs = runState(c);
     const float ta = b.Tariaingr();
-    const float tin = r.tingrfl();
-    const bool cooling = tin < ta;
+    const bool cooling = r.tingrfl() < ta;
     const float patm = b.Patm();
 
-    // 1. No condensation possible.
-    if (cooling && !rs.secca && c.tr() < tin) {
-        rs.secca = true;
-        return Regime::Restart;
-    }
-
-    // 2, 3. Outlet air.
+    // Outlet air.
+    float effsupDry = rs.effsup; // the surface efficiency of the dry fins
     if (dryCondition(c)) {
         const double rise = div(static_cast<double>(c.resa()) * 1000.0, rs.caria);
         c.settariausc(sng(cooling && rs.secca ? ta - rise : ta + rise));
@@ -93,93 +108,52 @@ Regime regimeDecision(Calcoli &c, bool &switchBack)
             rs.ursatura = false;
         }
     } else {
-        const float xs = cc.uspec(c.tmediasup(), 100, patm);
-        c.setxusc(sng(xs + div(static_cast<double>(c.entusc()) - rs.entmediasup,
-                               static_cast<double>(c.entingr()) - rs.entmediasup) *
-                               (static_cast<double>(c.xingr()) - xs)));
+        // The air gives its water to the part of the surface below its dew
+        // point.
+        effsupDry = dryFinEfficiency(c).effsup;
+        const CondensingSurface condensing = condensingSurface(
+            c, rs.tmediafl, c.tmediaass(), drySurface(c, effsupDry).r, c.tmediasup(), rs.fintip);
+        c.setxusc(sng(leavingHumidity(condensing, c.xingr(), rs.esse)));
+        setCoolingLine(c, c.entingr());
         if (cc.Air_superH()) {
             c.settariausc(cc.calc_daentt2(c.entusc(), c.xusc()));
             stopIfSupersaturated(c);
         } else {
-            c.settariausc(cc.calc_daentt(c.entusc(), c.xusc()));
+            c.settariausc(sng(cooledAirTemperature(ta, c.xingr(), c.entingr(), c.cparia(),
+                                                   c.entusc(), c.xusc())));
         }
         c.seturariausc(cc.urx(c.tariausc(), c.xusc(), patm));
         saturateOutlet(c);
         c.setqqsens(sng(std::fabs(static_cast<double>(ta) - c.tariausc()) * b.Massica() *
                         c.cparia() / 1000.0));
     }
-
-    // 4. Sensible capacity down to the dew point.
+    // Sensible capacity down to the dew point.
     rs.qrugiada = sng(std::fabs(static_cast<double>(ta) - c.tr()) * b.Massica() * c.cparia() / 1000.0);
+    rs.sub_90000 = false;
 
-    // 5. No latent capacity.
-    if (cooling && c.resa() <= c.qqsens() && !rs.secca) {
-        rs.secca = true;
-        switchBack = true;
-        return Regime::Restart;
-    }
-
-    // 6. Wall check.
-    const auto wallAt = [&](double t) {
-        const double k = div(static_cast<double>(c.ai()) * c.hil(),
-                             static_cast<double>(rs.effsup) * rs.alfaest * c.A0());
-        return sng(k * (c.tr() - t) + c.tr());
-    };
-    const uint8_t ec = b.ec();
-    if (ec == 0) {
-        rs.tparete2 = wallAt(tin);
-        rs.tparete1 = wallAt(r.tuscfl());
-    } else if (ec == 1) {
-        rs.tparete2 = wallAt(r.tuscfl());
-        rs.tparete1 = wallAt(tin);
-    } else if (ec == 2 || b.nr() == 1) {
-        rs.tparete2 = std::max(wallAt(tin), wallAt(r.tuscfl()));
-        rs.tparete1 = wallAt(r.tuscfl());
-    }
-
-    // 7. Decision.
     if (!cooling) {
         rs.secca = true;
-        rs.sub_90000 = false;
-    } else if (!rs.secca) {
-        rs.sub_90000 = false;
-    } else if (rs.tparete2 <= c.tariausc()) {
-        rs.sub_90000 = false;
-    } else {
-        const bool twoZone = (ec == 0 || ec == 1) && b.nr() != 1;
-        const bool crossWet = ec == 2 || b.nr() == 1;
-        // The surface near the air outlet lies below the dew point. When the
-        // air-inlet end does too and no wet pass has run, the whole coil is
-        // tried wet; otherwise (and also when the wet pass found no latent
-        // part, the switch-back) the coil is rated partly wet: never taken
-        // as dry past this wall test.
-        if (twoZone || crossWet) {
-            if (rs.tparete1 < ta || switchBack) {
-                if (twoZone) {
-                    rs.secca = false;
-                    rs.sub_90000 = true;
-                    gosub90000(c, rs.f_hum, rs.entmediasup_hum, rs.xmediasup_hum,
-                               rs.tmediasup_hum, rs.h_air_conf, rs.z_90000, rs.t_air_conf);
-                    if (rs.z_90000 > 1) {
-                        rs.secca = true;
-                        rs.sub_90000 = false;
-                    }
-                } else {
-                    gosub90001(c);
-                }
-            } else {
-                rs.secca = false;
-                rs.sub_90000 = false;
-                return Regime::Restart;
-            }
-        }
+        return Regime::Accept;
     }
-
-    // 8. Condensation expected.
-    if (cooling && rs.secca && c.resa() > rs.qrugiada) {
+    if (rs.secca) {
+        // A dry pass stands when no point of its surface lies below the dew
+        // point; otherwise the coil is rated wet.
+        const ColdestPoint coldest = coldestDryPoint(c);
+        rs.wetZone = static_cast<uint8_t>(coldest.zone);
+        rs.drySeveralFlows = rs.severalFlows;
+        if (!(coldest.t < c.tr()))
+            return Regime::Accept;
         rs.secca = false;
         return Regime::Restart;
     }
+    // A wet pass stands when the whole surface lies below the dew point and
+    // rating it wet throughout gives the air the most heat; otherwise the
+    // coil is rated in a dry and a wet zone.
+    if (!rs.wetUnsettled && wetThroughout(c, effsupDry) && wetThroughoutGivesMostHeat(c, effsupDry))
+        return Regime::Accept;
+    rs.sub_90000 = true;
+    gosub90000(c, rs.f_hum, rs.entmediasup_hum, rs.xmediasup_hum, rs.tmediasup_hum, rs.h_air_conf,
+               rs.z_90000, rs.t_air_conf);
     return Regime::Accept;
 }
 
@@ -192,7 +166,8 @@ void keepInletMoistureAtMost(Calcoli &c)
     const float patm = b.Patm();
     c.setxusc(c.xingr());
     c.settariausc(cc.Air_superH() ? cc.calc_daentt2(c.entusc(), c.xusc())
-                                  : cc.calc_daentt(c.entusc(), c.xusc()));
+                                  : sng(cooledAirTemperature(b.Tariaingr(), c.xingr(), c.entingr(),
+                                                             c.cparia(), c.entusc(), c.xusc())));
     c.seturariausc(std::min(cc.urx(c.tariausc(), c.xusc(), patm), 100.0f));
     c.setqqsens(sng(std::fabs(static_cast<double>(b.Tariaingr()) - c.tariausc()) * b.Massica() *
                     c.cparia() / 1000.0));
@@ -444,21 +419,6 @@ void nominalCapacityBranch(Calcoli &c)
     }
 }
 
-// The cooling line h = a + b x through the inlet and the saturated surface.
-void coolingLine(Calcoli &c, double &a, double &bl)
-{
-    RunState &rs = runState(c);
-    if (rs.sub_90000) {
-        const double q = div(c.xingr(), rs.xmediasup_hum);
-        a = div(rs.h_air_conf - rs.entmediasup_hum * q, 1.0 - q);
-        bl = div(rs.entmediasup_hum - a, rs.xmediasup_hum);
-    } else {
-        const double q = div(c.xingr(), rs.xsup);
-        a = div(c.entingr() - rs.entmediasup * q, 1.0 - q);
-        bl = div(rs.entmediasup - a, rs.xsup);
-    }
-}
-
 void nominalOutletBranch(Calcoli &c)
 {
     clBatteria &b = *c.Batt();
@@ -470,15 +430,17 @@ void nominalOutletBranch(Calcoli &c)
         b.setResa10(sng((static_cast<double>(b.Tariaingr()) - b.TariaUsc10()) * rs.caria / 1000.0));
         rs.entusc10 = sng(c.entingr() - div(b.Resa10(), b.Massica()));
     } else {
-        // The line runs to the saturated state at this rating's mean surface
-        // (never the one an earlier rating's wet step left).
-        if (!rs.sub_90000)
-            rs.xsup = c.CalcComuni()->uspec(c.tmediasup(), 100, b.Patm());
-        double a = 0, bl = 0;
-        coolingLine(c, a, bl);
+        // Where this rating's cooling line meets the outlet temperature: air
+        // at t10 has the enthalpy t10 + x calc_calcaaa1(t10).
         const float t10 = b.TariaUsc10();
-        c.setxusc(sng(div(t10 - a, bl - c.CalcComuni()->calc_calcaaa1(t10))));
-        rs.entusc10 = sng(a + bl * c.xusc());
+        const double c1 = c.CalcComuni()->calc_calcaaa1(t10);
+        const double xin = c.xingr();
+        double h = t10 + c1 * xin;
+        if (h < rs.lineFrom && rs.lineSlope > 0)
+            h = div(t10 + c1 * (xin - static_cast<double>(rs.lineSlope) * rs.lineFrom),
+                    1.0 - c1 * rs.lineSlope);
+        c.setxusc(sng(coolingLineHumidity(c, h)));
+        rs.entusc10 = sng(h);
         b.setResa10(sng((static_cast<double>(c.entingr()) - rs.entusc10) * b.Massica()));
     }
 }
@@ -502,16 +464,7 @@ void nominalRest(Calcoli &c)
         c.setqqsens10(b.Resa10());
         c.seturariausc10(cc.Air_superH() ? 0.0f : cc.urx(b.TariaUsc10(), c.xusc(), patm));
     } else {
-        if (rs.sub_90000) {
-            rs.xusc10 = sng(rs.xmediasup_hum + div(static_cast<double>(rs.entusc10) - rs.entmediasup_hum,
-                                                   static_cast<double>(rs.h_air_conf) - rs.entmediasup_hum) *
-                                                   (static_cast<double>(c.xingr()) - rs.xmediasup_hum));
-        } else {
-            rs.xsup = cc.uspec(c.tmediasup(), 100, patm);
-            rs.xusc10 = sng(rs.xsup + div(static_cast<double>(rs.entusc10) - rs.entmediasup,
-                                          static_cast<double>(c.entingr()) - rs.entmediasup) *
-                                          (static_cast<double>(c.xingr()) - rs.xsup));
-        }
+        rs.xusc10 = sng(coolingLineHumidity(c, rs.entusc10));
         if (cc.Air_superH()) {
             b.setTariaUsc10(cc.calc_daentt2(rs.entusc10, rs.xusc10));
             c.seturariausc10(0);
@@ -664,13 +617,14 @@ int16_t endOfRun(Calcoli &c)
     }
     cc.CaricaLogo(0);
 
-    if (c.resa() == c.qqsens()) {
+    // No condensate where the air leaves with its inlet's water (a dry
+    // rating, or its humidity ratio taken back from the relative humidity
+    // not below the inlet's).
+    const float xout = cc.Air_superH() ? c.xusc() : cc.uspec(c.tariausc(), c.urariausc(), b.Patm());
+    if (c.resa() == c.qqsens() || !(xout < c.xingr()))
         c.setAcquaCond(0);
-    } else {
-        // The water the air gave up: never below none.
-        const float xout = cc.Air_superH() ? c.xusc() : cc.uspec(c.tariausc(), c.urariausc(), b.Patm());
-        c.setAcquaCond(cc.calc_AcquaCond(b.Massica(), 1000, c.xingr(), std::min(xout, c.xingr())));
-    }
+    else
+        c.setAcquaCond(cc.calc_AcquaCond(b.Massica(), 1000, c.xingr(), xout));
     c.setmyvartbuusc(cc.Calc_tbu(c.tariausc(), c.urariausc(), b.Patm()));
     engineState(c).tbuuscRated = true;
     engineState(c).tbuuscWritten = c.myvartbuusc();
@@ -725,14 +679,14 @@ void regimeLoop(Calcoli &c, int &iterations)
 {
     RunState &rs = runState(c);
     rs.secca = true;
-    bool switchBack = false;
+    rs.f_hum = 0;
     for (int pass = 0;; ++pass) {
         if (pass >= kMaxRegimePasses)
             stopRun(c, kCodeNoSettle);
         iterations += capacityIteration(c);
         if (iterations > kMaxIterations)
             stopRun(c, kCodeNoSettle);
-        if (regimeDecision(c, switchBack) == Regime::Accept)
+        if (regimeDecision(c) == Regime::Accept)
             break;
     }
 }
