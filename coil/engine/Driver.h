@@ -199,6 +199,20 @@ void largestFlowOfRating(Calcoli &c, int &iterations);
 // A second solution of the capacity within this share of the first is the
 // first one.
 inline constexpr double kSameSolution = 0.002;
+// The solution a capacity iteration settled on, kept while others are
+// sought: stand() puts its figures back once its last pass has been worked
+// out again.
+struct SolutionFound {
+    explicit SolutionFound(Calcoli &c);
+    void stand(Calcoli &c) const;
+    float capacity;   // kW
+    float next;       // the capacity its last pass gave back
+    float flow;       // kg/s
+    double same;      // a solution within this of it (kW) is it
+    int32_t contagiri;
+    int16_t contaloop;
+    float stp;
+};
 // The top of the outlet over the transition is sought to this width (of the
 // logarithm of the flow), and also tried this much above where the dry pass
 // finds it, unless the outlet there lies more than kWetGain (K) short of the

@@ -134,16 +134,30 @@ private:
 
 } // namespace
 
+SolutionFound::SolutionFound(Calcoli &c)
+    : capacity(c.resa()), next(runState(c).resanuova), flow(c.Refrig()->Portglo()),
+      same(static_cast<double>(capacity) * kSameSolution + 0.0001), contagiri(runState(c).contagiri),
+      contaloop(runState(c).contaloop), stp(c.stp())
+{
+}
+
+void SolutionFound::stand(Calcoli &c) const
+{
+    RunState &rs = runState(c);
+    c.setresa(capacity);
+    rs.resanuova = next;
+    rs.contagiri = contagiri;
+    rs.contaloop = contaloop;
+    c.setstp(stp);
+    rs.fase = "Fine Loop";
+}
+
 int largestRootOfPass(Calcoli &c, float evaluated)
 {
     RunState &rs = runState(c);
-    const float found = c.resa();
-    const float foundNext = rs.resanuova;
-    const float foundFlow = c.Refrig()->Portglo();
-    const int32_t contagiri = rs.contagiri;
-    const int16_t contaloop = rs.contaloop;
-    const float stp = c.stp();
-    const double same = static_cast<double>(found) * kSameSolution + 0.0001;
+    const SolutionFound first(c);
+    const float found = first.capacity;
+    const double same = first.same;
 
     // The capacity goes with the flow, the flow with the Reynolds number (the
     // fluid's properties are those of the mean temperature asked for).
@@ -203,7 +217,7 @@ int largestRootOfPass(Calcoli &c, float evaluated)
         rs.resanuova = roots.lastComputed();
         c.setstp(sng(std::fabs(static_cast<double>(roots.lastComputed()) - roots.last())));
         rs.severalFlows = true;
-        rs.smallerFlow = foundFlow;
+        rs.smallerFlow = first.flow;
         rs.fase = "Fine Loop";
         return passes;
     }
@@ -212,12 +226,7 @@ int largestRootOfPass(Calcoli &c, float evaluated)
     // The solution found stands: its last pass again, as it ended.
     ++passes;
     capacityPass(c, evaluated, true);
-    c.setresa(found);
-    rs.resanuova = foundNext;
-    rs.contagiri = contagiri;
-    rs.contaloop = contaloop;
-    c.setstp(stp);
-    rs.fase = "Fine Loop";
+    first.stand(c);
     return passes;
 }
 
