@@ -301,6 +301,22 @@ struct TubeCountRecord {
     static void startRating(clBatteria &b) { b.m_ntsalt = b.m_ntsaltGiven; }
 };
 
+// The nominal outlet air and capacity of the coil record: the figures a
+// rating works out (the caller's values stay for the next rating), and the
+// caller's values of its nominal mode a rating starts from.
+struct NominalRecord {
+    static void setResa10(clBatteria &b, float v) { b.m_Resa10 = v; }
+    static void setTariaUsc10(clBatteria &b, float v) { b.m_TariaUsc10 = v; }
+    static void startRating(clBatteria &b)
+    {
+        const bool force = b.m_NrReTusForce;
+        if (!force && b.m_NrReTus > 2)
+            return;
+        b.m_Resa10 = force || b.m_NrReTus == 1 ? b.m_Resa10Given : 0.0f;
+        b.m_TariaUsc10 = force || b.m_NrReTus == 2 ? b.m_TariaUsc10Given : 0.0f;
+    }
+};
+
 // The fluid row the fluid object holds: a rating starts from none, as on a
 // new engine (every rating loads its row), keeping the fluid's name where the
 // caller set one.

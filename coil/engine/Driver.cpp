@@ -90,14 +90,9 @@ void Calcoli::forgetEarlierRating()
         if (b->NalimNts() != 2)
             b->setMaxDPR(0);
     }
-    if (!b->NrReTusForce() && b->NrReTus() <= 2) {
-        if (b->NrReTus() != 0)
-            b->setnr(0);
-        if (b->NrReTus() != 1)
-            b->setResa10(0);
-        if (b->NrReTus() != 2)
-            b->setTariaUsc10(0);
-    }
+    if (!b->NrReTusForce() && (b->NrReTus() == 1 || b->NrReTus() == 2))
+        b->setnr(0);
+    NominalRecord::startRating(*b);
     // An air-side factor the checks took as 1 is the caller's again.
     if (state.fkcorrTaken && b->FKCorr() == 1)
         b->setFKCorr(state.fkcorrGiven);
@@ -342,9 +337,9 @@ void Calcoli::clearResults()
     b->setNtubiutilizzati(0);
     if (!b->NrReTusForce()) {
         if (b->NrReTus() != 1)
-            b->setResa10(0);
+            NominalRecord::setResa10(*b, 0);
         if (b->NrReTus() != 2)
-            b->setTariaUsc10(0);
+            NominalRecord::setTariaUsc10(*b, 0);
     }
 }
 

@@ -333,9 +333,10 @@ Restart circuitAdjustment(Calcoli &c)
     rs.dptot = c.Applicazione() == 1 ? c.dpr() : sng(static_cast<double>(c.dpr()) + coll.DPcoll());
     if (b.NrReTus() != 0) {
         if (b.NrReTus() == 2)
-            b.setResa10(sng(div(std::fabs(static_cast<double>(b.TariaUsc10()) - b.Tariaingr()) *
-                                    b.Massica() * c.cparia() / 1000.0,
-                                rs.rapsens)));
+            NominalRecord::setResa10(
+                b, sng(div(std::fabs(static_cast<double>(b.TariaUsc10()) - b.Tariaingr()) *
+                               b.Massica() * c.cparia() / 1000.0,
+                           rs.rapsens)));
         if (c.Applicazione() == 1) {
             b.setDpr10(calc_latofluido10(c));
             rs.dptot = b.Dpr10();
@@ -412,7 +413,8 @@ void nominalCapacityBranch(Calcoli &c)
     clBatteria &b = *c.Batt();
     RunState &rs = runState(c);
     if (heatingCoil(c)) {
-        b.setTariaUsc10(sng(b.Tariaingr() + div(static_cast<double>(b.Resa10()) * 1000.0, rs.caria)));
+        NominalRecord::setTariaUsc10(
+            b, sng(b.Tariaingr() + div(static_cast<double>(b.Resa10()) * 1000.0, rs.caria)));
         c.setxusc(c.xingr());
     } else {
         rs.entusc10 = sng(c.entingr() - div(b.Resa10(), b.Massica()));
@@ -424,10 +426,12 @@ void nominalOutletBranch(Calcoli &c)
     clBatteria &b = *c.Batt();
     RunState &rs = runState(c);
     if (heatingCoil(c)) {
-        b.setResa10(sng(std::fabs(static_cast<double>(b.Tariaingr()) - b.TariaUsc10()) * rs.caria / 1000.0));
+        NominalRecord::setResa10(b, sng(std::fabs(static_cast<double>(b.Tariaingr()) - b.TariaUsc10()) *
+                                        rs.caria / 1000.0));
         c.setxusc(c.xingr());
     } else if (rs.secca) {
-        b.setResa10(sng((static_cast<double>(b.Tariaingr()) - b.TariaUsc10()) * rs.caria / 1000.0));
+        NominalRecord::setResa10(
+            b, sng((static_cast<double>(b.Tariaingr()) - b.TariaUsc10()) * rs.caria / 1000.0));
         rs.entusc10 = sng(c.entingr() - div(b.Resa10(), b.Massica()));
     } else {
         // Where this rating's cooling line meets the outlet temperature: air
@@ -441,7 +445,7 @@ void nominalOutletBranch(Calcoli &c)
                     1.0 - c1 * rs.lineSlope);
         c.setxusc(sng(coolingLineHumidity(c, h)));
         rs.entusc10 = sng(h);
-        b.setResa10(sng((static_cast<double>(c.entingr()) - rs.entusc10) * b.Massica()));
+        NominalRecord::setResa10(b, sng((static_cast<double>(c.entingr()) - rs.entusc10) * b.Massica()));
     }
 }
 
@@ -459,17 +463,18 @@ void nominalRest(Calcoli &c)
         c.seturariausc10(cc.Air_superH() ? 0.0f : cc.urx(b.TariaUsc10(), rs.xusc10, patm));
         c.setqqsens10(b.Resa10());
     } else if (rs.secca) {
-        b.setTariaUsc10(sng(b.Tariaingr() - div(static_cast<double>(b.Resa10()) * 1000.0, rs.caria)));
+        NominalRecord::setTariaUsc10(
+            b, sng(b.Tariaingr() - div(static_cast<double>(b.Resa10()) * 1000.0, rs.caria)));
         c.setxusc(c.xingr());
         c.setqqsens10(b.Resa10());
         c.seturariausc10(cc.Air_superH() ? 0.0f : cc.urx(b.TariaUsc10(), c.xusc(), patm));
     } else {
         rs.xusc10 = sng(coolingLineHumidity(c, rs.entusc10));
         if (cc.Air_superH()) {
-            b.setTariaUsc10(cc.calc_daentt2(rs.entusc10, rs.xusc10));
+            NominalRecord::setTariaUsc10(b, cc.calc_daentt2(rs.entusc10, rs.xusc10));
             c.seturariausc10(0);
         } else {
-            b.setTariaUsc10(cc.calc_daentt(rs.entusc10, rs.xusc10));
+            NominalRecord::setTariaUsc10(b, cc.calc_daentt(rs.entusc10, rs.xusc10));
             c.seturariausc10(cc.urx(b.TariaUsc10(), rs.xusc10, patm));
         }
         if (c.urariausc10() > 100) {

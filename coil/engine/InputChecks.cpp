@@ -118,18 +118,18 @@ int32_t clCalcComuni::Controlli()
         case 0:
             if (batt->nr() <= 0)
                 return refuse(1001);
-            batt->setTariaUsc10(0);
-            batt->setResa10(0);
+            NominalRecord::setTariaUsc10(*batt, 0);
+            NominalRecord::setResa10(*batt, 0);
             break;
         case 1:
             if (batt->Resa10() <= 0)
                 return refuse(1003);
             batt->setnr(0);
-            batt->setTariaUsc10(0);
+            NominalRecord::setTariaUsc10(*batt, 0);
             break;
         case 2:
             batt->setnr(0);
-            batt->setResa10(0);
+            NominalRecord::setResa10(*batt, 0);
             break;
         default:
             break;

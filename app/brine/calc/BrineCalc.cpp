@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
 int16_t iBrineMaxUnits(double flLmtNumH2OBri) { return vb::CInt(std::clamp(flLmtNumH2OBri, 0.0, 32767.0)); }
@@ -195,33 +197,48 @@ int16_t CBrineCalc::iSearchCat(int16_t iCatMode)
     if (groups.empty())
         return 0;
 
-    OndrixCoil::Calcoli &eng = ondrix.engine();
-    for (Group &g : groups) {
-        db::Params p = f.params;
-        p.push_back(vb::Variant(g.iSelMain));
-        // The group's models in selection order, read once for every pass.
+    // Every group's models in selection order, read once for every pass and
+    // in one query for all the groups: a query per group would read the
+    // whole table once for each of them.
+    {
+        std::map<int16_t, size_t> at;
+        for (size_t i = 0; i < groups.size(); ++i)
+            at.emplace(groups[i].iSelMain, i);
         if (!bCatOpen(kDbVarnel,
                       "SELECT TabLimTem.flLimTem, * FROM " + table + " INNER JOIN TabLimTem ON " + table +
-                          ".flPasAle = TabLimTem.flPassAl" + f.where + " AND iSelMain=? ORDER BY iSel_Ndx ASC",
-                      rs, p))
+                          ".flPasAle = TabLimTem.flPassAl" + f.where + " ORDER BY iSelMain ASC, iSel_Ndx ASC",
+                      rs, f.params))
             return 0;
         for (; !rs.Eof(); rs.MoveNext()) {
             ST_ITEM st;
             vLoadStItm(st, rs, 8);
-            g.models.emplace_back(st, flVar2Dbl(rs.Fields(0)));
+            if (const auto g = at.find(st.iSelMain); g != at.end())
+                groups[g->second].models.emplace_back(st, flVar2Dbl(rs.Fields(0)));
         }
         rs.Close();
+    }
+
+    // The largest model of each range, looked up once per range.
+    std::map<std::tuple<int16_t, int16_t, int16_t>, ST_ITEM> maxOfRange;
+    OndrixCoil::Calcoli &eng = ondrix.engine();
+    for (Group &g : groups) {
         if (g.models.empty())
             continue;
         // The start unit count: the fewest units at which the largest model
         // of the range of the group's last model, or any of the group's own
         // models, carries the duty.
         const ST_ITEM &last = g.models.back().first;
-        ST_ITEM max;
-        if (!bGetMaxModel(max, 8, last.iItmType, last.iFami, last.iGamm)) {
-            tally.bNoMaxModel = true;
-            return 0;
+        const auto key = std::make_tuple(last.iItmType, last.iFami, last.iGamm);
+        auto known = maxOfRange.find(key);
+        if (known == maxOfRange.end()) {
+            ST_ITEM found;
+            if (!bGetMaxModel(found, 8, last.iItmType, last.iFami, last.iGamm)) {
+                tally.bNoMaxModel = true;
+                return 0;
+            }
+            known = maxOfRange.emplace(key, found).first;
         }
+        const ST_ITEM &max = known->second;
         std::vector<ST_ITEM> candidates{max};
         for (const auto &m : g.models)
             if (m.first.szCod != max.szCod)
@@ -271,23 +288,62 @@ int16_t CBrineCalc::iSearchCat(int16_t iCatMode)
 
 int16_t CBrineCalc::vCopyToItmAppo()
 {
-    db::Recordset codes;
-    if (!bCatOpen(kDbVarnel, "SELECT DISTINCT(szCod) FROM H2OAppo", codes))
+    // One read of the work table, not a query per model: for each model code
+    // (letters compared without regard to case), in the order the codes
+    // first appear, the row with the fewest units.
+    db::Recordset rs;
+    if (!bCatOpen(kDbVarnel, "SELECT * FROM H2OAppo", rs))
         return 0;
-    int16_t n = 0;
-    for (; !codes.Eof(); codes.MoveNext()) {
-        db::Recordset rs;
-        if (!bCatOpen(kDbVarnel, "SELECT * FROM H2OAppo WHERE szCod=? ORDER BY iNumUnit", rs, {codes["szCod"]}))
-            continue;
-        if (!rs.Eof()) {
-            ST_ITEM st;
-            vLoadStItm(st, rs, 256);
-            vInsItmAppo(st, "ItmAppo", flVar2Dbl(rs["flLimTem"]), 0);
-            ++n;
-        }
-        rs.Close();
+    const int iCod = rs.FieldIndex("szCod");
+    const int iUnits = rs.FieldIndex("iNumUnit");
+    if (iCod < 0 || iUnits < 0)
+        return 0;
+    struct Best {
+        long row;
+        vb::Variant units;
+    };
+    std::vector<Best> best; // per code, in order of first appearance
+    std::map<std::string, size_t> codeAt;
+    // SQL's order: Null before every number.
+    const auto fewer = [](const vb::Variant &a, const vb::Variant &b) {
+        if (a.isNull() || b.isNull())
+            return a.isNull() && !b.isNull();
+        return flVar2Dbl(a) < flVar2Dbl(b);
+    };
+    long row = 0;
+    for (; !rs.Eof(); rs.MoveNext(), ++row) {
+        const vb::Variant cod = rs.Fields(iCod);
+        if (cod.isNull())
+            continue; // a Null code matches no code
+        // The column's collation (NOCASE) folds the letters A to Z only.
+        std::string key = cod.isText() ? cod.toText() : vb::CStr(cod);
+        for (char &c : key)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        const vb::Variant units = rs.Fields(iUnits);
+        const auto [it, fresh] = codeAt.emplace(key, best.size());
+        if (fresh)
+            best.push_back({row, units});
+        else if (fewer(units, best[it->second].units))
+            best[it->second] = {row, units};
     }
-    codes.Close();
+    std::vector<std::pair<ST_ITEM, double>> rows(best.size());
+    std::map<long, size_t> wanted;
+    for (size_t i = 0; i < best.size(); ++i)
+        wanted.emplace(best[i].row, i);
+    row = 0;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext(), ++row) {
+        if (const auto w = wanted.find(row); w != wanted.end()) {
+            vLoadStItm(rows[w->second].first, rs, 256);
+            rows[w->second].second = flVar2Dbl(rs["flLimTem"]);
+        }
+    }
+    rs.Close();
+    int16_t n = 0;
+    for (auto &[st, flLimTem] : rows) {
+        vInsItmAppo(st, "ItmAppo", flLimTem, 0);
+        ++n;
+    }
     return n;
 }
 

@@ -193,11 +193,13 @@ int16_t CDryCalc::iSearchCat(int16_t iCatMode)
                 bool stop = false; // the limit is reached: no further models
                 bool skipGroup = false;
                 int16_t g = 0;
+                const int iSelMainAt = rs.FieldIndex("iSelMain");
                 for (; !rs.Eof() && !stop; rs.MoveNext()) {
-                    ST_ITEM model;
-                    vLoadStItm(model, rs, kKind);
-                    if (skipGroup && model.iSelMain == g)
+                    // The group first: a row of a group passed over is not loaded.
+                    if (skipGroup && iSelMainAt >= 0 && iVar2Int(rs.Fields(iSelMainAt)) == g)
                         continue;
+                    ST_ITEM model;
+                    vLoadStItm(model, rs, kKind); // raises when the rows have no iSelMain
                     skipGroup = false;
                     g = model.iSelMain;
                     model.iNumUnit = u;

@@ -80,7 +80,7 @@ FrmRztConfg::FrmRztConfg(QWidget *parent) : ui::Form(parent)
 {
     setObjectName(QStringLiteral("FrmRztConfg"));
     setWindowTitle(QStringLiteral("Configurazione RZT"));
-    ui::setClientSizeTwips(this, 11820, 8115);
+    ui::setClientSizeTwips(this, 11820, 8355);
     vBuildControls();
 }
 
@@ -168,8 +168,12 @@ void FrmRztConfg::vBuildControls()
     f21->setHidden(true);
 
     // The results.
-    QGroupBox *f5 = ui::addFrame(Frm, 5, this, "Prodotti", 60, 6495, 11700, 1560);
+    QGroupBox *f5 = ui::addFrame(Frm, 5, this, "Prodotti", 60, 6495, 11700, 1800);
     TG = ui::addControl<ui::Grid>(f5, "TG", 120, 240, 11460, 1230);
+    // Under the grid, the note of a circuit whose row is marked: the limit
+    // its result lies outside.
+    QLabel *note = ui::addLabel(Lbl, 14, f5, "", 120, 1500, 11460);
+    note->setStyleSheet(QStringLiteral("color: #C00000"));
 
     // Boxes that only show results.
     for (int i : {6, 107, 207, 113, 213}) {

@@ -12,6 +12,7 @@
 #include "app/core/Units.h"
 #include "app/rzt/calc/Rzt.h"
 #include "app/rzt/window/FrmRztConfgParts.h"
+#include "app/rzt/window/RztMarks.h"
 #include "app/rzt/window/RztSpoCode.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid.h"
@@ -382,6 +383,7 @@ void FrmRztConfg::vClearResGrid()
     xaResGrid_.ReDim(-1, 10);
     TG->ReBind();
     TG->Refresh();
+    Lbl[14]->clear();
 }
 
 void FrmRztConfg::vClearBattGrid()
@@ -407,7 +409,10 @@ void FrmRztConfg::vFillResGrid()
     both(0, "LT", "HT");
     if (o.iModelli == 0)
         o.iModelli = 1;
-    both(1, szInt(o.iModelli), szInt(o.iModelli));
+    // A circuit outside a limit the user typed is marked in its row, and the
+    // note under the grid names the limit.
+    both(1, stRztMarks(conf_, true).szSign() + szInt(o.iModelli),
+         stRztMarks(conf_, false).szSign() + szInt(o.iModelli));
     both(2, o.szSiglaL, o.szSiglaH);
     both(3, capacity(o.flResa_L), capacity(o.flResa_H));
     if (conf_.iCalcType == 0)
@@ -427,6 +432,7 @@ void FrmRztConfg::vFillResGrid()
     both(10, szInt(o.iNumVent), szInt(o.iNumVent));
     TG->ReBind();
     TG->Refresh();
+    Lbl[14]->setText(QString::fromStdString(szRztFootnote(conf_, two)));
 }
 
 // ---- Defaults and a whole configuration into the controls -------------------

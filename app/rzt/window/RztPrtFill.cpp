@@ -7,6 +7,7 @@
 #include "app/core/Units.h"
 #include "app/output/PrtLayout.h"
 #include "app/rzt/calc/RztSheet.h"
+#include "app/rzt/window/RztMarks.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Regional.h"
 #include "platform/vb/Text.h"
@@ -148,8 +149,13 @@ void vFillPrtRzn1(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, 
         ff(o.flTemInH, UM_TEMP, "###.0"), two);
     row(lay, "C06", tr("Temperatura uscita"), um(UM_TEMP), ff(o.flTemUsL, UM_TEMP, "###.0"),
         ff(o.flTemUsH, UM_TEMP, "###.0"), two);
-    row(lay, "C07", tr("Perdite di carico"), um(UM_PRESS_KPA), f2(o.flPerCaL, UM_PRESS_KPA_0),
-        f2(o.flPerCaH, UM_PRESS_KPA_0), two);
+    // A drop above the maximum typed carries the mark; the note at the foot
+    // of the page names the limit.
+    auto drop = [&p](double kPa, bool lt) {
+        const CSelMarks m = stRztMarks(p, lt);
+        return m.bMarked() ? m.szSign() + vb::Trim(f2(kPa, UM_PRESS_KPA_0)) : f2(kPa, UM_PRESS_KPA_0);
+    };
+    row(lay, "C07", tr("Perdite di carico"), um(UM_PRESS_KPA), drop(o.flPerCaL, true), drop(o.flPerCaH, false), two);
 
     lay.setLbl("D", tr("Scambiatore"));
     row(lay, "D01", cap.szNumRang, "", szVar2Str(o.flNumRaL), szVar2Str(o.flNumRaH), two);
@@ -229,6 +235,7 @@ void vFillPrtRzn1(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, 
         lay.setLbl("NO1", vb::Trim(p.szNo1));
         lay.setLbl("NO2", "");
     }
+    lay.setLbl("NO3", szRztFootnote(p, two));
 }
 
 void vFillPrtRzn2(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, bool bSel, const RztPrtCaptions &cap)

@@ -471,3 +471,33 @@ TEST_F(DriverTest, ARefusalReadsAsOnANewEngineThroughEveryGetter)
                 EXPECT_EQ(got[i].second, want[i].second) << got[i].first;
         }
 }
+
+TEST_F(DriverTest, ANominalRatingStartsFromTheCallersNominalValues)
+{
+    // A rating writes the nominal capacity and outlet air it works out; the
+    // next rating starts from the values the caller set, not from those. A
+    // forced nominal rating given the outlet air only once took the capacity
+    // an earlier rating had worked out as given.
+    const Coil k = drvtest::wet();
+    const auto outletGiven = [&](Calcoli &e) {
+        drvtest::setCoil(e, k);
+        e.Batt()->setNrReTus(2);
+        e.Batt()->setTariaUsc10(17);
+    };
+    const auto forced = [&](Calcoli &e) {
+        drvtest::setCoil(e, k);
+        e.Batt()->setNrReTusForce(true);
+        e.Batt()->setTariaUsc10(15);
+    };
+    outletGiven(*engine);
+    ASSERT_EQ(engine->Calcolo(), 0);
+    ASSERT_GT(engine->Batt()->Resa10(), 0);
+    forced(*engine);
+    ASSERT_EQ(engine->Calcolo(), 0);
+
+    auto fresh = Calcoli::Create();
+    outletGiven(*fresh);
+    forced(*fresh);
+    ASSERT_EQ(fresh->Calcolo(), 0);
+    EXPECT_EQ(drvtest::everyGetter(*engine), drvtest::everyGetter(*fresh));
+}

@@ -18,14 +18,6 @@ using testsupport::clickButton;
 
 namespace {
 
-QString cell(FrmRztConfg *w, int row, int col)
-{
-    auto *m = w->TG->model();
-    if (row >= m->rowCount() || col >= m->columnCount())
-        return {};
-    return m->data(m->index(row, col), Qt::DisplayRole).toString();
-}
-
 void verification(FrmRztConfg *w) { childAs<QRadioButton>(w, "Opt(1)")->click(); }
 
 } // namespace
