@@ -87,8 +87,9 @@ int16_t iH2OStartUnits(OndrixCoil::Calcoli &eng, const ST_ITEM &stMax, int16_t i
 // model's variants.
 // OnCapacity relies on a model's capacity falling steadily across its
 // variants; where a variant's rating took the largest of several flows that
-// meet the outlet (Calcoli::SeveralFlows), the next variant may fall to the
-// laminar branch, and it is tried.
+// meet the outlet (Calcoli::SeveralFlows), or a flow of the laminar-turbulent
+// transition of the tubes (Calcoli::rel from 2300 to 10000), the next variant
+// may fall to the laminar branch, and it is tried.
 enum class H2OLeave {
     OnCapacity, // the model is left at once (brine coolers)
     NextVariant // the next variant is tried (dry coolers)
