@@ -613,6 +613,14 @@ namespace {
 // from one pass to the next.
 constexpr double kSettledHeatSplit = 1e-3;
 constexpr double kSettledDewSplit = 1e-5;
+// A pass at a fixed estimate has settled when both splits move by less than
+// this from one pass to the next; the map of such passes is solved to this
+// change of the capacity (kW). At most this many passes settle one
+// estimate, and this many steps bracket and refine the solution.
+constexpr double kSettledOnMap = 1e-7;
+constexpr double kSettledOnMapCapacity = 1e-5;
+constexpr int kSettlingPasses = 100;
+constexpr int kBracketSteps = 60;
 
 // The two zones at the flows and with the wet coefficients of the wet pass
 // that has just run.
@@ -667,11 +675,85 @@ float twoZonePass(Calcoli &c, TwoZones &z, float estimate)
     return sng(z.split.heat.Qd + z.split.heat.Qw);
 }
 
+// The capacity a pass of the two zones gives at the estimate q (kW) once the
+// splits its coefficients are taken at have come to the splits found at q.
+float settledTwoZonePass(Calcoli &c, TwoZones &z, float q)
+{
+    float computed = twoZonePass(c, z, q);
+    for (int n = 1; n < kSettlingPasses; ++n) {
+        if (std::fabs(z.heatLag.f - z.split.heat.f) <= kSettledOnMap &&
+            std::fabs(z.lastDew - z.split.dew.f) <= kSettledOnMap)
+            break;
+        computed = twoZonePass(c, z, q);
+    }
+    return computed;
+}
+
+// A capacity iteration of the two zones can crawl where its map's slope lies
+// near 1: with the flow given near a flow where a second solution across
+// the tubes' laminar/turbulent transition appears or vanishes, the passes
+// creep past the place where it nearly meets the estimate, by a fraction of
+// a kW a pass. Its solution is then found on the map of settled passes:
+// from the estimate q, the way the map points, in steps that double until
+// the map turns back, then by false position (the Illinois step). Returns
+// whether one was found; z then holds the two zones of its pass and q the
+// capacity.
+bool solveOnSettledMap(Calcoli &c, TwoZones &z, float &q)
+{
+    struct Point {
+        double q = 0, g = 0; // estimate and its change, kW
+        TwoZones z;
+    };
+    const auto rate = [&](Point &p) { p.g = settledTwoZonePass(c, p.z, sng(p.q)) - p.q; };
+    Point a{q, 0, z};
+    rate(a);
+    Point b;
+    bool bracketed = false;
+    double step = a.g;
+    for (int n = 0; n < kBracketSteps && a.g != 0; ++n, step *= 2.0) {
+        b = Point{a.q + step, 0, a.z};
+        if (!(b.q > 0))
+            b.q = a.q / 2.0;
+        rate(b);
+        if (b.g * a.g <= 0) {
+            bracketed = true;
+            break;
+        }
+        a = b;
+    }
+    if (a.g == 0) {
+        z = a.z;
+        q = sng(a.q);
+        return true;
+    }
+    if (!bracketed)
+        return false;
+    for (int n = 0; n < kBracketSteps; ++n) {
+        double next = b.q - b.g * (b.q - a.q) / (b.g - a.g);
+        if (!(next > std::min(a.q, b.q) && next < std::max(a.q, b.q)))
+            next = (a.q + b.q) / 2.0;
+        Point p{next, 0, std::fabs(next - a.q) < std::fabs(next - b.q) ? a.z : b.z};
+        rate(p);
+        if (std::fabs(p.g) <= kSettledOnMapCapacity || std::fabs(b.q - a.q) <= kSettledOnMapCapacity) {
+            z = p.z;
+            q = sng(p.q);
+            return true;
+        }
+        if (p.g * b.g < 0)
+            a = b;
+        else
+            a.g /= 2.0;
+        b = p;
+    }
+    return false;
+}
+
 // The capacity iteration of the two zones from an estimate (kW), as a regime
 // pass iterates; the state is that of its last pass, and before holds the
 // two zones as they stood before that pass (with its estimate in resa).
-// Where it does not settle it ends with 1063, or, when it only looks for
-// another solution (explore), returns false.
+// Where it has not settled at its pass limit its solution is sought on the
+// map of settled passes; where none is found there it ends with 1063. When it
+// only looks for another solution (explore), it returns false instead.
 bool twoZoneIteration(Calcoli &c, TwoZones &z, float start, TwoZones &before, bool explore = false)
 {
     RunState &rs = runState(c);
@@ -698,7 +780,21 @@ bool twoZoneIteration(Calcoli &c, TwoZones &z, float start, TwoZones &before, bo
         ++rs.contagiri;
         if (rs.contagiri > kMaxCapacityPasses) {
             const double spread = std::fabs(static_cast<double>(computed) - c.resa());
-            if (explore && (spread > kSettledAtLimit * std::fabs(computed) || !splitsSettled()))
+            const bool unsettled = spread > kSettledAtLimit * std::fabs(computed) || !splitsSettled();
+            const float estimate = c.resa();
+            float root = estimate;
+            if (unsettled && !explore && solveOnSettledMap(c, z, root)) {
+                // The solution found stands: its pass once more, as the
+                // iteration's last.
+                before = z;
+                rs.contagiri = 0;
+                rs.resanuova = twoZonePass(c, z, root);
+                c.setstp(1e-07f);
+                rs.fase = "Fine Loop";
+                return true;
+            }
+            c.setresa(estimate);
+            if (explore && unsettled)
                 return false;
             c.setstp(1e-07f);
             rs.contagiri = 0;

@@ -168,7 +168,8 @@ TEST_F(DriverTest, AWetCoilsFluidNeverLeavesWarmerThanTheAir)
     // degC, 1630 l/h, air 39.42 degC / 90 %: the fluid once left at 40.6
     // degC, warmer than the air that heats it. The saturated-air enthalpy
     // taken at the mean fluid temperature alone was too flat for a fluid
-    // warming by forty degrees.
+    // warming by forty degrees. Every air flow rates (the two zones' capacity
+    // iteration once crawled or kept alternating past its passes here).
     for (const char *position : {"05", "03"})
         for (float airFlow : {8000.0f, 12000.0f, 20000.0f, 30000.0f}) {
             Coil k;
@@ -187,14 +188,15 @@ TEST_F(DriverTest, AWetCoilsFluidNeverLeavesWarmerThanTheAir)
             k.flowMode = 1;
             k.fluidFlow = 1630;
             SCOPED_TRACE(testing::Message() << position << ", " << airFlow << " m3/h");
-            const int16_t code = rate(k);
-            ASSERT_TRUE(code == 0 || code == ErrNotSettled) << code;
-            if (code == 0) {
-                EXPECT_TRUE(physical(*engine));
-                // Nor warmer than the air's wet bulb: the wet surface lies
-                // below the dew point.
+            ASSERT_EQ(rate(k), 0);
+            EXPECT_TRUE(physical(*engine));
+            // Nor warmer than the air's wet bulb where the whole surface is
+            // wet: it lies below the dew point. Where the fluid leaves
+            // through a dry part, above the dew point, it warms on towards
+            // the air.
+            const RunState &rs = runState(*engine);
+            if (!(rs.sub_90000 && rs.f_hum < 1))
                 EXPECT_LT(engine->Refrig()->tuscfl(), engine->tbuing());
-            }
         }
 }
 

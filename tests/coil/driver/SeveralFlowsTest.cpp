@@ -118,28 +118,21 @@ TEST_F(DriverTest, BothFluidTemperaturesGivenReturnTheLargestFlowThatMeetsTheOut
         EXPECT_EQ(several, t.several);
 
         // The same coil with the flow given, in steps of 2 %: the flows at
-        // which the outlet crosses the one asked for (a flow the engine
-        // does not rate is passed over).
+        // which the outlet crosses the one asked for. Every flow rates.
         std::vector<double> crossings;
         double lastFlow = 0, lastOut = 0;
-        int unrated = 0, steps = 0;
         const double from = (several ? std::min(flow, smaller) : flow) / 3;
-        for (double m = from; m < 3 * flow; m *= 1.02, ++steps) {
+        for (double m = from; m < 3 * flow; m *= 1.02) {
             Coil k = t.coil;
             k.flowMode = 2;
             k.fluidFlow = static_cast<float>(m);
-            if (rate(k) != 0) {
-                ++unrated;
-                lastFlow = 0;
-                continue;
-            }
+            ASSERT_EQ(rate(k), 0) << m << " kg/s given";
             const double out = engine->Refrig()->tuscfl();
             if (lastFlow > 0 && (lastOut - target) * (out - target) <= 0)
                 crossings.push_back(lastFlow + (m - lastFlow) * (lastOut - target) / (lastOut - out));
             lastFlow = m;
             lastOut = out;
         }
-        EXPECT_LE(unrated, steps / 20) << "flows not rated";
         ASSERT_FALSE(crossings.empty());
         EXPECT_NEAR(flow, crossings.back(), 0.02 * crossings.back()) << "not the largest flow";
         EXPECT_EQ(crossings.front() < 0.97 * flow, several) << crossings.size() << " flows meet the outlet";
