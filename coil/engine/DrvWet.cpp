@@ -618,7 +618,10 @@ constexpr double kSettledDewSplit = 1e-5;
 // change of the capacity (kW). At most this many passes settle one
 // estimate, and this many steps bracket and refine the solution.
 constexpr double kSettledOnMap = 1e-7;
-constexpr double kSettledOnMapCapacity = 1e-5;
+constexpr double kSettledOnMapCapacity = 1e-4;
+// A jump of the map across the estimate that is smaller than this share of
+// the capacity is taken for a solution.
+constexpr double kSmallJump = kSettledAtLimit / 10.0;
 constexpr int kSettlingPasses = 100;
 constexpr int kBracketSteps = 60;
 
@@ -728,22 +731,39 @@ bool solveOnSettledMap(Calcoli &c, TwoZones &z, float &q)
     }
     if (!bracketed)
         return false;
+    // a and b bracket the solution; a's change is taken at this weight in
+    // the false position (halved each time b moves on the same side).
+    double weight = 1;
     for (int n = 0; n < kBracketSteps; ++n) {
-        double next = b.q - b.g * (b.q - a.q) / (b.g - a.g);
+        const double ga = weight * a.g;
+        double next = b.q - b.g * (b.q - a.q) / (b.g - ga);
         if (!(next > std::min(a.q, b.q) && next < std::max(a.q, b.q)))
             next = (a.q + b.q) / 2.0;
         Point p{next, 0, std::fabs(next - a.q) < std::fabs(next - b.q) ? a.z : b.z};
         rate(p);
-        if (std::fabs(p.g) <= kSettledOnMapCapacity || std::fabs(b.q - a.q) <= kSettledOnMapCapacity) {
+        if (std::fabs(p.g) <= kSettledOnMapCapacity) {
             z = p.z;
             q = sng(p.q);
             return true;
         }
-        if (p.g * b.g < 0)
+        if (p.g * b.g < 0) {
             a = b;
-        else
-            a.g /= 2.0;
+            weight = 1;
+        } else {
+            weight /= 2.0;
+        }
         b = p;
+        // Where the map jumps across the estimate instead of meeting it,
+        // there is no solution between: the nearer side stands only where
+        // the jump is a small part of the capacity.
+        if (std::fabs(b.q - a.q) <= kSettledOnMapCapacity) {
+            if (std::fabs(b.g - a.g) > kSmallJump * std::fabs(b.q))
+                return false;
+            const Point &nearer = std::fabs(a.g) < std::fabs(b.g) ? a : b;
+            z = nearer.z;
+            q = sng(nearer.q);
+            return true;
+        }
     }
     return false;
 }
