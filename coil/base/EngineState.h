@@ -114,6 +114,7 @@ struct RunState {
     uint8_t wetZone = 0;
     bool wetUnsettled = false; // the wet pass ended at its pass limit, its estimates apart
     bool drySeveralFlows = false; // the dry pass found another flow that met the outlet
+    float dryCapacity = 0; // kW, of the dry pass that found the surface below the dew point
     // The cooling line of a wet rating: the air keeps its inlet humidity
     // ratio down to the enthalpy lineFrom (kJ/kg), then loses lineSlope
     // (kg/kg per kJ/kg) of it with every kJ/kg it gives.

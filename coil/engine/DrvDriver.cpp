@@ -143,6 +143,7 @@ Regime regimeDecision(Calcoli &c)
         rs.drySeveralFlows = rs.severalFlows;
         if (!(coldest.t < c.tr()))
             return Regime::Accept;
+        rs.dryCapacity = c.resa();
         rs.secca = false;
         return Regime::Restart;
     }

@@ -921,6 +921,24 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
     rs.smallerFlow = 0;
     TwoZones last;
     twoZoneIteration(c, z, sng(z.split.heat.Qd + z.split.heat.Qw), last);
+    // With the flow given, the capacity of a coil near the tubes'
+    // laminar/turbulent transition can have two solutions. Where the two
+    // zones, started from the wet pass, end with no part condensing on
+    // another solution than the dry pass's, the solution that joins the dry
+    // rating is sought from the dry pass's capacity, and stands where found.
+    if (c.poscmbbatacqua() != 0 && z.split.dew.f <= 0 && rs.dryCapacity > 0 &&
+        std::fabs(c.resa() - rs.dryCapacity) > kSettledAtLimit * rs.dryCapacity) {
+        const SolutionFound found(c);
+        TwoZones other = z, otherLast;
+        if (twoZoneIteration(c, other, rs.dryCapacity, otherLast, true)) {
+            z = other;
+            last = otherLast;
+        } else {
+            z = last;
+            twoZonePass(c, z, found.capacity);
+            found.stand(c);
+        }
+    }
     // Flow from the fluid temperatures below the fully turbulent range: a
     // larger flow may meet the outlet temperature too, and where the dry or
     // the wet pass met it with another flow too, so may a smaller one.

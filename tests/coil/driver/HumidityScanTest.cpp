@@ -36,6 +36,32 @@ Coil crossFlow05()
     return k;
 }
 
+// A coil with its fluid flow given (mode 1 l/h, 2 kg/s): position, length
+// and height mm, rows, circuits, fin pitch mm, arrangement, header mode, air
+// degC and m3/h, fluid position, fluid in and out degC.
+Coil flowGiven(const char *position, float lengthMm, float heightMm, float rows, float circuits,
+               float finPitchMm, uint8_t arrangement, uint8_t headers, float airIn, float airFlow,
+               const char *fluid, float fluidIn, float fluidOut, uint8_t flowMode, float flow)
+{
+    Coil k;
+    k.position = position;
+    k.lengthMm = lengthMm;
+    k.heightMm = heightMm;
+    k.rows = rows;
+    k.circuits = circuits;
+    k.finPitchMm = finPitchMm;
+    k.arrangement = arrangement;
+    k.headers = headers;
+    k.airIn = airIn;
+    k.airFlow = airFlow;
+    k.fluid = fluid;
+    k.fluidIn = fluidIn;
+    k.fluidOut = fluidOut;
+    k.flowMode = flowMode;
+    k.fluidFlow = flow;
+    return k;
+}
+
 struct Scan {
     std::string name;
     Coil coil;
@@ -86,6 +112,18 @@ std::vector<Scan> scans()
              return k;
          }()},
         {"05 cross-flow, 2 rows", crossFlow05()},
+        // Small flows given near the tubes' laminar/turbulent transition,
+        // where the dry capacity has two solutions: the two zones, started
+        // from the wet pass, once ended with no part condensing on the other
+        // one (2.97 -> 2.75 kW at 55.5 % on the first, -2 to -6 % on the
+        // others).
+        {"05, one row, 134 l/h", flowGiven("05", 2619, 540, 1, 2, 2.75f, 0, 0, 32.3f, 12016, "01", 9.6f, 13.4f, 1, 134)},
+        {"07, one row, cross-flow, 427 l/h",
+         flowGiven("07", 1280, 600, 1, 2, 3.15f, 2, 0, 34.5f, 9649, "13", 10.6f, 14.3f, 1, 427)},
+        {"08, two rows, cross-flow, 110 l/h",
+         flowGiven("08", 1158, 148, 2, 1, 2.6f, 2, 0, 37.3f, 1592, "01", 9, 16.3f, 1, 110)},
+        {"31, two rows, parallel flow, 0.089 kg/s",
+         flowGiven("31", 2035, 480, 2, 2, 5, 1, 0, 31.9f, 10163, "11", 14.9f, 22.5f, 2, 0.089f)},
     };
     // The first counter-flow cooling coils of the random list with their
     // circuits given and no nominal duty.
