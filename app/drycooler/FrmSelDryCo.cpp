@@ -6,6 +6,7 @@
 #include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
+#include "app/output/FrmDefCus.h"
 #include "app/core/Units.h"
 #include "app/drycooler/PrtDryCo.h"
 #include "app/output/PrtLayout.h"
@@ -623,7 +624,8 @@ void FrmSelDryCo::vAddToCart() { vAddToCartOf(kDryColFam, shown.sel); }
 
 void FrmSelDryCo::vPrint()
 {
-    vDefCus();
+    if (!vDefCus() && giRetCmd == kCmdEsc)
+        return; // Esc in the customer dialog: no preview
     const int r = TG->row();
     const ST_PRT p = stDryPrt(shown, arr, r);
     const ST_SEL_DRY &s = shown.sel;

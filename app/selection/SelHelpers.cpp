@@ -25,7 +25,6 @@ bool bEndCollVar(int16_t n, const ST_ITEM &st, ST_COL_CALC (&arr)[11])
 
 bool bBoxBlank(const QLineEdit *box) { return vb::Trim(box->text().toStdString()).empty(); }
 
-std::string szBlankFieldMsg(const std::string &szCaption) { return szCaption + ": " + szTranslate("Campo obbligatorio"); }
 
 int16_t iGetVelVen(const QComboBox *cmb)
 {

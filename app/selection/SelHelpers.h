@@ -14,6 +14,7 @@
 #include "app/catalog/CollVar.h"
 #include "app/catalog/ColdRoomRecords.h"
 #include "app/catalog/ItmEle.h"
+#include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/UnitTexts.h"
 
@@ -36,8 +37,6 @@ bool bEndCollVar(int16_t n, const ST_ITEM &st, ST_COL_CALC (&arr)[11]);
 // A box that must hold a value and was left blank (nothing but blanks): it
 // is refused with its own message, never read as 0.
 bool bBoxBlank(const QLineEdit *box);
-// That message: the field's caption, ": " and "Campo obbligatorio".
-std::string szBlankFieldMsg(const std::string &szCaption);
 
 // The fan-speed choice of a speed list: 3 when the list is hidden, 1 when it
 // shows exactly the trimmed translation of "Alta velocita'", else 2.

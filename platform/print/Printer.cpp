@@ -455,7 +455,7 @@ std::vector<QString> wrapText(const QString &text, const TextFont &font, double 
 
 FittedText fitText(const std::string &text, const TextFont &font, double width, double height, double minSize)
 {
-    const QString t = qs(text).simplified();
+    const QString t = qs(text);
     const double top = font.size, bottom = std::min(minSize, font.size);
     auto attempt = [&](double size, size_t most, FittedText &out, bool anyHeight = false) {
         TextFont f = font;
@@ -465,6 +465,10 @@ FittedText fitText(const std::string &text, const TextFont &font, double width, 
             return false;
         out.size = size;
         out.lines.clear();
+        if (lines.size() == 1) {
+            out.lines.push_back(text); // one line: the text as it is, blanks and all
+            return true;
+        }
         for (const QString &l : lines)
             out.lines.push_back(l.toStdString());
         return true;
