@@ -466,7 +466,12 @@ FittedText fitText(const std::string &text, const TextFont &font, double width, 
         out.size = size;
         out.lines.clear();
         if (lines.size() == 1) {
-            out.lines.push_back(text); // one line: the text as it is, blanks and all
+            // One line: the text as it is, blanks and all, if it fits so
+            // (the wrapped line has one blank between words).
+            if (QFontMetricsF(pageFont(f)).horizontalAdvance(t) <= width)
+                out.lines.push_back(text);
+            else
+                out.lines.push_back(lines.front().toStdString());
             return true;
         }
         for (const QString &l : lines)
