@@ -9,6 +9,7 @@
 #include "app/output/FrmCart.h"
 #include "app/rzt/side/RztSide.h"
 #include "app/rzt/window/FrmRztConfg.h"
+#include "app/selection/water/CoilH2O.h"
 #include "app/unitcooler/FrmSelAeroe.h"
 #include "OndrixCoil.h"
 #include "platform/ui/ErrorNet.h"
@@ -51,6 +52,7 @@ int main(int argc, char **argv)
     // The coil engine's message boxes show as windows of the program.
     OndrixCoil::setDefaultMessageSink(OndrixCoil::CreateWindowMessageSink());
     vInstallCatalogHooks();
+    vInstallEngineDbCheck();
     startupHooks().wireMainTools = vWireMainTools;
     try {
         return Main();

@@ -189,7 +189,7 @@ void FrmSelBrine::vInitForm()
     Txt[9]->clear();
     Txt[9]->blockSignals(false);
 
-    vSetGridColumns(vBrineCaptions(false), kBrineWidths, kBrineShown);
+    vSetGridColumns(vBrineCaptions(false), kBrineWidths, kBrineShown, kBrineColNote);
 
     vLoadOptions();
     vSetPicture();
@@ -382,7 +382,7 @@ int16_t FrmSelBrine::iCheckInput(int index)
     switch (index) {
     case 0: return iCheckCapacity(s.flCapReq);
     case 1:
-        if (iRefuseBlank(1, szCap(1)) != 0)
+        if (iRefuseTempBox(1, szCap(1)) != 0)
             return -1;
         s.flTemIng = read(1, UM_TEMP);
         // The fluid enters (and, given, leaves) colder than the air: the box
@@ -393,11 +393,11 @@ int16_t FrmSelBrine::iCheckInput(int index)
         default: return 0;
         }
     case 2:
-        if (s.flFluMod != 1.0 && iRefuseBlank(2, cmb0) != 0)
+        if (s.flFluMod != 1.0 && iRefuseTempBox(2, cmb0) != 0)
             return -1;
         return iCheckFluidSide(s.flFluMod == 1.0, s.flFluPor, s.flTemUsc);
     case 3:
-        if (iRefuseBlank(3, szCap(3)) != 0)
+        if (iRefuseTempBox(3, szCap(3)) != 0)
             return -1;
         s.flTemAri = read(3, UM_TEMP);
         return 0;
@@ -550,9 +550,11 @@ void FrmSelBrine::vFillGrid()
     vCalcPrz();
     vClearGrid();
     const ST_SEL_BRI &s = calc.stSel;
-    const int n = iFillGridRows(kBrineCols, 6, s.flFluMod == 1.0, [&s](const db::Recordset &rs, std::vector<std::string> &c) {
-        return iBrineCells(rs, s, c);
-    });
+    const double smaller = s.iSelMode != 0 ? calc.flSmallerFlow : 0;
+    const int n = iFillGridRows(kBrineCols, 6, s.flFluMod == 1.0,
+                                [&s, smaller](const db::Recordset &rs, std::vector<std::string> &c) {
+                                    return iBrineCells(rs, s, c, smaller);
+                                });
     if (n < 0)
         return;
     // The grid now shows this calculation.
@@ -561,7 +563,7 @@ void FrmSelBrine::vFillGrid()
     vFillTbSort();
 }
 
-void FrmSelBrine::vSortGrid(int iCol) { vSortGridBy(iCol, iCol <= 1, kBrineCols); }
+void FrmSelBrine::vSortGrid(int iCol) { vSortGridBy(iCol, iCol <= 1 || iCol == kBrineColNote, kBrineCols); }
 
 bool FrmSelBrine::vDefCus() { return vH2ODefCus(8, shown.sel.szCus, shown.sel.szNo0, shown.sel.szNo1); }
 

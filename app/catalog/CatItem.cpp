@@ -163,7 +163,7 @@ const std::vector<ItmField> &vItmWorkFields()
 namespace {
 
 // The common columns that vLoadStItm reads from every row, in reading order.
-const char *const kCatCols[] = {
+const std::vector<std::string_view> kCatCols = {
     "iFami", "iGamm", "szCod", "szDes", "szImgFre", "szImgH2o",
     "szAtBaIn", "szAtBaOu", "szAtSbIn", "szAtSbOu", "szPasAle", "flPasAle",
     "flResaUn", "flFrecci", "flPorAri", "flSupUni", "flVolInt", "flDiaVen",
@@ -185,11 +185,18 @@ const char *const kCatCols[] = {
     "szQuotaV", "szQuotaW", "szQuotaX", "szQuotaY", "szQuotaZ", "szDesGe0",
     "szDesGe1",
 };
+// The columns of the hot (condensers, dry coolers) and cold (unit and brine
+// coolers) item tables, and the results of a work-table row.
+const std::vector<std::string_view> kHotCols = {"szImgFrH", "szImgH2H", "szImgFrV", "szImgH2V", "iNumPoli", "iBatType"};
+const std::vector<std::string_view> kColdCols = {"szImgFrT", "szImgH2T"};
+const std::vector<std::string_view> kSelCols = {"iCollNdx", "iCollett", "iCircuit", "iSelType", "iWarnTem",
+                                                "iNumUnit", "flResaPu", "flPorFlu", "flTUsFlu", "flMargin",
+                                                "flDtReal", "flSonTot", "flDeltaP", "flDeltaS"};
 
-const ItmField &fldByName(const std::string &name)
+const ItmField &fldByName(std::string_view name)
 {
-    static const std::map<std::string, const ItmField *> index = [] {
-        std::map<std::string, const ItmField *> m;
+    static const std::map<std::string_view, const ItmField *> index = [] {
+        std::map<std::string_view, const ItmField *> m;
         for (const ItmField &f : vItmWorkFields())
             m[f.szName] = &f;
         return m;
@@ -197,9 +204,22 @@ const ItmField &fldByName(const std::string &name)
     return *index.at(name);
 }
 
-void vReadField(ST_ITEM &st, const db::Recordset &rs, const ItmField &f)
+// The record's field of every name of a list, found once.
+const std::vector<const ItmField *> &fieldsOf(const std::vector<std::string_view> &list)
 {
-    const vb::Variant v = rs.Fields(f.szName);
+    static std::map<const void *, std::vector<const ItmField *>> found;
+    auto it = found.find(&list);
+    if (it == found.end()) {
+        std::vector<const ItmField *> v;
+        for (std::string_view n : list)
+            v.push_back(&fldByName(n));
+        it = found.emplace(&list, std::move(v)).first;
+    }
+    return it->second;
+}
+
+void vReadField(ST_ITEM &st, const vb::Variant &v, const ItmField &f)
+{
     switch (f.kind) {
     case ItmField::Int: f.i(st) = iVar2Int(v); break;
     case ItmField::Dbl: f.fl(st) = flVar2Dbl(v); break;
@@ -207,10 +227,27 @@ void vReadField(ST_ITEM &st, const db::Recordset &rs, const ItmField &f)
     }
 }
 
-void vReadNamed(ST_ITEM &st, const db::Recordset &rs, std::initializer_list<const char *> names)
+// Reads the columns of a list into the record: the columns are looked up
+// once per statement (its column map), not once per row. A column the rows
+// lack raises 3265 with its name when `required`, else as the recordset
+// raises it.
+void vReadList(ST_ITEM &st, const db::Recordset &rs, const std::vector<std::string_view> &list, bool required)
 {
-    for (const char *n : names)
-        vReadField(st, rs, fldByName(n));
+    const db::ColumnMap *cols = rs.columns();
+    if (!cols)
+        vb::raise(3704, "Operation is not allowed when the object is closed.");
+    const std::vector<int> &at = cols->indexes(list);
+    const std::vector<const ItmField *> &fields = fieldsOf(list);
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (at[i] < 0) {
+            if (required)
+                vb::raise(3265, std::string("Item cannot be found in the collection corresponding to the requested "
+                                            "name or ordinal: ") +
+                                    std::string(list[i]));
+            (void)rs.Fields(std::string(list[i])); // raises, naming the column and the file
+        }
+        vReadField(st, rs.Fields(at[i]), *fields[i]);
+    }
 }
 
 } // namespace
@@ -227,30 +264,17 @@ void vResetStItm(ST_ITEM &st)
     st.iHorDimP = vd[5];
 }
 
-void vLoadStItmHot(ST_ITEM &st, const db::Recordset &rs)
-{
-    vReadNamed(st, rs, {"szImgFrH", "szImgH2H", "szImgFrV", "szImgH2V", "iNumPoli", "iBatType"});
-}
+void vLoadStItmHot(ST_ITEM &st, const db::Recordset &rs) { vReadList(st, rs, kHotCols, false); }
 
-void vLoadStItmCold(ST_ITEM &st, const db::Recordset &rs)
-{
-    vReadNamed(st, rs, {"szImgFrT", "szImgH2T"});
-}
+void vLoadStItmCold(ST_ITEM &st, const db::Recordset &rs) { vReadList(st, rs, kColdCols, false); }
 
-void vLoadStItmSel(ST_ITEM &st, const db::Recordset &rs)
-{
-    vReadNamed(st, rs, {"iCollNdx", "iCollett", "iCircuit", "iSelType", "iWarnTem", "iNumUnit", "flResaPu",
-                        "flPorFlu", "flTUsFlu", "flMargin", "flDtReal", "flSonTot", "flDeltaP", "flDeltaS"});
-}
+void vLoadStItmSel(ST_ITEM &st, const db::Recordset &rs) { vReadList(st, rs, kSelCols, false); }
 
 void vLoadStItm(ST_ITEM &st, const db::Recordset &rs, int16_t iKind)
 {
-    // Every column is fetched by name; a missing one raises.
-    for (const char *n : kCatCols) {
-        if (rs.FieldIndex(n) < 0)
-            vb::raise(3265, std::string("Item cannot be found in the collection corresponding to the requested name or ordinal: ") + n);
-        vReadField(st, rs, fldByName(n));
-    }
+    // Every column is fetched by name (through the statement's column map);
+    // a missing one raises.
+    vReadList(st, rs, kCatCols, true);
     st.szImgFrT.clear();
     st.szImgH2T.clear();
     st.szImgFrH.clear();

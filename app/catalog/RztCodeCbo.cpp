@@ -2,6 +2,7 @@
 
 #include "app/catalog/CatalogSupport.h"
 #include "app/catalog/ComboItems.h"
+#include "app/core/Dictionary.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "platform/vb/Numbers.h"
@@ -10,6 +11,11 @@
 #include <QComboBox>
 
 namespace {
+
+// A name of the RZT tables (motors, fans, materials, lengths), which the
+// editors let the user type: shown in the user's language when the
+// dictionary knows it, else as typed, and never added to the dictionary.
+std::string szKnownName(const vb::Variant &v) { return szTranslateKnown(szVar2Str(v)); }
 
 // The rows of the query into the list, the first item selected.
 void vFill(QComboBox *cmb, db::Recordset &rs, const std::function<std::string(db::Recordset &)> &item)
@@ -44,7 +50,7 @@ void vLoadRztMotoCbo(QComboBox *cmb, int16_t iOnLine, const std::string &szFilte
     db::Recordset rs;
     if (bCatOpen(kDbVarnel, sql, rs, params)) {
         vFill(cmb, rs, [](db::Recordset &r) {
-            return szCmbPadTxt(szVar2Str(r["szDesc"]), 100, -1) + szCmbColLng(lVar2Lng(r["pkMoto"])) +
+            return szCmbPadTxt(szKnownName(r["szDesc"]), 100, 0) + szCmbColLng(lVar2Lng(r["pkMoto"])) +
                    szCmbColLng(lRound(r["flFreq"])) + szCmbColInt(iVar2Int(r["iNumPo"])) +
                    szCmbColInt(iVar2Int(r["i_Flag"]));
         });
@@ -93,7 +99,7 @@ void vLoadRztVentCbo(QComboBox *cmb, int32_t lKeyMoto, int16_t iPerMoto, const s
     if (ok && bCatOpen(kDbVarnel, sql, rs, params)) {
         const bool bJoin = iPerMoto != 0;
         vFill(cmb, rs, [bJoin](db::Recordset &r) {
-            return szCmbPadTxt(szVar2Str(r["szDesc"]), 100, -1) + szCmbColLng(lVar2Lng(r["pkVent"])) +
+            return szCmbPadTxt(szKnownName(r["szDesc"]), 100, 0) + szCmbColLng(lVar2Lng(r["pkVent"])) +
                    szCmbColLng(bJoin ? lRound(r["flDiam"]) : 0);
         });
     }
@@ -108,7 +114,7 @@ void vLoadCodCbo(QComboBox *cmb, const std::string &szSql, const db::Params &par
     db::Recordset rs;
     if (bCatOpen(kDbVarnel, szSql + " ORDER BY iNdxVisu", rs, params)) {
         vFill(cmb, rs, [](db::Recordset &r) {
-            return szCmbPadTxt(szVar2Str(r["szDes"]), 100, -1) + szCmbColLng(lVar2Lng(r["pkCod"]));
+            return szCmbPadTxt(szKnownName(r["szDes"]), 100, 0) + szCmbColLng(lVar2Lng(r["pkCod"]));
         });
     }
     cmb->update();
@@ -131,6 +137,6 @@ int32_t lGetCboKey2(const std::string &szItem)
     return lVar2Lng(vb::Variant(vb::Mid(szCmbPad(s, 120), 112, 9)));
 }
 
-void vLoadStRztMotoCbo(const std::string &szItem, ST_RZT_MOTO &st) { vLoadStRztMoto(lGetCboKey(szItem), st); }
+bool bLoadStRztMotoCbo(const std::string &szItem, ST_RZT_MOTO &st) { return bLoadStRztMoto(lGetCboKey(szItem), st); }
 
-void vLoadStRztVentCbo(const std::string &szItem, ST_RZT_VENT &st) { vLoadStRztVent(lGetCboKey(szItem), st); }
+bool bLoadStRztVentCbo(const std::string &szItem, ST_RZT_VENT &st) { return bLoadStRztVent(lGetCboKey(szItem), st); }

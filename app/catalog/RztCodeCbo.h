@@ -30,5 +30,8 @@ void vLoadCodCbo(QComboBox *cmb, const std::string &szSql, const db::Params &par
 // The key (first number column) and the second number column of an item.
 int32_t lGetCboKey(const std::string &szItem);
 int32_t lGetCboKey2(const std::string &szItem);
-void vLoadStRztMotoCbo(const std::string &szItem, ST_RZT_MOTO &st);
-void vLoadStRztVentCbo(const std::string &szItem, ST_RZT_VENT &st);
+// The motor (fan) record of an item; true when its row was read.
+bool bLoadStRztMotoCbo(const std::string &szItem, ST_RZT_MOTO &st);
+bool bLoadStRztVentCbo(const std::string &szItem, ST_RZT_VENT &st);
+inline void vLoadStRztMotoCbo(const std::string &szItem, ST_RZT_MOTO &st) { bLoadStRztMotoCbo(szItem, st); }
+inline void vLoadStRztVentCbo(const std::string &szItem, ST_RZT_VENT &st) { bLoadStRztVentCbo(szItem, st); }

@@ -37,11 +37,11 @@ vb::Variant key(int32_t l) { return vb::Variant(static_cast<int64_t>(l)); }
 
 } // namespace
 
-void vLoadStRztMoto(int32_t lKey, ST_RZT_MOTO &st)
+bool bLoadStRztMoto(int32_t lKey, ST_RZT_MOTO &st)
 {
     // Reset first: a key with no row leaves the reset record.
     vResetStRztMoto(st);
-    bLoadByKey(st, "SELECT * FROM TbRztMoto WHERE pkMoto=?", lKey, vResetStRztMoto,
+    return bLoadByKey(st, "SELECT * FROM TbRztMoto WHERE pkMoto=?", lKey, vResetStRztMoto,
                [](ST_RZT_MOTO &s, const db::Recordset &rs) {
                    s.pkMoto = lVar2Lng(rs["pkMoto"]);
                    s.szDesc = szVar2Str(rs["szDesc"]);
@@ -59,10 +59,10 @@ void vLoadStRztMoto(int32_t lKey, ST_RZT_MOTO &st)
                });
 }
 
-void vLoadStRztVent(int32_t lKey, ST_RZT_VENT &st)
+bool bLoadStRztVent(int32_t lKey, ST_RZT_VENT &st)
 {
     vResetStRztVent(st);
-    bLoadByKey(st, "SELECT * FROM TbRztVent WHERE pkVent = ?", lKey, vResetStRztVent,
+    return bLoadByKey(st, "SELECT * FROM TbRztVent WHERE pkVent = ?", lKey, vResetStRztVent,
                [](ST_RZT_VENT &s, const db::Recordset &rs) {
                    s.pkVent = lVar2Lng(rs["pkVent"]);
                    s.szDesc = szVar2Str(rs["szDesc"]);

@@ -117,9 +117,11 @@ inline void vResetStRztDiam(ST_RZT_DIAM &st) { st = ST_RZT_DIAM{}; }
 inline void vResetStRztBatt(ST_RZT_BATT &st) { st = ST_RZT_BATT{}; }
 
 // Motor and fan: reset, then the row of the key (a missing key leaves the
-// reset record).
-void vLoadStRztMoto(int32_t lKey, ST_RZT_MOTO &st);
-void vLoadStRztVent(int32_t lKey, ST_RZT_VENT &st);
+// reset record); true when the row was read.
+bool bLoadStRztMoto(int32_t lKey, ST_RZT_MOTO &st);
+bool bLoadStRztVent(int32_t lKey, ST_RZT_VENT &st);
+inline void vLoadStRztMoto(int32_t lKey, ST_RZT_MOTO &st) { bLoadStRztMoto(lKey, st); }
+inline void vLoadStRztVent(int32_t lKey, ST_RZT_VENT &st) { bLoadStRztVent(lKey, st); }
 // The rows the configurator's lists stand for (tube, pack length, fin
 // material, fin thickness of a fin material): reset, then the row of the
 // key (a missing key leaves the reset record).

@@ -1,5 +1,7 @@
 #include "app/catalog/RztQueries.h"
 
+#include <optional>
+
 #include "app/catalog/CatalogSupport.h"
 #include "app/catalog/RztCodeCbo.h"
 #include "app/catalog/RztColumns.h"
@@ -412,17 +414,38 @@ bool bRztDelCurv(int32_t lMoto, int32_t lVent)
                     {static_cast<int64_t>(lMoto), static_cast<int64_t>(lVent)});
 }
 
-int64_t lRztSavedUsing(bool bMoto, int32_t lKey)
+bool bRztSavedUsing(bool bMoto, int32_t lKey, std::vector<int64_t> &keys)
 {
+    keys.clear();
     db::Recordset rs;
     if (!bCatOpen(kDbRztLcl,
-                  bMoto ? "SELECT COUNT(*) FROM TbLclRzt0 WHERE pkMotoMot=?" : "SELECT COUNT(*) FROM TbLclRzt0 WHERE pkVentVen=?",
-                  rs, {static_cast<int64_t>(lKey)}) ||
-        rs.Eof())
-        return 0;
-    const int64_t n = lVar2Lng(rs.Fields(0));
+                  bMoto ? "SELECT pkStoKey FROM TbLclRzt0 WHERE pkMotoMot=? ORDER BY pkStoKey"
+                        : "SELECT pkStoKey FROM TbLclRzt0 WHERE pkVentVen=? ORDER BY pkStoKey",
+                  rs, {static_cast<int64_t>(lKey)}))
+        return false;
+    for (; !rs.Eof(); rs.MoveNext())
+        keys.push_back(lVar2Lng(rs.Fields(0)));
     rs.Close();
-    return n;
+    return true;
+}
+
+bool bRztNameUsed(bool bMoto, const std::string &szDesc, int32_t lExceptKey)
+{
+    db::Recordset rs;
+    if (!bCatOpen(kDbVarnel,
+                  bMoto ? "SELECT COUNT(*) FROM TbRztMoto WHERE trim(szDesc)=? COLLATE NOCASE AND pkMoto<>?"
+                        : "SELECT COUNT(*) FROM TbRztVent WHERE trim(szDesc)=? COLLATE NOCASE AND pkVent<>?",
+                  rs, {szDesc, static_cast<int64_t>(lExceptKey)}) ||
+        rs.Eof())
+        return true;
+    const bool used = lVar2Lng(rs.Fields(0)) > 0;
+    rs.Close();
+    return used;
+}
+
+std::string szRztTubMDesc(int32_t lTubM)
+{
+    return szVar2Str(firstField(kDbVarnel, "SELECT szDesM FROM TbRztTubM WHERE pkTubM=?", {static_cast<int64_t>(lTubM)}));
 }
 
 bool bRztOpenMotoVents(int32_t lMoto, db::Recordset &rs)
@@ -434,27 +457,29 @@ bool bRztOpenMotoVents(int32_t lMoto, db::Recordset &rs)
                     rs, {static_cast<int64_t>(lMoto)});
 }
 
-int16_t iDelRztPart(bool bMoto, int32_t lKey)
+int16_t iDelRztPart(bool bMoto, int32_t lKey, const std::vector<int64_t> &storyKeys)
 {
     const db::Params key{static_cast<int64_t>(lKey)};
-    const std::string col = bMoto ? "pkMotoMot" : "pkVentVen";
     CDatabase &db = CDatabase::instance();
     CDbTrans cat(db, kDbVarnel);
-    CDbTrans his(db, kDbRztLcl);
-    bool ok = cat.bActive() && his.bActive();
+    // The history is written only for the calculations named.
+    std::optional<CDbTrans> his;
+    if (!storyKeys.empty())
+        his.emplace(db, kDbRztLcl);
+    bool ok = cat.bActive() && (!his || his->bActive());
     ok = ok && bCatExec(kDbVarnel, bMoto ? "delete from TbRztMoto where pkMoto=?" : "delete from TbRztVent where pkVent=?",
                         key);
     ok = ok && bCatExec(kDbVarnel, bMoto ? "delete from TbRztCurv where pkMoto=?" : "delete from TbRztCurv where pkVent=?",
                         key);
-    ok = ok && bCatExec(kDbRztLcl,
-                        "DELETE FROM TbLclRzt1 WHERE pkStoKey IN (SELECT pkStoKey FROM TbLclRzt0 WHERE " + col + "=?)",
-                        key);
-    ok = ok && bCatExec(kDbRztLcl, "DELETE FROM TbLclRzt0 WHERE " + col + "=?", key);
+    for (const int64_t k : storyKeys) {
+        ok = ok && bCatExec(kDbRztLcl, "DELETE FROM TbLclRzt1 WHERE pkStoKey=?", {k});
+        ok = ok && bCatExec(kDbRztLcl, "DELETE FROM TbLclRzt0 WHERE pkStoKey=?", {k});
+    }
     // The catalogue first: should the history then fail, its rows stay and
     // can still be recalled, since they hold a copy of the motor and fan.
     if (!ok || !cat.bCommit())
         return kRztDelNone;
-    return his.bCommit() ? kRztDelDone : kRztDelCatalogueOnly;
+    return !his || his->bCommit() ? kRztDelDone : kRztDelCatalogueOnly;
 }
 
 // ---- The history of saved calculations ------------------------------------------

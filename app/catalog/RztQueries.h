@@ -113,21 +113,27 @@ bool bRztSaveVent(ST_RZT_VENT &st, bool bInsert);
 bool bRztSaveCurv(const ST_RZT_CURV &st, bool bExists);
 // Deletes the curve of a motor and fan pair; false when it failed.
 bool bRztDelCurv(int32_t lMoto, int32_t lVent);
-// The saved calculations that use a motor (bMoto) or a fan; 0 when the
-// count failed.
-int64_t lRztSavedUsing(bool bMoto, int32_t lKey);
+// The keys of the saved calculations that use a motor (bMoto) or a fan;
+// false (no keys) when the history could not be read.
+bool bRztSavedUsing(bool bMoto, int32_t lKey, std::vector<int64_t> &keys);
+// Whether another motor (bMoto) or fan than lExceptKey (0: none) has the
+// name, without regard to case; a failed query counts as used.
+bool bRztNameUsed(bool bMoto, const std::string &szDesc, int32_t lExceptKey);
+// The name of a tube material (TbRztTubM); "" when it has none.
+std::string szRztTubMDesc(int32_t lTubM);
 // Opens the fans that have a curve with the motor (the curve's motor and
 // fan keys, then the fan's columns), in the fans' display order.
 bool bRztOpenMotoVents(int32_t lMoto, db::Recordset &rs);
 
 // Deletes a motor (bMoto) or a fan with its curves, and the saved
-// calculations that use it: the catalogue commits first, then the history.
-// All of it (kRztDelDone), nothing (kRztDelNone), or the catalogue alone
-// when the history's commit failed (kRztDelCatalogueOnly).
+// calculations named by their keys (those the user was told of; no other):
+// the catalogue commits first, then the history. All of it (kRztDelDone),
+// nothing (kRztDelNone), or the catalogue alone when the history's commit
+// failed (kRztDelCatalogueOnly).
 inline constexpr int16_t kRztDelDone = 0;
 inline constexpr int16_t kRztDelNone = 1;
 inline constexpr int16_t kRztDelCatalogueOnly = 2;
-int16_t iDelRztPart(bool bMoto, int32_t lKey);
+int16_t iDelRztPart(bool bMoto, int32_t lKey, const std::vector<int64_t> &storyKeys);
 
 // ---- The history of saved calculations ------------------------------------------
 

@@ -2,7 +2,7 @@
 
 #include "app/coldroom/ColdRoomTypes.h"
 #include "app/core/Dictionary.h"
-#include "app/core/FrmMain.h"
+#include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/UnitTexts.h"
 #include "app/core/Units.h"

@@ -175,8 +175,14 @@ void FrmSelConde::Form_Load()
     vResetStLmtDim(stLmtDim);
     vInitForm();
     Cmb[0]->setCurrentIndex(1);
+    // After a cold-room calculation its hourly load is the duty, as in the
+    // other selections: the refrigeration capacity the condenser serves.
+    if (stCella.bCalcOk != 0) {
+        Cmb[0]->setCurrentIndex(0);
+        vSetTxtVal(Txt[0], stCella.flCarOrar / 1000, UM_POWER_KW);
+    }
     QApplication::processEvents();
-    if (!Txt[2]->isHidden())
+    if (!Txt[2]->isHidden() && Txt[2]->isEnabled())
         Txt[2]->setFocus();
 }
 
@@ -531,6 +537,9 @@ bool FrmSelConde::iCheckInput(int index)
     // as 0 °C.
     if ((index == 1 || index == 3 || index == 4 || index == 10) && bBoxBlank(Txt[index]))
         return refuse(szBlankFieldMsg(cap(Lbl[index])));
+    // Nor is a box that holds what is not a number ("-", "5-", "--5").
+    if (index >= 0 && index <= 10 && index != 9 && bBoxNotNumber(Txt[index]))
+        return refuse(szNotNumberFieldMsg(cap(Lbl[index])));
     // The value in SI from the units the box shows; the sound level as
     // typed, the unit count as a whole number. The distance is typed in the
     // units shown (feet in imperial mode).
@@ -708,7 +717,7 @@ void FrmSelConde::vSelezione(const std::string &szFilter, CWorkRefill &refill)
         vSetTxtVal(Txt[2], stSel_.flCapRic / 1000, UM_POWER_KW);
     vFillGrid();
     if (r.flSonRaised > 0 && air::bXArrNotEmpty(xArrGrd_))
-        vMsgInfo(szSonRaisedMsg(r.flSonRaised, stSel_.iSonType));
+        vMsgInfo(szSonRaisedMsg(r.flSonShown, stSel_.iSonType, r.flSonDist));
 }
 
 void FrmSelConde::vVerifica(CWorkRefill &refill)
@@ -751,7 +760,8 @@ void FrmSelConde::vFillGrid()
 {
     vCalcPrz();
     vClearGrid();
-    const ConGridFill fill = conGridFill(ConGridCtx{stSel_.flTemCon, stSel_.iFluAri, stSel_.iSonType, bFam8Gam1_});
+    const ConGridFill fill = conGridFill(ConGridCtx{stSel_.flTemCon, stSel_.iFluAri, stSel_.iSonType, bFam8Gam1_,
+                                                    stSel_.iSelMode, stSel_.flSonReq, stSel_.flSonDst});
     if (!fill.bRead)
         return;
     if (fill.iRows < 1) {

@@ -1,5 +1,7 @@
 #include "app/core/CDatabase.h"
 
+#include "app/core/Dictionary.h"
+
 #include "app/core/CConfig.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/msg/MsgService.h"
@@ -169,7 +171,7 @@ bool CDatabase::OpenConnection(const std::string &szDBName, bool bSec)
         slot.cnn->MakeTempCopies(vWorkTables(szDBName));
     } catch (const vb::RuntimeError &e) {
         // The file opened but its schema cannot be read: refused as damaged.
-        showError("Database non utilizzabile: " + slot.cnn->path() + vb::vbCrLf + e.message());
+        vMsgUnusable(slot.cnn->path(), e.message());
         try {
             slot.cnn->Close();
         } catch (const vb::RuntimeError &) {
@@ -196,26 +198,31 @@ namespace {
 // (main), not the TEMP copies of its work tables.
 std::string schemaFault(db::Connection &cnn, const std::string &szDBName)
 {
-    std::vector<std::string> present;
-    db::Recordset rs;
-    rs.Open("SELECT name FROM main.sqlite_master WHERE type='table'", cnn);
-    for (; !rs.Eof(); rs.MoveNext())
-        present.push_back(vb::UCase(rs.Fields("name").toText()));
-    for (const std::string &table : CDatabase::vRequiredTables(szDBName)) {
-        if (std::find(present.begin(), present.end(), vb::UCase(table)) == present.end())
-            return "manca la tabella " + table;
-        std::vector<std::string> columns;
-        rs.Open("SELECT name FROM pragma_table_info(?, 'main')", cnn, {vb::Variant(table)});
-        for (; !rs.Eof(); rs.MoveNext())
-            columns.push_back(vb::UCase(rs.Fields("name").toText()));
-        for (const std::string &column : CDatabase::vRequiredColumns(szDBName, table))
-            if (std::find(columns.begin(), columns.end(), vb::UCase(column)) == columns.end())
-                return "manca la colonna " + column + " della tabella " + table;
-    }
-    return {};
+    const auto gap = db::firstSchemaGap(cnn, CDatabase::vRequiredTables(szDBName), [&](const std::string &table) {
+        return CDatabase::vRequiredColumns(szDBName, table);
+    });
+    return gap ? CDatabase::szSchemaGap(gap->table, gap->column) : std::string();
 }
 
 } // namespace
+
+std::string CDatabase::szSchemaGap(const std::string &szTable, const std::string &szColumn)
+{
+    return szColumn.empty() ? "manca la tabella " + szTable : "manca la colonna " + szColumn + " della tabella " + szTable;
+}
+
+std::string CDatabase::szDamage(const std::vector<std::string> &lines)
+{
+    std::string why = "archivio danneggiato";
+    for (const std::string &l : lines)
+        why += std::string(vb::vbCrLf) + l;
+    return why;
+}
+
+void CDatabase::vMsgUnusable(const std::string &szFile, const std::string &szWhy)
+{
+    showError(szTranslateKnown("Database non utilizzabile") + ": " + szFile + vb::vbCrLf + szWhy);
+}
 
 bool CDatabase::bCheckConnection(const std::string &szDBName)
 {
@@ -226,21 +233,15 @@ bool CDatabase::bCheckConnection(const std::string &szDBName)
     try {
         why = schemaFault(*cnn, szDBName);
         if (why.empty()) {
-            // "ok" alone, or up to a hundred lines that say what is damaged.
-            db::Recordset rs;
-            rs.Open("PRAGMA quick_check", *cnn);
-            if (rs.Eof() || rs.Fields(0).toText() != "ok") {
-                why = "archivio danneggiato";
-                for (int n = 0; !rs.Eof() && n < 3; rs.MoveNext(), ++n)
-                    why += std::string(vb::vbCrLf) + rs.Fields(0).toText();
-            }
+            if (const auto damage = db::quickCheckFaults(*cnn))
+                why = szDamage(*damage);
         }
     } catch (const vb::RuntimeError &e) {
         why = e.message();
     }
     if (why.empty())
         return true;
-    showError("Database non utilizzabile: " + cnn->path() + vb::vbCrLf + why);
+    vMsgUnusable(cnn->path(), why);
     CloseConnection(szDBName); // a database refused is not left open
     return false;
 }
@@ -287,7 +288,7 @@ bool CDatabase::RSOpen(const std::string &szDBName, const std::string &szSql, db
             vNoteFailure(szDBName, e.message(), false);
             const std::string fault = szSchemaFault(szDBName);
             if (!fault.empty())
-                text += std::string(vb::vbCrLf) + "Database non utilizzabile: " + cnn->path() + vb::vbCrLf + fault;
+                text += std::string(vb::vbCrLf) + szTranslateKnown("Database non utilizzabile") + ": " + cnn->path() + vb::vbCrLf + fault;
         }
         showError(text);
         return false;

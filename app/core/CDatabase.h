@@ -60,6 +60,15 @@ public:
     // tabella T" for the first gap; "" when nothing is missing (or the name
     // is not open).
     std::string szSchemaFault(const std::string &szDBName);
+    // The texts of what a database file lacks or of its damage, as the
+    // checks give them: "manca la tabella T", "manca la colonna C della
+    // tabella T" (szColumn not empty); "archivio danneggiato" and the lines
+    // of SQLite's quick check.
+    static std::string szSchemaGap(const std::string &szTable, const std::string &szColumn);
+    static std::string szDamage(const std::vector<std::string> &lines);
+    // The error box of a database file the program cannot use: the file,
+    // then why.
+    static void vMsgUnusable(const std::string &szFile, const std::string &szWhy);
     // Why the last statement on a database name failed, for the message of
     // the write or read that gave up: the file, then what its schema lacks,
     // else the database's own text of the failure.

@@ -136,6 +136,14 @@ std::string CDictionary::Translate(const std::string &szWord)
     return result.empty() ? szWord : result;
 }
 
+std::string CDictionary::Lookup(const std::string &szWord) const
+{
+    if (iLangIn_ == iLangOut_ || szWord.empty())
+        return szWord;
+    const auto it = dict_.find(szKey(szAcute2Apos(vb::Trim(szWord))));
+    return it == dict_.end() || it->second.empty() ? szWord : it->second;
+}
+
 void CDictionary::TranslateForm(QWidget *frm)
 {
     if (iLangIn_ == iLangOut_ || !frm)
@@ -151,6 +159,8 @@ std::string szTranslate(const std::string &szWord)
         return "";
     return CDictionary::instance().Translate(szWord);
 }
+
+std::string szTranslateKnown(const std::string &szWord) { return CDictionary::instance().Lookup(szWord); }
 
 QString qTranslate(const QString &text) { return QString::fromStdString(szTranslate(text.toStdString())); }
 

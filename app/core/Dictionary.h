@@ -22,6 +22,9 @@ public:
     void Initialize();
     // The OUT text of a text (the text itself when it has none).
     std::string Translate(const std::string &szWord);
+    // The same, but a text the table lacks is not added to it: names typed
+    // by the user (motors, materials) and texts shown while a database fails.
+    std::string Lookup(const std::string &szWord) const;
     void vLanguageOUT(int16_t iLang);
     void vLanguageIN(int16_t iLang);
     // Translates the caption of a window and of its controls.
@@ -55,6 +58,9 @@ private:
 
 // A text through the dictionary ("" stays "" without asking it).
 std::string szTranslate(const std::string &szWord);
+// A text through the dictionary, never added to it: a text it does not
+// know stays as it is.
+std::string szTranslateKnown(const std::string &szWord);
 QString qTranslate(const QString &text);
 // Translates a whole window.
 void vTranslateFrm(QWidget *frm);

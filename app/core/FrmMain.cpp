@@ -363,21 +363,3 @@ void vSizeStsBar(QWidget *frm, ui::StatusBar *sts)
         sts->setPanelWidth(1, width);
     }
 }
-
-std::string szGetDbVer()
-{
-    std::string ver;
-    CDatabase &db = CDatabase::instance();
-    if (!db.connection("VARNEL"))
-        return " db";
-    db::Recordset rs;
-    if (db.RSOpen("VARNEL", "SELECT * FROM DbVer", rs)) {
-        if (!rs.Eof()) {
-            const int i = rs.FieldIndex("szDBVer") >= 0 ? rs.FieldIndex("szDBVer") : rs.FieldIndex("szVer");
-            if (i >= 0)
-                ver = szVar2Str(rs.Fields(i));
-        }
-        rs.Close();
-    }
-    return " db" + ver;
-}

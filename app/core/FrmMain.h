@@ -104,5 +104,3 @@ void vSetStsBar(int16_t iFrm);
 void vSetStsBarTxt(const std::string &szTitle, const std::string &szCode);
 // Panels 2 to 5 show only on a window wider than 5000 twips.
 void vSizeStsBar(QWidget *frm, ui::StatusBar *sts);
-// " db" followed by the catalogue's version.
-std::string szGetDbVer();

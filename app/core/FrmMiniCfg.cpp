@@ -5,6 +5,7 @@
 #include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
 #include "app/core/SetupCommon.h"
+#include "app/core/Startup.h"
 #include "app/core/State.h"
 #include "app/core/UsrCfg.h"
 #include "platform/ui/Controls.h"
@@ -103,5 +104,7 @@ bool FrmMiniCfg::vCheckSave()
     vStoreCfg();
     if (bSaveUsrCfg())
         vMsgInfo(kMsgRestart);
+    // A symbol the machine overrides: the user learns it now.
+    vChkDecSep();
     return true;
 }

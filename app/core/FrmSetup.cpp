@@ -6,6 +6,7 @@
 #include "app/core/FrmSetupExt.h"
 #include "app/core/Helpers.h"
 #include "app/core/SetupCommon.h"
+#include "app/core/Startup.h"
 #include "app/core/State.h"
 #include "app/core/UsrCfg.h"
 #include "platform/ui/Controls.h"
@@ -167,6 +168,8 @@ bool FrmSetup::Form_Ok()
     vStoreCfg();
     if (bSaveUsrCfg())
         vMsgInfo(kMsgRestart);
+    // A symbol the machine overrides: the user learns it now.
+    vChkDecSep();
     return true;
 }
 

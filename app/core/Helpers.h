@@ -69,6 +69,9 @@ void vSelTxt(QLineEdit *txt);
 // Fills a combo box with the single column of a query on a named database
 // and selects the first item; empty when the query cannot be opened.
 void vLoadCmbSql(const std::string &szDBName, QComboBox *cmb, const std::string &szSql);
+// " db" followed by the catalogue's version (table DbVer); " db" alone
+// when the catalogue is not open.
+std::string szGetDbVer();
 
 // ---- Checks and numbers ---------------------------------------------------
 // The message of a field left empty: its caption, ": " and the translated

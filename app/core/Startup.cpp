@@ -82,6 +82,13 @@ bool bOpenDatabases()
            db.OpenConnection("DICTIO", false) && db.bCheckConnection("DICTIO");
 }
 
+bool bCheckEngineDatabase()
+{
+    // Once here, not at each engine object's creation: the check reads the
+    // whole file.
+    return !startupHooks().checkEngineDatabase || startupHooks().checkEngineDatabase();
+}
+
 void vInitDict()
 {
     CDictionary &d = CDictionary::instance();
@@ -109,6 +116,22 @@ void vChkLmtCfg()
         vMsgErrRaw(szTranslate("Limiti di selezione fuori dall´intervallo del setup esteso:") + bad);
 }
 
+std::string szDecSepConflictMsg(const std::string &szSetting)
+{
+    const std::string machine = szRegGetVal("Control Panel\\International", "sDecimal", HKEY_CURRENT_USER);
+    if (szSetting.empty() || machine.empty() || szSetting == machine)
+        return {};
+    return szTranslate("Il sistema usa un altro simbolo decimale, che prevale sull´impostazione. Sistema, impostazione:") +
+           " \"" + machine + "\", \"" + szSetting + "\"";
+}
+
+void vChkDecSep()
+{
+    const std::string msg = szDecSepConflictMsg(stUsrCfg.szSepDec);
+    if (!msg.empty())
+        ui::msgService().show("Varnel", msg, ui::MsgIcon::Information, ui::MsgButtons::Ok);
+}
+
 int Main()
 {
     ui::setDecimalSeparatorProvider([] { return QString::fromStdString(gszDecSep); });
@@ -117,12 +140,13 @@ int Main()
         vReleaseInstance();
         return 1;
     }
-    if (!bOpenDatabases()) {
+    if (!bOpenDatabases() || !bCheckEngineDatabase()) {
         vReleaseInstance();
         return 1;
     }
     vInitDict();
     vChkLmtCfg();
+    vChkDecSep();
     vInitGrdCap();
     if (startupHooks().loadCatalogueLists)
         startupHooks().loadCatalogueLists();

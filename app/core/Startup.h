@@ -1,6 +1,7 @@
 #pragma once
 // Start-up and shutdown of the program.
 #include <functional>
+#include <string>
 
 // Steps that other modules of the program fill in (each may stay empty).
 struct StartupHooks {
@@ -15,6 +16,9 @@ struct StartupHooks {
     // Before the main window shows: wire the tools to its buttons
     // (vSetMainTool).
     std::function<void()> wireMainTools;
+    // After the program's databases: check the coil engine's database; false
+    // (after its message) ends the start.
+    std::function<bool()> checkEngineDatabase;
 };
 StartupHooks &startupHooks();
 
@@ -29,6 +33,9 @@ bool vInitApp();
 // Step 2: the three databases in order, each checked as it opens (its
 // tables, its integrity); false at the first failure.
 bool bOpenDatabases();
+// After step 2: the coil engine's database checked as the program's own
+// (the hook checkEngineDatabase); false when the start must end.
+bool bCheckEngineDatabase();
 // Step 3: the dictionary for the language of the settings.
 void vInitDict();
 // Names, in one message, every selection limit of the settings outside the
@@ -37,6 +44,11 @@ void vInitDict();
 void vChkLmtCfg();
 // The decimal separator in use: the regional one, else the setting.
 void vInitDecSep();
+// When the setting szSetting names another decimal symbol than the
+// machine's, which wins: the message that says so (translated), else "".
+std::string szDecSepConflictMsg(const std::string &szSetting);
+// Shows that message at start, for the symbol of the settings.
+void vChkDecSep();
 // Runs the hook of the room records (main window load).
 void vResetRoomRecords();
 // Releases the single-instance lock (end of the run).

@@ -302,12 +302,58 @@ std::string szCapUmTxt(const std::string &szText, const std::string &szUm)
     return pad + szText + "\r\n" + u;
 }
 
+int iUmDecimals(int iUm)
+{
+    const std::string &fmt = fmtOf(iUm);
+    const size_t dot = fmt.find('.');
+    if (fmt.empty())
+        return -1;
+    return dot == std::string::npos ? 0 : static_cast<int>(fmt.size() - dot - 1);
+}
+
+namespace {
+
+// A bound in the units shown, rounded to the decimals of the kind's boxes:
+// towards the inside of the range for a bound that is accepted (the first
+// or last value a box can hold), towards the outside for one that is not;
+// a bound on the grid of those decimals but for the noise of a conversion
+// is that value.
+std::string boundText(double flSI, int iUm, bool bUp)
+{
+    const double v = imperial() ? flSI2Um(flSI, iUm) : flSI;
+    const int dec = iUmDecimals(iUm);
+    if (dec < 0 || !std::isfinite(v))
+        return generalText(v);
+    const double p = std::pow(10.0, dec);
+    const double scaled = v * p;
+    const double near = std::round(scaled);
+    double r = near;
+    if (std::fabs(scaled - near) > 1e-7 * std::max(1.0, std::fabs(scaled)))
+        r = bUp ? std::ceil(scaled) : std::floor(scaled);
+    return generalText(r / p);
+}
+
+} // namespace
+
+std::string szRangeMsg(double flMin, bool bMinIn, double flMax, bool bMaxIn, const std::string &szName, int iUm)
+{
+    std::string unit = validKind(iUm) ? vb::Trim(stUm[static_cast<size_t>(iUm)].szUm) : std::string();
+    // A caption that is the unit itself ("dB(A)") does not take it twice.
+    if (szName.size() >= unit.size() && szName.compare(szName.size() - unit.size(), unit.size(), unit) == 0)
+        unit.clear();
+    return boundText(flMin, iUm, bMinIn) + (bMinIn ? " <= " : " < ") + szName + (bMaxIn ? " <= " : " < ") +
+           boundText(flMax, iUm, !bMaxIn) + (unit.empty() ? std::string() : " " + unit);
+}
+
+std::string szLowerBoundMsg(double flMin, bool bMinIn, const std::string &szName, int iUm)
+{
+    const std::string unit = validKind(iUm) ? vb::Trim(stUm[static_cast<size_t>(iUm)].szUm) : std::string();
+    return szName + (bMinIn ? " >= " : " > ") + boundText(flMin, iUm, bMinIn) + (unit.empty() ? "" : " " + unit);
+}
+
 std::string szLmtMsg(double flMin, double flMax, const std::string &szName, int iUm, bool bTranslate)
 {
-    const double lo = imperial() ? flSI2Um(flMin, iUm) : flMin;
-    const double hi = imperial() ? flSI2Um(flMax, iUm) : flMax;
-    const std::string name = bTranslate ? szTranslate(szName) : szName;
-    return generalText(lo) + " <= " + name + " <= " + generalText(hi);
+    return szRangeMsg(flMin, true, flMax, true, bTranslate ? szTranslate(szName) : szName, iUm);
 }
 
 std::string szCondMsg(double flVal, const std::string &szName, const std::string &szOp, int iUm, bool bTranslate)

@@ -78,7 +78,20 @@ double flTxtVal(const QLineEdit *txt, int iUm);
 std::string szCapUm(const std::string &szText, int iUm);
 // The same over a unit caption given as text.
 std::string szCapUmTxt(const std::string &szText, const std::string &szUm);
-// "min <= name <= max" with the bounds (SI) in the units in use.
+// The decimals a box of the kind shows (its display pattern); -1 for an
+// invalid kind or a table not built.
+int iUmDecimals(int iUm);
+// "min <= name <= max unit": the bounds (SI) in the units in use, rounded to
+// the decimals of the kind's boxes so that a bound shown is a value a box
+// can hold and the check accepts (bMinIn, bMaxIn: the bound is accepted;
+// "<" and the bound rounded outward when it is not), then the unit shown.
+std::string szRangeMsg(double flMin, bool bMinIn, double flMax, bool bMaxIn, const std::string &szName, int iUm);
+// "name > min unit" (">=" when the bound is accepted): a range open above,
+// its bound rounded as szRangeMsg rounds it.
+std::string szLowerBoundMsg(double flMin, bool bMinIn, const std::string &szName, int iUm);
+// Absolute zero, °C: a temperature at or below it is no temperature.
+inline constexpr double kAbsZeroC = -273.15;
+// szRangeMsg with both bounds accepted (the name translated on request).
 std::string szLmtMsg(double flMin, double flMax, const std::string &szName, int iUm, bool bTranslate);
 // value, operator, name with no blanks added.
 std::string szCondMsg(double flVal, const std::string &szName, const std::string &szOp, int iUm, bool bTranslate);

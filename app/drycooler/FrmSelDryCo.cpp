@@ -25,9 +25,6 @@
 
 namespace {
 
-// Highest altitude of a dry-cooler selection, m.
-constexpr double kDryAltMax = 9999;
-
 // The rows of the thermal data: index, caption, y.
 struct Row {
     int index;
@@ -213,7 +210,7 @@ void FrmSelDryCo::vInitForm()
     ui::setBoxText(Txt[5], QStringLiteral("%1").arg(stUsrCfg.iImperial != 0 ? 10 : 70));
     ui::setBoxText(Txt[11], QStringLiteral("1"));
 
-    vSetGridColumns(vDryCaptions(false, 0), kDryWidths, kDryShown);
+    vSetGridColumns(vDryCaptions(false, 0), kDryWidths, kDryShown, kDryColNote);
     vSetSonCols();
 
     vLoadRangeModel();
@@ -418,8 +415,8 @@ int16_t FrmSelDryCo::iCheckInput(int index)
     case 1:
         // The air and a given outlet are compared here: a blank one is
         // refused in its own box, never read as 0.
-        if (iRefuseBlank(1, szCap(1)) != 0 || iRefuseBlank(3, szCap(3)) != 0 ||
-            (s.iFluMod == 2 && iRefuseBlank(2, cmb0) != 0))
+        if (iRefuseTempBox(1, szCap(1)) != 0 || iRefuseTempBox(3, szCap(3)) != 0 ||
+            (s.iFluMod == 2 && iRefuseTempBox(2, cmb0) != 0))
             return -1;
         s.flTemIng = read(1, UM_TEMP);
         // The fluid enters warmer than the air and leaves colder than it
@@ -435,11 +432,11 @@ int16_t FrmSelDryCo::iCheckInput(int index)
         }
         return 0;
     case 2:
-        if (s.iFluMod != 1 && iRefuseBlank(2, cmb0) != 0)
+        if (s.iFluMod != 1 && iRefuseTempBox(2, cmb0) != 0)
             return -1;
         return iCheckFluidSide(s.iFluMod == 1, s.flFluPor, s.flTemUsc);
     case 3:
-        if (iRefuseBlank(3, szCap(3)) != 0)
+        if (iRefuseTempBox(3, szCap(3)) != 0)
             return -1;
         s.flTemAri = read(3, UM_TEMP);
         if (s.flTemIng < s.flTemAri)
@@ -452,8 +449,8 @@ int16_t FrmSelDryCo::iCheckInput(int index)
         // The altitudes the box has always taken, 0 to 9999 m; a value
         // beyond them is refused with the range, not cut into it.
         s.flAltitud = read(6, UM_DIST);
-        if (s.flAltitud < 0 || s.flAltitud > kDryAltMax)
-            return refuse(6, "0 <= " + szCap(6) + " <= " + szFmtUm(kDryAltMax, UM_DIST));
+        if (s.flAltitud < 0 || s.flAltitud > kAltMaxSel)
+            return refuse(6, "0 <= " + szCap(6) + " <= " + szFmtUm(kAltMaxSel, UM_DIST));
         return 0;
     case 7:
         s.iMinMot = iVar2Int(vb::Variant(Txt[7]->text().toStdString()));
@@ -606,14 +603,17 @@ void FrmSelDryCo::vFillGrid()
     vCalcPrz();
     vClearGrid();
     const ST_SEL_DRY &s = calc.stSel;
-    const int n = iFillGridRows(kDryCols, 5, s.iFluMod == 1, [&s](const db::Recordset &rs, std::vector<std::string> &c) {
-        return iDryCells(rs, s, c);
-    });
+    const double smaller = s.iSelMode != 0 ? calc.flSmallerFlow : 0;
+    const int n = iFillGridRows(kDryCols, 5, s.iFluMod == 1,
+                                [&s, smaller](const db::Recordset &rs, std::vector<std::string> &c) {
+                                    return iDryCells(rs, s, c, smaller);
+                                });
     if (n < 0)
         return;
     // The grid now shows this calculation.
     shown.sel = s;
     shown.fluUsr = stFluUsr;
+    shown.flSmallerFlow = smaller;
     vH2OBindGrid(TG, arr);
     vFillTbSort();
 }

@@ -24,13 +24,17 @@ FrmFileName::FrmFileName(QWidget *parent) : ui::Form(parent)
     Frm->setFont(bold);
 
     ui::addLabel(Lbl, 0, Frm, "Nome del file di output", 300, 420, 2505);
-    ui::addText(Txt, 0, Frm, 2820, 360, 4635, 315, {.align = Qt::AlignLeft, .maxLength = 100, .selectOnEntry = false});
+    // The name offered is taken whole or replaced whole: what the user types
+    // never lands after the old name.
+    ui::addText(Txt, 0, Frm, 2820, 360, 4635, 315, {.align = Qt::AlignLeft, .maxLength = 100});
 }
 
 void FrmFileName::Form_Load()
 {
     vTranslateFrm(this);
     Txt[0]->setText(QString::fromStdString(gszFilePrt));
+    Txt[0]->selectAll();
+    Txt[0]->setFocus();
 }
 
 void FrmFileName::Form_Activate() { vSetStsBar(FRM_FILE_NAME); }

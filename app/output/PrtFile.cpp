@@ -10,8 +10,13 @@
 #include "app/core/State.h"
 #include "app/output/FrmFileName.h"
 #include "app/catalog/CatalogSupport.h"
+#include "platform/print/WholeFile.h"
+#include "platform/msg/MsgService.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/vb/Text.h"
+
+#include <cerrno>
+#include <cstring>
 
 std::string szPrtAlignL(const std::string &szTxt, int16_t n)
 {
@@ -54,7 +59,7 @@ bool PrtFile::open(const std::string &szPath)
     error_.clear();
     failed_ = false;
     file_ = std::make_unique<QSaveFile>(QString::fromStdString(szPath));
-    if (!file_->open(QIODevice::WriteOnly)) {
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         error_ = file_->errorString().toStdString();
         file_.reset();
         return false;
@@ -66,23 +71,27 @@ bool PrtFile::isOpen() const { return file_ != nullptr; }
 
 void PrtFile::printLine(const std::string &szLine)
 {
-    if (!file_)
+    // The lines go straight to the file, so that the first write that fails
+    // gives its own reason (a write cut short inside a buffer gives none);
+    // after it nothing more is written and the reason is kept.
+    if (!file_ || failed_)
         return;
-    const qint64 n = static_cast<qint64>(szLine.size());
-    if (file_->write(szLine.data(), n) != n || file_->write("\r\n", 2) != 2)
+    const std::string line = szLine + "\r\n";
+    if (!prt::writeAllBytes(file_->handle(), line.data(), line.size())) {
         failed_ = true;
+        error_ = std::strerror(errno);
+    }
 }
 
 bool PrtFile::close()
 {
     if (!file_)
         return false;
-    // A write cut short in the file's buffer shows only when the buffer goes
-    // out, and the commit does not look at that: the flush is asked first,
-    // and a file not written whole is dropped, never put in place.
-    const bool ok = !failed_ && file_->flush() && file_->commit();
+    // A file not written whole is dropped, never put in place.
+    const bool ok = !failed_ && file_->commit();
     if (!ok) {
-        error_ = file_->errorString().toStdString();
+        if (error_.empty())
+            error_ = file_->errorString().toStdString();
         file_->cancelWriting();
     }
     file_.reset();
@@ -244,5 +253,8 @@ bool bPrtFileEnd(PrtFile &file)
     QApplication::restoreOverrideCursor();
     if (!ok)
         vMsgErrRaw(szTranslate("Impossibile scrivere il file") + " " + file.path() + ": " + file.error());
+    else
+        ui::msgService().show("Varnel", szTranslate("Stampa salvata nel file") + "\n" + file.path(),
+                              ui::MsgIcon::Information, ui::MsgButtons::Ok);
     return ok;
 }

@@ -28,7 +28,8 @@ std::string szPrtRow(const std::vector<PrtCell> &cells, const std::vector<std::s
 
 // A print file being written. Lines go to a temporary file that replaces the
 // target only when the whole file has been written; a failure leaves any
-// earlier file as it was.
+// earlier file as it was, and error() keeps the reason of the first write
+// that failed.
 class PrtFile {
 public:
     PrtFile();
@@ -50,7 +51,7 @@ private:
     std::unique_ptr<QSaveFile> file_;
     std::string path_;
     std::string error_;
-    bool failed_ = false; // a line was not written whole
+    bool failed_ = false; // a line was not written whole (error_ says why)
 };
 
 // n empty lines; nothing for n <= 0.
@@ -89,7 +90,8 @@ void vPrtFileFooter(PrtFile &file, const ST_PRT &stPrt, const std::vector<PrtCel
 // be created (the user is told).
 bool bPrtFileBegin(PrtFile &file);
 // The end of a writer: puts the file in place, restores the pointer, and
-// tells the user when the file could not be written. True when written.
+// tells the user where the file was written, or that it could not be.
+// True when written.
 bool bPrtFileEnd(PrtFile &file);
 
 // ---- Where the file goes -----------------------------------------------------

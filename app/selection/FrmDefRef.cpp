@@ -91,7 +91,9 @@ bool FrmDefRef::iChkFld(int i)
         st_.*r.field = fl;
         ui::setBoxText(Txt[i], QString::fromStdString(szFmtUm(fl, r.iUm)));
         if (fl <= 0 || fl >= r.flMax) {
-            vMsgErrRaw(szLmtMsg(0, r.flMax, Lbl[i]->text().toStdString(), r.iUm, false));
+            // Both bounds are refused: the message says so, in the units
+            // and decimals of the box.
+            vMsgErrRaw(szRangeMsg(0, false, r.flMax, false, Lbl[i]->text().toStdString(), r.iUm));
             bFail = true;
         }
     }

@@ -10,6 +10,10 @@
 
 class QPushButton;
 
+// The highest altitude a selection takes, m (32 805 ft): the air-density
+// deratings of the lines are meant for no more.
+inline constexpr double kAltMaxSel = 9999;
+
 // The capacity tolerance band of the kind loaded last, gflLmtInf and
 // gflLmtSup, is the program's shared state (State.h).
 

@@ -8,6 +8,8 @@
 #include "app/core/State.h"
 #include "app/core/Units.h"
 #include "platform/msg/MsgService.h"
+#include "platform/ui/KeyFilter.h"
+#include "platform/ui/NumberText.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
@@ -25,6 +27,26 @@ bool bEndCollVar(int16_t n, const ST_ITEM &st, ST_COL_CALC (&arr)[11])
 
 bool bBoxBlank(const QLineEdit *box) { return vb::Trim(box->text().toStdString()).empty(); }
 
+bool bBoxNotNumber(const QLineEdit *box)
+{
+    const ui::NumberKind k = ui::readNumberText(box->text(), ui::decimalSeparator()).kind;
+    return k == ui::NumberKind::NotNumber || k == ui::NumberKind::Ambiguous;
+}
+
+std::string szNotNumberFieldMsg(const std::string &szCaption)
+{
+    return szCaption + ": " + szTranslate(ui::numberRefusalText(ui::NumberKind::NotNumber)) + " \"" +
+           ui::decimalSeparator().toStdString() + "\"";
+}
+
+std::string szBoxTextMsg(const QLineEdit *box, const std::string &szCaption)
+{
+    if (bBoxBlank(box))
+        return szBlankFieldMsg(szCaption);
+    if (bBoxNotNumber(box))
+        return szNotNumberFieldMsg(szCaption);
+    return {};
+}
 
 int16_t iGetVelVen(const QComboBox *cmb)
 {
@@ -71,3 +93,5 @@ double flGetLimTem(double flPasAle)
     return fl;
 }
 
+
+std::string szCapOneUnit(const std::string &szCaption) { return szCaption + " / " + szTranslate("unita'"); }

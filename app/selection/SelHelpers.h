@@ -34,9 +34,24 @@ void vGamOpzOfItm(ST_GAM &gam, const ST_ITEM &itm);
 // iCollet(n + 1) is 0; n = 9 true; any other n false (nothing reset).
 bool bEndCollVar(int16_t n, const ST_ITEM &st, ST_COL_CALC (&arr)[11]);
 
+// The caption of a grid column whose figure is one unit's (the fans' power,
+// the internal volume) among columns of all the units of a row: the caption,
+// " / " and the translated "unita'" ("Ventil. / unita'").
+std::string szCapOneUnit(const std::string &szCaption);
+
 // A box that must hold a value and was left blank (nothing but blanks): it
 // is refused with its own message, never read as 0.
 bool bBoxBlank(const QLineEdit *box);
+// Its message: szBlankFieldMsg (app/core/Helpers.h).
+// A box whose text is not a number under the decimal symbol in effect ("-",
+// "5-", "--5", letters; see platform/ui/NumberText.h): it is refused with
+// its own message, never read as 0. A blank box is not this.
+bool bBoxNotNumber(const QLineEdit *box);
+// That message: the field's caption, ": ", the translated reason and the
+// decimal symbol in effect.
+std::string szNotNumberFieldMsg(const std::string &szCaption);
+// The message of a box that is blank or not a number, else "".
+std::string szBoxTextMsg(const QLineEdit *box, const std::string &szCaption);
 
 // The fan-speed choice of a speed list: 3 when the list is hidden, 1 when it
 // shows exactly the trimmed translation of "Alta velocita'", else 2.

@@ -178,3 +178,12 @@ std::string szGetSonSql(int16_t iKind, int16_t iNum, double flL)
     const std::string col = iKind == 1 ? "flLivSon" : "flSonNor";
     return " AND " + col + "<=" + szDbl2Sql(high) + " AND " + col + ">=" + szDbl2Sql(low);
 }
+
+std::string szGetSonMaxSql(int16_t iKind, int16_t iNum, double flL)
+{
+    if (flL == 0 || (iKind != 1 && iKind != 2))
+        return {};
+    double low = 0, high = 0;
+    vGetSonBand(iNum, flL, low, high);
+    return " AND " + std::string(iKind == 1 ? "flLivSon" : "flSonNor") + "<=" + szDbl2Sql(high);
+}

@@ -23,6 +23,9 @@ double flSonSubUnits(double flL, int16_t iNum);
 // between 6 dB below and 1 dB above L (per unit); "" for L = 0 or another
 // kind. Numbers are written with "." (szDbl2Sql).
 std::string szGetSonSql(int16_t iKind, int16_t iNum, double flL);
+// The same condition without its least level: any level up to 1 dB above L
+// (per unit), for a scan that found no unit within the band.
+std::string szGetSonMaxSql(int16_t iKind, int16_t iNum, double flL);
 // The band of that condition: the lowest and highest level of one unit
 // (dB(A)) for a requested level L of n units.
 void vGetSonBand(int16_t iNum, double flL, double &flLow, double &flHigh);

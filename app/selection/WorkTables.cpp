@@ -15,25 +15,36 @@ bool vInsItmAppo(const ST_ITEM &st, const std::string &szTable, double flLimTem,
     // Only the three candidate tables: the name is never taken from outside.
     if (szTable != "ItmAppo" && szTable != "H2OAppo" && szTable != "ItmRese")
         return false;
+    // The statement's text is the same for every row of a table: made once.
+    static const std::string columns = [] {
+        std::string cols;
+        for (const ItmField &f : vItmWorkFields())
+            cols += std::string(f.szName) + ",";
+        return cols + "flLimTem,flTArUsc";
+    }();
+    static const std::string marks = [] {
+        std::string m;
+        for (size_t i = 0; i < vItmWorkFields().size(); ++i)
+            m += "?,";
+        return m + "?,?";
+    }();
+    static const std::string sqlItmAppo = "INSERT INTO ItmAppo (" + columns + ") values (" + marks + ")";
+    static const std::string sqlH2OAppo = "INSERT INTO H2OAppo (" + columns + ") values (" + marks + ")";
+    static const std::string sqlItmRese = "INSERT INTO ItmRese (" + columns + ") values (" + marks + ")";
     ST_ITEM rec = st;
-    std::string cols;
-    std::string marks;
     db::Params params;
+    params.reserve(vItmWorkFields().size() + 2);
     for (const ItmField &f : vItmWorkFields()) {
-        cols += f.szName;
-        cols += ',';
-        marks += "?,";
         switch (f.kind) {
         case ItmField::Int: params.emplace_back(static_cast<int>(f.i(rec))); break;
         case ItmField::Dbl: params.emplace_back(f.fl(rec)); break;
         case ItmField::Txt: params.emplace_back(vb::Trim(f.sz(rec))); break;
         }
     }
-    cols += "flLimTem,flTArUsc";
-    marks += "?,?";
     params.emplace_back(flLimTem);
     params.emplace_back(flTArUsc);
-    return bCatExec(kDbVarnel, "INSERT INTO " + szTable + " (" + cols + ") values (" + marks + ")", params);
+    const std::string &sql = szTable == "ItmAppo" ? sqlItmAppo : szTable == "H2OAppo" ? sqlH2OAppo : sqlItmRese;
+    return bCatExec(kDbVarnel, sql, params);
 }
 
 namespace {
@@ -58,7 +69,7 @@ const std::vector<std::string> &sortColumns()
 {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> v;
-        for (int i = 0; i <= 20; ++i)
+        for (int i = 0; i <= 21; ++i)
             v.push_back((i < 10 ? "sz0" : "sz") + std::to_string(i));
         return v;
     }();

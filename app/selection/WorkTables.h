@@ -40,7 +40,7 @@ bool vClrH2OAppo();
 bool vInsItmAppo(const ST_ITEM &st, const std::string &szTable, double flLimTem, double flTArUsc);
 
 // One row of TbSort: the cells of a grid row in grid order into sz00, sz01,
-// ...; missing cells up to sz20 are empty texts, cells beyond the 21st are
+// ...; missing cells up to sz21 are empty texts, cells beyond the 22nd are
 // refused (false, nothing written).
 bool bInsTbSort(const std::vector<std::string> &cells);
 // One row of TbPrt0: cells into sz0 ... sz9 and szA (up to 11; missing ones

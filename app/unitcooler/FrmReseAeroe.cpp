@@ -125,10 +125,14 @@ void FrmReseAeroe::vInitForm()
     Opt_Click(0);
     vSetUmFld(0, UM_TEMP);
     vSetUmFld(3, UM_TEMP_DIFF);
-    // The "to" room temperature reads as the "from" one; the steps take the
-    // regional decimal symbol.
+    // The "to" values read as the "from" ones; the steps are differences in
+    // the unit of their row, with two decimals in the regional form.
     vSetTxtUm(Txt[1], UM_TEMP);
-    ui::setTag(Txt[2], stepMask());
+    vSetTxtUm(Txt[4], UM_TEMP_DIFF);
+    for (int i : {2, 5}) {
+        ui::setTag(Txt[i], stepMask());
+        ui::setMaxLength(Txt[i], 6);
+    }
     vLoadGamCbo(Cmb[2], kKindAer, 0, 0, 0);
     vFillVelVen(Cmb[1]);
     air::vSetGridCols(TG, vReseGridCols());
@@ -142,6 +146,9 @@ void FrmReseAeroe::vInitForm()
 
 void FrmReseAeroe::Opt_Click(int)
 {
+    // Another kind of table: the rows of the one before go.
+    if (bInitDone_)
+        vDropRows();
     const bool gamma = Opt[0]->isChecked();
     Cmb[3]->setHidden(gamma);
     Cmb_Click(3);
@@ -223,7 +230,8 @@ void FrmReseAeroe::Cmb_Click(int index)
 
 void FrmReseAeroe::Txt_LostFocus(int index)
 {
-    if (!bInitDone_ || iCheckInput(index))
+    // A box left blank is refused by "&Calcolo"; leaving it says nothing.
+    if (!bInitDone_ || bBoxBlank(Txt[index]) || iCheckInput(index))
         return;
     if (index == 0)
         stSel_.flTemCel = flTxtVal(Txt[0], UM_TEMP);
@@ -235,6 +243,18 @@ bool FrmReseAeroe::iCheckInput(int index)
 {
     if (!bReseFieldUsed(stRese_.iMode, index))
         return false;
+    // A temperature or delta T left blank, or not a number ("-", "5-"), is
+    // refused with its own message, never read as 0. (A step that is not a
+    // number is "Step non corretto".)
+    if (index != 2 && index != 5) {
+        const std::string msg = szBoxTextMsg(Txt[index], cap(Lbl[index < 3 ? 0 : 1]));
+        if (!msg.empty()) {
+            vMsgErrRaw(msg);
+            ui::refuseBox(Txt[index]);
+            vDropRows();
+            return true;
+        }
+    }
     // The box into the record (a temperature shown again in its form).
     switch (index) {
     case 0:
@@ -245,10 +265,10 @@ bool FrmReseAeroe::iCheckInput(int index)
         stRese_.flTCel1 = flTxtVal(Txt[1], UM_TEMP);
         vSetTxtVal(Txt[1], stRese_.flTCel1, UM_TEMP);
         break;
-    case 2: stRese_.flTCelStp = flVar2Dbl(vb::Variant(Txt[2]->text().toStdString())); break;
+    case 2: stRese_.flTCelStp = flTxtVal(Txt[2], UM_TEMP_DIFF); break;
     case 3: stRese_.flDt0 = flTxtVal(Txt[3], UM_TEMP_DIFF); break;
     case 4: stRese_.flDt1 = flTxtVal(Txt[4], UM_TEMP_DIFF); break;
-    case 5: stRese_.flDtStp = flVar2Dbl(vb::Variant(Txt[5]->text().toStdString())); break;
+    case 5: stRese_.flDtStp = flTxtVal(Txt[5], UM_TEMP_DIFF); break;
     default: return false;
     }
     const ReseFieldMsg m = stChkReseField(stRese_, index, cap(Lbl[0]), cap(Lbl[1]));
@@ -259,6 +279,7 @@ bool FrmReseAeroe::iCheckInput(int index)
     else
         vMsgErr(m.szMsg);
     ui::refuseBox(Txt[index]);
+    vDropRows();
     return true;
 }
 
@@ -276,8 +297,17 @@ void FrmReseAeroe::Cmd_Click(int index)
     }
 }
 
+void FrmReseAeroe::vDropRows()
+{
+    vClearGrid();
+    shown_ = Shown{};
+}
+
 void FrmReseAeroe::vCalcolo()
 {
+    // No row of an earlier table stays under the new inputs, nor goes to
+    // the file with them.
+    vDropRows();
     vResetStSelAer(stSel_);
     stSel_.flDeltaT = flTxtVal(Txt[3], UM_TEMP_DIFF);
     for (int i : {0, 1, 2, 3, 4, 5})
@@ -347,6 +377,8 @@ void FrmReseAeroe::vFillGrid()
         return;
     if (n == 0 && !bMissingShown_)
         vMsgErr("Nessun prodotto rispondente");
+    // The grid now shows this table: its file names these inputs.
+    shown_ = Shown{stRese_, stSel_.szFreDes, stSel_.iSelMode};
     air::vShowGrid(TG, xArrGrd_, stSel_.iSelMode == 0 && n > 0);
 }
 
@@ -355,9 +387,10 @@ void FrmReseAeroe::vPrintFile()
     PrtFile file;
     if (!bPrtFileBegin(file))
         return;
+    // The inputs the rows were computed with, whatever the boxes hold now.
     ST_PRT prt;
-    vInitStPrt(prt, PRT_CTX_RESE, stSel_.iSelMode == 0 ? -1 : 0);
-    vPrtDatInput(prt, stRese_, stSel_.szFreDes);
+    vInitStPrt(prt, PRT_CTX_RESE, shown_.iSelMode == 0 ? -1 : 0);
+    vPrtDatInput(prt, shown_.rese, shown_.szFre);
     vPrtDatCaption(prt);
     if (!bWriteReseFile(file, prt, xArrGrd_)) {
         // The rows could not be staged (reported): no file.

@@ -5,6 +5,7 @@
 // T Cella" one model over a span of room temperatures. The table shows in the
 // grid and goes to a fixed-width text file with "Stampa su &File".
 #include <cstdint>
+#include <string>
 
 #include "app/catalog/SelRecords.h"
 #include "app/selection/air/AirWindow.h"
@@ -43,8 +44,18 @@ private:
     void Txt_LostFocus(int index);
     void vCalcRese();
     void vFillGrid();
+    // The rows of the table before go, with the inputs they were computed
+    // with: after a refusal and when the table kind changes.
+    void vDropRows();
 
     unitcooler::ST_RESE stRese_;
     ST_SEL_AER stSel_;
     bool bMissingShown_ = false;
+    // The table the grid shows: its working points, refrigerant and kind,
+    // whatever the boxes hold now (the file names these).
+    struct Shown {
+        unitcooler::ST_RESE rese;
+        std::string szFre;
+        int16_t iSelMode = 0;
+    } shown_;
 };

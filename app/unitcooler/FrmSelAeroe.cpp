@@ -1,6 +1,7 @@
 #include "app/unitcooler/FrmSelAeroe.h"
 #include "app/catalog/CatKeys.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <cmath>
@@ -376,28 +377,37 @@ void FrmSelAeroe::Txt_LostFocus(int index)
     if (index < 0 || index > 3 || !bInitDone_)
         return;
     // A box left blank is refused by "&Calcolo"; leaving it says nothing, but
-    // what was worked out from it no longer holds.
+    // what was worked out from it no longer holds, nor do the rows.
     if (bBoxBlank(Txt[index])) {
         if (index == 0 || index == 1)
             Txt[2]->clear();
         if (index == 1)
             Txt[3]->clear();
+        vDropRows();
         return;
     }
-    if (iCheckInput(index) != 0) {
+    const std::string msg = szCheckField(index);
+    if (!msg.empty()) {
+        // Left for "&Calcolo": the calculation refuses the box itself, and
+        // no message box here swallows the click.
+        if (QApplication::focusWidget() == Cmd[101])
+            return;
+        vRefuseField(index, msg);
         // What was worked out from the refused value goes with it: the
         // evaporating temperature of the old room, or the evaporating
-        // temperature and the humidity of the old delta T.
+        // temperature and the humidity of the old delta T; and so do the
+        // rows, computed with inputs the boxes no longer hold.
         if (index == 0 || index == 1)
             Txt[2]->clear();
         if (index == 1)
             Txt[3]->clear();
+        vDropRows();
         return;
     }
     stSel_.flTemCel = flTxtVal(Txt[0], UM_TEMP);
     // A new room temperature keeps the delta T: the evaporating temperature
     // and the humidity follow it, as they follow a new delta T.
-    if (index == 0 && !bBoxBlank(Txt[1]))
+    if (index == 0 && szBoxTextMsg(Txt[1], std::string()).empty())
         index = 1;
     if (index == 1) {
         stSel_.flDeltaT = flTxtVal(Txt[1], UM_TEMP_DIFF);
@@ -415,15 +425,31 @@ void FrmSelAeroe::Txt_LostFocus(int index)
 
 int16_t FrmSelAeroe::iCheckInput(int index)
 {
+    const std::string msg = szCheckField(index);
+    if (msg.empty())
+        return 0;
+    vRefuseField(index, msg);
+    return -1;
+}
+
+void FrmSelAeroe::vRefuseField(int index, const std::string &msg)
+{
+    vMsgErrRaw(msg);
+    ui::refuseBox(Txt[index]);
+}
+
+std::string FrmSelAeroe::szCheckField(int index)
+{
     std::string msg;
     const std::string caption = cap(Lbl[index]);
-    // A temperature left blank is refused with its own message, never read
-    // as 0 °C.
-    if (index >= 0 && index <= 2 && bBoxBlank(Txt[index])) {
-        if (index == 1)
-            stSel_.flDeltaT = 6;
-        msg = szBlankFieldMsg(caption);
-    }
+    // A temperature left blank, and a box holding what is not a number
+    // ("-", "5-", "--5"), are refused with their own message, never read as 0.
+    if (index >= 0 && index <= 2)
+        msg = szBoxTextMsg(Txt[index], caption);
+    else if ((index == 4 || index == 5) && bBoxNotNumber(Txt[index]))
+        msg = szNotNumberFieldMsg(caption);
+    if (!msg.empty() && index == 1)
+        stSel_.flDeltaT = 6;
     switch (msg.empty() ? index : -1) {
     case 0: {
         const double t = flTxtVal(Txt[0], UM_TEMP);
@@ -465,16 +491,9 @@ int16_t FrmSelAeroe::iCheckInput(int index)
         msg = szMinUniMsg(n, giMaxUnitEva, caption);
         break;
     }
-    default:
-        if (msg.empty())
-            return 0;
-        break;
+    default: break;
     }
-    if (msg.empty())
-        return 0;
-    vMsgErrRaw(msg);
-    ui::refuseBox(Txt[index]);
-    return -1;
+    return msg;
 }
 
 void FrmSelAeroe::Cmd_Click(int index)
@@ -506,11 +525,17 @@ void FrmSelAeroe::vCalcolo()
     vResetStSelAer(stSel_);
     stSel_.flTemEva = flTxtVal(Txt[2], UM_TEMP);
     stSel_.flDeltaT = flTxtVal(Txt[1], UM_TEMP_DIFF);
+    for (int i : {0, 1, 2}) {
+        if (iCheckInput(i) != 0) {
+            // No humidity of a delta T that is not accepted.
+            if (i == 1)
+                Txt[3]->clear();
+            return;
+        }
+    }
+    // The humidity of the delta T accepted.
     stSel_.flUmiRel = flRHFromDt(stSel_.flDeltaT);
     vSetTxtVal(Txt[3], stSel_.flUmiRel, UM_PCT);
-    for (int i : {0, 1, 2})
-        if (iCheckInput(i) != 0)
-            return;
     const std::string fam5 = szFam5Msg(stGam_.iFami, stGam_.iGamm, stSel_.flTemCel, stSel_.flDeltaT, cap(Lbl[0]),
                                        cap(Lbl[1]));
     if (!fam5.empty()) {

@@ -57,6 +57,12 @@ private:
     void Txt_LostFocus(int index);
     void TG_HeadClick(int iCol);
 
+    // The check of one field: the value read into the record (and shown
+    // back), and the message of its refusal, "" when accepted.
+    std::string szCheckField(int index);
+    // A refusal: the message, the field emptied and focused.
+    void vRefuseField(int index, const std::string &msg);
+
     void vSelezione();
     void vVerifica();
     void vCalcPrz();

@@ -8,31 +8,13 @@
 #include "app/core/State.h"
 #include "app/selection/SelHelpers.h"
 #include "bench/WaterBench.h"
+#include "bench/brine/BrineDuty.h"
 
 #include <vector>
 
 namespace {
 
-// Water from 7 to 12 degC (or ethylene glycol 30 % from -4 to 0 degC) for
-// `kw` kW of every model of a family.
-void duty(CBrineCalc &c, bool glycol, int16_t iFami, double kw)
-{
-    ST_SEL_BRI &s = c.stSel;
-    s = ST_SEL_BRI{};
-    s.flCapReq = kw;
-    s.flTemIng = glycol ? -4 : 7;
-    s.flTemUsc = glycol ? 0 : 12;
-    s.flTemAri = glycol ? 5 : 20;
-    s.flUmiRel = glycol ? 85 : 68;
-    s.flFluMod = 2.0;
-    s.flMaxDP = 70;
-    s.iCodFlu = glycol ? 2 : 1;
-    s.flMixF0 = glycol ? 13 : 1;
-    s.iFami = iFami;
-    s.iVelVen = 3;
-    c.stOpzScam.flCo0 = 1;
-    c.stOpzScam.flCo1 = 1;
-}
+using brinebench::duty;
 
 void BM_BrineSelection(benchmark::State &state)
 {

@@ -12,6 +12,7 @@
 #include "app/unitcooler/calc/AerCalc.h"
 #include "app/unitcooler/calc/ReseCalc.h"
 #include "bench/ProgramCopy.h"
+#include "bench/unitcooler/AerDuty.h"
 #include "platform/msg/MsgService.h"
 
 #include <benchmark/benchmark.h>
@@ -44,43 +45,15 @@ Program &program()
     return p;
 }
 
-ST_SEL_AER request(int16_t fami, double t, double dt, double kw, const char *fre)
-{
-    ST_SEL_AER st;
-    st.iFami = fami;
-    st.flTemCel = t;
-    st.flDeltaT = dt;
-    st.flTemEva = t - dt;
-    st.flCapReq = kw * 1000;
-    st.iMinUni = 1;
-    st.szFreDes = fre;
-    st.iVelVen = 3;
-    st.flCoScam = 1;
-    return st;
-}
-
 void BM_Selection(benchmark::State &state)
 {
     if (!program().ok) {
         state.SkipWithError("catalogue not found");
         return;
     }
-    const ST_SEL_AER reqs[] = {request(1, 0, 8, 25, "R404A"), request(2, -20, 7, 60, "R449A"),
-                               request(5, -32, 6, 12, "R404A"), request(6, -25, 8, 30, "CO2"),
-                               request(7, -30, 8, 80, "NH3"),   request(58, 2, 7, 40, "R410A")};
-    const ST_OPZ none;
     long ratings = 0, rows = 0;
-    for (auto _ : state) {
-        for (const ST_SEL_AER &st : reqs) {
-            vClrItmAppo();
-            vSetFlgOpzMoto(0, 0);
-            unitcooler::SelStats s;
-            unitcooler::eSelezione(st, unitcooler::flGetDtMax(st.szFreDes, st.iFami, 0), 15, false, &s);
-            vCalcPrzItmAppo(1, 1, none, none, none, none, none);
-            ratings += s.lRatings;
-            rows += s.lRows;
-        }
-    }
+    for (auto _ : state)
+        aerbench::vSelectAll(ratings, rows);
     state.counters["ratings/s"] = benchmark::Counter(static_cast<double>(ratings), benchmark::Counter::kIsRate);
     state.counters["rows"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kAvgIterations);
 }

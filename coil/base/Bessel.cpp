@@ -130,10 +130,10 @@ double besselK(int order, double x)
     return besselKScaled(order, x) * std::exp(-x);
 }
 
-double annularFinRatio(double ub, double ue)
+AnnularFin annularFin(double ub, double ue)
 {
     if (!(ub > 0) || !(ue > 0))
-        return div(0.0, 0.0);
+        return {div(0.0, 0.0), div(0.0, 0.0)};
     const Scaled ib = scaledI<true>(ub), kb = scaledK<true>(ub);
     const Scaled ie = scaledI<false>(ue), ke = scaledK<false>(ue); // order 1 only
     // I(ub) K(ue) carries e^(ub - ue), K(ub) I(ue) carries e^(ue - ub):
@@ -141,8 +141,14 @@ double annularFinRatio(double ub, double ue)
     const double g = std::exp(-2.0 * std::fabs(ue - ub));
     const double a = ue >= ub ? g : 1.0; // weight of the I(ub) K(ue) terms
     const double b = ue >= ub ? 1.0 : g; // weight of the K(ub) I(ue) terms
-    return div(a * ib.order1 * ke.order1 - b * kb.order1 * ie.order1,
-               b * kb.order0 * ie.order1 + a * ib.order0 * ke.order1);
+    const double denominator = b * kb.order0 * ie.order1 + a * ib.order0 * ke.order1;
+    return {div(a * ib.order1 * ke.order1 - b * kb.order1 * ie.order1, denominator),
+            div(std::sqrt(g), ue * denominator)};
+}
+
+double annularFinRatio(double ub, double ue)
+{
+    return annularFin(ub, ue).ratio;
 }
 
 } // namespace OndrixCoil::num

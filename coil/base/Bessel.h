@@ -25,4 +25,12 @@ double besselKScaled(int order, double x);
 // above 0 raise a run-time error, as the unscaled 0 / 0 did.
 double annularFinRatio(double ub, double ue);
 
+// The same ratio, and the fin's temperature excess over the air at its tip
+// as a share of that at its root (the tip giving off no heat):
+//   1 / (ue (I0(ub) K1(ue) + K0(ub) I1(ue))).
+struct AnnularFin {
+    double ratio = 0, tip = 0;
+};
+AnnularFin annularFin(double ub, double ue);
+
 } // namespace OndrixCoil::num

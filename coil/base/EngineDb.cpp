@@ -1,5 +1,9 @@
 #include "coil/base/EngineDb.h"
 
+#include "coil/base/EngineTables.h"
+#include "platform/vb/RuntimeError.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fstream>
@@ -80,6 +84,36 @@ db::Recordset EngineDb::query(const std::string &sql, const db::Params &params)
     db::Recordset rs;
     rs.Open(sql, cnn_, params);
     return rs;
+}
+
+DatabaseFault EngineDb::check(const std::string &path)
+{
+    DatabaseFault f;
+    f.file = path;
+    try {
+        db::Connection cnn;
+        cnn.Open(path);
+        const auto gap = db::firstSchemaGap(cnn, schemaTables(kSchemaKey), [](const std::string &table) {
+            std::vector<std::string> columns = schemaColumns(kSchemaKey, table);
+            // A fluid table without lnviscl holds plain polynomials: the
+            // engine reads that column only where it is.
+            if (equalNoCase(table, "Refrigeranti"))
+                columns.erase(std::remove_if(columns.begin(), columns.end(),
+                                             [](const std::string &c) { return equalNoCase(c, "lnviscl"); }),
+                              columns.end());
+            return columns;
+        });
+        if (gap) {
+            f.table = gap->table;
+            f.column = gap->column;
+        } else if (auto damage = db::quickCheckFaults(cnn)) {
+            f.damaged = true;
+            f.damage = std::move(*damage);
+        }
+    } catch (const vb::RuntimeError &e) {
+        f.error = e.message();
+    }
+    return f;
 }
 
 std::string EngineDb::connectionText() const

@@ -13,9 +13,11 @@
 //
 // Every table read goes through query(): the statement's values are bound
 // "?" parameters, never joined into the SQL text.
+#include "OndrixCoil/Database.h"
 #include "platform/db/Database.h"
 
 #include <string>
+#include <vector>
 
 namespace OndrixCoil {
 
@@ -35,6 +37,16 @@ public:
     static std::string location();
     // Folder of the library file, without a trailing separator.
     static std::string libraryFolder();
+
+    // The file at path checked against the engine's schema and by SQLite's
+    // quick check (CheckDatabase of the public header).
+    static DatabaseFault check(const std::string &path);
+    // The tables and the columns of each that the schema texts of the engine
+    // database create (generated from data/engine by the build); the key is
+    // kSchemaKey.
+    static const std::vector<std::string> &schemaTables(const std::string &key);
+    static const std::vector<std::string> &schemaColumns(const std::string &key, const std::string &table);
+    static constexpr const char *kSchemaKey = "OndrixCoil";
 
     const std::string &user() const { return user_; }
     // Connection text in the manner of the data provider (credentials left out).

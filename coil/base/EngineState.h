@@ -10,6 +10,7 @@
 #include "OndrixCoil/Calcoli.h"
 #include "OndrixCoil/clBatteria.h"
 #include "OndrixCoil/clCollettori.h"
+#include "OndrixCoil/clRefrigeranti.h"
 #include "coil/base/EngineDb.h"
 #include "coil/base/EngineTables.h"
 
@@ -84,6 +85,14 @@ struct RunState {
     float searchHi = 0, searchHiDrop = 0, searchTop = 0, searchStride = 0;
     bool searchHalve = false;
     bool circuitWalk = false;
+    // The walk's counts rated so far in the run: the longest circuits with
+    // their drop, and the count of the least drop with it (kPa). Where the
+    // walk would end above MaxDPR at its shortest circuits, it climbs from
+    // the longest circuits rated while the drop falls (the header drop can
+    // fall as the circuits get fewer): climbStep 0 not yet, 1 climbing,
+    // 2 back on the count of the least drop, 3 done.
+    float walkTop = 0, walkTopDrop = 0, walkBest = 0, walkBestDrop = 0;
+    uint8_t climbStep = 0;
     // Flow from the fluid temperatures: a smaller flow met the outlet
     // temperature as well as the one the capacity iteration returned, and
     // that smaller flow (kg/s).
@@ -91,12 +100,24 @@ struct RunState {
     float smallerFlow = 0;
     std::string disposizione; // "Sfalsata" or "In linea"
     bool ursatura = false;
+    // Tip of the wet fins of the last wet pass: its temperature excess over
+    // the air as a share of the root's.
+    double fintip = 1;
     // Fin efficiency of the wet steps.
     float raggiorel = 0, fattaletta = 0, perdaletta = 0, mlaletta = 0, bsup = 0, cpsup = 0,
           xsup = 0;
     // Fluid side: tube section (m2), friction factor, pressure gradient (Pa/m),
     // nominal outlet humidity ratio.
     float sezionetubo = 0, fattattrito = 0, dpmetro = 0, xusc10 = 0;
+    // Regime switch: where a wet zone starts on the coil (drv::WetZone), as
+    // the dry pass found it.
+    uint8_t wetZone = 0;
+    bool wetUnsettled = false; // the wet pass ended at its pass limit, its estimates apart
+    bool drySeveralFlows = false; // the dry pass found another flow that met the outlet
+    // The cooling line of a wet rating: the air keeps its inlet humidity
+    // ratio down to the enthalpy lineFrom (kJ/kg), then loses lineSlope
+    // (kg/kg per kJ/kg) of it with every kJ/kg it gives.
+    float lineFrom = 0, lineSlope = 0;
     // Partly wet step: wetted fraction, two-zone flag and zone factor
     // (bTwoZone / flZoneFactor), handed to calc_dpv and CheckNrRetus.
     float f_hum = 0;
@@ -105,8 +126,12 @@ struct RunState {
     float entmediasup_hum = 0, xmediasup_hum = 0, tmediasup_hum = 0, h_air_conf = 0,
           t_air_conf = 0;
     // Private values of the engine object.
-    float effsup = 0, alfaest = 0, entmediasup = 0, supalette = 0, suptubi = 0, tparete1 = 0,
-          tparete2 = 0, qrugiada = 0, entusc10 = 0;
+    float effsup = 0, alfaest = 0, entmediasup = 0, supalette = 0, suptubi = 0, qrugiada = 0,
+          entusc10 = 0;
+    // The largest change of the air temperature a capacity can bring (K):
+    // the difference of the two inlet temperatures and the latent heat of
+    // the inlet moisture; a bound for the capacity estimates.
+    float largestAirChange = 0;
 };
 
 // Values of pure functions of one temperature (the saturation pressure of
@@ -193,6 +218,14 @@ struct EngineState {
     std::unique_ptr<cDizioDLL> dizio;
     // Calcoli.Ncoll was set by the caller for the next rating.
     bool ncollGiven = false;
+    // The input checks took Batt.FKCorr, not above zero, as 1: the value the
+    // caller had set, which the next rating starts from again.
+    bool fkcorrTaken = false;
+    float fkcorrGiven = 0;
+    // The outlet wet bulb the last successful rating wrote into Calcoli's
+    // myvartbuusc (a value the caller sets there stays).
+    bool tbuuscRated = false;
+    float tbuuscWritten = 0;
     // Saturation pressure of water vapour by temperature, Pa.
     TemperatureCache saturation;
     // The saturated-air enthalpies of the saturation-temperature search.
@@ -266,6 +299,45 @@ struct HeaderRecord {
 struct TubeCountRecord {
     static void setRated(clBatteria &b, float ntsalt) { b.m_ntsalt = ntsalt; }
     static void startRating(clBatteria &b) { b.m_ntsalt = b.m_ntsaltGiven; }
+};
+
+// The nominal outlet air and capacity of the coil record: the figures a
+// rating works out (the caller's values stay for the next rating), and the
+// caller's values of its nominal mode a rating starts from.
+struct NominalRecord {
+    static void setResa10(clBatteria &b, float v) { b.m_Resa10 = v; }
+    static void setTariaUsc10(clBatteria &b, float v) { b.m_TariaUsc10 = v; }
+    static void startRating(clBatteria &b)
+    {
+        const bool force = b.m_NrReTusForce;
+        if (!force && b.m_NrReTus > 2)
+            return;
+        b.m_Resa10 = force || b.m_NrReTus == 1 ? b.m_Resa10Given : 0.0f;
+        b.m_TariaUsc10 = force || b.m_NrReTus == 2 ? b.m_TariaUsc10Given : 0.0f;
+    }
+};
+
+// The fluid row the fluid object holds: a rating starts from none, as on a
+// new engine (every rating loads its row), keeping the fluid's name where the
+// caller set one.
+struct FluidRowRecord {
+    static void forget(clRefrigeranti &r)
+    {
+        for (auto &family : r.coef_)
+            for (float &v : family)
+                v = 0;
+        r.viscv0_.clear();
+        r.m_lnviscl = false;
+        r.m_tempmin = 0;
+        r.m_tempmax = 0;
+        r.m_gas.clear();
+        r.m_glicole = false;
+        if (r.m_Nome == r.loadedName_)
+            r.m_Nome.clear();
+        r.loadedName_.clear();
+        r.loaded_.clear();
+        r.changed();
+    }
 };
 
 // The header count as the engine's own header sizing sets it (not a count

@@ -217,6 +217,11 @@ void Calcoli::setApplicazione(uint8_t v)
 
 // ---- Creation by class name -------------------------------------------------------
 
+DatabaseFault CheckDatabase()
+{
+    return EngineDb::check(EngineDb::location());
+}
+
 std::shared_ptr<Object> CreateObject(const std::string &progId)
 {
     std::string id = progId;

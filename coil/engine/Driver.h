@@ -21,18 +21,21 @@
 //   1062  the standard header table has no header depth for the row count
 //         ("Nr > 12"); the calculation is not finished
 //   1063  the calculation did not settle: a repetition of the driver (regime
-//         switches, fan passes, restarts, capacity iterations in all) or of
-//         the partly wet step reached its bound, a capacity iteration ended
-//         at its pass limit with its last estimates apart, or the result is
-//         not physical (checkSoundResult)
+//         switches, fan passes, restarts, capacity iterations in all)
+//         reached its bound, a capacity iteration (the partly wet step's
+//         included) ended at its pass limit with its last estimates apart,
+//         or the result is not physical (checkSoundResult)
 //   1064  more circuits than usable tubes (before the capacity is rated)
 //   1065  the circuit-count search ended at its circuit limit with the
 //         fluid pressure drop above MaxDPR; the results are filled
 //   1066  the headers are not determined by the rating's own inputs: header
 //         mode 1 with no header given for it (refused before the run), mode
 //         3 with no standard header
+//   1070  the air velocity lies outside the range of the air-side
+//         correlations (no coefficient above zero, or no finite value)
 #include "OndrixCoil.h"
 #include "coil/base/EngineState.h"
+#include "platform/vb/RuntimeError.h"
 
 #include <cstdint>
 #include <string>
@@ -55,16 +58,13 @@ inline constexpr int16_t kCodeNoHeader = ErrHeaderNotDetermined;
 inline constexpr int16_t kCodeTooManyCircuits = ErrMoreCircuitsThanTubes;
 inline constexpr int16_t kCodeNoCircuitFits = ErrTubesPerCircuitAboveTubes;
 inline constexpr int16_t kCodeCircuitLimit = ErrCircuitLimitDropAboveMax;
+inline constexpr int16_t kCodeAirVelocity = ErrAirVelocityOutOfRange;
 
 // Bounds of the repetitions that have no limit of their own.
 inline constexpr int kMaxRegimePasses = 60;  // regime switches within one fan pass
 inline constexpr int kMaxFanPasses = 100;    // fan-loop passes of one restart
 inline constexpr int kMaxRestarts = 400;     // restarts of the whole rating
 inline constexpr int kMaxIterations = 50000; // capacity iterations of one run in all
-inline constexpr int kMaxWetOuter = 100;     // partly wet step, outer loop
-inline constexpr int kMaxWetMiddle = 100;    // partly wet step, middle loop
-inline constexpr int kMaxWetInner = 200;     // partly wet step, inner loop
-inline constexpr int kMaxWetTotal = 20000;   // partly wet step, inner passes in all
 // The capacity iterations stop themselves after this many passes, taking
 // the mean of the last two estimates.
 inline constexpr int kMaxCapacityPasses = 150;
@@ -99,16 +99,48 @@ void inletAir(Calcoli &c);             // "Inizio Loop": humidity, density, flow
 void airConstants(Calcoli &c);         // specific heat, dew point, enthalpy, fin-pitch factors
 void airProperties(Calcoli &c);        // "Portate": estimated outlet, mean air properties
 void airSideCoefficient(Calcoli &c);   // "Portaria": j factor and alfaest
+// Runs an air-side correlation (coefficient, pressure drop): an overflow or
+// an argument out of its domain there (a power of a negative base and the
+// like, from a Reynolds number far outside what it was fitted on) stops the
+// run with 1070, the air velocity outside the correlations' range.
+template <class F>
+void withinAirSideRange(Calcoli &c, F &&correlation)
+{
+    try {
+        correlation();
+    } catch (const vb::RuntimeError &e) {
+        if (e.number() != vb::errOverflow && e.number() != vb::errInvalidCall)
+            throw;
+        stopRun(c, kCodeAirVelocity);
+    }
+}
 void surfaceState(Calcoli &c);         // "Passo Alette": surface and fin efficiency
+// The finned surface at the air-side coefficient of the pass: the fin's ub
+// and ue and the surface efficiency (1, ub and ue 0, without fins), dry or
+// wet at a surface temperature ts (degC). Nothing is stored.
+struct FinEfficiency {
+    float ub = 0, ue = 0, effsup = 1;
+    double tip = 1; // the tip's temperature excess over the air, as a share of the root's
+};
+FinEfficiency dryFinEfficiency(Calcoli &c);
+FinEfficiency wetFinEfficiency(Calcoli &c, float ts);
 void fluidAndHeaders(Calcoli &c);      // "Passo alette 2": fluid side, headers
 void fluidOfPass(Calcoli &c);          // its fluid side (1028 outside the range)
 void headersOfPass(Calcoli &c);        // its headers (1062 "Nr > 12")
 // Dry condition: the fluid enters warmer than the air, or colder on a coil
 // treated as dry.
 bool dryCondition(Calcoli &c);
+// The state of one pass of the capacity iteration at a capacity estimate
+// (kW): the air and its side's coefficient, the surface state and the fluid
+// side, with the headers when withHeaders.
+void passState(Calcoli &c, float estimate, bool withHeaders);
 // One regime pass of the capacity iteration (converged or forced); returns
 // the number of iterations it ran.
 int capacityIteration(Calcoli &c);
+// Effectiveness of a coil or zone by its flow arrangement: counter-flow (ec
+// 0), parallel flow (other ec), and the cross-flow form (the smaller capacity
+// rate unmixed) for cross-flow (ec 2) or single-row coils.
+double effectiveness(uint8_t ec, float nr, double ntu, double cmin, double cmax);
 
 // The next estimate of a capacity iteration. While the estimates move one
 // way, the capacity worked out is the next estimate (direct substitution).
@@ -142,6 +174,13 @@ inline constexpr double kSameSolution = 0.002;
 
 // The regime decision after a capacity iteration.
 enum class Regime { Restart, Accept };
+// A regime pass starts dry. Where the coldest point of the dry coil's
+// surface lies below the dew point of the air that reaches it, the coil is
+// rated wet throughout (a wet pass); where the warmest point of the wet
+// coil's surface then lies above the dew point, the coil is rated in two
+// zones, a dry one and a wet one, by the partly wet step (gosub90000), whose
+// wet fraction goes from 0, the dry rating, to 1, the wet one.
+Regime regimeDecision(Calcoli &c);
 // Tube-side flow: Nusselt number and the friction factor f of the pressure
 // gradient 2 f rho U^2 / d, by the flow's Reynolds number. Laminar
 // (Re <= 2300): Hausen's thermal-entry Nusselt number over the circuit
@@ -155,7 +194,18 @@ inline constexpr double kReTurbulent = 10000.0;
 double tubeNusselt(double Re, double Pr, double dOverL);
 double tubeFriction(double Re, double fCoef, double fExp);
 
-Regime regimeDecision(Calcoli &c, bool &switchBack);
+// The cooling line of a wet rating (the nominal rating follows it): from the
+// inlet air's enthalpy down to from (kJ/kg) its humidity ratio stays the
+// inlet's, then it falls as from the enthalpy from to the outlet's (entusc,
+// xusc). coolingLineHumidity: the humidity ratio on it at the enthalpy h.
+void setCoolingLine(Calcoli &c, double from);
+double coolingLineHumidity(Calcoli &c, double h);
+// Air that enters at ta (degC) with the humidity ratio xin and the enthalpy
+// hin (kJ/kg) and leaves with the enthalpy h and the humidity ratio x: its
+// outlet temperature, degC, with the sensible heat reckoned on the air's
+// specific heat cpa (J/kg K), as a dry rating reckons it, and the water that
+// condenses carrying its heat 2501 + 1.805 t kJ/kg (moist-air properties).
+double cooledAirTemperature(double ta, double xin, double hin, double cpa, double h, double x);
 // A wet outlet whose humidity ratio lies above saturation at its temperature
 // becomes the saturated state of the outlet enthalpy entusc (moist-air
 // properties; steam-table air has its own stop).
@@ -165,6 +215,13 @@ void saturateOutlet(Calcoli &c);
 // Patm, stops the run with 1049. The humidity ratio itself is compared, since
 // the relative humidity urx gives a water coil is capped at 100.
 void stopIfSupersaturated(Calcoli &c);
+
+// A cooling coil never adds moisture to the air: an outlet that a wet
+// rating puts above the inlet's humidity ratio (its surface above the dew
+// point of the air, as the steam-table air of Air_superH can give) leaves
+// with the inlet's moisture and the temperature of its outlet enthalpy; the
+// capacity stands, all of it sensible.
+void keepInletMoistureAtMost(Calcoli &c);
 
 // The circuit adjustment by fluid pressure drop.
 enum class Restart { None, A, B };
@@ -184,6 +241,57 @@ inline constexpr double kBalanceTolerance = 0.02;
 inline constexpr double kTemperatureTolerance = 0.05; // K
 
 // ---- Partly wet and wet cross-flow steps ------------------------------------
+// Where the wet zone of a partly wet coil lies: behind a dry zone on the
+// air's way (counter-flow, and parallel flow whose surface is coldest at the
+// air outlet), ahead of it (parallel flow whose surface is coldest at the
+// air inlet), or beside it across the air's way at the fluid inlet
+// (cross-flow and single-row coils).
+enum class WetZone : uint8_t { AirOutlet, AirInlet, FluidInlet };
+// The dry coil's outer surface: at a point where the fluid is at tf and the
+// air at ta it lies at tf + (ta - tf) r, r the share of the resistance from
+// the fluid to the air that lies between the fluid and the surface the air
+// touches (inside film, fouling, tube wall, outside fouling); k is the
+// overall coefficient (W/m2 K of A0) and airNtu A0 k over the air's
+// capacity rate, by which air that crosses the coil at one fluid
+// temperature nears it.
+struct DrySurface {
+    double k = 0, r = 0, airNtu = 0;
+};
+DrySurface drySurface(Calcoli &c, float effsup);
+// Factor of the air-side exchange of a wet surface: 0.9 for the
+// air-handling unit's fins 1226 and 1332c, else 1.
+double wetFinFactor(Calcoli &c);
+// The part of a wet surface that condenses: its roots, where the fluid at
+// tFluid and the air at tAir put the surface (the share r of DrySurface),
+// and its fins out to where they meet the inlet air's dew point (the tip at
+// tAir less tip times the root's difference to it); fins wet to their tips
+// condense at the surface's mean temperature tSurface. The humidity ratio
+// of saturated air there (at most the inlet air's) and the share of the
+// surface.
+struct CondensingSurface {
+    double xs = 0, share = 0;
+};
+CondensingSurface condensingSurface(Calcoli &c, double tFluid, double tAir, double r, double tSurface,
+                                    double tip);
+// The humidity ratio of air that leaves the surface with the inlet's xin,
+// esse the air-side exchange exp(-A alfaest / (cparia Massica)) of the whole
+// surface: the water the condensing part takes.
+double leavingHumidity(const CondensingSurface &s, double xin, double esse);
+// After a dry pass: the coldest point of the surface (degC) and the zone
+// that becomes wet first.
+struct ColdestPoint {
+    WetZone zone = WetZone::AirOutlet;
+    double t = 0;
+};
+ColdestPoint coldestDryPoint(Calcoli &c);
+// After a wet pass, with the surface efficiency of the dry fins at its
+// air-side coefficient: the whole surface lies below the dew point of the
+// air that reaches it (its warmest point, where a dry zone would start,
+// included).
+bool wetThroughout(Calcoli &c, float effsupDry);
+// After a wet pass: rated wet throughout, the coil gives the air more heat
+// than with a smaller wet zone (the rest rated dry).
+bool wetThroughoutGivesMostHeat(Calcoli &c, float effsupDry);
 void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmediasup_hum,
                 float &tmediasup_hum, float &h_air_conf, float &z_90000, float &t_air_conf);
 void gosub90001(Calcoli &c);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace OndrixCoil::drv {
 
@@ -36,6 +37,27 @@ float roundMag(float x)
 
 // ---- Regime decision and outlet air ---------------------------------------------------
 
+void setCoolingLine(Calcoli &c, double from)
+{
+    RunState &rs = runState(c);
+    rs.lineFrom = sng(from);
+    const double drop = from - c.entusc();
+    rs.lineSlope = drop > 0 ? sng(std::max(0.0, div(static_cast<double>(c.xingr()) - c.xusc(), drop))) : 0.0f;
+}
+
+double coolingLineHumidity(Calcoli &c, double h)
+{
+    const RunState &rs = runState(c);
+    return c.xingr() - rs.lineSlope * std::max(0.0, rs.lineFrom - h);
+}
+
+double cooledAirTemperature(double ta, double xin, double hin, double cpa, double h, double x)
+{
+    const double cp = cpa / 1000.0;
+    const double lost = xin - x;
+    return div(cp * ta + 2501.0 * lost - (hin - h), cp - 1.805 * lost);
+}
+
 void saturateOutlet(Calcoli &c)
 {
     clBatteria &b = *c.Batt();
@@ -60,24 +82,18 @@ void stopIfSupersaturated(Calcoli &c)
         stopRun(c, kCodeSupersaturated);
 }
 
-Regime regimeDecision(Calcoli &c, bool &switchBack)
+Regime regimeDecision(Calcoli &c)
 {
     clBatteria &b = *c.Batt();
     clRefrigeranti &r = *c.Refrig();
     clCalcComuni &cc = *c.CalcComuni();
     RunState &rs = runState(c);
     const float ta = b.Tariaingr();
-    const float tin = r.tingrfl();
-    const bool cooling = tin < ta;
+    const bool cooling = r.tingrfl() < ta;
     const float patm = b.Patm();
 
-    // 1. No condensation possible.
-    if (cooling && !rs.secca && c.tr() < tin) {
-        rs.secca = true;
-        return Regime::Restart;
-    }
-
-    // 2, 3. Outlet air.
+    // Outlet air.
+    float effsupDry = rs.effsup; // the surface efficiency of the dry fins
     if (dryCondition(c)) {
         const double rise = div(static_cast<double>(c.resa()) * 1000.0, rs.caria);
         c.settariausc(sng(cooling && rs.secca ? ta - rise : ta + rise));
@@ -92,94 +108,69 @@ Regime regimeDecision(Calcoli &c, bool &switchBack)
             rs.ursatura = false;
         }
     } else {
-        const float xs = cc.uspec(c.tmediasup(), 100, patm);
-        c.setxusc(sng(xs + div(static_cast<double>(c.entusc()) - rs.entmediasup,
-                               static_cast<double>(c.entingr()) - rs.entmediasup) *
-                               (static_cast<double>(c.xingr()) - xs)));
+        // The air gives its water to the part of the surface below its dew
+        // point.
+        effsupDry = dryFinEfficiency(c).effsup;
+        const CondensingSurface condensing = condensingSurface(
+            c, rs.tmediafl, c.tmediaass(), drySurface(c, effsupDry).r, c.tmediasup(), rs.fintip);
+        c.setxusc(sng(leavingHumidity(condensing, c.xingr(), rs.esse)));
+        setCoolingLine(c, c.entingr());
         if (cc.Air_superH()) {
             c.settariausc(cc.calc_daentt2(c.entusc(), c.xusc()));
             stopIfSupersaturated(c);
         } else {
-            c.settariausc(cc.calc_daentt(c.entusc(), c.xusc()));
+            c.settariausc(sng(cooledAirTemperature(ta, c.xingr(), c.entingr(), c.cparia(),
+                                                   c.entusc(), c.xusc())));
         }
         c.seturariausc(cc.urx(c.tariausc(), c.xusc(), patm));
         saturateOutlet(c);
         c.setqqsens(sng(std::fabs(static_cast<double>(ta) - c.tariausc()) * b.Massica() *
                         c.cparia() / 1000.0));
     }
-
-    // 4. Sensible capacity down to the dew point.
+    // Sensible capacity down to the dew point.
     rs.qrugiada = sng(std::fabs(static_cast<double>(ta) - c.tr()) * b.Massica() * c.cparia() / 1000.0);
+    rs.sub_90000 = false;
 
-    // 5. No latent capacity.
-    if (cooling && c.resa() <= c.qqsens() && !rs.secca) {
-        rs.secca = true;
-        switchBack = true;
-        return Regime::Restart;
-    }
-
-    // 6. Wall check.
-    const auto wallAt = [&](double t) {
-        const double k = div(static_cast<double>(c.ai()) * c.hil(),
-                             static_cast<double>(rs.effsup) * rs.alfaest * c.A0());
-        return sng(k * (c.tr() - t) + c.tr());
-    };
-    const uint8_t ec = b.ec();
-    if (ec == 0) {
-        rs.tparete2 = wallAt(tin);
-        rs.tparete1 = wallAt(r.tuscfl());
-    } else if (ec == 1) {
-        rs.tparete2 = wallAt(r.tuscfl());
-        rs.tparete1 = wallAt(tin);
-    } else if (ec == 2 || b.nr() == 1) {
-        rs.tparete2 = std::max(wallAt(tin), wallAt(r.tuscfl()));
-        rs.tparete1 = wallAt(r.tuscfl());
-    }
-
-    // 7. Decision.
     if (!cooling) {
         rs.secca = true;
-        rs.sub_90000 = false;
-    } else if (!rs.secca) {
-        rs.sub_90000 = false;
-    } else if (rs.tparete2 <= c.tariausc()) {
-        rs.sub_90000 = false;
-    } else {
-        const bool twoZone = (ec == 0 || ec == 1) && b.nr() != 1;
-        const bool crossWet = ec == 2 || b.nr() == 1;
-        // The surface near the air outlet lies below the dew point. When the
-        // air-inlet end does too and no wet pass has run, the whole coil is
-        // tried wet; otherwise (and also when the wet pass found no latent
-        // part, the switch-back) the coil is rated partly wet: never taken
-        // as dry past this wall test.
-        if (twoZone || crossWet) {
-            if (rs.tparete1 < ta || switchBack) {
-                if (twoZone) {
-                    rs.secca = false;
-                    rs.sub_90000 = true;
-                    gosub90000(c, rs.f_hum, rs.entmediasup_hum, rs.xmediasup_hum,
-                               rs.tmediasup_hum, rs.h_air_conf, rs.z_90000, rs.t_air_conf);
-                    if (rs.z_90000 > 1) {
-                        rs.secca = true;
-                        rs.sub_90000 = false;
-                    }
-                } else {
-                    gosub90001(c);
-                }
-            } else {
-                rs.secca = false;
-                rs.sub_90000 = false;
-                return Regime::Restart;
-            }
-        }
+        return Regime::Accept;
     }
-
-    // 8. Condensation expected.
-    if (cooling && rs.secca && c.resa() > rs.qrugiada) {
+    if (rs.secca) {
+        // A dry pass stands when no point of its surface lies below the dew
+        // point; otherwise the coil is rated wet.
+        const ColdestPoint coldest = coldestDryPoint(c);
+        rs.wetZone = static_cast<uint8_t>(coldest.zone);
+        rs.drySeveralFlows = rs.severalFlows;
+        if (!(coldest.t < c.tr()))
+            return Regime::Accept;
         rs.secca = false;
         return Regime::Restart;
     }
+    // A wet pass stands when the whole surface lies below the dew point and
+    // rating it wet throughout gives the air the most heat; otherwise the
+    // coil is rated in a dry and a wet zone.
+    if (!rs.wetUnsettled && wetThroughout(c, effsupDry) && wetThroughoutGivesMostHeat(c, effsupDry))
+        return Regime::Accept;
+    rs.sub_90000 = true;
+    gosub90000(c, rs.f_hum, rs.entmediasup_hum, rs.xmediasup_hum, rs.tmediasup_hum, rs.h_air_conf,
+               rs.z_90000, rs.t_air_conf);
     return Regime::Accept;
+}
+
+void keepInletMoistureAtMost(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clCalcComuni &cc = *c.CalcComuni();
+    if (!(c.Refrig()->tingrfl() < b.Tariaingr()) || !(c.xusc() > c.xingr()))
+        return;
+    const float patm = b.Patm();
+    c.setxusc(c.xingr());
+    c.settariausc(cc.Air_superH() ? cc.calc_daentt2(c.entusc(), c.xusc())
+                                  : sng(cooledAirTemperature(b.Tariaingr(), c.xingr(), c.entingr(),
+                                                             c.cparia(), c.entusc(), c.xusc())));
+    c.seturariausc(std::min(cc.urx(c.tariausc(), c.xusc(), patm), 100.0f));
+    c.setqqsens(sng(std::fabs(static_cast<double>(b.Tariaingr()) - c.tariausc()) * b.Massica() *
+                    c.cparia() / 1000.0));
 }
 
 // ---- Circuit adjustment -------------------------------------------------------------------
@@ -285,6 +276,50 @@ float circuitSearch(Calcoli &c, float nts1, float tot, float maxdpr)
     return last == nts1 ? 0 : last;
 }
 
+// Keeps the walk's longest circuits and its least drop, and runs the climb:
+// from the longest circuits rated, lengthened by two while the drop falls.
+// A count that meets MaxDPR ends the climb, and the walk goes on from it as
+// from its start; a drop that no longer falls (or no tubes left) sends the
+// walk back to the count of the least drop, where it ends above the limit.
+// Returns nothing when the rules of the walk take over at this rating.
+std::optional<Restart> climbWhileTheDropFalls(Calcoli &c, float nts1, float tot, float maxdpr)
+{
+    clBatteria &b = *c.Batt();
+    RunState &rs = runState(c);
+    const float previousTopDrop = rs.walkTopDrop;
+    if (rs.walkTop == 0 || nts1 > rs.walkTop) {
+        rs.walkTop = nts1;
+        rs.walkTopDrop = rs.dptot;
+    }
+    if (rs.walkBest == 0 || rs.dptot < rs.walkBestDrop) {
+        rs.walkBest = nts1;
+        rs.walkBestDrop = rs.dptot;
+    }
+    switch (rs.climbStep) {
+    case 1:
+        if (!(rs.dptot > maxdpr)) {
+            rs.climbStep = 3; // met: the walk goes on from here
+            return std::nullopt;
+        }
+        if (rs.dptot < previousTopDrop && nts1 + 2 <= tot) {
+            b.setnts1(nts1 + 2);
+            return Restart::B;
+        }
+        rs.climbStep = 2;
+        if (rs.walkBest != nts1) {
+            b.setnts1(rs.walkBest);
+            return Restart::B;
+        }
+        [[fallthrough]];
+    case 2:
+        rs.climbStep = 3;
+        rs.circuitLimitHit = rs.dptot > maxdpr;
+        return Restart::None;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 Restart circuitAdjustment(Calcoli &c)
@@ -298,9 +333,10 @@ Restart circuitAdjustment(Calcoli &c)
     rs.dptot = c.Applicazione() == 1 ? c.dpr() : sng(static_cast<double>(c.dpr()) + coll.DPcoll());
     if (b.NrReTus() != 0) {
         if (b.NrReTus() == 2)
-            b.setResa10(sng(div(std::fabs(static_cast<double>(b.TariaUsc10()) - b.Tariaingr()) *
-                                    b.Massica() * c.cparia() / 1000.0,
-                                rs.rapsens)));
+            NominalRecord::setResa10(
+                b, sng(div(std::fabs(static_cast<double>(b.TariaUsc10()) - b.Tariaingr()) *
+                               b.Massica() * c.cparia() / 1000.0,
+                           rs.rapsens)));
         if (c.Applicazione() == 1) {
             b.setDpr10(calc_latofluido10(c));
             rs.dptot = b.Dpr10();
@@ -321,6 +357,8 @@ Restart circuitAdjustment(Calcoli &c)
     const float low = sng(0.35 * maxdpr);
     const float nts1 = b.nts1();
     const float tot = b.Ntubitot();
+    if (const std::optional<Restart> climb = climbWhileTheDropFalls(c, nts1, tot, maxdpr))
+        return *climb;
     if (rs.marca.empty()) {
         if (const float next = circuitSearch(c, nts1, tot, maxdpr); next != 0) {
             b.setnts1(next);
@@ -347,8 +385,16 @@ Restart circuitAdjustment(Calcoli &c)
         return Restart::A;
     }
     // The search ends here. When no shorter circuit is allowed and the drop
-    // is still above the limit, the rating says so (its results stay).
+    // is still above the limit, the walk climbs from its longest circuits
+    // while the drop falls; when no count meets the limit there either, the
+    // rating says so (with the results of the count of the least drop).
     const bool atLimit = rs.marca == "ok15" ? nts1 < 2 : nts1 <= rs.nts1min;
+    if (atLimit && rs.dptot > maxdpr && rs.climbStep == 0 && rs.walkTop + 2 <= tot) {
+        rs.climbStep = 1;
+        rs.marca.clear();
+        b.setnts1(rs.walkTop + 2);
+        return Restart::B;
+    }
     rs.circuitLimitHit = atLimit && rs.dptot > maxdpr;
     return Restart::None;
 }
@@ -367,25 +413,11 @@ void nominalCapacityBranch(Calcoli &c)
     clBatteria &b = *c.Batt();
     RunState &rs = runState(c);
     if (heatingCoil(c)) {
-        b.setTariaUsc10(sng(b.Tariaingr() + div(static_cast<double>(b.Resa10()) * 1000.0, rs.caria)));
+        NominalRecord::setTariaUsc10(
+            b, sng(b.Tariaingr() + div(static_cast<double>(b.Resa10()) * 1000.0, rs.caria)));
         c.setxusc(c.xingr());
     } else {
         rs.entusc10 = sng(c.entingr() - div(b.Resa10(), b.Massica()));
-    }
-}
-
-// The cooling line h = a + b x through the inlet and the saturated surface.
-void coolingLine(Calcoli &c, double &a, double &bl)
-{
-    RunState &rs = runState(c);
-    if (rs.sub_90000) {
-        const double q = div(c.xingr(), rs.xmediasup_hum);
-        a = div(rs.h_air_conf - rs.entmediasup_hum * q, 1.0 - q);
-        bl = div(rs.entmediasup_hum - a, rs.xmediasup_hum);
-    } else {
-        const double q = div(c.xingr(), rs.xsup);
-        a = div(c.entingr() - rs.entmediasup * q, 1.0 - q);
-        bl = div(rs.entmediasup - a, rs.xsup);
     }
 }
 
@@ -394,22 +426,26 @@ void nominalOutletBranch(Calcoli &c)
     clBatteria &b = *c.Batt();
     RunState &rs = runState(c);
     if (heatingCoil(c)) {
-        b.setResa10(sng(std::fabs(static_cast<double>(b.Tariaingr()) - b.TariaUsc10()) * rs.caria / 1000.0));
+        NominalRecord::setResa10(b, sng(std::fabs(static_cast<double>(b.Tariaingr()) - b.TariaUsc10()) *
+                                        rs.caria / 1000.0));
         c.setxusc(c.xingr());
     } else if (rs.secca) {
-        b.setResa10(sng((static_cast<double>(b.Tariaingr()) - b.TariaUsc10()) * rs.caria / 1000.0));
+        NominalRecord::setResa10(
+            b, sng((static_cast<double>(b.Tariaingr()) - b.TariaUsc10()) * rs.caria / 1000.0));
         rs.entusc10 = sng(c.entingr() - div(b.Resa10(), b.Massica()));
     } else {
-        // The line runs to the saturated state at this rating's mean surface
-        // (never the one an earlier rating's wet step left).
-        if (!rs.sub_90000)
-            rs.xsup = c.CalcComuni()->uspec(c.tmediasup(), 100, b.Patm());
-        double a = 0, bl = 0;
-        coolingLine(c, a, bl);
+        // Where this rating's cooling line meets the outlet temperature: air
+        // at t10 has the enthalpy t10 + x calc_calcaaa1(t10).
         const float t10 = b.TariaUsc10();
-        c.setxusc(sng(div(t10 - a, bl - c.CalcComuni()->calc_calcaaa1(t10))));
-        rs.entusc10 = sng(a + bl * c.xusc());
-        b.setResa10(sng((static_cast<double>(c.entingr()) - rs.entusc10) * b.Massica()));
+        const double c1 = c.CalcComuni()->calc_calcaaa1(t10);
+        const double xin = c.xingr();
+        double h = t10 + c1 * xin;
+        if (h < rs.lineFrom && rs.lineSlope > 0)
+            h = div(t10 + c1 * (xin - static_cast<double>(rs.lineSlope) * rs.lineFrom),
+                    1.0 - c1 * rs.lineSlope);
+        c.setxusc(sng(coolingLineHumidity(c, h)));
+        rs.entusc10 = sng(h);
+        NominalRecord::setResa10(b, sng((static_cast<double>(c.entingr()) - rs.entusc10) * b.Massica()));
     }
 }
 
@@ -427,26 +463,18 @@ void nominalRest(Calcoli &c)
         c.seturariausc10(cc.Air_superH() ? 0.0f : cc.urx(b.TariaUsc10(), rs.xusc10, patm));
         c.setqqsens10(b.Resa10());
     } else if (rs.secca) {
-        b.setTariaUsc10(sng(b.Tariaingr() - div(static_cast<double>(b.Resa10()) * 1000.0, rs.caria)));
+        NominalRecord::setTariaUsc10(
+            b, sng(b.Tariaingr() - div(static_cast<double>(b.Resa10()) * 1000.0, rs.caria)));
         c.setxusc(c.xingr());
         c.setqqsens10(b.Resa10());
         c.seturariausc10(cc.Air_superH() ? 0.0f : cc.urx(b.TariaUsc10(), c.xusc(), patm));
     } else {
-        if (rs.sub_90000) {
-            rs.xusc10 = sng(rs.xmediasup_hum + div(static_cast<double>(rs.entusc10) - rs.entmediasup_hum,
-                                                   static_cast<double>(rs.h_air_conf) - rs.entmediasup_hum) *
-                                                   (static_cast<double>(c.xingr()) - rs.xmediasup_hum));
-        } else {
-            rs.xsup = cc.uspec(c.tmediasup(), 100, patm);
-            rs.xusc10 = sng(rs.xsup + div(static_cast<double>(rs.entusc10) - rs.entmediasup,
-                                          static_cast<double>(c.entingr()) - rs.entmediasup) *
-                                          (static_cast<double>(c.xingr()) - rs.xsup));
-        }
+        rs.xusc10 = sng(coolingLineHumidity(c, rs.entusc10));
         if (cc.Air_superH()) {
-            b.setTariaUsc10(cc.calc_daentt2(rs.entusc10, rs.xusc10));
+            NominalRecord::setTariaUsc10(b, cc.calc_daentt2(rs.entusc10, rs.xusc10));
             c.seturariausc10(0);
         } else {
-            b.setTariaUsc10(cc.calc_daentt(rs.entusc10, rs.xusc10));
+            NominalRecord::setTariaUsc10(b, cc.calc_daentt(rs.entusc10, rs.xusc10));
             c.seturariausc10(cc.urx(b.TariaUsc10(), rs.xusc10, patm));
         }
         if (c.urariausc10() > 100) {
@@ -594,13 +622,17 @@ int16_t endOfRun(Calcoli &c)
     }
     cc.CaricaLogo(0);
 
-    if (c.resa() == c.qqsens()) {
+    // No condensate where the air leaves with its inlet's water (a dry
+    // rating, or its humidity ratio taken back from the relative humidity
+    // not below the inlet's).
+    const float xout = cc.Air_superH() ? c.xusc() : cc.uspec(c.tariausc(), c.urariausc(), b.Patm());
+    if (c.resa() == c.qqsens() || !(xout < c.xingr()))
         c.setAcquaCond(0);
-    } else {
-        const float xout = cc.Air_superH() ? c.xusc() : cc.uspec(c.tariausc(), c.urariausc(), b.Patm());
+    else
         c.setAcquaCond(cc.calc_AcquaCond(b.Massica(), 1000, c.xingr(), xout));
-    }
     c.setmyvartbuusc(cc.Calc_tbu(c.tariausc(), c.urariausc(), b.Patm()));
+    engineState(c).tbuuscRated = true;
+    engineState(c).tbuuscWritten = c.myvartbuusc();
     c.setVolumetrica(roundMag(sng(div(r.Portglo(), c.Denl()) * 3600.0 * 1000.0)));
     coll.setProfSTD(cc.calc_profSTD(b.Seldiacoll(), a.Ptr(), b.nr(), coll.DcollExt()));
     coll.setVolintColl(cc.calc_VolintColl(b.Seldiacoll(), a.Palt(), b.Ntubi(), coll.Dcoll()));
@@ -659,6 +691,11 @@ int16_t rateLoops(Calcoli &c)
     rs.marca.clear();
     rs.circuitLimitHit = false;
     rs.searchStep = 0;
+    rs.walkTop = 0;
+    rs.walkTopDrop = 0;
+    rs.walkBest = 0;
+    rs.walkBestDrop = 0;
+    rs.climbStep = 0;
     // Each restart rates the coil from the fluid outlet the run started
     // with (with the flow given, a rating overwrites it with its result):
     // a count of the circuit search rates the same whichever count the
@@ -678,7 +715,7 @@ int16_t rateLoops(Calcoli &c)
             if (fanPass >= kMaxFanPasses)
                 stopRun(c, kCodeNoSettle);
             rs.secca = true;
-            bool switchBack = false;
+            rs.f_hum = 0;
             cc.Verifica2();
             // Tubes per circuit given above the coil's tubes leave no
             // circuit at all: nothing to rate.
@@ -697,13 +734,14 @@ int16_t rateLoops(Calcoli &c)
                 iterations += capacityIteration(c);
                 if (iterations > kMaxIterations)
                     stopRun(c, kCodeNoSettle);
-                if (regimeDecision(c, switchBack) == Regime::Accept)
+                if (regimeDecision(c) == Regime::Accept)
                     break;
             }
 
+            keepInletMoistureAtMost(c);
             if (r.tingrfl() < b.Tariaingr() && c.qqsens() > c.resa() && c.qqsens() <= rs.qrugiada)
                 c.setresa(c.qqsens());
-            cc.calc_dpv(rs.f_hum, rs.sub_90000, rs.z_90000);
+            withinAirSideRange(c, [&] { cc.calc_dpv(rs.f_hum, rs.sub_90000, rs.z_90000); });
 
             if (b.Mass() != 3)
                 break;

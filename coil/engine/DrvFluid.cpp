@@ -6,6 +6,7 @@
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace OndrixCoil::drv {
@@ -92,8 +93,11 @@ float calc_latofluido(Calcoli &c, uint8_t &fuoricampo)
         r.setPortglo(sng(static_cast<double>(c.Denl()) * c.volglo() / 1000.0));
         [[fallthrough]];
     case 2: {
+        // The fluid leaves between its inlet and the air's inlet temperature:
+        // an estimate above what a small flow can take leaves it there.
         const double dT =
-            div(static_cast<double>(c.resa()) * 1000.0, static_cast<double>(r.Portglo()) * c.cpl());
+            std::min(div(static_cast<double>(c.resa()) * 1000.0, static_cast<double>(r.Portglo()) * c.cpl()),
+                     std::fabs(static_cast<double>(b.Tariaingr()) - tin));
         r.settuscfl(sng(b.Tariaingr() >= tin ? tin + dT : tin - dT));
         break;
     }

@@ -21,6 +21,9 @@ using num::sq;
 
 using num::kPi;
 
+// Latent heat of water vapour at 0 degC, J/kg.
+constexpr double kLatentHeat = 2501000.0;
+
 // ---- Coil geometry ------------------------------------------------------------------
 
 void tubesInHeight(Calcoli &c)
@@ -183,6 +186,12 @@ void airConstants(Calcoli &c)
         c.setentingr(cc.calc_ent2(b.Tariaingr(), c.xingr()));
     else
         c.setentingr(cc.calc_ent(b.Tariaingr(), b.Urariaingr(), b.Patm()));
+    // No capacity changes the air's enthalpy by more than its heat down to
+    // (or up to) the fluid's inlet temperature and the latent heat of all
+    // its moisture: as a temperature change, K.
+    runState(c).largestAirChange =
+        sng(std::fabs(static_cast<double>(b.Tariaingr()) - c.Refrig()->tingrfl()) +
+            div(static_cast<double>(c.xingr()) * kLatentHeat, c.cparia()));
 }
 
 void airProperties(Calcoli &c)
@@ -192,9 +201,13 @@ void airProperties(Calcoli &c)
     runState(c).fase = "Portate";
 
     // The estimate's outlet air: below the inlet on a cooling coil, above it
-    // on a heating coil.
+    // on a heating coil. An estimate far above anything the air can give (the
+    // first one of a very small air flow) would put the mean air far outside
+    // its properties' range: the change is held to twice the largest the
+    // air can undergo.
     const double rise =
-        div(static_cast<double>(c.resa()) * 1000.0, static_cast<double>(c.cparia()) * b.Massica());
+        std::min(div(static_cast<double>(c.resa()) * 1000.0, static_cast<double>(c.cparia()) * b.Massica()),
+                 2.0 * runState(c).largestAirChange);
     const bool cooling = c.Refrig()->tingrfl() < b.Tariaingr();
     c.settuscresa(sng(cooling ? b.Tariaingr() - rise : b.Tariaingr() + rise));
     c.settmediaass(sng((static_cast<double>(b.Tariaingr()) + c.tuscresa()) / 2.0));
@@ -205,7 +218,9 @@ void airProperties(Calcoli &c)
 
 // ---- Air-side coefficient ------------------------------------------------------------------
 
-void airSideCoefficient(Calcoli &c)
+namespace {
+
+void airSideCorrelation(Calcoli &c)
 {
     clBatteria &b = *c.Batt();
     clAletta &a = *c.Aletta();
@@ -286,6 +301,18 @@ void airSideCoefficient(Calcoli &c)
                      rs.jcolburn * b.FKCorr() * a.fkalfa());
 }
 
+} // namespace
+
+void airSideCoefficient(Calcoli &c)
+{
+    withinAirSideRange(c, [&] { airSideCorrelation(c); });
+    // Far outside the air velocities it was fitted on (a few m3/h, or
+    // hundreds of m/s across the face) the correlation gives no coefficient
+    // above zero: the coil cannot be rated on it.
+    if (!(runState(c).alfaest > 0))
+        stopRun(c, kCodeAirVelocity);
+}
+
 // ---- Surface state and fin efficiency --------------------------------------------------------
 
 bool dryCondition(Calcoli &c)
@@ -297,15 +324,6 @@ bool dryCondition(Calcoli &c)
 
 namespace {
 
-// Efficiency of the annular fin: 1 - raala0 (1 - eta), with ub and ue.
-double finLoss(Calcoli &c, double ub, double ue, double *factor = nullptr)
-{
-    const float fub = sng(ub), fue = sng(ue);
-    const double cfac = div(2.0, (1.0 - sq(div(ue, ub))) * ub);
-    if (factor)
-        *factor = cfac;
-    return cfac * num::annularFinRatio(fub, fue);
-}
 
 } // namespace
 
@@ -322,36 +340,73 @@ void surfaceState(Calcoli &c)
     rs.fcondensa = ((tip == "1332c" || tip == "1226") && !rs.secca && c.d28() == 1) ? 0.9f : 1.0f;
     rs.esse = sng(exp(-div(static_cast<double>(c.A0()) * rs.alfaest * rs.fcondensa,
                            static_cast<double>(c.cparia()) * b.Massica())));
+    // An air-side coefficient too small for the air flow to feel (the
+    // correlation's value near zero) leaves no surface state to work out.
+    if (!(rs.esse < 1))
+        stopRun(c, kCodeAirVelocity);
     rs.entmediasup = sng(div(static_cast<double>(c.entingr()) * rs.esse - c.entusc(), rs.esse - 1.0));
     // A dry pass takes its mean surface from the outlet air once the
     // iteration has ended (regime decision); a wet one needs it here.
-    const bool dry = dryCondition(c);
-    if (!dry)
+    FinEfficiency fin;
+    if (dryCondition(c)) {
+        fin = dryFinEfficiency(c);
+    } else {
         c.settmediasup(cc.Air_superH() ? cc.entinv_2(rs.entmediasup, b.Patm())
                                        : cc.entinv(rs.entmediasup, b.Patm()));
+        fin = wetFinEfficiency(c, c.tmediasup());
+        rs.fintip = fin.tip;
+    }
+    if (b.pa() != 0) {
+        c.setub(fin.ub);
+        c.setue(fin.ue);
+    }
+    rs.effsup = fin.effsup;
+}
 
-    if (b.pa() == 0) {
-        rs.effsup = 1;
-        return;
-    }
-    double m = 0;
-    if (dry) {
-        m = num::sqrt(div(2.0 * rs.alfaest, static_cast<double>(a.condal()) * a.Spal()));
-    } else {
-        const float ts = c.tmediasup();
-        const double bb = (static_cast<double>(cc.calc_ent(ts + 1, 100, b.Patm())) -
-                           cc.calc_ent(ts - 1, 100, b.Patm())) /
-                          2.0 * 1000.0;
-        const float xs = cc.uspec(ts, 100, b.Patm());
-        const float cps = cc.cparial(xs);
-        m = num::sqrt(div(2.0 * rs.alfaest * bb, static_cast<double>(a.condal()) * cps * a.Spal()));
-    }
+namespace {
+
+// The finned surface whose fin parameter is m (1/m): ub and ue of the
+// annular fin, the surface efficiency 1 - raala0 (1 - eta) and the fin's
+// tip.
+FinEfficiency finnedSurface(Calcoli &c, double m)
+{
     const double span = (static_cast<double>(c.deq()) - c.dtc()) / 2.0;
     const double rel = div(static_cast<double>(c.deq()) - c.dtc(), c.dtc());
-    c.setub(sng(div(m * span, rel)));
-    c.setue(sng(static_cast<double>(c.ub()) * div(c.deq(), c.dtc())));
-    const double eta = finLoss(c, c.ub(), c.ue());
-    rs.effsup = sng(1.0 - static_cast<double>(c.raala0()) * (1.0 - eta));
+    FinEfficiency fin;
+    fin.ub = sng(div(m * span, rel));
+    fin.ue = sng(static_cast<double>(fin.ub) * div(c.deq(), c.dtc()));
+    const num::AnnularFin annular = num::annularFin(fin.ub, fin.ue);
+    const double eta = div(2.0, (1.0 - sq(div(static_cast<double>(fin.ue), fin.ub))) * fin.ub) * annular.ratio;
+    fin.effsup = sng(1.0 - static_cast<double>(c.raala0()) * (1.0 - eta));
+    fin.tip = annular.tip;
+    return fin;
+}
+
+} // namespace
+
+FinEfficiency dryFinEfficiency(Calcoli &c)
+{
+    if (c.Batt()->pa() == 0)
+        return {};
+    const clAletta &a = *c.Aletta();
+    return finnedSurface(
+        c, num::sqrt(div(2.0 * runState(c).alfaest, static_cast<double>(a.condal()) * a.Spal())));
+}
+
+FinEfficiency wetFinEfficiency(Calcoli &c, float ts)
+{
+    clBatteria &b = *c.Batt();
+    if (b.pa() == 0)
+        return {};
+    const clAletta &a = *c.Aletta();
+    clCalcComuni &cc = *c.CalcComuni();
+    const double bb = (static_cast<double>(cc.calc_ent(ts + 1, 100, b.Patm())) -
+                       cc.calc_ent(ts - 1, 100, b.Patm())) /
+                      2.0 * 1000.0;
+    const float xs = cc.uspec(ts, 100, b.Patm());
+    const float cps = cc.cparial(xs);
+    return finnedSurface(c, num::sqrt(div(2.0 * runState(c).alfaest * bb,
+                                          static_cast<double>(a.condal()) * cps * a.Spal())));
 }
 
 // ---- Fluid side within the iteration --------------------------------------------------------
@@ -360,7 +415,15 @@ void fluidOfPass(Calcoli &c)
 {
     RunState &rs = runState(c);
     rs.fase = "Passo alette 2";
-    c.setdpr(calc_latofluido(c, rs.fuoricampo));
+    try {
+        c.setdpr(calc_latofluido(c, rs.fuoricampo));
+    } catch (const vb::RuntimeError &) {
+        // The properties of a fluid outside its range may have no value at
+        // all: the range is what the rating says.
+        if (rs.fuoricampo == 1)
+            stopRun(c, kCodeFluidRange);
+        throw;
+    }
     if (rs.fuoricampo == 1) {
         stopRun(c, kCodeFluidRange);
     }
@@ -444,6 +507,18 @@ std::string mediaText(float a, float b)
     return (v >= 0 ? " " : "") + text + "%";
 }
 
+void passState(Calcoli &c, float estimate, bool withHeaders)
+{
+    runState(c).fase = "Inizio Loop";
+    c.setresa(estimate);
+    airProperties(c);
+    airSideCoefficient(c);
+    surfaceState(c);
+    fluidOfPass(c);
+    if (withHeaders)
+        headersOfPass(c);
+}
+
 namespace {
 
 // One pass of the capacity iteration at a capacity estimate (kW): the air
@@ -465,15 +540,7 @@ float capacityPass(Calcoli &c, float estimate, bool withHeaders)
         return static_cast<double>(cc.uspec(sng(temp), 100, b.Patm()));
     };
 
-    rs.fase = "Inizio Loop";
-    c.setresa(estimate);
-
-    airProperties(c);
-    airSideCoefficient(c);
-    surfaceState(c);
-    fluidOfPass(c);
-    if (withHeaders)
-        headersOfPass(c);
+    passState(c, estimate, withHeaders);
 
     const bool dry = dryCondition(c);
     if (dry) {
@@ -622,6 +689,7 @@ int capacityIteration(Calcoli &c)
     rs.contaloop = 0;
     rs.severalFlows = false;
     rs.smallerFlow = 0;
+    rs.wetUnsettled = false;
     c.setresa(sng(static_cast<double>(c.firstloopresa()) * b.Nalim()));
     rs.resanuova = c.resa();
     c.setstp(100);
@@ -651,7 +719,14 @@ int capacityIteration(Calcoli &c)
         if (rs.contagiri > kMaxCapacityPasses) {
             c.setstp(1e-07f);
             rs.contagiri = 0;
-            c.setresa(meanAtPassLimit(c, c.resa(), computed));
+            // A wet pass of a cooling coil that does not settle leaves the
+            // coil to the partly wet step (regime decision).
+            if (!rs.secca && c.Refrig()->tingrfl() < b.Tariaingr()) {
+                rs.wetUnsettled = true;
+                c.setresa(sng((static_cast<double>(c.resa()) + computed) / 2.0));
+            } else {
+                c.setresa(meanAtPassLimit(c, c.resa(), computed));
+            }
         } else if (c.stp() > 0.0001f) {
             rs.resanuova = settle.next(c.resa(), computed);
         }

@@ -1,5 +1,6 @@
-// The partly wet coil step (a dry zone at the air inlet, a wet zone behind
-// it) and the wet cross-flow coil step (the whole surface wet).
+// Where the surface of a cooling coil meets the dew point, the partly wet
+// coil step (a dry zone and a wet zone) and the wet cross-flow coil step
+// (the whole surface wet).
 #include "coil/engine/Driver.h"
 
 #include "coil/base/Bessel.h"
@@ -22,18 +23,11 @@ namespace {
 // Saturated air at a surface temperature (degC), at the coil's pressure:
 // its enthalpy (kJ/kg) and its humidity ratio (kg/kg).
 struct SaturatedAir {
-    const clCalcComuni &cc;
-    const clBatteria &b;
-    double h(double temp) const { return static_cast<double>(cc.calc_ent(sng(temp), 100, b.Patm())); }
-    double x(double temp) const { return static_cast<double>(cc.uspec(sng(temp), 100, b.Patm())); }
+    const clCalcComuni *cc = nullptr;
+    const clBatteria *b = nullptr;
+    double h(double temp) const { return static_cast<double>(cc->calc_ent(sng(temp), 100, b->Patm())); }
+    double x(double temp) const { return static_cast<double>(cc->uspec(sng(temp), 100, b->Patm())); }
 };
-
-// Relative difference of two temperatures in degC, |a/b - 1|; within 1 K
-// of 0 degC, where that ratio means nothing, their difference in kelvin.
-double temperatureChange(double a, double b)
-{
-    return std::fabs(a - b) / std::max(std::fabs(b), 1.0);
-}
 
 // Inside coefficient of the wet steps from the present fluid flow.
 void insideCoefficient(Calcoli &c)
@@ -47,44 +41,27 @@ void insideCoefficient(Calcoli &c)
     c.sethil(sng(div(static_cast<double>(c.condl()) * c.nul(), Dit)));
 }
 
-// Effectiveness by the arrangement: counter-flow, parallel flow, and the
-// cross-flow form for cross-flow or single-row coils.
-double effectiveness(uint8_t ec, float nr, double ntu, double cmin, double cmax)
-{
-    const double cr = div(cmin, cmax);
-    double eps = 0;
-    if (ec == 0) {
-        if (cmin == cmax)
-            eps = ntu / (1.0 + ntu);
-        else {
-            const double e = exp(-ntu * (1.0 - cr));
-            eps = div(1.0 - e, 1.0 - cr * e);
-        }
-    } else if (ec == 1 || ec == 2) {
-        eps = (1.0 - exp(-ntu * (1.0 + cr))) / (1.0 + cr);
-    }
-    if (nr == 1 || ec == 2)
-        eps = div(1.0 - exp(-cr * (1.0 - exp(-ntu))), cr);
-    return eps;
-}
-
-// Fluid flow or outlet temperature from a capacity (kW).
+// Fluid flow or outlet temperature from a capacity (kW). With the flow
+// given, the fluid warms at most to the air's inlet temperature: an
+// estimate above what a small flow can take leaves it there.
 void fluidFromCapacity(Calcoli &c, float q, bool dryExit)
 {
     clRefrigeranti &r = *c.Refrig();
     const double tfi = r.tingrfl();
+    const double rise = std::max(static_cast<double>(c.Batt()->Tariaingr()) - tfi, 0.0);
     switch (c.poscmbbatacqua()) {
     case 0:
         r.setPortglo(sng(div(static_cast<double>(q) * 1000.0,
                              std::fabs(tfi - r.tuscfl()) * c.cpl())));
         break;
     case 1:
-        r.settuscfl(sng(div(div(static_cast<double>(q) * 1000.0, c.cpl()), r.Portglo()) + tfi));
+        r.settuscfl(sng(std::min(div(div(static_cast<double>(q) * 1000.0, c.cpl()), r.Portglo()), rise) + tfi));
         break;
     case 2:
         if (dryExit)
-            r.settuscfl(sng(div(static_cast<double>(q) * 1000.0,
-                                static_cast<double>(c.cpl()) * r.Portglo()) +
+            r.settuscfl(sng(std::min(div(static_cast<double>(q) * 1000.0,
+                                         static_cast<double>(c.cpl()) * r.Portglo()),
+                                     rise) +
                             tfi));
         break;
     default:
@@ -102,256 +79,820 @@ void fluidSide(Calcoli &c)
     c.setdpr(calc_latofluido(c, runState(c).fuoricampo));
 }
 
-// The partly wet step's dry exits: the coil works dry at the capacity the
-// driver's dry pass found, with the inlet humidity, and its fluid side and
-// headers are those of the flow that goes with that capacity.
-void dryExitOfPartlyWet(Calcoli &c, float &f_hum, float &z_90000)
+bool crossForm(const clBatteria &b)
+{
+    return b.ec() == 2 || b.nr() == 1;
+}
+
+// ---- The coil in two zones ------------------------------------------------------
+
+// A coil split into a dry zone and a wet zone at the wet fraction f of its
+// surface, at the capacity rates and coefficients of one pass.
+struct Split {
+    double f = 0;
+    double Qd = 0, Qw = 0; // capacity of the dry and of the wet zone, kW
+    double tfb = 0;        // fluid at the boundary of the zones, degC
+    // Air at the boundary (degC, kJ/kg, kg/kg): entering the wet zone when
+    // that lies at the air outlet, leaving it when it lies at the air inlet,
+    // the inlet air when the zones lie side by side.
+    double tb = 0, hb = 0, xb = 0;
+    // The surface at the boundary less the dew point of the air there (K,
+    // at the boundary's fluid and air): below 0 the boundary surface would
+    // condense, and the wet zone is larger.
+    double g = 0;
+};
+
+// The wet zone's coefficient, saturated air at its mean surface and the
+// part of it that condenses.
+struct WetZoneState {
+    double k = 0;    // overall coefficient on enthalpies, kg/(s m2) of A0
+    double b = 0;    // slope of saturated air's enthalpy over the fluid's way, J/kg K
+    double hs = 0;   // enthalpy of saturated air at the mean surface, kJ/kg
+    double xs = 0;   // its humidity ratio, kg/kg
+    double ts = 0;   // the mean surface temperature, degC
+    CondensingSurface condensing;
+};
+
+// The values of one pass that the split works with.
+struct ZoneModel {
+    WetZone zone = WetZone::AirOutlet;
+    uint8_t ec = 0;
+    float nr = 0;
+    SaturatedAir sat;
+    bool steam = false;        // steam-table air
+    double A0 = 0;             // m2
+    double Ma = 0, cpa = 0;    // air, kg/s and J/kg K
+    double Cf = 0;             // fluid, W/K
+    double Ta = 0, hin = 0, xin = 0, tr = 0; // inlet air, degC, kJ/kg, kg/kg, dew point
+    double tfi = 0, hsi = 0;   // fluid inlet, degC, and saturated air there, kJ/kg
+    double dxs = 0;            // slope of saturated air's humidity ratio at the dew point, kg/kg K
+    DrySurface dry;
+    WetZoneState wet;              // the wet zone rated on enthalpies
+    CondensingSurface condensing;  // the part of the surface below the dew point
+
+    double airExchange = 0;    // A0 alfaest over the air's capacity rate (with the wet fins' factor)
+
+    // Humidity ratio of the air leaving a condensing zone of the fraction f.
+    double wetOutletHumidity(double f) const
+    {
+        const double share = zone == WetZone::FluidInlet ? 1.0 : f;
+        return leavingHumidity(condensing, xin, exp(-share * airExchange));
+    }
+    // The temperature of inlet air cooled to the enthalpy h and the
+    // humidity ratio x.
+    double airTemperature(double h, double x) const
+    {
+        return steam ? sat.cc->calc_daentt2(sng(h), sng(x))
+                     : cooledAirTemperature(Ta, xin, hin, cpa, h, x);
+    }
+    Split at(double f) const;
+};
+
+Split ZoneModel::at(double f) const
+{
+    Split s;
+    s.f = f;
+    const bool side = zone == WetZone::FluidInlet;
+    const double Cfk = Cf / 1000.0;       // kW/K
+    const double Cak = Ma * cpa / 1000.0; // kW/K
+    // Each zone's capacity per unit of the difference at its inlets: the
+    // dry zone's (kW/K) and the wet zone's on enthalpies (kW per kJ/kg).
+    const auto dryRate = [&](double share, double airShare) {
+        const double Ca = airShare * Ma * cpa;
+        if (!(share > 0) || !(Ca > 0))
+            return 0.0;
+        const double cmin = std::min(Ca, Cf), cmax = std::max(Ca, Cf);
+        return effectiveness(ec, nr, div(share * A0 * dry.k, cmin), cmin, cmax) * cmin / 1000.0;
+    };
+    const double Ed = dryRate(1.0 - f, side ? 1.0 - f : 1.0);
+    double Ew = 0;
+    const double Caw = (side ? f : 1.0) * Ma;
+    if (f > 0 && Caw > 0) {
+        const double Cfw = div(Cf, wet.b);
+        const double cmin = std::min(Caw, Cfw), cmax = std::max(Caw, Cfw);
+        Ew = effectiveness(ec, nr, div(f * A0 * wet.k, cmin), cmin, cmax) * cmin;
+    }
+    switch (zone) {
+    case WetZone::AirOutlet:
+        if (ec == 0) {
+            // Counter-flow: the fluid crosses the wet zone before the dry one.
+            s.Qd = div(Ed * (Ta - tfi - div(Ew * (hin - hsi), Cfk)), 1.0 - div(Ed * Ew, Ma * Cfk));
+            s.Qw = Ew * (hin - div(s.Qd, Ma) - hsi);
+            s.tfb = tfi + div(s.Qw, Cfk);
+        } else {
+            s.Qd = Ed * (Ta - tfi);
+            s.tfb = tfi + div(s.Qd, Cfk);
+            s.Qw = Ew * (hin - div(s.Qd, Ma) - sat.h(s.tfb));
+        }
+        s.hb = hin - div(s.Qd, Ma);
+        s.tb = Ta - div(s.Qd, Cak);
+        s.xb = xin;
+        s.g = s.tfb + (s.tb - s.tfb) * dry.r - tr;
+        break;
+    case WetZone::AirInlet:
+        s.Qw = Ew * (hin - hsi);
+        s.tfb = tfi + div(s.Qw, Cfk);
+        s.hb = hin - div(s.Qw, Ma);
+        s.xb = wetOutletHumidity(f);
+        s.tb = airTemperature(s.hb, s.xb);
+        s.Qd = Ed * (s.tb - s.tfb);
+        // The air leaves the wet zone drier: its dew point is the saturated
+        // state of its humidity ratio.
+        s.g = div(sat.x(s.tfb + (s.tb - s.tfb) * dry.r) - s.xb, dxs);
+        break;
+    case WetZone::FluidInlet:
+        s.Qw = Ew * (hin - hsi);
+        s.tfb = tfi + div(s.Qw, Cfk);
+        s.Qd = Ed * (Ta - s.tfb);
+        s.tb = Ta;
+        s.hb = hin;
+        s.xb = xin;
+        // The coldest point of the dry zone: where air that crossed the coil
+        // along the boundary leaves it.
+        s.g = s.tfb + (Ta - s.tfb) * exp(-dry.airNtu) * dry.r - tr;
+        break;
+    }
+    return s;
+}
+
+// The splits of a pass. dew: the wet fraction at which the boundary surface
+// meets the dew point (the boundary surface grows warmer as the wet zone
+// grows): 0 when no part of the surface lies below it, 1 when all of it
+// does; the part below it condenses. heat: the wet zone rated on enthalpies,
+// within that part, that gives the air the most heat; the rest of the
+// condensing part is rated as dry (a surface that condenses gives at least
+// the heat it gives dry, which the wet rating's fully wet fins miss where
+// the surface hardly condenses).
+struct Splits {
+    Split dew, heat;
+};
+
+// The fraction at which g meets 0 between a split below it (a) and one
+// above it (b): regula falsi with the Illinois step.
+Split dewBetween(const ZoneModel &m, Split a, Split b)
+{
+    double ga = a.g, gb = b.g;
+    int kept = 0;
+    Split s = a;
+    for (int n = 0; n < 100; ++n) {
+        double f = b.f - gb * (b.f - a.f) / (gb - ga);
+        if (!(f > a.f && f < b.f))
+            f = (a.f + b.f) / 2.0;
+        s = m.at(f);
+        if (std::fabs(s.g) < 1e-7 || b.f - a.f < 1e-10)
+            break;
+        if (s.g < 0) {
+            a = s;
+            ga = s.g;
+            if (kept == -1)
+                gb /= 2.0;
+            kept = -1;
+        } else {
+            b = s;
+            gb = s.g;
+            if (kept == 1)
+                ga /= 2.0;
+            kept = 1;
+        }
+    }
+    return s;
+}
+
+// The split that gives the air the most heat between the fractions a and
+// b, from a first guess x (Brent's search: parabolas through the best three
+// points, golden sections where they do not help).
+Split mostHeatBetween(const ZoneModel &m, double a, double b, double x)
+{
+    constexpr double kGolden = 0.3819660112501051;
+    constexpr double kTolerance = 1e-5;
+    const auto loss = [](const Split &s) { return -(s.Qd + s.Qw); };
+    Split best = m.at(std::clamp(x, a, b));
+    x = best.f;
+    double w = x, v = x, fx = loss(best), fw = fx, fv = fx, d = 0, e = 0;
+    for (int n = 0; n < 100; ++n) {
+        const double xm = (a + b) / 2.0;
+        const double tol1 = kTolerance * std::fabs(x) + 1e-10, tol2 = 2.0 * tol1;
+        if (std::fabs(x - xm) <= tol2 - (b - a) / 2.0)
+            break;
+        bool golden = true;
+        if (std::fabs(e) > tol1) {
+            const double r = (x - w) * (fx - fv);
+            double q = (x - v) * (fx - fw);
+            double p = (x - v) * q - (x - w) * r;
+            q = 2.0 * (q - r);
+            if (q > 0)
+                p = -p;
+            q = std::fabs(q);
+            const double last = e;
+            e = d;
+            if (!(std::fabs(p) >= std::fabs(0.5 * q * last) || p <= q * (a - x) || p >= q * (b - x))) {
+                d = p / q;
+                const double u = x + d;
+                if (u - a < tol2 || b - u < tol2)
+                    d = xm > x ? tol1 : -tol1;
+                golden = false;
+            }
+        }
+        if (golden) {
+            e = x >= xm ? a - x : b - x;
+            d = kGolden * e;
+        }
+        const Split su = m.at(std::fabs(d) >= tol1 ? x + d : x + (d > 0 ? tol1 : -tol1));
+        const double u = su.f, fu = loss(su);
+        if (fu <= fx) {
+            if (u >= x)
+                a = x;
+            else
+                b = x;
+            v = w;
+            fv = fw;
+            w = x;
+            fw = fx;
+            x = u;
+            fx = fu;
+            best = su;
+        } else {
+            if (u < x)
+                a = u;
+            else
+                b = u;
+            if (fu <= fw || w == x) {
+                v = w;
+                fv = fw;
+                w = u;
+                fw = fu;
+            } else if (fu <= fv || v == x || v == w) {
+                v = u;
+                fv = fu;
+            }
+        }
+    }
+    return best;
+}
+
+// The splits of a pass, from those of the pass before where there are any.
+Splits solveSplits(const ZoneModel &m, const Splits *before = nullptr)
+{
+    const Split lo = m.at(0);
+    if (lo.g >= 0)
+        return {lo, lo};
+    Splits r;
+    // The dew split: bracketed about the one before, else over [0, 1].
+    Split below = lo, above;
+    bool bracketed = false;
+    if (before != nullptr && before->dew.f > 0 && before->dew.f < 1) {
+        const Split guess = m.at(before->dew.f);
+        for (double step = 0.01;; step *= 4.0) {
+            if (guess.g < 0) {
+                below = guess;
+                above = m.at(std::min(1.0, guess.f + step));
+                if (above.g >= 0 || above.f >= 1) {
+                    bracketed = true;
+                    break;
+                }
+                below = above;
+            } else {
+                above = guess;
+                const Split lower = m.at(std::max(0.0, guess.f - step));
+                if (lower.g < 0 || lower.f <= 0) {
+                    below = lower.f <= 0 ? lo : lower;
+                    bracketed = true;
+                    break;
+                }
+                above = lower;
+            }
+            if (step > 1)
+                break;
+        }
+    }
+    if (!bracketed) {
+        below = lo;
+        above = m.at(1);
+    }
+    r.dew = above.g <= 0 ? above : dewBetween(m, below, above);
+
+    // The heat grows with the wet zone up to where its wet rating gives what
+    // a dry one would, and the zone stops there: where the heat still grows
+    // at the dew split, that split gives the most.
+    const Split &s = r.dew;
+    constexpr double kStep = 1e-6;
+    const Split less = m.at(std::max(0.0, s.f - kStep));
+    if (s.Qd + s.Qw >= less.Qd + less.Qw) {
+        r.heat = s;
+        return r;
+    }
+    r.heat = mostHeatBetween(m, 0.0, less.f, before != nullptr ? before->heat.f : less.f / 2.0);
+    return r;
+}
+
+// The whole coil's values of the pass that has just run.
+ZoneModel zoneModel(Calcoli &c, WetZone zone, float effsupDry)
 {
     clBatteria &b = *c.Batt();
+    clRefrigeranti &r = *c.Refrig();
+    clCalcComuni &cc = *c.CalcComuni();
+    ZoneModel m;
+    m.zone = zone;
+    m.ec = b.ec();
+    m.nr = b.nr();
+    m.sat = SaturatedAir{&cc, &b};
+    m.steam = cc.Air_superH();
+    m.A0 = c.A0();
+    m.Ma = b.Massica();
+    m.cpa = c.cparia();
+    m.Cf = static_cast<double>(r.Portglo()) * c.cpl();
+    m.Ta = b.Tariaingr();
+    m.hin = c.entingr();
+    m.xin = c.xingr();
+    m.tr = c.tr();
+    m.tfi = r.tingrfl();
+    m.hsi = m.sat.h(m.tfi);
+    if (zone == WetZone::AirInlet)
+        m.dxs = m.sat.x(m.tr + 0.5) - m.sat.x(m.tr - 0.5);
+    m.dry = drySurface(c, effsupDry);
+    m.airExchange = div(static_cast<double>(c.A0()) * runState(c).alfaest * wetFinFactor(c), m.cpa * m.Ma);
+    return m;
+}
+
+// The wet zone of a split: the slope of saturated air over the fluid's way
+// through it, and its mean surface from the air's enthalpy change over it;
+// the coefficient on enthalpies as a wet pass works it out.
+WetZoneState wetZoneState(Calcoli &c, const ZoneModel &m, const Split &s)
+{
+    clBatteria &b = *c.Batt();
+    clTubi &t = *c.Tubi();
+    clCalcComuni &cc = *c.CalcComuni();
     RunState &rs = runState(c);
-    z_90000 = 1;
-    f_hum = 0;
-    c.setresa(c.qqsens());
-    rs.secca = true;
-    rs.sub_90000 = false;
-    c.setxusc(c.xingr());
-    c.settariausc(sng(b.Tariaingr() - div(div(c.resa(), b.Massica()), c.cparia() / 1000.0)));
-    c.seturariausc(c.CalcComuni()->urx(c.tariausc(), c.xusc(), b.Patm()));
-    fluidFromCapacity(c, c.resa(), true);
-    fluidSide(c);
-    headerAfterStep(c);
+    const SaturatedAir &sat = m.sat;
+    WetZoneState w;
+
+    // The fluid's way through the wet zone: from its inlet to the boundary,
+    // or in parallel flow with the wet zone behind the dry one from the
+    // boundary to its outlet.
+    double tin = m.tfi, tout = s.tfb;
+    if (m.zone == WetZone::AirOutlet && m.ec != 0) {
+        tin = s.tfb;
+        tout = s.tfb + div(s.Qw * 1000.0, m.Cf);
+    }
+    const double tm = (tin + tout) / 2.0;
+    const double half = std::max(1.0, std::fabs(tm - tin));
+    w.b = (sat.h(tm + half) - sat.h(tm - half)) / (2.0 * half) * 1000.0;
+    const double fu = 1.0 - div((sat.x(tm + 1.0) - sat.x(tm - 1.0)) * 2501.0,
+                                sat.h(tm + 1.0) - sat.h(tm - 1.0));
+
+    // The air's way through it.
+    const double hw = m.zone == WetZone::AirOutlet ? s.hb : m.hin;
+    const double Maw = (m.zone == WetZone::FluidInlet ? s.f : 1.0) * m.Ma;
+    const double esse = Maw > 0 ? exp(-div(s.f * m.A0 * rs.alfaest * wetFinFactor(c), m.cpa * Maw)) : 1.0;
+    const double hout = Maw > 0 ? hw - div(s.Qw, Maw) : hw;
+    if (1.0 - esse > 1e-9) {
+        w.hs = sng(div(hw * esse - hout, esse - 1.0));
+        w.ts = m.steam ? cc.entinv_2(sng(w.hs), b.Patm()) : cc.entinv(sng(w.hs), b.Patm());
+    } else {
+        // A sliver of a wet zone lies at the boundary, at the dew point.
+        w.ts = m.tr;
+        w.hs = sat.h(m.tr);
+    }
+    w.xs = sat.x(w.ts);
+
+    const FinEfficiency fin = wetFinEfficiency(c, sng(w.ts));
+    const double eta = fin.effsup;
+    // The part that condenses, at the zone's mean fluid and air temperature
+    // (its inlet's less half the heat, as a wet pass takes its mean air).
+    w.condensing = condensingSurface(
+        c, tm,
+        (m.zone == WetZone::AirOutlet ? s.tb : m.Ta) - (Maw > 0 ? div(s.Qw * 1000.0, 2.0 * Maw * m.cpa) : 0.0),
+        m.dry.r, w.ts, fin.tip);
+    const double R = rs.rapportoaree;
+    const double wall = div(R * t.Sptub(), t.condtubi());
+    double k = div(1.0, div(R, static_cast<double>(c.hil()) * fu) + div(R * b.fouling_internal(), fu) +
+                            div(b.fouling_external(), fu * eta) + wall + div(1.0, eta * rs.alfaest));
+    k = div(div(k, c.cparia()), 1.0 + b.SurfaceOverDim() / 100.0);
+    if (c.d28() == 1)
+        k *= rowFactor(c);
+    w.k = sng(k);
+    return w;
+}
+
+// Mean surface temperature of the dry zone of a split, degC, from its air's
+// way (as the dry coil's, from its air outlet).
+double dryZoneSurface(Calcoli &c, const ZoneModel &m, const Split &s)
+{
+    const double share = 1.0 - s.f;
+    if (share <= 0)
+        return 0;
+    const double Mad = (m.zone == WetZone::FluidInlet ? share : 1.0) * m.Ma;
+    const double tin = m.zone == WetZone::AirInlet ? s.tb : m.Ta;
+    const double tout = tin - div(s.Qd * 1000.0, Mad * m.cpa);
+    const double esse = exp(-div(share * m.A0 * runState(c).alfaest, m.cpa * Mad));
+    return 1.0 - esse > 1e-9 ? div(tin * esse - tout, esse - 1.0) : tin;
 }
 
 } // namespace
+
+double wetFinFactor(Calcoli &c)
+{
+    const std::string &tip = c.Aletta()->TipoAletta();
+    return ((tip == "1332c" || tip == "1226") && c.d28() == 1) ? 0.9 : 1.0;
+}
+
+CondensingSurface condensingSurface(Calcoli &c, double tFluid, double tAir, double r, double tSurface,
+                                    double tip)
+{
+    clBatteria &b = *c.Batt();
+    clCalcComuni &cc = *c.CalcComuni();
+    const double xin = c.xingr();
+    const double tr = c.tr();
+    const double root = tFluid + (tAir - tFluid) * r;
+    if (!(root < tr))
+        return {xin, 0};
+    // The fins from the root (the tube's surface) to the tip, nearer the
+    // air; the part below the dew point condenses.
+    const double fins = b.pa() == 0 ? 0.0 : static_cast<double>(c.raala0());
+    const double tipT = tAir - (tAir - root) * tip;
+    const double wetFins = tipT > root ? std::clamp((tr - root) / (tipT - root), 0.0, 1.0) : 1.0;
+    CondensingSurface s;
+    s.share = (1.0 - fins) + fins * wetFins;
+    const double wetEnd = root + wetFins * (tipT - root);
+    const double partMean = div((1.0 - fins) * root + fins * wetFins * (root + wetEnd) / 2.0, s.share);
+    // Fins wet to their tips condense at the surface's mean temperature.
+    const double tc = partMean + wetFins * (tSurface - partMean);
+    s.xs = std::min(static_cast<double>(cc.uspec(sng(tc), 100, b.Patm())), xin);
+    return s;
+}
+
+double leavingHumidity(const CondensingSurface &s, double xin, double esse)
+{
+    return s.xs + std::pow(esse, s.share) * (xin - s.xs);
+}
+
+double effectiveness(uint8_t ec, float nr, double ntu, double cmin, double cmax)
+{
+    const double cr = div(cmin, cmax);
+    double eps = 0;
+    if (ec != 0) {
+        eps = (1.0 - exp(-ntu * (1.0 + cr))) / (1.0 + cr);
+    } else if (cmin != cmax) {
+        const double e = exp(-ntu * (1.0 - cr));
+        eps = div(1.0 - e, 1.0 - cr * e);
+    } else {
+        eps = ntu / (1.0 + ntu);
+    }
+    if (nr == 1 || ec == 2)
+        eps = div(1.0 - exp(-cr * (1.0 - exp(-ntu))), cr);
+    return eps;
+}
+
+DrySurface drySurface(Calcoli &c, float effsup)
+{
+    clBatteria &b = *c.Batt();
+    clTubi &t = *c.Tubi();
+    const RunState &rs = runState(c);
+    const double R = rs.rapportoaree;
+    const double eta = effsup;
+    const double air = div(1.0, static_cast<double>(rs.alfaest) * eta);
+    const double total = div(R, c.hil()) + R * b.fouling_internal() + div(b.fouling_external(), eta) +
+                         div(R * t.Sptub(), t.condtubi()) + air;
+    DrySurface s;
+    s.k = sng(div(div(1.0, total), 1.0 + b.SurfaceOverDim() / 100.0));
+    s.r = 1.0 - div(air, total);
+    s.airNtu = div(static_cast<double>(c.A0()) * s.k, static_cast<double>(b.Massica()) * c.cparia());
+    return s;
+}
+
+ColdestPoint coldestDryPoint(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    clRefrigeranti &r = *c.Refrig();
+    const DrySurface s = drySurface(c, runState(c).effsup);
+    const double ta = b.Tariaingr(), tao = c.tariausc();
+    const double tfi = r.tingrfl(), tfo = r.tuscfl();
+    const auto surface = [&](double tf, double tair) { return tf + (tair - tf) * s.r; };
+    if (crossForm(b))
+        return {WetZone::FluidInlet, tfi + (ta - tfi) * exp(-s.airNtu) * s.r};
+    if (b.ec() == 0)
+        return {WetZone::AirOutlet, surface(tfi, tao)};
+    // Parallel flow: the surface warms or cools along the way, coldest at
+    // one end.
+    const double inlet = surface(tfi, ta), outlet = surface(tfo, tao);
+    if (inlet <= outlet)
+        return {WetZone::AirInlet, inlet};
+    return {WetZone::AirOutlet, outlet};
+}
+
+bool wetThroughout(Calcoli &c, float effsupDry)
+{
+    clBatteria &b = *c.Batt();
+    clRefrigeranti &r = *c.Refrig();
+    clCalcComuni &cc = *c.CalcComuni();
+    const DrySurface s = drySurface(c, effsupDry);
+    const double ta = b.Tariaingr();
+    const double tfi = r.tingrfl(), tfo = r.tuscfl();
+    switch (static_cast<WetZone>(runState(c).wetZone)) {
+    case WetZone::AirOutlet: {
+        // A dry zone would start at the air inlet, where the fluid leaves in
+        // counter-flow and enters in parallel flow.
+        const double tf = b.ec() == 0 ? tfo : tfi;
+        return tf + (ta - tf) * s.r <= c.tr();
+    }
+    case WetZone::AirInlet:
+        // ... at the air outlet, where the air's dew point is its outlet's.
+        return cc.uspec(sng(tfo + (c.tariausc() - tfo) * s.r), 100, b.Patm()) <= c.xusc();
+    case WetZone::FluidInlet:
+        // ... at the fluid outlet.
+        return tfo + (ta - tfo) * exp(-s.airNtu) * s.r <= c.tr();
+    }
+    return true;
+}
+
+namespace {
+
+// The two zones' iteration goes on until the wet fraction the coefficient
+// is taken at lies this close to the heat split's (where the heat hardly
+// changes with the fraction), and the dew split moves by less than this
+// from one pass to the next.
+constexpr double kSettledHeatSplit = 1e-3;
+constexpr double kSettledDewSplit = 1e-5;
+
+// The two zones at the flows and with the wet coefficients of the wet pass
+// that has just run.
+ZoneModel wetPassModel(Calcoli &c, float effsupDry)
+{
+    RunState &rs = runState(c);
+    ZoneModel m = zoneModel(c, static_cast<WetZone>(rs.wetZone), effsupDry);
+    m.wet.k = rs.ktot;
+    m.wet.b = rs.bsat;
+    m.wet.hs = rs.entmediasup;
+    m.wet.ts = c.tmediasup();
+    m.wet.xs = m.sat.x(m.wet.ts);
+    return m;
+}
+
+// The two zones between the passes of their capacity iteration: the whole
+// coil's values of a pass with the wet zone it was rated with, its splits
+// and the condensing part of its dew split; the heat split whose wet zone
+// the next pass takes its coefficient from, at a wet fraction that follows
+// the passes' fractions as the capacity estimate follows their capacities
+// (damped where it alternates), and the dew split of the pass before.
+struct TwoZones {
+    ZoneModel m;
+    Splits split;
+    WetZoneState condensingZone;
+    Split heatLag;
+    double lastDew = -1;
+    CapacitySettler settle;
+};
+
+// One pass of the two zones' capacity iteration at a capacity estimate (kW):
+// the air, the surface and the fluid side at the estimate as a dry pass
+// works them out (the dry zone's), the wet zone's coefficient from the heat
+// split of the pass before, the splits (the air leaving a condensing part at
+// the air inlet taken with the condensing surface of the pass before), and
+// the condensing part of the dew split found. Returns the capacity of the
+// heat split.
+float twoZonePass(Calcoli &c, TwoZones &z, float estimate)
+{
+    passState(c, estimate, false);
+    const WetZoneState wet = wetZoneState(c, z.m, z.heatLag);
+    z.lastDew = z.split.dew.f;
+    z.m = zoneModel(c, z.m.zone, runState(c).effsup);
+    z.m.wet = wet;
+    z.m.condensing = z.condensingZone.condensing;
+    z.split = solveSplits(z.m, &z.split);
+    z.heatLag = z.m.at(z.settle.next(sng(z.heatLag.f), sng(z.split.heat.f)));
+    z.condensingZone = z.split.dew.f == z.split.heat.f && z.heatLag.f == z.split.heat.f
+                           ? wet
+                           : wetZoneState(c, z.m, z.split.dew);
+    z.m.condensing = z.condensingZone.condensing;
+    return sng(z.split.heat.Qd + z.split.heat.Qw);
+}
+
+// The capacity iteration of the two zones from an estimate (kW), as a regime
+// pass iterates; the state is that of its last pass, and before holds the
+// two zones as they stood before that pass (with its estimate in resa).
+// Where it does not settle it ends with 1063, or, when it only looks for
+// another solution (explore), returns false.
+bool twoZoneIteration(Calcoli &c, TwoZones &z, float start, TwoZones &before, bool explore = false)
+{
+    RunState &rs = runState(c);
+    rs.contagiri = 0;
+    rs.contaloop = 0;
+    rs.resanuova = start;
+    c.setstp(100);
+    CapacitySettler settle;
+    before = z;
+    // It ends once the capacity has settled and the splits the coefficients
+    // and the condensing surface are taken at have come to the splits found.
+    const auto splitsSettled = [&] {
+        return std::fabs(z.heatLag.f - z.split.heat.f) <= kSettledHeatSplit &&
+               std::fabs(z.lastDew - z.split.dew.f) <= kSettledDewSplit;
+    };
+    while (c.stp() > 0.0001f || !splitsSettled()) {
+        if (rs.contaloop == 32767)
+            vb::raise(vb::errOverflow);
+        ++rs.contaloop;
+        before = z;
+        const float computed = twoZonePass(c, z, rs.resanuova);
+        rs.resanuova = computed;
+        c.setstp(sng(std::fabs(static_cast<double>(computed) - c.resa())));
+        ++rs.contagiri;
+        if (rs.contagiri > kMaxCapacityPasses) {
+            const double spread = std::fabs(static_cast<double>(computed) - c.resa());
+            if (explore && (spread > kSettledAtLimit * std::fabs(computed) || !splitsSettled()))
+                return false;
+            c.setstp(1e-07f);
+            rs.contagiri = 0;
+            c.setresa(meanAtPassLimit(c, c.resa(), computed));
+            if (!splitsSettled())
+                stopRun(c, kCodeNoSettle);
+        } else if (c.stp() > 0.0001f) {
+            rs.resanuova = settle.next(c.resa(), computed);
+        }
+        rs.fase = "Fine Loop";
+    }
+    return true;
+}
+
+// With both fluid temperatures given the flow follows the capacity, and
+// across the laminar/turbulent transition more than one capacity can give
+// back the capacity it was taken at. The iteration above started from the
+// wet pass. Started above every solution (at the flow of the fully turbulent
+// range, or the most heat the air can give) it comes down onto the largest
+// one, which stands; started from the capacity iterations' small first
+// estimate it comes to the smallest, and the engine says that that smaller
+// flow met the outlet too. last: the two zones before the last pass of the
+// solution found, whose state is worked out again when it stands.
+void largestTwoZoneSolution(Calcoli &c, TwoZones &z, const TwoZones &last, bool lookBelow)
+{
+    RunState &rs = runState(c);
+    clBatteria &b = *c.Batt();
+    const float found = c.resa();
+    const float foundNext = rs.resanuova;
+    const float foundFlow = c.Refrig()->Portglo();
+    const int32_t contagiri = rs.contagiri;
+    const int16_t contaloop = rs.contaloop;
+    const float stp = c.stp();
+    const double same = static_cast<double>(found) * kSameSolution + 0.0001;
+
+    // No capacity exceeds the air's enthalpy change to saturation at the
+    // fluid inlet.
+    const double bound =
+        b.Massica() * std::fabs(static_cast<double>(c.entingr()) -
+                                c.CalcComuni()->calc_ent(c.Refrig()->tingrfl(), 100, b.Patm())) *
+        1.01;
+    const float high = sng(std::min(static_cast<double>(found) * kReTurbulent / c.rel() * 1.01,
+                                    std::max(bound, static_cast<double>(found) * 1.01)));
+    TwoZones other = z, before;
+    if (high > found + same && twoZoneIteration(c, other, high, before, true) &&
+        c.resa() > found + same) {
+        // A larger solution: it stands, in the state of its last pass.
+        z = other;
+        rs.severalFlows = true;
+        rs.smallerFlow = foundFlow;
+        return;
+    }
+    bool smaller = false;
+    float otherFlow = 0;
+    if (lookBelow) {
+        other = z;
+        if (twoZoneIteration(c, other, sng(static_cast<double>(c.firstloopresa()) * b.Nalim()), before,
+                             true) &&
+            c.resa() < found - same) {
+            smaller = true;
+            otherFlow = c.Refrig()->Portglo();
+        }
+    }
+    // The solution found stands: its last pass again, as it ended.
+    z = last;
+    twoZonePass(c, z, found);
+    c.setresa(found);
+    rs.resanuova = foundNext;
+    rs.contagiri = contagiri;
+    rs.contaloop = contaloop;
+    c.setstp(stp);
+    rs.fase = "Fine Loop";
+    rs.severalFlows = smaller;
+    rs.smallerFlow = smaller ? otherFlow : 0.0f;
+}
+
+} // namespace
+
+bool wetThroughoutGivesMostHeat(Calcoli &c, float effsupDry)
+{
+    const ZoneModel m = wetPassModel(c, effsupDry);
+    // In parallel flow the fluid warms along the air's way: one wet zone
+    // over the whole of it rates the air-inlet end on the saturated air of a
+    // fluid far warmer than it meets there. The two zones find the best
+    // extent of the wet zone on their own coefficients.
+    if (m.ec != 0 && m.zone != WetZone::FluidInlet)
+        return false;
+    const Split all = m.at(1);
+    const double heat = all.Qd + all.Qw;
+    const Split less = m.at(1.0 - 1e-6), none = m.at(0);
+    return heat >= less.Qd + less.Qw && heat >= none.Qd + none.Qw;
+}
 
 void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmediasup_hum,
                 float &tmediasup_hum, float &h_air_conf, float &z_90000, float &t_air_conf)
 {
     clBatteria &b = *c.Batt();
-    clRefrigeranti &r = *c.Refrig();
-    clAletta &a = *c.Aletta();
-    clTubi &t = *c.Tubi();
     clCalcComuni &cc = *c.CalcComuni();
     RunState &rs = runState(c);
+    const WetZone zone = static_cast<WetZone>(rs.wetZone);
 
-    const SaturatedAir sat{cc, b};
-    const uint8_t ec = b.ec();
-    const bool crossForm = b.nr() == 1 || ec == 2;
-    const double rows = c.d28() == 1 ? rowFactor(c) : 1.0; // the air-handling unit's row factor
+    // The start: the splits at the flows and the coefficients of the wet
+    // pass that has just run.
+    TwoZones z;
+    z.m = wetPassModel(c, dryFinEfficiency(c).effsup);
+    z.split = solveSplits(z.m);
+    z.heatLag = z.split.heat;
+    z.condensingZone = wetZoneState(c, z.m, z.split.dew);
+    z.m.condensing = z.condensingZone.condensing;
+    rs.secca = true; // the passes' surface is the dry zone's
+    const bool several = rs.severalFlows || rs.drySeveralFlows;
+    rs.severalFlows = false;
+    rs.smallerFlow = 0;
+    TwoZones last;
+    twoZoneIteration(c, z, sng(z.split.heat.Qd + z.split.heat.Qw), last);
+    // Flow from the fluid temperatures below the fully turbulent range: a
+    // larger flow may meet the outlet temperature too, and where the dry or
+    // the wet pass met it with another flow too, so may a smaller one.
+    if (c.poscmbbatacqua() == 0 && c.rel() > 0 && c.rel() < kReTurbulent)
+        largestTwoZoneSolution(c, z, last, several);
+    const ZoneModel &m = z.m;
+    const Split &dew = z.split.dew;   // the part that condenses
+    const Split &heat = z.split.heat; // the wet zone rated on enthalpies
+    headersOfPass(c);
+    c.setMedia(mediaText(c.resa(), rs.resanuova));
 
-    float tfo = r.tuscfl();
-    float tfb = c.tr();
-    rs.resanuova = c.qqsens();
-    float Qd = 0, Qw = 0, ho = 0, xo = 0;
-    double err1 = 100;
-    int outer = 0;
-    int innerTotal = 0;
-    // Saturated air at the fluid inlet (the same in every pass).
-    const float tfi = r.tingrfl();
-    const double hsi = sat.h(tfi);
-    while (err1 > 0.005) {
-        if (++outer > kMaxWetOuter)
-            stopRun(c, kCodeNoSettle);
-        if (c.poscmbbatacqua() == 0 || c.poscmbbatacqua() == 1)
-            fluidFromCapacity(c, rs.resanuova, false);
-        // The fluid flow is that of this pass until the next one.
-        insideCoefficient(c);
-
-        // First wet fraction: the share of the fluid's temperature change
-        // that takes place in the wet zone. In counter-flow the wet zone
-        // holds the fluid from its inlet to the boundary, in parallel flow
-        // from the boundary to its outlet. It starts inside (0, 1]: the
-        // updates below scale it, and a start of 0 could never grow.
-        double err2 = 100;
-        if (ec == 0)
-            f_hum = sng(div(static_cast<double>(tfb) - tfi, static_cast<double>(tfo) - tfi));
-        else if (ec == 1 || ec == 2)
-            f_hum = sng(div(static_cast<double>(tfo) - tfb, static_cast<double>(tfo) - tfi));
-        if (crossForm)
-            f_hum = sng(div(static_cast<double>(tfb) - tfi, static_cast<double>(tfo) - tfi));
-        if (f_hum > 1 || !(f_hum > 0))
-            f_hum = 0.25f;
-
-        int middle = 0;
-        while (err2 > 0.02) {
-            if (++middle > kMaxWetMiddle)
-                stopRun(c, kCodeNoSettle);
-            double err3 = 100;
-            int inner = 0;
-            while (err3 > 0.001) {
-                if (++inner > kMaxWetInner || ++innerTotal > kMaxWetTotal)
-                    stopRun(c, kCodeNoSettle);
-                const double Ma = b.Massica();
-                const double Mf = r.Portglo();
-                const double Ta = b.Tariaingr();
-
-                const double R = rs.rapportoaree;
-                const double wall = div(static_cast<double>(t.Sptub()) * R, t.condtubi());
-                const double over = 1.0 + b.SurfaceOverDim() / 100.0;
-                rs.ktot = sng(div(div(1.0, div(R, c.hil()) + b.fouling_internal() * R +
-                                               div(b.fouling_external(), rs.effsup) + wall +
-                                               div(1.0, static_cast<double>(rs.effsup) * rs.alfaest)),
-                                  over));
-                if (c.d28() == 1) {
-                    rs.frangh = sng(rows);
-                    rs.ktot = sng(static_cast<double>(rs.ktot) * rs.frangh);
-                } else {
-                    rs.frangh = 1;
-                }
-
-                // Dry zone.
-                const double Ca = static_cast<double>(c.cparia()) * Ma;
-                const double Cf = static_cast<double>(c.cpl()) * Mf;
-                const double Cmin = Ca < Cf ? Ca : Cf;
-                const double Cmax = Ca < Cf ? Cf : Ca;
-                const double NTU = div(static_cast<double>(c.A0()) * rs.ktot * (1.0 - f_hum), Cmin);
-                const double epsd = effectiveness(ec, b.nr(), NTU, Cmin, Cmax);
-                if (ec == 0 && !crossForm)
-                    Qd = sng(std::fabs(Ta - tfb) * Cmin * epsd / 1000.0);
-                else
-                    Qd = sng(std::fabs(Ta - tfi) * Cmin * epsd / 1000.0);
-                if (crossForm || ec == 2)
-                    t_air_conf = sng(Ta);
-                else
-                    t_air_conf = sng(Ta - div(div(Qd, Ma), c.cparia() / 1000.0));
-                if (crossForm || ec == 1)
-                    tfo = sng(tfb + div(div(static_cast<double>(rs.resanuova) - Qd, c.cpl() / 1000.0), Mf));
-                else if (ec == 0)
-                    tfo = sng(tfb + div(div(Qd, c.cpl() / 1000.0), Mf));
-
-                // Wet zone.
-                const double tw = ec == 0 ? (static_cast<double>(tfi) + tfb) / 2.0
-                                          : (static_cast<double>(tfo) + tfb) / 2.0;
-                const double hsUp = sat.h(tw + 1.0), hsDown = sat.h(tw - 1.0);
-                const double bw = (hsUp - hsDown) / 2.0 * 1000.0;
-                const double cfw = div(static_cast<double>(c.cpl()) * Mf, bw);
-                const double Cminw = Ma <= cfw ? Ma : cfw;
-                const double Cmaxw = Ma <= cfw ? cfw : Ma;
-                const float phi = cc.urx(t_air_conf, c.xingr(), b.Patm());
-                h_air_conf = cc.calc_ent(t_air_conf, phi, b.Patm());
-                if (ec == 2)
-                    ho = sng(f_hum * (h_air_conf - div(static_cast<double>(rs.resanuova) - Qd, f_hum * Ma)) +
-                             (1.0 - f_hum) * (h_air_conf - div(Qd, (1.0 - f_hum) * Ma)));
-                else
-                    ho = sng(h_air_conf - div(static_cast<double>(rs.resanuova) - Qd, Ma));
-                const double fw = (a.TipoAletta() == "1332c" && c.d28() == 1) ? 0.9 : 1.0;
-                const double s =
-                    exp(-div(static_cast<double>(c.A0()) * f_hum * rs.alfaest * fw, c.cparia() * Ma));
-                entmediasup_hum = sng(div(s * h_air_conf - ho, s - 1.0));
-                tmediasup_hum = cc.entinv(entmediasup_hum, b.Patm());
-                xmediasup_hum = cc.uspec(tmediasup_hum, 100, b.Patm());
-
-                // Wet fin efficiency.
-                const double cps = cc.cparial(0);
-                const double mL = num::sqrt(div(2.0 * rs.alfaest * bw,
-                                                static_cast<double>(a.condal()) * cps * a.Spal())) *
-                                  (static_cast<double>(c.deq()) - c.dtc()) / 2.0;
-                rs.raggiorel = sng(div(static_cast<double>(c.deq()) - c.dtc(), c.dtc()));
-                const float ub = sng(div(mL, rs.raggiorel));
-                const float ue = sng(div(static_cast<double>(c.deq()) * ub, c.dtc()));
-                rs.fattaletta = sng(div(2.0, (1.0 - sq(div(ue, ub))) * ub));
-                const double loss = 1.0 - rs.fattaletta * num::annularFinRatio(ub, ue);
-                const double etaw = 1.0 - static_cast<double>(c.raala0()) * loss;
-
-                // Wet overall coefficient.
-                const double hsb = sat.h(tfb);
-                const double fu = 1.0 - div(2501.0 * (sat.x(tw + 1.0) - sat.x(tw - 1.0)),
-                                            hsUp - hsDown);
-                double Kw = div(1.0, div(R, c.hil() * fu) + div(b.fouling_internal() * R, fu) +
-                                         div(b.fouling_external(), rs.effsup * fu) + wall +
-                                         div(1.0, rs.alfaest * etaw));
-                Kw = div(div(Kw, c.cparia()), over);
-                if (c.d28() == 1)
-                    Kw *= rows;
-                const double NTUw = div(static_cast<double>(c.A0()) * Kw * f_hum, Cminw);
-                const double epsw = effectiveness(ec, b.nr(), NTUw, Cminw, Cmaxw);
-                if (crossForm)
-                    Qw = sng(std::fabs(c.entingr() - hsb) * Cminw * epsw);
-                else if (ec == 0)
-                    Qw = sng(std::fabs(hsi - h_air_conf) * Cminw * epsw);
-                else
-                    Qw = sng(std::fabs(hsb - h_air_conf) * Cminw * epsw);
-
-                float tfbNew = 0;
-                if (ec == 0 && !crossForm)
-                    tfbNew = sng(tfi + div(div(Qw, Mf), c.cpl() / 1000.0));
-                else
-                    tfbNew = sng(tfi + div(div(static_cast<double>(rs.resanuova) - Qw, Mf), c.cpl() / 1000.0));
-
-                if (ec == 2)
-                    ho = sng((1.0 - f_hum) *
-                                 (c.entingr() - div(static_cast<double>(rs.resanuova) - Qw, (1.0 - f_hum) * Ma)) +
-                             f_hum * (c.entingr() - div(Qw, f_hum * Ma)));
-                else
-                    ho = sng(h_air_conf - div(Qw, Ma));
-                // The outlet humidity lies between that of the saturated
-                // surface and the inlet's, at the share the enthalpies give.
-                // Where the wet zone hardly works the two enthalpies are
-                // nearly equal and their rounding can throw the share out of
-                // [0, 1] (and the humidity far off): it is held inside.
-                double share = div(static_cast<double>(ho) - entmediasup_hum,
-                                   static_cast<double>(h_air_conf) - entmediasup_hum);
-                share = std::clamp(share, 0.0, 1.0);
-                xo = sng(xmediasup_hum + share * (static_cast<double>(c.xingr()) - xmediasup_hum));
-
-                // Steam-table air is tested for saturation once the step has
-                // settled (below), not on the passing states of its loops.
-                c.settariausc(cc.Air_superH() ? cc.calc_daentt2(ho, xo) : cc.calc_daentt(ho, xo));
-                c.seturariausc(cc.urx(c.tariausc(), xo, b.Patm()));
-                err3 = temperatureChange(tfb, tfbNew);
-                tfb = sng((static_cast<double>(tfbNew) + tfb) / 2.0);
-            }
-
-            const double ts =
-                tfb + div(static_cast<double>(t_air_conf) - tfb,
-                          div(static_cast<double>(c.ai()) * c.hil(),
-                              static_cast<double>(rs.effsup) * rs.alfaest * c.A0()) +
-                              1.0);
-            err2 = temperatureChange(ts, c.tr());
-            f_hum = sng(c.tr() > ts ? f_hum * 1.1 : f_hum * 0.9);
-            if (f_hum > 1)
-                f_hum = 1;
-            if (f_hum < 0)
-                f_hum = 0;
-            if (f_hum == 1)
-                err2 = 1e-10;
-
-            if (f_hum < 0.0001f) {
-                dryExitOfPartlyWet(c, f_hum, z_90000);
-                return;
-            }
+    // The rating of the last pass: the outlet air of the two zones, its
+    // water given to the part that condenses.
+    const double f = dew.f;
+    const double Ma = m.Ma;
+    c.setentusc(sng(m.hin - div(c.resa(), Ma)));
+    double xout = m.xin;
+    double twOut = m.Ta; // air leaving the condensing part, degC
+    switch (zone) {
+    case WetZone::AirOutlet:
+        xout = m.wetOutletHumidity(f);
+        break;
+    case WetZone::AirInlet:
+        xout = dew.xb;
+        twOut = dew.tb;
+        break;
+    case WetZone::FluidInlet:
+        if (f > 0) {
+            // The air of the two zones mixes at the outlet.
+            const double xw = m.wetOutletHumidity(f);
+            twOut = m.airTemperature(m.hin - div(dew.Qw, f * Ma), xw);
+            xout = f * xw + (1.0 - f) * m.xin;
         }
-
-        c.setresa(sng(static_cast<double>(Qd) + Qw));
-        err1 = std::fabs(div(c.resa(), rs.resanuova) - 1.0);
-        rs.resanuova = sng((static_cast<double>(c.resa()) + rs.resanuova) / 2.0);
-
-        const double Ma = b.Massica();
-        const double Ta = b.Tariaingr();
-        double Qs = 0;
-        if (ec == 2)
-            Qs = Ma * f_hum * c.cparia() * (Ta - c.tariausc()) / 1000.0;
-        else
-            Qs = (static_cast<double>(t_air_conf) - c.tariausc()) * c.cparia() * Ma / 1000.0;
-        z_90000 = sng(div(Qs, Qw));
-
-        if (z_90000 > 1) {
-            dryExitOfPartlyWet(c, f_hum, z_90000);
-            return;
-        }
+        break;
     }
-
-    c.setresa(rs.resanuova);
-    c.setentusc(sng(c.entingr() - div(c.resa(), b.Massica())));
-    c.setxusc(xo);
-    if (cc.Air_superH())
+    c.setxusc(sng(xout));
+    setCoolingLine(c, zone == WetZone::AirOutlet ? dew.hb : m.hin);
+    c.settariausc(sng(m.airTemperature(c.entusc(), c.xusc())));
+    c.seturariausc(cc.urx(c.tariausc(), c.xusc(), b.Patm()));
+    if (m.steam)
         stopIfSupersaturated(c);
     saturateOutlet(c);
-    c.setqqsens(sng((static_cast<double>(b.Tariaingr()) - c.tariausc()) * c.cparia() *
-                    b.Massica() / 1000.0));
-    fluidSide(c);
-    c.Coll()->setDPcoll(headerStep(c));
-    headerAfterStep(c);
+    c.setqqsens(sng((m.Ta - c.tariausc()) * m.cpa * Ma / 1000.0));
+    c.settmediasup(sng((1.0 - heat.f) * dryZoneSurface(c, m, heat) + heat.f * m.wet.ts));
+
+    // The condensing part: its sensible share and the states the nominal
+    // rating and the circuit check read.
+    double sensible = 0;
+    if (zone == WetZone::AirOutlet)
+        sensible = (dew.tb - c.tariausc()) * m.cpa * Ma / 1000.0;
+    else
+        sensible = (zone == WetZone::FluidInlet ? f : 1.0) * Ma * m.cpa * (m.Ta - twOut) / 1000.0;
+    // (A wet zone always cools its air a little: the share is kept above 0.)
+    z_90000 = dew.Qw > 0 ? sng(std::clamp(sensible / dew.Qw, 0.01, 1.0)) : 1.0f;
+    const WetZoneState &wet = z.condensingZone;
+    f_hum = sng(f);
+    entmediasup_hum = sng(wet.hs);
+    xmediasup_hum = sng(wet.xs);
+    tmediasup_hum = sng(wet.ts);
+    h_air_conf = sng(zone == WetZone::AirOutlet ? dew.hb : m.hin);
+    t_air_conf = sng(zone == WetZone::AirOutlet ? dew.tb : m.Ta);
+    rs.entmediasup = entmediasup_hum;
+    rs.xsup = xmediasup_hum;
+
+    if (f <= 0) {
+        // No part of the surface below the dew point: the dry rating.
+        rs.secca = true;
+        rs.sub_90000 = false;
+        c.setxusc(c.xingr());
+        c.setqqsens(c.resa());
+        c.settariausc(sng(m.Ta - div(c.resa() * 1000.0, Ma * m.cpa)));
+        c.seturariausc(cc.urx(c.tariausc(), c.xusc(), b.Patm()));
+    } else {
+        rs.secca = false;
+        rs.sub_90000 = f < 1 || heat.f < 1;
+    }
+    // The sensible share of the rating (the air pressure drop works it out
+    // for a coil in one regime; the circuit adjustment reads it).
+    rs.rapsens = sng(div(static_cast<double>(c.qqsens()), c.resa()));
 }
 
 void gosub90001(Calcoli &c)
@@ -363,7 +904,7 @@ void gosub90001(Calcoli &c)
     clCalcComuni &cc = *c.CalcComuni();
     RunState &rs = runState(c);
 
-    const SaturatedAir sat{cc, b};
+    const SaturatedAir sat{&cc, &b};
 
     const float R0 = c.resa();
     const double rows = c.d28() == 1 ? rowFactor(c) : 1.0; // the air-handling unit's row factor

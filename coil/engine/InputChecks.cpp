@@ -34,6 +34,34 @@ std::string szLanguageColumn(int32_t index)
     return {};
 }
 
+// Absolute zero, degC.
+constexpr double kAbsoluteZero = -273.15;
+
+// A temperature the rating reads lies at or below absolute zero: the air
+// inlet, its wet bulb (humidity from the wet bulb), the target outlet air
+// (rows from the outlet air), and by the coil type the fluid inlet and the
+// outlet when given ("W"), the evaporating and condensing temperatures
+// ("E", "C").
+bool belowAbsoluteZero(Calcoli &engine)
+{
+    const auto &batt = engine.Batt();
+    const auto &refrig = engine.Refrig();
+    // Compared as stored: -273.15 itself, a Single, is at absolute zero.
+    const auto atOrBelow = [](float t) { return !(t > static_cast<float>(kAbsoluteZero)); };
+    if (atOrBelow(batt->Tariaingr()) || (batt->UrBu() == 1 && atOrBelow(batt->TbUmido())) ||
+        (batt->NrReTus() == 2 && atOrBelow(batt->TariaUsc10())))
+        return true;
+    const std::string &tipo = batt->TipoBatt();
+    if (tipo == "W")
+        return atOrBelow(refrig->tingrfl()) ||
+               (engine.poscmbbatacqua() == 0 && atOrBelow(refrig->tuscfl()));
+    if (tipo == "E")
+        return atOrBelow(refrig->teva()) || atOrBelow(refrig->tcond());
+    if (tipo == "C")
+        return atOrBelow(refrig->tcond());
+    return false;
+}
+
 std::string minValueSuffix(const std::string &value)
 {
     return " Min Value is " + value + " C\xC2\xB0";
@@ -90,18 +118,18 @@ int32_t clCalcComuni::Controlli()
         case 0:
             if (batt->nr() <= 0)
                 return refuse(1001);
-            batt->setTariaUsc10(0);
-            batt->setResa10(0);
+            NominalRecord::setTariaUsc10(*batt, 0);
+            NominalRecord::setResa10(*batt, 0);
             break;
         case 1:
             if (batt->Resa10() <= 0)
                 return refuse(1003);
             batt->setnr(0);
-            batt->setTariaUsc10(0);
+            NominalRecord::setTariaUsc10(*batt, 0);
             break;
         case 2:
             batt->setnr(0);
-            batt->setResa10(0);
+            NominalRecord::setResa10(*batt, 0);
             break;
         default:
             break;
@@ -138,22 +166,22 @@ int32_t clCalcComuni::Controlli()
     if (batt->Urariaingr() < 0)
         return refuse(1008);
 
-    // 5. Air flow.
+    // 5. Air flow (a flow that is not above zero has no meaning).
     switch (batt->Mass()) {
     case 0:
-        if (batt->Portaria() == 0)
+        if (!(batt->Portaria() > 0))
             return refuse(1009);
         batt->setMassica(0);
         batt->setVf(0);
         break;
     case 1:
-        if (batt->Massica() == 0)
+        if (!(batt->Massica() > 0))
             return refuse(1010);
         batt->setPortaria(0);
         batt->setVf(0);
         break;
     case 2:
-        if (batt->Vf() == 0)
+        if (!(batt->Vf() > 0))
             return refuse(1011);
         batt->setMassica(0);
         batt->setPortaria(0);
@@ -162,20 +190,20 @@ int32_t clCalcComuni::Controlli()
         break;
     }
 
-    // 6. Fluid quantity.
+    // 6. Fluid quantity (likewise above zero).
     switch (engine.poscmbbatacqua()) {
     case 0:
         refrig->setPortglo(0);
         refrig->setPortVolFlu(0);
         break;
     case 1:
-        if (refrig->PortVolFlu() == 0)
+        if (!(refrig->PortVolFlu() > 0))
             return refuse(1014);
         refrig->setPortglo(0);
         refrig->settuscfl(0);
         break;
     case 2:
-        if (refrig->Portglo() == 0)
+        if (!(refrig->Portglo() > 0))
             return refuse(1015);
         refrig->setPortVolFlu(0);
         refrig->settuscfl(0);
@@ -205,11 +233,19 @@ int32_t clCalcComuni::Controlli()
     // 9, 10. Fluid and air-side factor.
     if (refrig->Posrefr().empty())
         return refuse(1018);
-    if (batt->FKCorr() <= 0)
+    if (batt->FKCorr() <= 0) {
+        EngineState &state = engineState(engine);
+        state.fkcorrTaken = true;
+        state.fkcorrGiven = batt->FKCorr();
         batt->setFKCorr(1);
+    }
+
+    // 10a. No temperature the rating reads lies at or below absolute zero.
+    const std::string &tipo = batt->TipoBatt();
+    if (belowAbsoluteZero(engine))
+        return refuse(ErrTemperatureBelowAbsoluteZero);
 
     // 11. Operating temperatures by coil type (the letter's case counts).
-    const std::string &tipo = batt->TipoBatt();
     const double ta = batt->Tariaingr();
     const double tin = refrig->tingrfl();
     const double tout = refrig->tuscfl();
@@ -280,8 +316,10 @@ int32_t clCalcComuni::Controlli()
     // 14, 15. Humidity and the inlet air state at the pressure.
     if (batt->Urariaingr() > 100)
         return refuse(1045);
-    if (static_cast<double>(batt->Patm()) * 1000 < pst(batt->Tariaingr()) &&
-        batt->Urariaingr() != 0)
+    // A pressure that is not above zero holds no air at all.
+    if (!(batt->Patm() > 0) ||
+        (static_cast<double>(batt->Patm()) * 1000 < pst(batt->Tariaingr()) &&
+         batt->Urariaingr() != 0))
         return refuse(1029);
     return 0;
 }

@@ -56,16 +56,16 @@ uint8_t clCalcComuni::CheckNrRetus(bool &bTwoZone, float &flZoneFactor, float &t
     // Required nominal capacity, kW.
     const double dtOut = std::fabs(static_cast<double>(batt->TariaUsc10()) - batt->Tariaingr());
     if (batt->NrReTus() == 2 && !bTwoZone) {
-        batt->setResa10(vb::CSng(
+        NominalRecord::setResa10(*batt, vb::CSng(
             vb::div(dtOut * engine.cparia() * batt->Massica() / 1000.0, rs.rapsens)));
     } else if (batt->NrReTus() == 2) {
         const double wet =
             vb::div(std::fabs(static_cast<double>(batt->TariaUsc10()) - t_air_conf) / 1000.0,
                     flZoneFactor);
         const double dry = std::fabs(static_cast<double>(t_air_conf) - batt->Tariaingr()) / 1000.0;
-        batt->setResa10(vb::CSng((wet + dry) * engine.cparia() * batt->Massica()));
+        NominalRecord::setResa10(*batt, vb::CSng((wet + dry) * engine.cparia() * batt->Massica()));
     } else if (batt->NrReTusForce() && batt->Resa10() == 0) {
-        batt->setResa10(vb::CSng(
+        NominalRecord::setResa10(*batt, vb::CSng(
             vb::div(dtOut * engine.cparia() * batt->Massica() / 1000.0, rs.rapsens)));
     }
 

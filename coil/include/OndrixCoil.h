@@ -18,6 +18,7 @@
 // the outlet as well, Calcoli::SmallerFlow which (kg/s); Refrig.Portglo is the
 // flow chosen.
 #include "OndrixCoil/Calcoli.h"
+#include "OndrixCoil/Database.h"
 #include "OndrixCoil/clAletta.h"
 #include "OndrixCoil/clBatteria.h"
 #include "OndrixCoil/clCalcComuni.h"

@@ -110,10 +110,13 @@ void clCalcComuni::calc_dpv(float f_hum, bool bTwoZone, float /*flZoneFactor*/)
     else if (geom == "1032")
         wet = Law::T;
 
+    // The sensible share of this rating, partly wet too (the nominal figures
+    // of the circuit check and adjustment divide by it).
+    rs.rapsens = sng(div(c.qqsens(), c.resa()));
+    if (type == "C")
+        rs.rapsens = 1;
+
     if (!bTwoZone) {
-        rs.rapsens = sng(div(c.qqsens(), c.resa()));
-        if (type == "C")
-            rs.rapsens = 1;
 
         if (batt->pa() == 0) {
             // Bare tubes.

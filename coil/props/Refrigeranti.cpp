@@ -92,6 +92,7 @@ void clRefrigeranti::CaricaRefrigerante(const std::string &Posizione)
         family(k_condv, row->condv);
     }
     loaded_ = m_Posrefr;
+    loadedName_ = m_Nome;
     runState(c).posrefrcaricata = m_Posrefr;
     changed();
 }

@@ -27,4 +27,20 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (7522, 'Errore nella scrittura dei risultati', 'The results could not be written'),
   (7523, 'Errore nella scrittura del carrello', 'The cart could not be written'),
   (7524, 'Carrello pieno: svuotare il carrello', 'The cart is full: empty it first'),
-  (7525, 'Prezzo dei motori non determinabile per il modello', 'No fan-motor price can be found for the model');
+  (7525, 'Prezzo dei motori non determinabile per il modello', 'No fan-motor price can be found for the model'),
+  -- The notes of a marked result row: each reason by its full name, or its short name beside others.
+  (7580, 'Perdita di carico oltre il massimo', 'Pressure drop above the maximum'),
+  (7581, 'DP > max', 'DP > max'),
+  (7582, 'Livello sonoro oltre il limite', 'Sound level above the limit'),
+  (7583, 'dB(A) > limite', 'dB(A) > limit'),
+  (7584, 'Perdita di carico fluido elevata', 'High fluid pressure drop'),
+  (7585, 'DP elevata', 'High DP'),
+  (7586, 'Provvedere un sistema e un nr. sbrinamenti adeguato', 'Provide a suitable defrost system and number of defrosts'),
+  (7588, 'Temp. aria troppo elevata per i motori', 'Air temperature too high for the motors'),
+  (7589, 'Temp. motori', 'Motor temp.'),
+  (7590, 'Uscita raggiunta anche con', 'Outlet also met with'),
+  -- A grid column of one unit's figure beside those of all the units: the word, and the captions
+  -- it makes (shown as the captions' own translations joined to it).
+  (7591, 'unita´', 'unit'),
+  (7592, 'Ventil. / unita´', 'Fans / unit'),
+  (7593, 'Vol.Int. / unita´', 'Int. vol. / unit');

@@ -5,13 +5,14 @@
 -- packs up to 13500 mm, 9 rows, fin pitches 2.1 to 6.0 mm.
 
 -- Motors: flTMax is the largest air temperature the motor runs in (degC); flFreq Hz, iNumPo poles,
--- i_Flag 0 EC / 1 AC.
+-- i_Flag 0 EC / 1 AC. flAmpe (A) is sized so that the electrical input, sqrt(3) x V x A x cos phi,
+-- covers the largest shaft power (W) of every curve of the motor below.
 INSERT INTO TbRztMoto (pkMoto, szDesc, iNdxVi, flTMax, iNumPo, flVolt, flFreq, fl_Rpm, flCosF, flAmpe, i_Flag, bMotOn, szNote) VALUES
-  (1, 'Motore AC 6 poli 400V 50Hz', 1, 70, 6, 400, 50, 920, 0.8, 2.6, 1, -1, ''),
-  (2, 'Motore AC 8 poli 400V 50Hz', 2, 70, 8, 400, 50, 690, 0.76, 1.8, 1, -1, ''),
-  (3, 'Motore AC 12 poli 400V 50Hz', 3, 70, 12, 400, 50, 450, 0.7, 1.3, 1, -1, ''),
-  (4, 'Motore EC 6 poli 400V 50Hz', 4, 65, 6, 400, 50, 950, 0.95, 2.2, 0, -1, ''),
-  (5, 'Motore AC 8 poli 460V 60Hz', 5, 70, 8, 460, 60, 830, 0.76, 1.7, 1, -1, ''),
+  (1, 'Motore AC 6 poli 400V 50Hz', 1, 70, 6, 400, 50, 920, 0.8, 4.2, 1, -1, ''),
+  (2, 'Motore AC 8 poli 400V 50Hz', 2, 70, 8, 400, 50, 690, 0.76, 5.6, 1, -1, ''),
+  (3, 'Motore AC 12 poli 400V 50Hz', 3, 70, 12, 400, 50, 450, 0.7, 2.6, 1, -1, ''),
+  (4, 'Motore EC 6 poli 400V 50Hz', 4, 65, 6, 400, 50, 950, 0.95, 3.2, 0, -1, ''),
+  (5, 'Motore AC 8 poli 460V 60Hz', 5, 70, 8, 460, 60, 830, 0.76, 7.3, 1, -1, ''),
   (6, 'Motore AC 6 poli 400V 50Hz (fuori produzione)', 6, 60, 6, 400, 50, 900, 0.78, 2.7, 1, 0, 'Sostituito dal motore 1');
 
 -- Fans: iOrien 0 suction ("Aspirante"), 1 blowing ("Soffiante"); flDiam mm, flAngl blade angle.

@@ -32,20 +32,15 @@ constexpr const char *kTxtClosed = "Operation is not allowed when the object is 
     raise(rc & 0xff, msg ? msg : sqlite3_errstr(rc));
 }
 
+unsigned char foldAscii(char c);
+
 bool equalNoCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<unsigned char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<unsigned char>(y - 'A' + 'a');
-        if (x != y)
+    for (size_t i = 0; i < a.size(); ++i)
+        if (foldAscii(a[i]) != foldAscii(b[i]))
             return false;
-    }
     return true;
 }
 
@@ -57,79 +52,45 @@ bool isBlank(std::string_view s)
     return true;
 }
 
-// A prepared statement that is finalized however the scope is left.
-class Statement {
-public:
-    Statement(sqlite3 *db, const std::string &sql, bool single) : db_(db)
-    {
-        const char *tail = nullptr;
-        const int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size() + 1), &stmt_, &tail);
-        if (rc != SQLITE_OK)
-            raiseSqlite(db, rc);
-        if (!stmt_)
-            raise(SQLITE_MISUSE, "empty statement");
-        // One statement per call: text after it would run unseen. A
-        // constructor that raises runs no destructor: the statement is
-        // finalized here, or the connection could never close.
-        if (single && tail && !isBlank(tail)) {
-            sqlite3_finalize(stmt_);
-            stmt_ = nullptr;
-            raise(SQLITE_MISUSE, "only one statement may be run at a time");
-        }
+// The value of a parameter bound to a statement.
+void bindOne(sqlite3 *db, sqlite3_stmt *stmt, int at, const vb::Variant &v)
+{
+    int rc = SQLITE_OK;
+    if (v.isEmpty() || v.isNull()) {
+        rc = sqlite3_bind_null(stmt, at);
+    } else if (v.isBool()) {
+        rc = sqlite3_bind_int64(stmt, at, v.toBool() ? -1 : 0); // Jet's True
+    } else if (v.isInteger()) {
+        rc = sqlite3_bind_int64(stmt, at, v.toInteger());
+    } else if (v.isDouble()) {
+        const double d = v.toNumber();
+        if (!std::isfinite(d))
+            raise(6, "Overflow");
+        rc = sqlite3_bind_double(stmt, at, d);
+    } else if (v.isDate()) {
+        const std::string iso = isoFromSerial(v.toDate().serial);
+        rc = sqlite3_bind_text(stmt, at, iso.c_str(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
+    } else {
+        const std::string &t = v.toText();
+        rc = sqlite3_bind_text(stmt, at, t.c_str(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
     }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
+    if (rc != SQLITE_OK)
+        raiseSqlite(db, rc);
+}
 
-    void bind(const Params &params)
-    {
-        const int count = sqlite3_bind_parameter_count(stmt_);
-        if (count != static_cast<int>(params.size()))
-            raise(SQLITE_RANGE, "the statement takes " + std::to_string(count) + " parameters, " +
-                                    std::to_string(params.size()) + " given");
-        for (int i = 0; i < count; ++i)
-            bindOne(i + 1, params[static_cast<size_t>(i)]);
-    }
+unsigned char foldAscii(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u - 'A' + 'a') : u;
+}
 
-    int step()
-    {
-        const int rc = sqlite3_step(stmt_);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            raiseSqlite(db_, rc);
-        return rc;
-    }
-
-    sqlite3_stmt *get() const { return stmt_; }
-
-private:
-    void bindOne(int at, const vb::Variant &v)
-    {
-        int rc = SQLITE_OK;
-        if (v.isEmpty() || v.isNull()) {
-            rc = sqlite3_bind_null(stmt_, at);
-        } else if (v.isBool()) {
-            rc = sqlite3_bind_int64(stmt_, at, v.toBool() ? -1 : 0); // Jet's True
-        } else if (v.isInteger()) {
-            rc = sqlite3_bind_int64(stmt_, at, v.toInteger());
-        } else if (v.isDouble()) {
-            const double d = v.toNumber();
-            if (!std::isfinite(d))
-                raise(6, "Overflow");
-            rc = sqlite3_bind_double(stmt_, at, d);
-        } else if (v.isDate()) {
-            const std::string iso = isoFromSerial(v.toDate().serial);
-            rc = sqlite3_bind_text(stmt_, at, iso.c_str(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
-        } else {
-            const std::string &s = v.toText();
-            rc = sqlite3_bind_text(stmt_, at, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-        }
-        if (rc != SQLITE_OK)
-            raiseSqlite(db_, rc);
-    }
-
-    sqlite3 *db_;
-    sqlite3_stmt *stmt_ = nullptr;
-};
+size_t hashNoCase(std::string_view s)
+{
+    size_t h = 1469598103934665603ull;
+    for (char c : s)
+        h = (h ^ foldAscii(c)) * 1099511628211ull;
+    return h;
+}
 
 vb::Variant columnValue(sqlite3_stmt *stmt, int col)
 {
@@ -150,10 +111,180 @@ vb::Variant columnValue(sqlite3_stmt *stmt, int col)
 
 } // namespace
 
+// --- Column map -----------------------------------------------------------
+
+ColumnMap::ColumnMap(std::vector<std::string> names) : names_(std::move(names))
+{
+    size_t size = 8;
+    while (size < 2 * names_.size())
+        size *= 2;
+    slots_.assign(size, -1);
+    for (size_t i = 0; i < names_.size(); ++i) {
+        if (find(names_[i]) >= 0)
+            continue; // a name held twice finds its first column
+        size_t at = hashNoCase(names_[i]) & (size - 1);
+        while (slots_[at] >= 0)
+            at = (at + 1) & (size - 1);
+        slots_[at] = static_cast<int>(i);
+    }
+}
+
+int ColumnMap::find(std::string_view name) const
+{
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = hashNoCase(name) & mask; slots_[at] >= 0; at = (at + 1) & mask) {
+        const int i = slots_[at];
+        if (equalNoCase(names_[static_cast<size_t>(i)], name))
+            return i;
+    }
+    return -1;
+}
+
+const std::vector<int> &ColumnMap::indexes(const std::vector<std::string_view> &list) const
+{
+    for (const auto &[key, found] : resolved_)
+        if (key == &list)
+            return found;
+    std::vector<int> found;
+    found.reserve(list.size());
+    for (std::string_view name : list)
+        found.push_back(find(name));
+    resolved_.emplace_back(&list, std::move(found));
+    return resolved_.back().second;
+}
+
+// --- Prepared statements ------------------------------------------------
+
+// A statement prepared on a connection, kept for its text.
+struct Connection::Prepared {
+    sqlite3_stmt *stmt = nullptr;
+    bool busy = false;    // a run holds it
+    uint64_t lastUse = 0; // Connection::uses_ at its last run
+    // The columns of its rows, made at its first run and again when SQLite
+    // has prepared it anew for a changed schema (its re-prepare count moved).
+    std::shared_ptr<const ColumnMap> columns;
+    int reprepares = -1;
+
+    ~Prepared() { sqlite3_finalize(stmt); }
+};
+
+// One run of a statement: the connection's kept statement of that text, or
+// a statement of its own while the kept one is in use; the kept one is
+// reset when the run ends, however it ends.
+class Connection::Lease {
+public:
+    Lease(Connection &cnn, const std::string &sql) : db_(cnn.db_)
+    {
+        auto it = cnn.kept_.find(sql);
+        if (it != cnn.kept_.end() && !it->second->busy) {
+            p_ = it->second.get();
+        } else {
+            auto made = std::make_unique<Prepared>();
+            made->stmt = prepare(cnn.db_, sql);
+            if (it == cnn.kept_.end()) {
+                if (cnn.kept_.size() >= kKeptStatements)
+                    dropLeastUsed(cnn);
+                p_ = cnn.kept_.emplace(sql, std::move(made)).first->second.get();
+            } else {
+                own_ = std::move(made);
+                p_ = own_.get();
+            }
+        }
+        p_->busy = true;
+        p_->lastUse = ++cnn.uses_;
+    }
+    ~Lease()
+    {
+        if (own_)
+            return; // finalized with it
+        sqlite3_reset(p_->stmt);
+        sqlite3_clear_bindings(p_->stmt);
+        p_->busy = false;
+    }
+    Lease(const Lease &) = delete;
+    Lease &operator=(const Lease &) = delete;
+
+    void bind(const Params &params)
+    {
+        const int count = sqlite3_bind_parameter_count(p_->stmt);
+        if (count != static_cast<int>(params.size()))
+            raise(SQLITE_RANGE, "the statement takes " + std::to_string(count) + " parameters, " +
+                                    std::to_string(params.size()) + " given");
+        for (int i = 0; i < count; ++i)
+            bindOne(db_, p_->stmt, i + 1, params[static_cast<size_t>(i)]);
+    }
+
+    int step()
+    {
+        const int rc = sqlite3_step(p_->stmt);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            raiseSqlite(db_, rc);
+        return rc;
+    }
+
+    sqlite3_stmt *get() const { return p_->stmt; }
+
+    // The columns of the rows; asked after the first step, which is where
+    // SQLite prepares a statement anew for a changed schema.
+    std::shared_ptr<const ColumnMap> columns()
+    {
+        const int reprepares = sqlite3_stmt_status(p_->stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+        if (!p_->columns || reprepares != p_->reprepares) {
+            std::vector<std::string> names;
+            const int cols = sqlite3_column_count(p_->stmt);
+            names.reserve(static_cast<size_t>(cols));
+            for (int c = 0; c < cols; ++c) {
+                const char *n = sqlite3_column_name(p_->stmt, c);
+                names.emplace_back(n ? n : "");
+            }
+            p_->columns = std::make_shared<const ColumnMap>(std::move(names));
+            p_->reprepares = reprepares;
+        }
+        return p_->columns;
+    }
+
+private:
+    static sqlite3_stmt *prepare(sqlite3 *db, const std::string &sql)
+    {
+        sqlite3_stmt *stmt = nullptr;
+        const char *tail = nullptr;
+        const int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size() + 1), &stmt, &tail);
+        if (rc != SQLITE_OK)
+            raiseSqlite(db, rc);
+        if (!stmt)
+            raise(SQLITE_MISUSE, "empty statement");
+        // One statement per call: text after it would run unseen.
+        if (tail && !isBlank(tail)) {
+            sqlite3_finalize(stmt);
+            raise(SQLITE_MISUSE, "only one statement may be run at a time");
+        }
+        return stmt;
+    }
+
+    static void dropLeastUsed(Connection &cnn)
+    {
+        auto least = cnn.kept_.end();
+        for (auto it = cnn.kept_.begin(); it != cnn.kept_.end(); ++it)
+            if (!it->second->busy && (least == cnn.kept_.end() || it->second->lastUse < least->second->lastUse))
+                least = it;
+        if (least != cnn.kept_.end())
+            cnn.kept_.erase(least);
+    }
+
+    sqlite3 *db_;
+    Prepared *p_ = nullptr;
+    std::unique_ptr<Prepared> own_;
+};
+
+void Connection::dropKept() { kept_.clear(); }
+
 // --- Connection ---------------------------------------------------------
+
+Connection::Connection() = default;
 
 Connection::~Connection()
 {
+    dropKept();
     if (db_) {
         if (txDepth_ > 0 && !txAborted_)
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -195,6 +326,7 @@ void Connection::Close()
         return;
     if (txDepth_ > 0 && !txAborted_)
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    dropKept();
     const int rc = sqlite3_close(db_);
     if (rc != SQLITE_OK)
         raiseSqlite(db_, rc);
@@ -216,7 +348,7 @@ int64_t Connection::Execute(const std::string &sql, const Params &params)
     if (txAborted_)
         raise(SQLITE_ABORT, "the transaction was rolled back after a failed statement");
     try {
-        Statement st(db_, sql, true);
+        Lease st(*this, sql);
         st.bind(params);
         while (st.step() == SQLITE_ROW) {
         }
@@ -248,10 +380,8 @@ void Connection::MakeTempCopies(const std::vector<std::string> &tables)
     // [UNIQUE] INDEX name ON ...": the table first, then its indexes.
     std::vector<std::string> texts;
     for (const std::string &table : tables) {
-        Statement st(db_,
-                     "SELECT sql FROM main.sqlite_master WHERE tbl_name=? COLLATE NOCASE AND sql IS NOT NULL "
-                     "AND type IN ('table','index') ORDER BY type='index'",
-                     true);
+        Lease st(*this, "SELECT sql FROM main.sqlite_master WHERE tbl_name=? COLLATE NOCASE AND sql IS NOT NULL "
+                        "AND type IN ('table','index') ORDER BY type='index'");
         st.bind({vb::Variant(table)});
         while (st.step() == SQLITE_ROW)
             texts.push_back(columnValue(st.get(), 0).toText());
@@ -358,25 +488,21 @@ void Recordset::Open(const std::string &sql, Connection &cnn, const Params &para
     Close();
     if (!cnn.isOpen())
         raise(kErrClosed, kTxtClosed);
-    Statement st(cnn.handle(), sql, true);
+    Connection::Lease st(cnn, sql);
     st.bind(params);
-    std::vector<std::string> names;
-    const int cols = sqlite3_column_count(st.get());
-    names.reserve(static_cast<size_t>(cols));
-    for (int c = 0; c < cols; ++c) {
-        const char *n = sqlite3_column_name(st.get(), c);
-        names.emplace_back(n ? n : "");
-    }
     std::vector<std::vector<vb::Variant>> rows;
-    while (st.step() == SQLITE_ROW) {
+    int rc = st.step();
+    std::shared_ptr<const ColumnMap> cols = st.columns();
+    const int n = static_cast<int>(cols->names().size());
+    for (; rc == SQLITE_ROW; rc = st.step()) {
         std::vector<vb::Variant> row;
-        row.reserve(static_cast<size_t>(cols));
-        for (int c = 0; c < cols; ++c)
+        row.reserve(static_cast<size_t>(n));
+        for (int c = 0; c < n; ++c)
             row.push_back(columnValue(st.get(), c));
         rows.push_back(std::move(row));
     }
     source_ = cnn.path();
-    names_ = std::move(names);
+    cols_ = std::move(cols);
     rows_ = std::move(rows);
     pos_ = 0;
     open_ = true;
@@ -386,7 +512,7 @@ void Recordset::Close()
 {
     open_ = false;
     source_.clear();
-    names_.clear();
+    cols_.reset();
     rows_.clear();
     pos_ = 0;
 }
@@ -451,20 +577,12 @@ bool Recordset::Bof() const
     return rows_.empty() || pos_ < 0;
 }
 
-int Recordset::FieldIndex(const std::string &name) const
-{
-    for (size_t i = 0; i < names_.size(); ++i)
-        if (equalNoCase(names_[i], name))
-            return static_cast<int>(i);
-    return -1;
-}
-
 const std::string &Recordset::FieldName(int index) const
 {
     requireOpen();
-    if (index < 0 || index >= static_cast<int>(names_.size()))
+    if (index < 0 || index >= FieldCount())
         raise(kErrItemNotFound, kTxtItemNotFound);
-    return names_[static_cast<size_t>(index)];
+    return cols_->names()[static_cast<size_t>(index)];
 }
 
 vb::Variant Recordset::Fields(const std::string &name) const
@@ -479,10 +597,53 @@ vb::Variant Recordset::Fields(const std::string &name) const
 vb::Variant Recordset::Fields(int index) const
 {
     requireOpen();
-    if (index < 0 || index >= static_cast<int>(names_.size()))
+    if (index < 0 || index >= FieldCount())
         raise(kErrItemNotFound, kTxtItemNotFound);
     requireCurrent();
     return rows_[static_cast<size_t>(pos_)][static_cast<size_t>(index)];
+}
+
+// --- Checks -------------------------------------------------------------
+
+std::optional<SchemaGap> firstSchemaGap(Connection &cnn, const std::vector<std::string> &tables,
+                                        const std::function<std::vector<std::string>(const std::string &)> &columns)
+{
+    std::vector<std::string> present;
+    Recordset rs;
+    rs.Open("SELECT name FROM main.sqlite_master WHERE type='table'", cnn);
+    for (; !rs.Eof(); rs.MoveNext())
+        present.push_back(rs.Fields(0).toText());
+    const auto has = [](const std::vector<std::string> &names, const std::string &name) {
+        for (const std::string &n : names)
+            if (equalNoCase(n, name))
+                return true;
+        return false;
+    };
+    for (const std::string &table : tables) {
+        if (!has(present, table))
+            return SchemaGap{table, {}};
+        std::vector<std::string> held;
+        rs.Open("SELECT name FROM pragma_table_info(?, 'main')", cnn, {vb::Variant(table)});
+        for (; !rs.Eof(); rs.MoveNext())
+            held.push_back(rs.Fields(0).toText());
+        for (const std::string &column : columns(table))
+            if (!has(held, column))
+                return SchemaGap{table, column};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> quickCheckFaults(Connection &cnn, int lines)
+{
+    // "ok" alone, or up to a hundred lines that say what is damaged.
+    Recordset rs;
+    rs.Open("PRAGMA quick_check", cnn);
+    if (!rs.Eof() && rs.Fields(0).toText() == "ok")
+        return std::nullopt;
+    std::vector<std::string> out;
+    for (; !rs.Eof() && static_cast<int>(out.size()) < lines; rs.MoveNext())
+        out.push_back(rs.Fields(0).toText());
+    return out;
 }
 
 } // namespace db

@@ -8,7 +8,13 @@
 #include "platform/vb/Variant.h"
 
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -21,9 +27,31 @@ enum ObjectState : int { adStateClosed = 0, adStateOpen = 1 };
 // Values bound to the "?" placeholders of a statement, in order.
 using Params = std::vector<vb::Variant>;
 
+// The columns of a statement's rows, with their look-up by name without
+// regard to (ASCII) case: made once per prepared statement and shared by
+// every recordset of it, so that finding a column by name costs a hash, not
+// a scan of the names. A name held twice finds its first column.
+class ColumnMap {
+public:
+    explicit ColumnMap(std::vector<std::string> names);
+    // The index of a column, -1 when the rows have none of that name.
+    int find(std::string_view name) const;
+    const std::vector<std::string> &names() const { return names_; }
+    // The index of every name of a list that a reader takes from many rows
+    // (-1 for a name the rows lack), resolved once per map: the list is
+    // known by its address, so it must live as long as the program (a
+    // static list of the reader).
+    const std::vector<int> &indexes(const std::vector<std::string_view> &list) const;
+
+private:
+    std::vector<std::string> names_;
+    std::vector<int> slots_; // open addressing: a column index, or -1
+    mutable std::deque<std::pair<const void *, std::vector<int>>> resolved_; // stays where it is
+};
+
 class Connection {
 public:
-    Connection() = default;
+    Connection();
     ~Connection();
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
@@ -61,14 +89,28 @@ public:
 
     sqlite3 *handle() const { return db_; }
 
+    // The connection keeps the statements it prepared, by their text (up to
+    // kKeptStatements, the least used dropped first), and runs a text again
+    // on its prepared statement: a statement is prepared once, not at every
+    // run. The kept statements are reset after each run, so they hold no
+    // lock and no transaction open; closing the connection finalizes them.
+    static constexpr size_t kKeptStatements = 64;
+    size_t keptStatements() const { return kept_.size(); }
+
 private:
+    friend class Recordset;
+    struct Prepared;
+    class Lease;
     void requireOpen() const;
     void abortTransaction();
+    void dropKept();
 
     sqlite3 *db_ = nullptr;
     std::string path_;
     int txDepth_ = 0;
     bool txAborted_ = false;
+    std::unordered_map<std::string, std::unique_ptr<Prepared>> kept_;
+    uint64_t uses_ = 0; // the count that orders the kept statements by last use
 };
 
 // A transaction that rolls back unless committed.
@@ -116,10 +158,14 @@ public:
     vb::Variant Fields(const std::string &name) const;
     vb::Variant Fields(int index) const;
     vb::Variant operator[](const std::string &name) const { return Fields(name); }
-    int FieldCount() const { return static_cast<int>(names_.size()); }
+    int FieldCount() const { return cols_ ? static_cast<int>(cols_->names().size()) : 0; }
     const std::string &FieldName(int index) const;
     // Index of a column by name, without regard to case; -1 when absent.
-    int FieldIndex(const std::string &name) const;
+    int FieldIndex(std::string_view name) const { return cols_ ? cols_->find(name) : -1; }
+    // The columns of the rows (shared by the recordsets of one statement);
+    // nullptr while closed. A reader that takes many fields of many rows
+    // may resolve its names once per column map rather than once per field.
+    const ColumnMap *columns() const { return cols_.get(); }
 
 private:
     void requireOpen() const;
@@ -127,9 +173,28 @@ private:
 
     bool open_ = false;
     std::string source_; // the database file of the rows
-    std::vector<std::string> names_;
+    std::shared_ptr<const ColumnMap> cols_;
     std::vector<std::vector<vb::Variant>> rows_;
     long pos_ = 0; // -1 before the first row (BOF), size() after the last (EOF)
 };
+
+// ---- Checks of a database file before a program relies on it -------------
+
+// A table a database file lacks (column empty), or a column of one of its tables.
+struct SchemaGap {
+    std::string table;
+    std::string column;
+};
+
+// The first of `tables` that the file of the connection lacks, or else the
+// first column of `columns(table)` that its table lacks, names compared
+// without regard to case; nothing when the file has them all. Only the
+// file's own schema counts, not TEMP tables of the connection.
+std::optional<SchemaGap> firstSchemaGap(Connection &cnn, const std::vector<std::string> &tables,
+                                        const std::function<std::vector<std::string>(const std::string &)> &columns);
+
+// SQLite's quick check of the connection's file: nothing when it finds the
+// file sound, else the first `lines` of what it says is damaged.
+std::optional<std::vector<std::string>> quickCheckFaults(Connection &cnn, int lines = 3);
 
 } // namespace db

@@ -25,24 +25,23 @@ bool writeWholeFile(const std::string &path, const QByteArray &bytes)
     return file.commit();
 }
 
-namespace {
-
-// Every byte written, or false.
-bool writeAll(int fd, const char *p, size_t n)
+bool writeAllBytes(int fd, const char *p, size_t n)
 {
     while (n > 0) {
         const ssize_t w = ::write(fd, p, n);
         if (w < 0 && errno == EINTR)
             continue;
-        if (w <= 0)
+        if (w < 0)
             return false;
+        if (w == 0) {
+            errno = EIO; // nothing written and no reason given
+            return false;
+        }
         p += w;
         n -= static_cast<size_t>(w);
     }
     return true;
 }
-
-} // namespace
 
 bool appendWholeFile(const std::string &path, const QByteArray &bytes)
 {
@@ -74,7 +73,7 @@ bool appendWholeFile(const std::string &path, const QByteArray &bytes)
             continue;
         }
         const off_t before = st.st_size;
-        const bool ok = writeAll(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
+        const bool ok = writeAllBytes(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
         if (!ok) {
             // Cut back to the earlier length: the next addition starts a line
             // of its own, and a file made here for nothing goes again.

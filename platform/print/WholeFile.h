@@ -6,6 +6,7 @@
 // - an addition is appended in place and, when it cannot be written whole,
 //   the file is cut back to the length it had.
 #include <QByteArray>
+#include <cstddef>
 #include <string>
 
 namespace prt {
@@ -20,5 +21,9 @@ bool writeWholeFile(const std::string &path, const QByteArray &bytes);
 // other: each holds the file's lock while it adds and, on a failure, cuts
 // the file back, so no addition is lost or cut by another.
 bool appendWholeFile(const std::string &path, const QByteArray &bytes);
+
+// Writes every byte to an open file descriptor, again after an interrupted
+// or short write. False when a write fails: errno then says why.
+bool writeAllBytes(int fd, const char *p, size_t n);
 
 } // namespace prt

@@ -1,8 +1,11 @@
 #include "platform/ui/Grid.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QStyle>
+
+#include <algorithm>
 #include <cmath>
 #include <QItemSelectionModel>
 
@@ -182,6 +185,16 @@ void Grid::fitColumns()
     }
     h->setMinimumHeight(lines * hf.lineSpacing() + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 2);
     fitting_ = false;
+}
+
+void Grid::setColumnWidthForCaption(int col, int minPx)
+{
+    const QFontMetrics fm(horizontalHeader()->font());
+    int text = 0;
+    const QString caption = model_->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+    for (const QString &line : caption.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
+        text = std::max(text, fm.horizontalAdvance(line));
+    setColumnWidth(col, std::max(minPx, text + 10));
 }
 
 int Grid::row() const

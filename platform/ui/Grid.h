@@ -56,6 +56,10 @@ public:
     QString caption() const { return caption_; }
     void setCaption(const QString &text) { caption_ = text; }
 
+    // A column's width: minPx, or wider where a line of its caption would
+    // be cut.
+    void setColumnWidthForCaption(int col, int minPx);
+
     // Current row (-1 when none).
     int row() const;
     void setRow(int row);

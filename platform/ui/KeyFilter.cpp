@@ -380,6 +380,9 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
         QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
         return true;
     }
+    // A read-only box takes nothing: Qt's own handling ignores the key.
+    if (box->isReadOnly())
+        return false;
     const QString sep = decimalSeparator();
     if (typeSecondMark(box, code, sep))
         return true;

@@ -4,6 +4,8 @@
 // the file byte for byte; run with the environment variable
 // VARNEL_WRITE_GOLDEN set (any value), it writes the file from its output
 // first. Review the difference (git diff) before committing a rewritten file.
+// A test that compares with a golden file has "Golden" in its name, so that
+// `VARNEL_WRITE_GOLDEN=1 ctest -R Golden` rewrites them all.
 //
 //   testsupport::expectGolden(text, "tests/app/brine/golden/brine-print.txt");
 #include "support/ProgramFolder.h"

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
 int16_t iBrineMaxUnits(double flLmtNumH2OBri) { return vb::CInt(std::clamp(flLmtNumH2OBri, 0.0, 32767.0)); }
@@ -88,6 +90,7 @@ BrineShown CBrineCalc::stShown() const
     b.opzSbri = stOpzSbri;
     b.fluUsr = stFluUsr;
     b.bRHDefault = gbRHDefault;
+    b.flSmallerFlow = flSmallerFlow;
     return b;
 }
 
@@ -132,6 +135,7 @@ Filter scanFilter(const ST_SEL_BRI &s, const std::string &szPasAle)
 // temperature), the unit count it is rated at next and its accepted rows.
 struct Group {
     int16_t iSelMain = 0;
+    int16_t uStart = 0;
     int16_t u = 0;
     int16_t accepted = 0;
     std::vector<std::pair<ST_ITEM, double>> models;
@@ -188,96 +192,165 @@ int16_t CBrineCalc::iSearchCat(int16_t iCatMode)
     if (!bCatOpen(kDbVarnel, "SELECT DISTINCT iSelMain FROM " + table + f.where + " GROUP BY iSelMain", rs, f.params))
         return 0;
     for (; !rs.Eof(); rs.MoveNext())
-        groups.push_back({iVar2Int(rs["iSelMain"]), 0, 0, {}});
+        groups.push_back({iVar2Int(rs["iSelMain"]), 0, 0, 0, {}});
     rs.Close();
     if (groups.empty())
         return 0;
 
-    OndrixCoil::Calcoli &eng = ondrix.engine();
-    for (Group &g : groups) {
-        db::Params p = f.params;
-        p.push_back(vb::Variant(g.iSelMain));
-        // The group's models in selection order, read once for every pass.
+    // Every group's models in selection order, read once for every pass and
+    // in one query for all the groups: a query per group would read the
+    // whole table once for each of them.
+    {
+        std::map<int16_t, size_t> at;
+        for (size_t i = 0; i < groups.size(); ++i)
+            at.emplace(groups[i].iSelMain, i);
         if (!bCatOpen(kDbVarnel,
                       "SELECT TabLimTem.flLimTem, * FROM " + table + " INNER JOIN TabLimTem ON " + table +
-                          ".flPasAle = TabLimTem.flPassAl" + f.where + " AND iSelMain=? ORDER BY iSel_Ndx ASC",
-                      rs, p))
+                          ".flPasAle = TabLimTem.flPassAl" + f.where + " ORDER BY iSelMain ASC, iSel_Ndx ASC",
+                      rs, f.params))
             return 0;
         for (; !rs.Eof(); rs.MoveNext()) {
             ST_ITEM st;
             vLoadStItm(st, rs, 8);
-            g.models.emplace_back(st, flVar2Dbl(rs.Fields(0)));
+            if (const auto g = at.find(st.iSelMain); g != at.end())
+                groups[g->second].models.emplace_back(st, flVar2Dbl(rs.Fields(0)));
         }
         rs.Close();
+    }
+
+    // The largest model of each range, looked up once per range.
+    std::map<std::tuple<int16_t, int16_t, int16_t>, ST_ITEM> maxOfRange;
+    OndrixCoil::Calcoli &eng = ondrix.engine();
+    for (Group &g : groups) {
         if (g.models.empty())
             continue;
         // The start unit count: the fewest units at which the largest model
         // of the range of the group's last model, or any of the group's own
         // models, carries the duty.
         const ST_ITEM &last = g.models.back().first;
-        ST_ITEM max;
-        if (!bGetMaxModel(max, 8, last.iItmType, last.iFami, last.iGamm)) {
-            tally.bNoMaxModel = true;
-            return 0;
+        const auto key = std::make_tuple(last.iItmType, last.iFami, last.iGamm);
+        auto known = maxOfRange.find(key);
+        if (known == maxOfRange.end()) {
+            ST_ITEM found;
+            if (!bGetMaxModel(found, 8, last.iItmType, last.iFami, last.iGamm)) {
+                tally.bNoMaxModel = true;
+                return 0;
+            }
+            known = maxOfRange.emplace(key, found).first;
         }
+        const ST_ITEM &max = known->second;
         std::vector<ST_ITEM> candidates{max};
         for (const auto &m : g.models)
             if (m.first.szCod != max.szCod)
                 candidates.push_back(m.first);
-        g.u = iH2OStartUnits(eng, candidates, iCatMode, duty, hdr, band.flLow, giMaxUniBri, &tally);
+        g.uStart = iH2OStartUnits(eng, candidates, iCatMode, duty, hdr, band.flLow, giMaxUniBri, &tally);
     }
 
-    int16_t written = 0;
-    for (int16_t pass = 0; pass <= giMaxUniBri; ++pass) {
+    // The passes, from each group's start count up: the rows of a band.
+    auto passes = [&](const H2OBand &b) {
+        int16_t written = 0;
         for (Group &g : groups) {
-            // A group that has its rows writes no more: it is not rated again.
-            if (g.u <= giMaxUniBri && g.accepted < l) {
-                for (const auto &[model, flLimTem] : g.models) {
-                    ST_ITEM st = model;
-                    st.iNumUnit = g.u;
-                    if (iH2OFirstVariant(eng, st, iCatMode, duty, hdr, band, H2OLeave::OnCapacity, 0, &tally) < 0)
-                        continue;
-                    st.flMargin = (st.iNumUnit * st.flResaUn / s.flCapReq - 1.0) * 100.0;
-                    st.szDes = st.szCod + szDesCircuit(st);
-                    st.flSonTot = st.flPreSon;
-                    st.iSelType = 127;
-                    vInsItmAppo(st, "H2OAppo", flLimTem, 0);
-                    ++written;
-                    if (++g.accepted >= l)
-                        break;
-                }
-            }
-            ++g.u;
+            g.u = g.uStart;
+            g.accepted = 0;
         }
-    }
+        for (int16_t pass = 0; pass <= giMaxUniBri; ++pass) {
+            for (Group &g : groups) {
+                // A group that has its rows writes no more: it is not rated again.
+                if (g.u <= giMaxUniBri && g.accepted < l) {
+                    for (const auto &[model, flLimTem] : g.models) {
+                        ST_ITEM st = model;
+                        st.iNumUnit = g.u;
+                        if (iH2OFirstVariant(eng, st, iCatMode, duty, hdr, b, H2OLeave::OnCapacity, 0, &tally) < 0)
+                            continue;
+                        st.flMargin = (st.iNumUnit * st.flResaUn / s.flCapReq - 1.0) * 100.0;
+                        st.szDes = st.szCod + szDesCircuit(st);
+                        st.flSonTot = st.flPreSon;
+                        st.iSelType = 127;
+                        vInsItmAppo(st, "H2OAppo", flLimTem, 0);
+                        ++written;
+                        if (++g.accepted >= l)
+                            break;
+                    }
+                }
+                ++g.u;
+            }
+        }
+        return written;
+    };
+    // The band prefers some rows; when it leaves none, the units that meet
+    // the duty and the largest pressure drop are offered all the same.
+    int16_t written = 0;
+    for (H2OTier tier : kH2OTiers)
+        if ((written = passes(stH2OBandOf(band, tier))) > 0)
+            break;
     return written;
 }
 
 int16_t CBrineCalc::vCopyToItmAppo()
 {
-    db::Recordset codes;
-    if (!bCatOpen(kDbVarnel, "SELECT DISTINCT(szCod) FROM H2OAppo", codes))
+    // One read of the work table, not a query per model: for each model code
+    // (letters compared without regard to case), in the order the codes
+    // first appear, the row with the fewest units.
+    db::Recordset rs;
+    if (!bCatOpen(kDbVarnel, "SELECT * FROM H2OAppo", rs))
         return 0;
-    int16_t n = 0;
-    for (; !codes.Eof(); codes.MoveNext()) {
-        db::Recordset rs;
-        if (!bCatOpen(kDbVarnel, "SELECT * FROM H2OAppo WHERE szCod=? ORDER BY iNumUnit", rs, {codes["szCod"]}))
-            continue;
-        if (!rs.Eof()) {
-            ST_ITEM st;
-            vLoadStItm(st, rs, 256);
-            vInsItmAppo(st, "ItmAppo", flVar2Dbl(rs["flLimTem"]), 0);
-            ++n;
-        }
-        rs.Close();
+    const int iCod = rs.FieldIndex("szCod");
+    const int iUnits = rs.FieldIndex("iNumUnit");
+    if (iCod < 0 || iUnits < 0)
+        return 0;
+    struct Best {
+        long row;
+        vb::Variant units;
+    };
+    std::vector<Best> best; // per code, in order of first appearance
+    std::map<std::string, size_t> codeAt;
+    // SQL's order: Null before every number.
+    const auto fewer = [](const vb::Variant &a, const vb::Variant &b) {
+        if (a.isNull() || b.isNull())
+            return a.isNull() && !b.isNull();
+        return flVar2Dbl(a) < flVar2Dbl(b);
+    };
+    long row = 0;
+    for (; !rs.Eof(); rs.MoveNext(), ++row) {
+        const vb::Variant cod = rs.Fields(iCod);
+        if (cod.isNull())
+            continue; // a Null code matches no code
+        // The column's collation (NOCASE) folds the letters A to Z only.
+        std::string key = cod.isText() ? cod.toText() : vb::CStr(cod);
+        for (char &c : key)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        const vb::Variant units = rs.Fields(iUnits);
+        const auto [it, fresh] = codeAt.emplace(key, best.size());
+        if (fresh)
+            best.push_back({row, units});
+        else if (fewer(units, best[it->second].units))
+            best[it->second] = {row, units};
     }
-    codes.Close();
+    std::vector<std::pair<ST_ITEM, double>> rows(best.size());
+    std::map<long, size_t> wanted;
+    for (size_t i = 0; i < best.size(); ++i)
+        wanted.emplace(best[i].row, i);
+    row = 0;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext(), ++row) {
+        if (const auto w = wanted.find(row); w != wanted.end()) {
+            vLoadStItm(rows[w->second].first, rs, 256);
+            rows[w->second].second = flVar2Dbl(rs["flLimTem"]);
+        }
+    }
+    rs.Close();
+    int16_t n = 0;
+    for (auto &[st, flLimTem] : rows) {
+        vInsItmAppo(st, "ItmAppo", flLimTem, 0);
+        ++n;
+    }
     return n;
 }
 
 bool CBrineCalc::bSelezione(int16_t iCatMode)
 {
     tally = H2ORatingTally{};
+    flSmallerFlow = 0;
     return bH2OSelection(stSel.iFami, ondrix, hdr, [&] { return iSearchCat(iCatMode); },
                          [&] { return vCopyToItmAppo(); },
                          [&] { return szH2OWhyNoRow(ondrix, tally, stDuty(), stSel.szMixDes); });
@@ -285,6 +358,7 @@ bool CBrineCalc::bSelezione(int16_t iCatMode)
 
 int16_t CBrineCalc::iVerifica(ST_ITEM &st)
 {
-    return iH2OVerifica(ondrix, hdr, st, 8, stSel.iCollVar, stDuty(),
-                        [](ST_ITEM &v) { vInsItmAppo(v, "ItmAppo", flGetLimTem(v.flPasAle), 0); });
+    return iH2OVerifica(
+        ondrix, hdr, st, 8, stSel.iCollVar, stDuty(),
+        [](ST_ITEM &v) { vInsItmAppo(v, "ItmAppo", flGetLimTem(v.flPasAle), 0); }, flSmallerFlow);
 }

@@ -21,14 +21,19 @@ const auto row = vH2OPrtRow;
 
 const int kBrineWidths[kBrineShown] = {450, 1650, 950, 900, 700, 700, 900, 1100, 1100, 900, 900, 950};
 
-int16_t iBrineCells(const db::Recordset &rs, const ST_SEL_BRI &sel, std::vector<std::string> &c)
+int16_t iBrineCells(const db::Recordset &rs, const ST_SEL_BRI &sel, std::vector<std::string> &c,
+                    double flSmallerFlow)
 {
     c.assign(kBrineCols, std::string());
     const int16_t n = iVar2Int(rs["iNumUnit"]);
     const double resa = flVar2Dbl(rs["flResaUn"]);
-    const int16_t star = iH2OStar(flVar2Dbl(rs["flLimTem"]) > sel.flTemAri, flVar2Dbl(rs["flDeltaP"]),
-                                  bH2ODpOverMax(sel.iSelMode, sel.flMaxDP, flVar2Dbl(rs["flDtReal"])));
-    c[0] = szH2OMark(star) + std::to_string(n) + " x";
+    const bool frost = flVar2Dbl(rs["flLimTem"]) > sel.flTemAri;
+    const double dp = flVar2Dbl(rs["flDtReal"]);
+    const int16_t star = iH2OStar(frost, flVar2Dbl(rs["flDeltaP"]), bH2ODpOverMax(sel.iSelMode, sel.flMaxDP, dp));
+    CSelMarks marks = stH2OMarks(frost, SelLimit::Frost, sel.iSelMode, sel.flMaxDP, dp, flVar2Dbl(rs["flDeltaP"]));
+    if (flSmallerFlow > 0)
+        marks.vAddRemark(szH2OSmallerFlowRemark(flSmallerFlow));
+    c[0] = marks.szSign() + std::to_string(n) + " x";
     c[1] = szVar2Str(rs["szDes"]);
     c[2] = szVar2Str(rs["szPasAle"]);
     c[3] = stUsrCfg.iImperial != 0 ? fmt(n * resa * 1000.0, UM_POWER_W) : fmt(n * resa, UM_POWER_KW);
@@ -46,7 +51,7 @@ int16_t iBrineCells(const db::Recordset &rs, const ST_SEL_BRI &sel, std::vector<
     c[13] = szVar2Str(rs["iGamm"]);
     c[14] = szVar2Str(rs["szCod"]);
     c[15] = szVar2Str(rs["iCollNdx"]);
-    c[16] = std::to_string(star);
+    c[kBrineColNote] = marks.szNote();
     return star;
 }
 
@@ -62,18 +67,8 @@ std::vector<std::string> vBrineCaptions(bool bFlowGiven)
             szCapUm(gszGrdCap[9], UM_AIR_FLOW_0),
             szCapUm(gszGrdCap[10], UM_AREA),
             szCapUm(gszGrdCap[11], UM_METRE),
-            szCapWatt(gszGrdCap[19]),
+            szCapWatt(szCapOneUnit(gszGrdCap[19])), // one unit's; the columns before it are all the units'
             szCapUm(gszGrdCap[23], UM_PRICE)};
-}
-
-std::string szBrineStarNote(const std::string &szUnitsCell, int16_t iStar)
-{
-    if (vb::Left(vb::Trim(szUnitsCell), 1) != "*")
-        return {};
-    if (iStar == H2O_STAR_BOTH)
-        return tr("*  Perdita di carico elevata; sbrinamento adeguato");
-    return tr(iStar == H2O_STAR_DP ? "*  Perdita di carico fluido elevata"
-                                   : "*  Provvedere un sistema e un nr. sbrinamenti adeguato");
 }
 
 void vPrtInputs(ST_PRT &p, const BrineShown &shown)
@@ -119,8 +114,7 @@ void vPrtResult(ST_PRT &p, const ui::XArray &arr, int r, const ST_SEL_BRI &sel)
     p[307] = gszGrdCap[17] + ":  " + cell(0) + "   " + cell(1) + " " + sel.szSfxCap;
     for (int c = 0; c < 10; ++c)
         p[static_cast<size_t>(315 + c)] = cell(c);
-    const int16_t star = static_cast<int16_t>(std::atoi(cell(kBrineColStar).c_str()));
-    p[435] = szBrineStarNote(cell(0), star);
+    p[435] = szSelFootnote(cell(0), cell(kBrineColNote));
 }
 
 ST_PRT stBrinePrt(const BrineShown &shown, const ui::XArray &arr, int r)

@@ -5,8 +5,8 @@
 //
 // The grid's array has the 16 columns of a row (0 units, 1 model, ... 11
 // price, 12 family, 13 range, 14 code, 15 header variant) and one more, 16,
-// the reason of the row's mark (0, 1, 3 or 4), so that the note printed for a
-// row is that row's own.
+// the note that names the reasons of the row's mark, which the grid shows
+// after the price and the print under the chosen row.
 #include "app/catalog/ColdRoomRecords.h"
 #include "app/catalog/OpzCbo.h"
 #include "app/catalog/SelRecords.h"
@@ -22,7 +22,7 @@
 inline constexpr int kBrineCols = 17;   // columns of the grid's array
 inline constexpr int kBrineShown = 12;  // columns shown
 inline constexpr int kBrineColFam = 12; // family, range, code, header variant
-inline constexpr int kBrineColStar = 16;
+inline constexpr int kBrineColNote = 16;
 
 // The calculation whose rows the grid shows: its record (customer and notes
 // are given later, by the first print or cart action), the defrost option,
@@ -32,21 +32,23 @@ struct BrineShown {
     ST_OPZ opzSbri;
     ST_FLU_USR fluUsr;
     bool bRHDefault = false;
+    // A verification rated on the largest of several flows that meet the
+    // outlet: the smaller one (l/h); 0 otherwise.
+    double flSmallerFlow = 0;
 };
 
-// The cells of one ItmAppo row (kBrineCols) and its mark's reason (also in
-// the last cell). In a verification the margin cell is empty.
-int16_t iBrineCells(const db::Recordset &rs, const ST_SEL_BRI &sel, std::vector<std::string> &cells);
+// The cells of one ItmAppo row (kBrineCols), the note naming the reasons of
+// its mark in the last; the result is the reason as a code (0 none, 1 the
+// fin pitch's limit temperature, 3 the pressure drop, 4 both). In a
+// verification the margin cell is empty. flSmallerFlow (l/h, 0 for none):
+// a smaller flow that meets the outlet too, which the note names.
+int16_t iBrineCells(const db::Recordset &rs, const ST_SEL_BRI &sel, std::vector<std::string> &cells,
+                    double flSmallerFlow = 0);
 
 // The grid's column captions (kBrineShown) and widths in twips; the fluid
 // column's caption follows the fluid-side mode.
 std::vector<std::string> vBrineCaptions(bool bFlowGiven);
 extern const int kBrineWidths[kBrineShown];
-
-// The note of a marked row: its reason 3 is the high pressure drop, 4 the
-// high pressure drop and the limit temperature of its fin pitch, any other
-// that temperature alone; "" for a row without mark.
-std::string szBrineStarNote(const std::string &szUnitsCell, int16_t iStar);
 
 // The print record's inputs (rows 0 to 14), the captions and units of the
 // result columns, and the chosen row r of the array.

@@ -60,7 +60,7 @@ std::vector<ST_ITEM> vRangeModels(const ConGamSel &gam, int16_t iFluAri, const s
 
 bool bSearchCat(const ConGamSel &gam, const std::vector<ST_ITEM> &models, const ST_SEL_CON &st,
                 const ConFactors &f, double flQ, double flDt, double flL, double &flDist, int16_t n,
-                ConSelStats &stats)
+                ConSelStats &stats, bool bFloor, double *pflLoudest)
 {
     // The sound band of one unit: from 6 dB below to 1 dB above the level
     // of n units.
@@ -75,7 +75,7 @@ bool bSearchCat(const ConGamSel &gam, const std::vector<ST_ITEM> &models, const 
     for (const ST_ITEM &m : models) {
         if (bSon) {
             const double lvl = st.iSonType == 1 ? m.flLivSon : m.flSonNor;
-            if (lvl > flSonHigh || lvl < flSonLow)
+            if (lvl > flSonHigh || (bFloor && lvl < flSonLow))
                 continue;
         }
         if (!(q - q * gflLmtInf <= m.flResaUn && m.flResaUn <= q + q * gflLmtSup))
@@ -99,6 +99,8 @@ bool bSearchCat(const ConGamSel &gam, const std::vector<ST_ITEM> &models, const 
             vInsItmAppo(itm, "ItmAppo", st.flTemCon + st.flDesurr, 0);
             ++stats.lRows;
             bWritten = true;
+            if (pflLoudest)
+                *pflLoudest = std::max(*pflLoudest, itm.flSonTot);
         }
     }
     return bWritten;
@@ -164,11 +166,18 @@ ConSelResult eSelezione(const ST_SEL_CON &st, const std::string &szFilter)
         ++res.stats.lRanges;
         const std::vector<ST_ITEM> models = vRangeModels(g, st.iFluAri, szFilter);
         if (st.iSonType == 1 || st.iSonType == 2) {
+            // The band about the level asked; when it holds no model, any
+            // quieter model; only then the level is raised, 2 dB a step.
             const double l0 = vb::Round(st.flSonPot);
-            for (double l = l0; l <= 120; l += 2) {
-                if (bSearchCat(g, models, st, f, flQ, flDt, l, flDist, g.iNumUnit, res.stats)) {
-                    if (l > l0 && l > res.flSonRaised)
-                        res.flSonRaised = l;
+            if (bSearchCat(g, models, st, f, flQ, flDt, l0, flDist, g.iNumUnit, res.stats) ||
+                bSearchCat(g, models, st, f, flQ, flDt, l0, flDist, g.iNumUnit, res.stats, false))
+                continue;
+            for (double l = l0 + 2; l <= 120; l += 2) {
+                double loudest = 0;
+                if (bSearchCat(g, models, st, f, flQ, flDt, l, flDist, g.iNumUnit, res.stats, true, &loudest)) {
+                    res.flSonRaised = std::max(res.flSonRaised, l);
+                    res.flSonShown = std::max(res.flSonShown, loudest);
+                    res.flSonDist = flDist;
                     break;
                 }
             }
@@ -192,15 +201,13 @@ std::string szSelFilter(const ST_SEL_CON &st)
     return filter;
 }
 
-std::string szSonRaisedMsg(double flSonRaised, int16_t iSonType)
+std::string szSonRaisedMsg(double flSonLevel, int16_t iSonType, double flDist)
 {
     std::string dist;
     if (iSonType == 2)
-        dist = stUsrCfg.iImperial != 0 ? " (" + vb::Format(flSI2Um(10, UM_LENGTH), "0") + " " +
-                                             vb::Trim(stUm[UM_LENGTH].szUm) + ")"
-                                       : std::string(" (10 m)");
+        dist = " (" + vb::Format(flSI2Um(flDist, UM_LENGTH), "0") + " " + vb::Trim(stUm[UM_LENGTH].szUm) + ")";
     return szTranslate("Nessun modello al livello sonoro richiesto: livello aumentato a") + " " +
-           vb::Format(flSonRaised, "###") + " " + vb::Trim(stUm[UM_DBA].szUm) + dist;
+           vb::Trim(szFmtUm(flSonLevel, UM_DBA)) + " " + vb::Trim(stUm[UM_DBA].szUm) + dist;
 }
 
 void vSetSonRequest(ST_SEL_CON &st, bool bPower)

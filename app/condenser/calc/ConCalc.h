@@ -42,6 +42,10 @@ struct ConSelResult {
     // 10 m) the search had to go to beyond the requested one for a range to
     // yield a model; 0 when every range that yielded did so at the request.
     double flSonRaised = 0;
+    // The loudest level of the rows found beyond the request, as the grid
+    // shows them (sound power, or sound pressure at flSonDist, m).
+    double flSonShown = 0;
+    double flSonDist = 0;
     ConSelStats stats;
 };
 
@@ -69,22 +73,24 @@ std::string szSelFilter(const ST_SEL_CON &st);
 void vSetSonRequest(ST_SEL_CON &st, bool bPower);
 
 // The note of a selection whose sound search had to go beyond the level
-// asked: the level reached (flSonRaised, dB(A)) and, for a sound-pressure
-// request (iSonType 2), the distance of 10 m it is given at, in the units
-// shown.
-std::string szSonRaisedMsg(double flSonRaised, int16_t iSonType);
+// asked: the level of its rows (dB(A), as the grid shows it) and, for a
+// sound-pressure request (iSonType 2), the distance it is heard at (m), in
+// the units shown.
+std::string szSonRaisedMsg(double flSonLevel, int16_t iSonType, double flDist);
 
 // The models of one range that a selection scans: rows of Hot_Item of the
 // range and air flow passing the filter, in description order.
 std::vector<ST_ITEM> vRangeModels(const ConGamSel &gam, int16_t iFluAri, const std::string &szFilter);
 // One pass over a range's models for n units, a required capacity Q (W),
-// a temperature difference DT (K) and a sound level L (0: no sound filter).
-// The distance d of a sound-pressure request may be raised in place (to
-// the shortest distance of the attenuation curve). True when a row was
-// written.
+// a temperature difference DT (K) and a sound level L (0: no sound filter):
+// a model's level from 6 dB below to 1 dB above L, or, without bFloor, any
+// level up to 1 dB above it. The distance d of a sound-pressure request may
+// be raised in place (to the shortest distance of the attenuation curve).
+// True when a row was written; pflLoudest, when given, takes the loudest
+// level (flSonTot) of the rows written.
 bool bSearchCat(const ConGamSel &gam, const std::vector<ST_ITEM> &models, const ST_SEL_CON &st,
                 const ConFactors &f, double flQ, double flDt, double flL, double &flDist, int16_t n,
-                ConSelStats &stats);
+                ConSelStats &stats, bool bFloor = true, double *pflLoudest = nullptr);
 
 enum class VerOutcome {
     NoProduct,  // the model or its range is not in the catalogue, or it rates nothing

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "app/catalog/CatalogSupport.h"
+#include "app/core/Dictionary.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
+#include "app/selection/RowMarks.h"
 #include "app/selection/SelHelpers.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
@@ -43,9 +45,14 @@ ConGridRow conGridRow(const db::Recordset &rs)
 std::vector<std::string> vConGridCells(const ConGridRow &r, const ConGridCtx &c, bool &bMarked)
 {
     const int16_t n = r.iNumUnit;
-    bMarked = r.flTMaxMo < c.flTemCon;
+    CSelMarks marks;
+    if (r.flTMaxMo < c.flTemCon)
+        marks.vAdd(SelLimit::MotorAir);
+    if (c.iSelMode == 0 && bSonOverLimit(c.iSonType, r.flSonTot, c.flSonReq))
+        marks.vAdd(SelLimit::SoundOverMax);
+    bMarked = marks.bMarked();
     std::vector<std::string> v(kConCols);
-    v[0] = std::string(bMarked ? "* " : "  ") + std::to_string(n) + " x";
+    v[0] = marks.szSign() + std::to_string(n) + " x";
     v[1] = r.szCod + (r.iFluType == 3 ? (c.iFluAri == 1 ? "V" : "H") : "");
     v[2] = air::szFmtCapW(r.flResaPu);
     if (c.bFam8Gam1)
@@ -72,6 +79,7 @@ std::vector<std::string> vConGridCells(const ConGridRow &r, const ConGridCtx &c,
     v[18] = vb::CStr(r.flGirMin);
     v[19] = r.szCod;
     v[20] = std::to_string(r.iCollNdx);
+    v[kConColNote] = marks.szNote();
     return v;
 }
 
@@ -114,15 +122,18 @@ std::vector<air::GridCol> vConGridCols(bool bFam8Gam1, int16_t iSonType)
         {szFanDiaUm().empty() ? g[15] + "\r\n" : szCapUmTxt(g[15], szFanDiaUm()), 850},
         {um(g[13], UM_DBA), 1200, iSonType == 1},
         {um(g[12], UM_DBA), 1200, iSonType != 1},
-        {szCapWatt(g[19]), 850},
+        // The fans' power and the internal volume are one unit's: the
+        // captions say so.
+        {szCapWatt(szCapOneUnit(g[19])), 850},
         // The internal volume under its own name, as on the unit coolers'
         // grid: "Capacita'" reads as the capacity once translated.
-        {um(g[27], UM_VOL_DM3), 850},
+        {um(szCapOneUnit(g[27]), UM_VOL_DM3), 850},
         {g[28], 300},
         {um(g[23], UM_PRICE), 900},
     };
-    for (int k = 16; k < kConCols; ++k)
+    for (int k = 16; k < kConColNote; ++k)
         cols.push_back({"", 0, false});
+    cols.push_back({"\r\n" + szTranslate("Note"), 3000});
     return cols;
 }
 

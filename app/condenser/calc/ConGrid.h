@@ -2,7 +2,8 @@
 // The condenser result grid: its columns and the texts of one row, built
 // from a rated and priced row of ItmAppo. The grid shows array column k as
 // its column k; columns 16 to 20 carry the keys the preview reads back and
-// stay hidden.
+// stay hidden; column 21, shown after them, is the note that names the
+// reasons of the row's mark.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -13,10 +14,11 @@
 
 namespace condenser {
 
-// Array columns of the grid (the grid's columns 0 to 20).
-inline constexpr int kConCols = 21;
-// Grid columns the sort orders as text: units, model, motors, energy class.
-inline const std::set<int> kConTextCols{0, 1, 9, 14};
+// Array columns of the grid (the grid's columns 0 to 21).
+inline constexpr int kConCols = 22;
+inline constexpr int kConColNote = 21;
+// Grid columns the sort orders as text: units, model, motors, energy class, note.
+inline const std::set<int> kConTextCols{0, 1, 9, 14, kConColNote};
 
 // The figures of one row of ItmAppo the grid shows.
 struct ConGridRow {
@@ -29,17 +31,21 @@ struct ConGridRow {
 ConGridRow conGridRow(const db::Recordset &rs);
 
 // What the whole grid shares: the condensing temperature (°C), the air
-// flow of the request (1 vertical), its sound criterion and whether the
-// range is range 1 of family 8 (the second capacity).
+// flow of the request (1 vertical), its sound criterion, whether the range
+// is range 1 of family 8 (the second capacity), and the sound limit a
+// selection (iSelMode 0) asked: the level typed (dB(A)) at its distance (m).
 struct ConGridCtx {
     double flTemCon = 0;
     int16_t iFluAri = 1;
     int16_t iSonType = 0;
     bool bFam8Gam1 = false;
+    int16_t iSelMode = 0;
+    double flSonReq = 0, flSonDst = 0;
 };
 
 // The texts of one grid row; bMarked when the model's motors are not rated
-// for the condensing temperature (the row begins with "* ").
+// for the condensing temperature, or a selection's row is louder than the
+// level asked (the row begins with "* ", its note names why).
 std::vector<std::string> vConGridCells(const ConGridRow &r, const ConGridCtx &c, bool &bMarked);
 
 // The rows of the grid after a calculation, from the priced rows of ItmAppo,

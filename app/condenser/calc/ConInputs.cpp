@@ -3,6 +3,7 @@
 #include "app/condenser/calc/ConRating.h"
 #include "app/core/Dictionary.h"
 #include "app/core/Units.h"
+#include "app/selection/Limits.h"
 
 namespace condenser {
 
@@ -20,7 +21,9 @@ ConFieldCheck chkConField(int index, double flVal, ST_SEL_CON &st, const ST_FRE 
         break;
     case 1:
         st.flTemEva = v;
-        if (v > st.flTemAri)
+        if (v <= kAbsZeroC)
+            c.szRefusal = szLowerBoundMsg(kAbsZeroC, false, cap(1), UM_TEMP);
+        else if (v > st.flTemAri)
             c.szRefusal = cap(1) + " > " + cap(3);
         break;
     case 2:
@@ -46,9 +49,10 @@ ConFieldCheck chkConField(int index, double flVal, ST_SEL_CON &st, const ST_FRE 
         break;
     case 5:
         st.flAltitud = v;
-        // From kAltZero on the altitude factor is 0: no condenser is rated.
-        if (v < 0 || v >= kAltZero)
-            c.szRefusal = szFmtUm(0, UM_DIST) + " <= " + cap(5) + " < " + szFmtUm(kAltZero, UM_DIST);
+        // The linear derating reaches 0 at kAltZero: far below it a
+        // condenser does almost nothing. The range of the other lines holds.
+        if (v < 0 || v > kAltMaxSel)
+            c.szRefusal = szLmtMsg(0, kAltMaxSel, cap(5), UM_DIST, false);
         break;
     case 6:
         st.flSonReq = v;

@@ -22,12 +22,11 @@ struct ConFieldCheck {
 
 // Stores the value of field `index` in the record and checks it:
 //   0 refrigeration capacity (kW) and 2 condenser capacity (kW): above 0;
-//   1 evaporating temperature (°C): not above the air's;
+//   1 evaporating temperature (°C): above absolute zero, not above the air's;
 //   3 outside air (°C): above 0 and not above 80;
 //   4 condensing temperature (°C): at least 5 K above the air and not above
 //     the refrigerant's highest (flMCo);
-//   5 altitude (m): from 0 up to, not including, the altitude at which no
-//     condenser is rated (kAltZero);
+//   5 altitude (m): 0 to kAltMaxSel, the range of every line;
 //   6 sound level (dB(A)): 2 to 120;  7 distance (m): above 0;
 //   8 number of units (a whole number): not below 0;
 //   10 desuperheating (K): by chkDesurr with the refrigerant's flMSu.

@@ -3,6 +3,8 @@
 #include "app/core/Dictionary.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
+#include "app/condenser/calc/ConGrid.h"
+#include "app/selection/RowMarks.h"
 #include "app/selection/SelHelpers.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
@@ -121,7 +123,7 @@ std::vector<std::pair<std::string, std::string>> vPrtSheetLabels(const ST_PRT &s
     out.emplace_back("B007", stPrt[138] + " " + row.szSonDist);
     out.emplace_back("B008", szTranslate(gszGrdCap[24]));
     out.emplace_back("F018", szFmtUm(st.flTemCon + st.flDesurr, UM_TEMP));
-    out.emplace_back("F155", !stPrt[315].empty() && stPrt[315][0] == '*' ? stPrt[435] : std::string());
+    out.emplace_back("F155", stPrt[435]);
     return out;
 }
 
@@ -150,7 +152,7 @@ ConPrtRow vPrtResult(ST_PRT &p, const ST_SEL_CON &st, const std::vector<std::str
 {
     ConPrtRow out;
     const std::string units = cell(cells, 1);
-    p[435] = !units.empty() && units[0] == '*' ? szTranslate("*  Temp. aria troppo elevata per i motori") : std::string();
+    p[435] = szSelFootnote(units, cell(cells, kConColNote + 1));
     const std::string s = szSfxForModel(st.szSfxCap, cell(cells, 2));
     p[307] = gszGrdCap[17] + ":  " + units + "   " + cell(cells, 2) + " " + s;
     p[315] = units;

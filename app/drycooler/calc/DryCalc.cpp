@@ -134,7 +134,12 @@ int16_t CDryCalc::iSearchCat(int16_t iCatMode)
                                             : " ORDER BY iNumMoto ASC, iSelMain ASC, iSel_Ndx DESC";
 
     OndrixCoil::Calcoli &eng = ondrix.engine();
-    int16_t total = 0;
+    // The ranges to scan, each with its condition and start unit count.
+    struct Range {
+        std::string famGam;
+        int16_t uStart = 0;
+    };
+    std::vector<Range> ranges;
     for (int16_t m = 0; m < nMax; ++m) {
         const ST_ITEM &stMax = maxModels[static_cast<size_t>(m)];
         if (stMax.szCod.empty() || stMax.iFami == 0) {
@@ -150,7 +155,7 @@ int16_t CDryCalc::iSearchCat(int16_t iCatMode)
         {
             db::Recordset rs;
             if (!bCatOpen(kDbVarnel, base + famGam + other + order, rs))
-                return total;
+                return 0;
             for (; !rs.Eof(); rs.MoveNext()) {
                 ST_ITEM model;
                 vLoadStItm(model, rs, kKind);
@@ -162,73 +167,98 @@ int16_t CDryCalc::iSearchCat(int16_t iCatMode)
         int16_t u = iH2OStartUnits(eng, candidates, 1, duty, hdr, band.flLow, kDryUnitsEnd, &tally);
         if (u < kDryUnitsEnd && s.iNumUni > 1 && u < s.iNumUni)
             u = s.iNumUni;
-        if (u >= kDryUnitsEnd)
-            continue;
+        if (u < kDryUnitsEnd)
+            ranges.push_back({famGam, u});
+    }
 
-        giMaxResDry = iDryResultsLimit(stUsrCfg.flLmtNumH2ODry, s.flCapReq, s.iGamm);
-        int16_t accepted = 0;
-        while (accepted < giMaxResDry && u < kDryUnitsEnd) {
-            std::string sound;
-            if (s.iSonType != 0)
-                sound = szGetSonSql(s.iSonType, u, vb::CInt(s.flSonPot));
-            db::Recordset rs;
-            if (!bCatOpen(kDbVarnel, base + famGam + other + sound + order, rs))
-                return total;
-            bool stop = false; // the limit is reached: no further models
-            bool skipGroup = false;
-            int16_t g = 0;
-            for (; !rs.Eof() && !stop; rs.MoveNext()) {
-                ST_ITEM model;
-                vLoadStItm(model, rs, kKind);
-                if (skipGroup && model.iSelMain == g)
-                    continue;
-                skipGroup = false;
-                g = model.iSelMain;
-                model.iNumUnit = u;
+    // The rows of every range within a band (bWide: a band a scan falls
+    // back on, the sound level without its least value too); the rows
+    // accepted, `written` of them stored.
+    int16_t written = 0;
+    auto scan = [&](const H2OBand &b, bool bWide) {
+        int16_t total = 0;
+        for (const Range &range : ranges) {
+            int16_t u = range.uStart;
+            const std::string &famGam = range.famGam;
+            giMaxResDry = iDryResultsLimit(stUsrCfg.flLmtNumH2ODry, s.flCapReq, s.iGamm);
+            int16_t accepted = 0;
+            while (accepted < giMaxResDry && u < kDryUnitsEnd) {
+                std::string sound;
+                if (s.iSonType != 0)
+                    sound = bWide ? szGetSonMaxSql(s.iSonType, u, vb::CInt(s.flSonPot))
+                          : szGetSonSql(s.iSonType, u, vb::CInt(s.flSonPot));
+                db::Recordset rs;
+                if (!bCatOpen(kDbVarnel, base + famGam + other + sound + order, rs))
+                    return total;
+                bool stop = false; // the limit is reached: no further models
+                bool skipGroup = false;
+                int16_t g = 0;
+                const int iSelMainAt = rs.FieldIndex("iSelMain");
+                for (; !rs.Eof() && !stop; rs.MoveNext()) {
+                    // The group first: a row of a group passed over is not loaded.
+                    if (skipGroup && iSelMainAt >= 0 && iVar2Int(rs.Fields(iSelMainAt)) == g)
+                        continue;
+                    ST_ITEM model;
+                    vLoadStItm(model, rs, kKind); // raises when the rows have no iSelMain
+                    skipGroup = false;
+                    g = model.iSelMain;
+                    model.iNumUnit = u;
 
-                // The air cannot carry the duty of one unit: the group is passed over.
-                const double p = flGetPotAria(s.flAltitud, s.flTemAri, model.flPorAri, s.flTemIng, 0.85);
-                if (band.flLow / u > p) {
-                    skipGroup = true;
-                    continue;
-                }
-                bool any = false;
-                bool endUnits = false;
-                for (int16_t from = 0; from <= 9 && !endUnits;) {
-                    ST_ITEM st = model;
-                    const int16_t n =
-                        iH2OFirstVariant(eng, st, iCatMode, duty, hdr, band, H2OLeave::NextVariant, from, &tally);
-                    if (n < 0)
+                    // The air cannot carry the duty of one unit: the group is passed over.
+                    const double p = flGetPotAria(s.flAltitud, s.flTemAri, model.flPorAri, s.flTemIng, 0.85);
+                    if (b.flLow / u > p) {
+                        skipGroup = true;
+                        continue;
+                    }
+                    bool any = false;
+                    bool endUnits = false;
+                    for (int16_t from = 0; from <= 9 && !endUnits;) {
+                        ST_ITEM st = model;
+                        const int16_t n =
+                            iH2OFirstVariant(eng, st, iCatMode, duty, hdr, b, H2OLeave::NextVariant, from, &tally);
+                        if (n < 0)
+                            break;
+                        any = true;
+                        ++accepted;
+                        ++total;
+                        st.flMargin = (u * st.flResaUn / s.flCapReq - 1.0) * 100.0;
+                        st.szDes = st.szCod + szDesCircuit(st);
+                        st.iSelType = 127;
+                        st.flSonTot = flDrySonTot(s.iSonType, st, u, s.flSonDst);
+                        if (!(st.iFlgAlim == 2048 && !gbMotoEC)) {
+                            vInsItmAppo(st, "H2OAppo", 0, st.flTArUsc);
+                            ++written;
+                        }
+                        if (iCatMode == 2 && bAskNoContinue(kKind))
+                            endUnits = true;
+                        if (accepted < giMaxResDry || iCatMode == 2)
+                            break; // one row per group and unit count (out of catalogue: variant 0 only)
+                        stop = true; // the remaining variants of this model still count
+                        from = static_cast<int16_t>(n + 1);
+                    }
+                    if (endUnits)
                         break;
-                    any = true;
-                    ++accepted;
-                    ++total;
-                    st.flMargin = (u * st.flResaUn / s.flCapReq - 1.0) * 100.0;
-                    st.szDes = st.szCod + szDesCircuit(st);
-                    st.iSelType = 127;
-                    st.flSonTot = flDrySonTot(s.iSonType, st, u, s.flSonDst);
-                    if (!(st.iFlgAlim == 2048 && !gbMotoEC))
-                        vInsItmAppo(st, "H2OAppo", 0, st.flTArUsc);
-                    if (iCatMode == 2 && bAskNoContinue(kKind))
-                        endUnits = true;
-                    if (accepted < giMaxResDry || iCatMode == 2)
-                        break; // one row per group and unit count (out of catalogue: variant 0 only)
-                    stop = true; // the remaining variants of this model still count
-                    from = static_cast<int16_t>(n + 1);
+                    if (any && accepted < giMaxResDry)
+                        skipGroup = true;
+                    else if (any)
+                        stop = true;
                 }
-                if (endUnits)
+                rs.Close();
+                if (accepted < giMaxResDry)
+                    ++u;
+                else
                     break;
-                if (any && accepted < giMaxResDry)
-                    skipGroup = true;
-                else if (any)
-                    stop = true;
             }
-            rs.Close();
-            if (accepted < giMaxResDry)
-                ++u;
-            else
-                break;
         }
+        return total;
+    };
+    // The band prefers some rows; when it leaves none, the units that meet
+    // the duty and every limit typed are offered all the same.
+    int16_t total = 0;
+    for (H2OTier tier : kH2OTiers) {
+        total = scan(stH2OBandOf(band, tier), tier != H2OTier::Band);
+        if (written > 0)
+            break;
     }
     return total;
 }
@@ -252,6 +282,7 @@ int16_t CDryCalc::vCopyToItmAppo()
 bool CDryCalc::bSelezione(int16_t iCatMode)
 {
     tally = H2ORatingTally{};
+    flSmallerFlow = 0;
     return bH2OSelection(stSel.iFami, ondrix, hdr, [&] { return iSearchCat(iCatMode); },
                          [&] { return vCopyToItmAppo(); },
                          [&] { return szH2OWhyNoRow(ondrix, tally, stDuty(), stSel.szMixDes); });
@@ -260,10 +291,13 @@ bool CDryCalc::bSelezione(int16_t iCatMode)
 int16_t CDryCalc::iVerifica(ST_ITEM &st)
 {
     try {
-        return iH2OVerifica(ondrix, hdr, st, kKind, stSel.iCollVar, stDuty(), [](ST_ITEM &v) {
-            v.flMargin = 0; // a verification has no duty to measure a margin against
-            vInsItmAppo(v, "ItmAppo", 0, v.flTArUsc);
-        });
+        return iH2OVerifica(
+            ondrix, hdr, st, kKind, stSel.iCollVar, stDuty(),
+            [](ST_ITEM &v) {
+                v.flMargin = 0; // a verification has no duty to measure a margin against
+                vInsItmAppo(v, "ItmAppo", 0, v.flTArUsc);
+            },
+            flSmallerFlow);
     } catch (const vb::RuntimeError &e) {
         ondrix.takeMessages();
         vMsgErrRaw(std::to_string(e.number()) + " " + e.what());

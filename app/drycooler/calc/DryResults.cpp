@@ -33,15 +33,22 @@ std::string replaceAll(std::string s, const std::string &from, const std::string
 
 const int kDryWidths[kDryShown] = {450, 1400, 750, 750, 650, 850, 900, 1000, 850, 850, 850, 900, 700, 300, 850};
 
-int16_t iDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<std::string> &c)
+int16_t iDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<std::string> &c, double flSmallerFlow)
 {
     c.assign(kDryCols, std::string());
     const int16_t n = iVar2Int(rs["iNumUnit"]);
     const double resa = flVar2Dbl(rs["flResaPu"]);
     const double tOut = flVar2Dbl(rs["flTArUsc"]);
-    const int16_t star = iH2OStar(tOut > flVar2Dbl(rs["flTMaxMo"]), flVar2Dbl(rs["flDeltaP"]),
-                                  bH2ODpOverMax(sel.iSelMode, sel.flMaxDP, flVar2Dbl(rs["flDtReal"])));
-    c[0] = szH2OMark(star) + std::to_string(n) + " x";
+    const bool hot = tOut > flVar2Dbl(rs["flTMaxMo"]);
+    const double dp = flVar2Dbl(rs["flDtReal"]);
+    const double son = flVar2Dbl(rs["flSonTot"]);
+    const int16_t star = iH2OStar(hot, flVar2Dbl(rs["flDeltaP"]), bH2ODpOverMax(sel.iSelMode, sel.flMaxDP, dp));
+    CSelMarks marks = stH2OMarks(hot, SelLimit::MotorAir, sel.iSelMode, sel.flMaxDP, dp, flVar2Dbl(rs["flDeltaP"]));
+    if (sel.iSelMode == 0 && bSonOverLimit(sel.iSonType, son, sel.flSonReq))
+        marks.vAdd(SelLimit::SoundOverMax);
+    if (flSmallerFlow > 0)
+        marks.vAddRemark(szH2OSmallerFlowRemark(flSmallerFlow));
+    c[0] = marks.szSign() + std::to_string(n) + " x";
     c[1] = szVar2Str(rs["szDes"]);
     if (iVar2Int(rs["iFluType"]) == 3)
         c[1] += sel.iFluAri == 1 ? " V" : " H";
@@ -54,7 +61,6 @@ int16_t iDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<st
     c[7] = fmt(n * flVar2Dbl(rs["flSupUni"]), UM_AREA);
     c[8] = fmt(tOut, UM_TEMP);
     c[9] = szVar2Str(rs["iNumMoto"]) + " x " + szFmtFanDia(flVar2Dbl(rs["flDiaVen"]));
-    const double son = flVar2Dbl(rs["flSonTot"]);
     c[10] = fmt(son, UM_DBA);
     if (sel.iSonType != 1)
         c[11] = fmt(son, UM_DBA) + " (" + vb::Format(flSI2Um(flVar2Dbl(rs["flDbaMet"]), UM_LENGTH), "###") +
@@ -69,7 +75,7 @@ int16_t iDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<st
     c[16] = szVar2Str(rs["iGamm"]);
     c[17] = szVar2Str(rs["szCod"]);
     c[18] = szVar2Str(rs["iCollNdx"]);
-    c[kDryColStar] = std::to_string(star);
+    c[kDryColNote] = marks.szNote();
     c[kDryColCapSI] = vb::numberText(resa);
     return star;
 }
@@ -89,21 +95,12 @@ std::vector<std::string> vDryCaptions(bool bFlowGiven, int16_t iSonType)
             szCapUm(iSonType == 1 ? gszGrdCap[13] : gszGrdCap[12], UM_DBA),
             // The level in dB(A), its distance with its own unit in the cell.
             szCapUm(gszGrdCap[12], UM_DBA),
-            szCapWatt(gszGrdCap[19]),
+            szCapWatt(szCapOneUnit(gszGrdCap[19])), // one unit's; the columns before it are all the units'
             gszGrdCap[28],
             szCapUm(gszGrdCap[23], UM_PRICE)};
 }
 
-bool bDrySortsAsText(int iCol) { return iCol == 1 || iCol == 9 || iCol == 13; }
-
-std::string szDryStarNote(const std::string &szUnitsCell, int16_t iStar)
-{
-    if (vb::Left(vb::Trim(szUnitsCell), 1) != "*")
-        return {};
-    if (iStar == H2O_STAR_BOTH)
-        return tr("*  Perdita di carico e temp. aria elevate");
-    return tr(iStar == H2O_STAR_DP ? "*  Perdita di carico fluido elevata" : "*  Temp. aria troppo elevata per i motori");
-}
+bool bDrySortsAsText(int iCol) { return iCol == 1 || iCol == 9 || iCol == 13 || iCol == kDryColNote; }
 
 std::string szDrySfxClean(const std::string &szDes, const std::string &szSfx)
 {
@@ -203,8 +200,7 @@ void vDryPrtResult(ST_PRT &p, const ui::XArray &arr, int r, const ST_SEL_DRY &se
         p[static_cast<size_t>(315 + k)] = cell(cols[k]);
     // The distance of the sound level, under its unit in the print file.
     p[325] = sel.iSonType != 1 ? szDryDistSon(cell(11)) : std::string();
-    const int16_t star = static_cast<int16_t>(std::atoi(cell(kDryColStar).c_str()));
-    p[435] = szDryStarNote(cell(0), star);
+    p[435] = szSelFootnote(cell(0), cell(kDryColNote));
     // The efficiency class of the technical block: one unit's capacity, kW.
     gflResaPrt = vb::Val(cell(kDryColCapSI));
 }
@@ -231,7 +227,7 @@ std::vector<std::pair<std::string, std::string>> vDrySheetLabels(const ST_PRT &p
     // The distance as the grid cell gives it: metres, or feet in imperial mode.
     out.emplace_back("B008", p[140] + " " + szDryDistSon(szSoundCell) +
                                  (stUsrCfg.iImperial != 0 ? " " + um(UM_LENGTH) + "." : std::string(" mt.")));
-    out.emplace_back("F155", vb::Left(vb::Trim(p[315]), 1) == "*" ? p[435] : std::string());
+    out.emplace_back("F155", p[435]);
     return out;
 }
 

@@ -5,10 +5,10 @@
 //
 // The grid's array has the 19 columns of a row (0 units, 1 model, 2
 // capacity, ... 14 price, 15 family, 16 range, 17 code, 18 header variant)
-// and two more: 19 the reason of the row's mark (0, 1, 3 or 4), so that the
-// note printed for a row is that row's own, and 20 the capacity of one unit
-// in kW as a plain number, so that a print never reads a capacity back from
-// its shown text.
+// and two more: 19 the note that names the reasons of the row's mark, which
+// the grid shows after the price and the print under the chosen row, and 20
+// the capacity of one unit in kW as a plain number, so that a print never
+// reads a capacity back from its shown text.
 #include "app/catalog/ColdRoomRecords.h"
 #include "app/catalog/OpzCbo.h"
 #include "app/catalog/SelRecords.h"
@@ -25,7 +25,7 @@
 inline constexpr int kDryCols = 21;   // columns of the grid's array
 inline constexpr int kDryShown = 15;  // columns shown
 inline constexpr int kDryColFam = 15; // family, range, code, header variant
-inline constexpr int kDryColStar = 19;
+inline constexpr int kDryColNote = 19;
 inline constexpr int kDryColCapSI = 20;
 
 // The calculation whose rows the grid shows: its record (customer and notes
@@ -34,26 +34,29 @@ inline constexpr int kDryColCapSI = 20;
 struct DryShown {
     ST_SEL_DRY sel;
     ST_FLU_USR fluUsr;
+    // A verification rated on the largest of several flows that meet the
+    // outlet: the smaller one (l/h); 0 otherwise.
+    double flSmallerFlow = 0;
 };
 
-// The cells of one ItmAppo row (kDryCols) and its mark's reason (also in
-// its cell). In a verification the margin cell is empty; a range 1001
-// calculation shows no energy class.
-int16_t iDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<std::string> &cells);
+// The cells of one ItmAppo row (kDryCols), the note naming the reasons of
+// its mark among them; the result is the reason as a code (0 none, 1 the
+// motors' air temperature, 3 the pressure drop, 4 both). A selection's row
+// louder than the sound level asked is marked for it. In a verification the
+// margin cell is empty; a range 1001 calculation shows no energy class.
+// flSmallerFlow (l/h, 0 for none): a smaller flow that meets the outlet
+// too, which the note names.
+int16_t iDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<std::string> &cells,
+                  double flSmallerFlow = 0);
 
 // The grid's column captions (kDryShown) for the fluid-side mode and the
 // sound kind, and their widths in twips.
 std::vector<std::string> vDryCaptions(bool bFlowGiven, int16_t iSonType);
 extern const int kDryWidths[kDryShown];
 
-// The columns a header click sorts as text: the model, the fans and the
-// energy class; the others sort by their numbers.
+// The columns a header click sorts as text: the model, the fans, the
+// energy class and the note; the others sort by their numbers.
 bool bDrySortsAsText(int iCol);
-
-// The note of a marked row: its reason 3 is the high pressure drop, 4 the
-// high pressure drop and the motors' air temperature, any other that
-// temperature alone; "" for a row without mark.
-std::string szDryStarNote(const std::string &szUnitsCell, int16_t iStar);
 
 // The option suffixes printed with a model whose description begins with
 // "JVD" or holds "MF": without "MF" and without a doubled separator.
@@ -74,7 +77,7 @@ ST_PRT stDryPrt(const DryShown &shown, const ui::XArray &arr, int r);
 // they are set: key and text. The EC motors' caption of the supply row; in a
 // verification the rows it does not ask (largest pressure drop, reserve,
 // fewest motors, margin) emptied; the sound caption with the distance of the
-// row's sound cell szSoundCell ("55 (100m)"); the note of a marked row.
+// row's sound cell szSoundCell ("55 (100m)"); the row's note.
 std::vector<std::pair<std::string, std::string>> vDrySheetLabels(const ST_PRT &stPrt, const ST_SEL_DRY &sel,
                                                                  const std::string &szSoundCell);
 

@@ -1,5 +1,7 @@
 #include "app/rzt/calc/RztCircuit.h"
 
+#include "app/core/Dictionary.h"
+
 #include "platform/msg/MsgService.h"
 #include "platform/vb/RuntimeError.h"
 
@@ -26,7 +28,7 @@ Circuit circuitH(const ST_RZT_CONF &p, const ST_RZT_DAGG &dag)
 bool bRefuse(bool condition, const char *message)
 {
     if (condition)
-        vRztMsg(message);
+        vRztMsg(szTranslate(message));
     return condition;
 }
 

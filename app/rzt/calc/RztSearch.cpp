@@ -107,8 +107,9 @@ Search::Search(ST_RZT_CONF &conf, ST_RZT_DAGG &add) : p(conf), dag(add)
     const bool shortTable = diam == 1250 && p.bConWidth;
     packCount = shortTable ? 11 : 13;
     maxFans = shortTable ? 5 : 6;
-    // The first block is 2065 mm long whatever the fan diameter.
-    packLength = 2065;
+    // The first block is the first pack of the fan's own table: a unit the
+    // fan's pack list holds, so the unit found can be verified as found.
+    packLength = packTable[1];
     tubesL = iGetTubAlt(p.bConWidth, p.stDiaTubL.pkTubo);
     tubesH = iGetTubAlt(p.bConWidth, p.stDiaTubH.pkTubo);
 }
@@ -513,7 +514,7 @@ Go Search::fail()
 
 Go Search::fail(const char *message)
 {
-    vRztMsg(message);
+    vRztMsg(szTranslate(message));
     return fail();
 }
 

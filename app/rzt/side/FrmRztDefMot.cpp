@@ -12,11 +12,16 @@
 #include "app/rzt/side/FrmRztMotVe.h"
 #include "app/rzt/side/RztSide.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/KeyFilter.h"
+#include "platform/ui/NumberText.h"
 #include "platform/msg/MsgService.h"
 #include "platform/ui/Twips.h"
+#include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -371,62 +376,133 @@ void FrmRztDefMot::vLockCurv(bool bLock)
 
 // ---- checks ------------------------------------------------------------------
 
+namespace {
+
+// The range a number box takes, in SI; an open bound is excluded.
+struct Range {
+    double lo, hi;
+    bool loOpen;
+    bool whole; // an integer field
+};
+
+std::optional<Range> rangeOf(int i)
+{
+    switch (i) {
+    case 1: return Range{2, 64, false, true};        // poles
+    case 2: return Range{0, 10000, true, false};     // rpm
+    case 3: return Range{0, 200, false, false};      // highest temperature, °C
+    case 4: return Range{0, 1000, true, false};      // V
+    case 5: return Range{0, 400, true, false};       // Hz
+    case 6: return Range{0, 1, true, false};         // cos phi
+    case 8: return Range{0, 1000, true, false};      // A
+    case 101: return Range{0, 5000, true, false};    // fan diameter, mm
+    case 102: return Range{1, 20, false, true};      // blades
+    case 103: return Range{0, 90, false, false};     // blade angle, °
+    case 200: return Range{-100, 100, false, false}; // curve shift, %
+    default: break;
+    }
+    if (i >= 300 && i <= 303)
+        return Range{0, 1e6, true, false}; // air flow, m3/h
+    if (i >= 400 && i <= 403)
+        return Range{0, 1e4, false, false}; // static pressure, Pa
+    if (i >= 500 && i <= 503)
+        return Range{0, 150, false, true}; // dB(A)
+    if (i >= 600 && i <= 603)
+        return Range{0, 1e5, false, false}; // shaft power, W
+    return std::nullopt;
+}
+
+} // namespace
+
+bool FrmRztDefMot::bReadNum(int i, double &v)
+{
+    const int um = iUmOf(i);
+    const Range r = *rangeOf(i);
+    const std::string cap = vb::Trim(Lbl[i]->text().toStdString());
+    // The bounds in the unit the box shows (0 °C is 32 °F).
+    auto bound = [um](double b) { return vb::Trim(vb::CStr(vb::Round(um >= 0 ? flSI2Um(b, um) : b, 2))); };
+    const std::string range = bound(r.lo) + (r.loOpen ? " < " : " <= ") + cap + " <= " + bound(r.hi);
+    const QString sep = ui::decimalSeparator();
+    const ui::NumberText n = ui::readNumberText(Txt[i]->text(), sep);
+    if (um >= 0 && ui::boxValue(Txt[i])) {
+        // The value the editor showed, unchanged.
+        v = flTxtVal(Txt[i], um);
+    } else if (n.ok()) {
+        const vb::Variant t(n.text.toStdString());
+        v = um >= 0 ? flUm2SI(t, um) : flVar2Dbl(t);
+    } else {
+        // Blank, not a number, or thousands-or-decimals: nothing is read.
+        vMsgErrRaw(n.kind == ui::NumberKind::Blank ? range
+                                                   : szTranslate(ui::numberRefusalText(n.kind)) + " \"" +
+                                                         sep.toStdString() + "\"" + vb::vbCrLf + range);
+        return false;
+    }
+    const bool below = r.loOpen ? !(v > r.lo) : !(v >= r.lo);
+    if (!std::isfinite(v) || below || !(v <= r.hi) || (r.whole && v != std::floor(v))) {
+        vMsgErrRaw(range);
+        return false;
+    }
+    return true;
+}
+
 bool FrmRztDefMot::bChkField(int i)
 {
     if (!Txt.has(i) && i != 10 && i != 110)
         return false;
     const std::string text = i == 10 || i == 110 ? std::string() : Txt[i]->text().toStdString();
-    auto num = [&]() {
-        const int um = iUmOf(i);
-        const double v = um >= 0 ? flTxtVal(Txt[i], um) : flVar2Dbl(vb::Variant(text));
-        return std::isfinite(v) ? v : -1.0;
-    };
-    // A 16-bit value: out of its range counts as refused (-1).
-    auto int16 = [&]() -> int16_t {
-        const double v = num();
-        return std::fabs(v) < 32767 ? iVar2Int(vb::Variant(v)) : int16_t(-1);
-    };
     bool bad = false;
+    double v = 0;
+    if (rangeOf(i)) {
+        // A number: read by the program's rule, within its field's range, or
+        // refused with the range; nothing is stored for a refused box.
+        if (!bReadNum(i, v)) {
+            Txt[i]->setFocus();
+            return true;
+        }
+        const auto whole = [v] { return static_cast<int16_t>(v); };
+        switch (i) {
+        case 1: stMoto.iNumPo = whole(); break;
+        case 2: stMoto.fl_Rpm = v; break;
+        case 3: stMoto.flTMax = v; break;
+        case 4: stMoto.flVolt = v; break;
+        case 5: stMoto.flFreq = v; break;
+        case 6: stMoto.flCosF = v; break;
+        case 8: stMoto.flAmpe = v; break;
+        case 101: stVent.flDiam = v; break;
+        case 102: stVent.iNumPa = whole(); break;
+        case 103: stVent.flAngl = v; break;
+        case 200: stCurv.flSc = v; break;
+        default: {
+            const int k = i % 100;
+            double *m[4] = {&stCurv.flM0, &stCurv.flM1, &stCurv.flM2, &stCurv.flM3};
+            double *p[4] = {&stCurv.flP0, &stCurv.flP1, &stCurv.flP2, &stCurv.flP3};
+            int16_t *d[4] = {&stCurv.i_D0, &stCurv.i_D1, &stCurv.i_D2, &stCurv.i_D3};
+            double *w[4] = {&stCurv.flW0, &stCurv.flW1, &stCurv.flW2, &stCurv.flW3};
+            if (i >= 300 && i <= 303)
+                *m[k] = v;
+            else if (i >= 400 && i <= 403)
+                *p[k] = v;
+            else if (i >= 500 && i <= 503)
+                *d[k] = whole();
+            else if (i >= 600 && i <= 603)
+                *w[k] = v;
+            break;
+        }
+        }
+        return false;
+    }
     switch (i) {
     case 0: stMoto.szDesc = szVar2Str(vb::Variant(text)); bad = stMoto.szDesc.empty(); break;
     case 7: stMoto.szNote = szVar2Str(vb::Variant(text)); bad = stMoto.szNote.empty(); break;
     case 100: stVent.szDesc = szVar2Str(vb::Variant(text)); bad = stVent.szDesc.empty(); break;
     case 104: stVent.szNote = szVar2Str(vb::Variant(text)); bad = stVent.szNote.empty(); break;
-    case 1: stMoto.iNumPo = int16(); bad = stMoto.iNumPo < 0; break;
-    case 102: stVent.iNumPa = int16(); bad = stVent.iNumPa < 0; break;
-    case 2: stMoto.fl_Rpm = num(); bad = stMoto.fl_Rpm < 0; break;
-    case 3: stMoto.flTMax = num(); bad = stMoto.flTMax < 0; break;
-    case 4: stMoto.flVolt = num(); bad = stMoto.flVolt < 0; break;
-    case 5: stMoto.flFreq = num(); bad = stMoto.flFreq < 0; break;
-    case 6: stMoto.flCosF = num(); bad = stMoto.flCosF < 0; break;
-    case 8: stMoto.flAmpe = num(); bad = stMoto.flAmpe < 0; break;
-    case 101: stVent.flDiam = num(); bad = stVent.flDiam < 0; break;
-    case 103: stVent.flAngl = num(); bad = stVent.flAngl < 0; break;
     case 10: stMoto.bMotOn = Chk[10]->isChecked() ? -1 : 0; break;
     case 110: stVent.bVenOn = Chk[110]->isChecked() ? -1 : 0; break;
-    case 200: {
-        const double v = flVar2Dbl(vb::Variant(text));
-        stCurv.flSc = std::isfinite(v) ? v : 1000;
-        bad = std::fabs(stCurv.flSc) > 100;
-        break;
-    }
-    default: {
-        const int k = i % 100;
-        double *m[4] = {&stCurv.flM0, &stCurv.flM1, &stCurv.flM2, &stCurv.flM3};
-        double *p[4] = {&stCurv.flP0, &stCurv.flP1, &stCurv.flP2, &stCurv.flP3};
-        int16_t *d[4] = {&stCurv.i_D0, &stCurv.i_D1, &stCurv.i_D2, &stCurv.i_D3};
-        double *w[4] = {&stCurv.flW0, &stCurv.flW1, &stCurv.flW2, &stCurv.flW3};
-        if (i >= 300 && i <= 303) { *m[k] = num(); bad = *m[k] < 0; }
-        else if (i >= 400 && i <= 403) { *p[k] = num(); bad = *p[k] < 0; }
-        else if (i >= 500 && i <= 503) { *d[k] = int16(); bad = *d[k] < 0; }
-        else if (i >= 600 && i <= 603) { *w[k] = num(); bad = *w[k] < 0; }
-        break;
-    }
+    default: break;
     }
     if (!bad)
         return false;
-    const std::string cap = Lbl[i]->text().toStdString();
-    vMsgErrRaw(i == 200 ? "-100 < " + cap + " < 100" : "0 < " + cap);
+    vMsgErrRaw("0 < " + Lbl[i]->text().toStdString());
     Txt[i]->setFocus();
     return true;
 }
@@ -462,6 +538,13 @@ bool FrmRztDefMot::bChkCurv()
         for (int k = 0; k < 4; ++k)
             if (bChkField(s + k))
                 return false;
+    // A fan curve delivers its flows against some pressure.
+    if (!(std::max({stCurv.flP0, stCurv.flP1, stCurv.flP2, stCurv.flP3}) > 0)) {
+        vMsgErrRaw(szTranslate("Curva senza pressione: almeno un punto con") + " " +
+                   vb::Trim(Frm[4]->title().toStdString()) + " > 0");
+        Txt[400]->setFocus();
+        return false;
+    }
     return true;
 }
 
@@ -474,6 +557,15 @@ bool FrmRztDefMot::bSavePart(bool bMoto, bool bInsert)
     const ST_RZT_VENT keepVent = stVent;
     if (!(bMoto ? bChkMoto() : bChkVent()))
         return false;
+    // One name, one motor (fan): another row of that name is refused.
+    const std::string desc = vb::Trim(bMoto ? stMoto.szDesc : stVent.szDesc);
+    const int32_t own = bInsert ? 0 : (bMoto ? stMoto.pkMoto : stVent.pkVent);
+    if (bRztNameUsed(bMoto, desc, own)) {
+        const int box = bMoto ? 0 : 100;
+        vMsgErrRaw(vb::Trim(Lbl[box]->text().toStdString()) + " \"" + desc + "\": " + szTranslate("nome già in uso"));
+        Txt[box]->setFocus();
+        return false;
+    }
     if (!(bMoto ? bRztSaveMoto(stMoto, bInsert) : bRztSaveVent(stVent, bInsert))) {
         stMoto = keepMoto;
         stVent = keepVent;
@@ -518,16 +610,23 @@ void vMsgDel(int16_t iRes, bool bMoto)
 
 } // namespace
 
-void FrmRztDefMot::vDelMoto(int32_t lKey)
+bool FrmRztDefMot::bAskDelPart(bool bMoto, int32_t lKey)
 {
+    // The saved calculations that use it are counted with the history
+    // readable, and only those the question names are deleted with it.
+    std::vector<int64_t> keys;
+    if (!bRztSavedUsing(bMoto, lKey, keys)) {
+        vMsgErr("Archivio dei calcoli salvati non leggibile: nulla è stato eliminato.");
+        return false;
+    }
+    std::string q = szTranslate(bMoto ? "Confermi l'eliminazione del motore ?" : "Confermi l'eliminazione del ventilatore ?");
+    if (!keys.empty())
+        q += "\n" + szTranslate("Elimina anche i calcoli salvati che lo usano:") + " " + std::to_string(keys.size());
+    if (!bAskRaw(q))
+        return false;
     bRztCatChg = true;
-    vMsgDel(iDelRztPart(true, lKey), true);
-}
-
-void FrmRztDefMot::vDelVent(int32_t lKey)
-{
-    bRztCatChg = true;
-    vMsgDel(iDelRztPart(false, lKey), false);
+    vMsgDel(iDelRztPart(bMoto, lKey, keys), bMoto);
+    return true;
 }
 
 // ---- selection by key --------------------------------------------------------
@@ -616,13 +715,8 @@ void FrmRztDefMot::vCmdClick(int index)
     case 7: {
         if (Cmb[0]->count() == 0)
             return;
-        const int32_t key = lGetCboKey(szItemOf(Cmb[0]));
-        std::string q = szTranslate("Confermi l'eliminazione del motore ?");
-        if (const int64_t n = lRztSavedUsing(true, key))
-            q += "\n" + szTranslate("Elimina anche i calcoli salvati che lo usano:") + " " + std::to_string(n);
-        if (!bAskRaw(q))
+        if (!bAskDelPart(true, lGetCboKey(szItemOf(Cmb[0]))))
             return;
-        vDelMoto(key);
         vInitEditor();
         break;
     }
@@ -656,13 +750,8 @@ void FrmRztDefMot::vCmdClick(int index)
         // Nothing to delete in an empty list: no question.
         if (Cmb[1]->count() == 0)
             return;
-        const int32_t key = lGetCboKey(szItemOf(Cmb[1]));
-        std::string q = szTranslate("Confermi l'eliminazione del ventilatore ?");
-        if (const int64_t n = lRztSavedUsing(false, key))
-            q += "\n" + szTranslate("Elimina anche i calcoli salvati che lo usano:") + " " + std::to_string(n);
-        if (!bAskRaw(q))
+        if (!bAskDelPart(false, lGetCboKey(szItemOf(Cmb[1]))))
             return;
-        vDelVent(key);
         vInitEditor();
         break;
     }

@@ -59,6 +59,9 @@ private:
     }
     void vInitEditor();
     bool bChkField(int i);
+    // A number box by the program's reading rule, in SI, within its field's
+    // range; false (message shown) when refused.
+    bool bReadNum(int i, double &v);
     bool bChkMoto();
     bool bChkVent();
     bool bChkCurv();
@@ -78,8 +81,10 @@ private:
     void vLoadMotoList();
     void vLoadVentList();
     std::string szGetDiamSel() const;
-    void vDelMoto(int32_t lKey);
-    void vDelVent(int32_t lKey);
+    // Asks to delete a motor (bMoto) or a fan, naming the saved calculations
+    // that use it, and deletes it with them: false when nothing was asked or
+    // the user said no.
+    bool bAskDelPart(bool bMoto, int32_t lKey);
     void vSelMotoKey(int32_t lKey);
     void vSelVentKey(int32_t lKey);
     void vCombinazioni();

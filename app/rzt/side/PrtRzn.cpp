@@ -194,9 +194,12 @@ PrtRZN1::PrtRZN1(QWidget *parent) : PrtRzn("PrtRZN1", 16800, parent)
         addCell(k + "1", kUnitLeft, eTops[i], 1500, Qt::AlignHCenter);
         addCell(k + "2", 8865, eTops[i], 1500, Qt::AlignHCenter);
     }
-    addCell("NO0", 120, 15180, 10275);
-    addCell("NO1", 120, 15465, 10275);
-    addCell("NO2", 120, 15735, 10275);
+    // The notes, and the note of a circuit whose drop is marked, between
+    // the rules at 15040 and 16080.
+    addCell("NO0", 120, 15090, 10275);
+    addCell("NO1", 120, 15330, 10275);
+    addCell("NO2", 120, 15570, 10275);
+    addCell("NO3", 120, 15810, 10275);
     for (int y : {1560, 3360, 5610, 8040, 13440, 15040, 16080})
         addLine(0, y, kLineEnd, y);
 }

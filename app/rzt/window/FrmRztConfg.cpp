@@ -20,6 +20,7 @@
 #include "platform/vb/Text.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <QClipboard>
 #include <QHeaderView>
@@ -65,7 +66,10 @@ void rowOf(FrmRztConfg &w, QWidget *parent, int iLbl, const char *caption, int i
     if (iTxt >= 0)
         ui::addText(w.Txt, iTxt, parent, boxLeft, top, kBoxWidth);
     if (iUm >= 0) {
-        QLabel *u = ui::addLabel(w.Lbl, iUm, parent, "", umLeft, top + 15, kUmWidth - (kUmLeft - umLeft > 0 ? 0 : 0));
+        // The unit label ends inside its frame: right-aligned, a caption
+        // beyond the frame's edge would be cut to its first characters.
+        const int umWidth = std::min(kUmWidth, ui::widthTwips(parent) - umLeft - 60);
+        QLabel *u = ui::addLabel(w.Lbl, iUm, parent, "", umLeft, top + 15, umWidth);
         u->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 }
@@ -76,7 +80,7 @@ FrmRztConfg::FrmRztConfg(QWidget *parent) : ui::Form(parent)
 {
     setObjectName(QStringLiteral("FrmRztConfg"));
     setWindowTitle(QStringLiteral("Configurazione RZT"));
-    ui::setClientSizeTwips(this, 11820, 8115);
+    ui::setClientSizeTwips(this, 11820, 8355);
     vBuildControls();
 }
 
@@ -148,6 +152,11 @@ void FrmRztConfg::vBuildControls()
     for (int s = 0; s < kSpoSegs; ++s)
         ui::addText(Txt, 20 + s, f8, 1320 + 810 * s, 135, 750, 285,
                     {.align = Qt::AlignLeft, .maxLength = 6, .mask = QStringLiteral("###.##")});
+    // Why a character of the code is blank, on two lines beside it.
+    QLabel *gaps = ui::addLabel(Lbl, 19, f8, "", 6180, 15, 1860, 435);
+    gaps->setWordWrap(true);
+    gaps->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    gaps->setStyleSheet(QStringLiteral("color: #C00000"));
 
     // The coil-load frame (one circuit), placed where the HT frame stands.
     QGroupBox *f21 = ui::addFrame(Frm, 21, this, "Carico Batterie", 7740, 480, 4020, 3480);
@@ -159,8 +168,12 @@ void FrmRztConfg::vBuildControls()
     f21->setHidden(true);
 
     // The results.
-    QGroupBox *f5 = ui::addFrame(Frm, 5, this, "Prodotti", 60, 6495, 11700, 1560);
+    QGroupBox *f5 = ui::addFrame(Frm, 5, this, "Prodotti", 60, 6495, 11700, 1800);
     TG = ui::addControl<ui::Grid>(f5, "TG", 120, 240, 11460, 1230);
+    // Under the grid, the note of a circuit whose row is marked: the limit
+    // its result lies outside.
+    QLabel *note = ui::addLabel(Lbl, 14, f5, "", 120, 1500, 11460);
+    note->setStyleSheet(QStringLiteral("color: #C00000"));
 
     // Boxes that only show results.
     for (int i : {6, 107, 207, 113, 213}) {
@@ -227,8 +240,12 @@ void FrmRztConfg::vBuildCircuit(QGroupBox *frm, int d)
 
     rowOf(*this, frm, 112 + d, "Nr. tubi in serie", 112 + d, -1, rowTop(10) + 1260);
     rowOf(*this, frm, 113 + d, "Velocita' acqua", 113 + d, 173 + d, rowTop(10) + 1590);
-    for (int i : {108 + d, 112 + d})
-        ui::setTag(Txt[i], QStringLiteral("#")), ui::setMaxLength(Txt[i], 1);
+    ui::setTag(Txt[108 + d], QStringLiteral("#"));
+    ui::setMaxLength(Txt[108 + d], 1);
+    // Tubes in series: every count a selection can give (one circuit may
+    // take every tube of the coil).
+    ui::setTag(Txt[112 + d], QStringLiteral("###"));
+    ui::setMaxLength(Txt[112 + d], 3);
 }
 
 // ---- Load -----------------------------------------------------------------
@@ -257,6 +274,7 @@ void FrmRztConfg::vResetConf()
 {
     vResetStRztConf(conf_);
     vResetStRztDagg(stDag);
+    bRunDone_ = false;
 }
 
 void FrmRztConfg::vSetUmBox(int i, int iUm) { vSetLblTxtUm(Lbl[i + 60], iUm, Txt[i]); }
@@ -433,17 +451,29 @@ void FrmRztConfg::vCmdClick(int index)
     case 100:
         closeWith(ui::kCmdUscita);
         break;
-    case 101:
+    case 101: {
+        // Whatever ends a run early (a refused input, no unit found, an
+        // error on the way), it leaves no results of an earlier run behind.
+        bRunDone_ = false;
+        struct DropUnfinished {
+            FrmRztConfg *w;
+            ~DropUnfinished()
+            {
+                if (!w->bRunDone_)
+                    w->vDropRun();
+            }
+        } drop{this};
         if (bChkBeforeRun())
             vRunCalc();
         break;
+    }
     case 1:
         vPrintRzt();
         break;
     case 103:
         giRetCmd = CMD_USCITA;
         if (tools.defMot && tools.defMot())
-            vReloadMotVenLepa();
+            vKeepMotVenLepa();
         break;
     case 104:
         vLoadStTubiCmb(105);
@@ -457,6 +487,10 @@ void FrmRztConfg::vCmdClick(int index)
             conf_.szSpoCod5 = szBuildSpoCod(5);
         break;
     case 105:
+        if (!bRunDone_) {
+            vMsgErr("Nessun calcolo da salvare: eseguire il calcolo");
+            break;
+        }
         lSaveRztCalc(conf_, stDag);
         break;
     case 106:

@@ -79,6 +79,9 @@ public:
     // mode and the maximum pressure drops shown: after every load.
     void vApplyEnabRule();
     void vClrSpoCodTxt();
+    // What a run that did not finish leaves: no results, no print data, and
+    // in a selection no product code of an earlier unit.
+    void vDropRun();
 
     // ---- catalogue lists ----------------------------------------------------
     void vLoadFluCbo(int iCmb);
@@ -90,6 +93,10 @@ public:
     void vLoadStSAleCmb(int iCmb);
     void vLoadStLepaCmb(int iCmb);
     void vReloadMotVenLepa();
+    // The motor, fan and pack lists filled again after the editor changed
+    // the catalogue, each keeping its choice while it is still listed; the
+    // user is told of a choice that is gone.
+    void vKeepMotVenLepa();
     void vLoadLenPacCbo(bool bConWidth);
     void vReloadLenPacCbo(bool bConWidth);
     int32_t lParseRztCmbVentVal() const;
@@ -113,6 +120,12 @@ public:
     void vShowSpoCode();
     void vUpdSpoCode(int iCtl);
     std::string szBuildSpoCod(int iSeg);
+    // Beside the code (Lbl(19)): why a character is blank, when a control
+    // holds a value the code has no character for.
+    void vShowSpoGaps();
+    // A segment's text with the blank it leaves for such a value filled with
+    // a character its check takes; "" when it has no such blank.
+    std::string szSpoGapFilled(int iSeg, const std::string &szSeg) const;
     void vSetDefColl();
 
     // ---- fluid ------------------------------------------------------------------
@@ -167,6 +180,9 @@ private:
     bool bBattPick_ = false;
     bool bBattAvail_ = false;
     bool bTypingCode_ = false; // a typed code character is setting its control
+    // The record holds the results of a run that finished (or of a saved
+    // calculation shown): only then may it be saved.
+    bool bRunDone_ = false;
     std::string szBattFilter_;
     ui::XArray xaResGrid_;
     ui::XArray xaBattGrid_;

@@ -86,13 +86,55 @@ void FrmRztConfg::vUpdSpoCode(int iCtl)
         vPutSpoChr(s, 2, szCodFromPasAle(txtOf(Txt[iCtl])));
         break;
     case 112:
-    case 212:
-        vPutSpoChr(s, 3, vb::Trim(txtOf(Txt[iCtl])));
+    case 212: {
+        // A count of two or more digits has no character: a blank, which the
+        // segment check refuses, rather than its first digit (another unit).
+        const std::string n = vb::Trim(txtOf(Txt[iCtl]));
+        const int16_t v = iVar2Int(vb::Variant(n));
+        vPutSpoChr(s, 3, vb::Len(n) <= 1 ? n : v > 9 ? std::string(" ") : std::to_string(v));
         break;
+    }
     default:
         break;
     }
     ui::setBoxText(Txt[box], QString::fromStdString(s));
+    vShowSpoGaps();
+}
+
+std::string FrmRztConfg::szSpoGapFilled(int iSeg, const std::string &szSeg) const
+{
+    // The count box behind the segment's third character.
+    const int iBox = iSeg == 1 ? 5 : iSeg == 2 ? 112 : iSeg == 3 ? 212 : 0;
+    if (iBox == 0)
+        return std::string();
+    std::string s = szSpoFit(szSeg, kSpoSegLen[iSeg]);
+    if (vb::Mid(s, 3, 1) != " ")
+        return std::string();
+    const std::string n = vb::Trim(txtOf(Txt[iBox]));
+    const bool noChr = iBox == 5 ? iVar2Int(vb::Variant(n)) > 12 : vb::Len(n) > 1 && iVar2Int(vb::Variant(n)) > 9;
+    if (!noChr)
+        return std::string();
+    vPutSpoChr(s, 3, iBox == 5 ? "C" : "9");
+    return s;
+}
+
+void FrmRztConfg::vShowSpoGaps()
+{
+    // What the controls hold that the code cannot: its character is blank.
+    std::string why;
+    auto gap = [&why](const std::string &szCap, const std::string &szVal, const std::string &szMax) {
+        why += (why.empty() ? "" : "; ") + szCap + ": " + szVal + " > " + szMax;
+    };
+    const int16_t fans = iVar2Int(vb::Variant(txtOf(Txt[5])));
+    if (fans > 12)
+        gap(szCap(5), std::to_string(fans), "12");
+    for (int i : {112, 212}) {
+        const std::string n = vb::Trim(txtOf(Txt[i]));
+        if (vb::Len(n) > 1 && iVar2Int(vb::Variant(n)) > 9)
+            gap(szCap(i) + (i == 112 ? " LT" : " HT"), n, "9");
+    }
+    Lbl[19]->setText(QString::fromStdString(why));
+    Lbl[19]->setToolTip(Lbl[19]->text());
 }
 
 std::string FrmRztConfg::szBuildSpoCod(int iSeg)
@@ -127,6 +169,7 @@ void FrmRztConfg::vShowSpoCode()
                                         &conf_.szSpoCod3, &conf_.szSpoCod4, &conf_.szSpoCod5};
     for (int s = 0; s < kSpoSegs; ++s)
         ui::setBoxText(Txt[20 + s], QString::fromStdString(*seg[s]));
+    vShowSpoGaps();
 }
 
 void FrmRztConfg::vSetDefColl()

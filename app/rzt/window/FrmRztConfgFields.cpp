@@ -21,9 +21,6 @@ namespace {
 
 int iFlowUm(int16_t iType) { return iType == 0 ? UM_LIQ_FLOW : iType == 2 ? UM_LIQ_FLOW_MIN : UM_MASS_FLOW; }
 
-// A number as typed: the box's text read as a number, without its unit.
-double flTyped(const QLineEdit *t) { return flVar2Dbl(vb::Variant(txtOf(t))); }
-
 } // namespace
 
 // ---- Fluid temperatures: 0 is "not given" ---------------------------------
@@ -124,18 +121,22 @@ bool FrmRztConfg::bChkTxtErr(int i)
         if ((bad = conf_.iNumVenti < 0))
             M(5);
         break;
-    case 11: {
-        const std::optional<double> kept = ui::boxValue(t);
-        conf_.flMassica = kept ? *kept : flTyped(t);
-        if ((bad = !(conf_.flMassica > 0.001 && conf_.flMassica < 1000)))
+    case 11:
+        // The air mass flow in the unit its caption shows, kept in kg/s.
+        if ((bad = !(unitBox(conf_.flMassica, UM_MASS_FLOW, false) > 0.001 && conf_.flMassica < 1000)))
             vMsgErrRaw(szCap(11) + " " + szTranslate("fuori gamma ammessa"));
         break;
-    }
     case 20: case 21: case 22: case 23: case 24: case 25: {
         std::string *seg[kSpoSegs] = {&conf_.szSpoCod0, &conf_.szSpoCod1, &conf_.szSpoCod2,
                                       &conf_.szSpoCod3, &conf_.szSpoCod4, &conf_.szSpoCod5};
-        *seg[i - 20] = vb::Trim(txtOf(t));
-        if ((bad = bChkSpoCod(i - 20, *seg[i - 20])))
+        const std::string raw = txtOf(t);
+        *seg[i - 20] = vb::Trim(raw);
+        // A blank the code leaves for a count it has no character for is
+        // no fault of the code: the count's own box holds it.
+        const std::string filled = szSpoGapFilled(i - 20, raw);
+        if (!filled.empty())
+            *seg[i - 20] = szSpoFit(raw, kSpoSegLen[i - 20]);
+        if ((bad = bChkSpoCod(i - 20, filled.empty() ? *seg[i - 20] : filled)))
             vMsgErr("Codice parlante NON valido");
         break;
     }
@@ -199,7 +200,7 @@ bool FrmRztConfg::bChkTxtErr(int i)
         int16_t &tubes = lt ? conf_.iNumTubiL : conf_.iNumTubiH;
         tubes = iVar2Int(vb::Variant(txtOf(t)));
         const double perCaM = lt ? conf_.flPerCaML : conf_.flPerCaMH;
-        if ((bad = perCaM > 0 ? tubes == 0 : (tubes < 1 || tubes > 9)))
+        if ((bad = perCaM > 0 ? tubes == 0 : tubes < 1))
             M(i);
         break;
     }

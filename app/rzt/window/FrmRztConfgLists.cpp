@@ -8,6 +8,7 @@
 #include "app/catalog/OpzCbo.h"
 #include "app/catalog/RztCodeCbo.h"
 #include "app/catalog/RztQueries.h"
+#include "app/core/Dictionary.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
@@ -60,6 +61,39 @@ void FrmRztConfg::vReloadMotVenLepa()
     // lists stay hidden under its box.
     if (Chk[1]->isChecked())
         vSetMassicaMode(true);
+}
+
+void FrmRztConfg::vKeepMotVenLepa()
+{
+    const int32_t lMot = lGetCboKey(szCmbText(Cmb[50]));
+    const int32_t lVen = lGetCboKey(szCmbText(Cmb[51]));
+    const int32_t lPac = lGetCboKey(szCmbText(Cmb[52]));
+    vReloadMotVenLepa();
+    std::string lost;
+    auto keep = [&](int iCmb, int32_t lKey, int iLbl) {
+        if (lKey == 0 || Cmb[iCmb]->count() == 0)
+            return;
+        if (bSelCboWhere(iCmb, true, [lKey](const std::string &s) { return lGetCboKey(s) == lKey; }))
+            return;
+        // Gone: the first item, as a fresh list has it, and a word.
+        const bool wasShown = !Cmb[iCmb]->isHidden();
+        vCmbSetVisible(Cmb[iCmb], false);
+        vCmbSetIndex(Cmb[iCmb], 0);
+        vCmbSetVisible(Cmb[iCmb], wasShown);
+        lost += (lost.empty() ? "" : vb::vbCrLf) + szCap(iLbl) + ": " + szTranslate("la scelta di prima non è più in elenco");
+    };
+    keep(50, lMot, 10);
+    vLoadRztVentCbo(Cmb[51], lGetCboKey(szCmbText(Cmb[50])), -1, "", "");
+    keep(51, lVen, 13);
+    keep(52, lPac, 12);
+    if (Chk[1]->isChecked())
+        vSetMassicaMode(true);
+    if (!bUsrLenPac_) {
+        vUpdSpoCode(50);
+        vUpdSpoCode(51);
+    }
+    if (!lost.empty())
+        vMsgErrRaw(lost);
 }
 
 void FrmRztConfg::vLoadLenPacCbo(bool bConWidth)
@@ -227,7 +261,8 @@ void FrmRztConfg::vCmbClick(int index)
         case 51:
             vReloadLenPacCbo(conf_.bConWidth);
             break;
-        case 52:
+        case 52: {
+            const bool wasUsr = bUsrLenPac_;
             bUsrLenPac_ = false;
             if (c->isEnabled()) {
                 bUsrLenPac_ = lGetCboKey(szCmbText(c)) == kLenPacUsr;
@@ -239,7 +274,14 @@ void FrmRztConfg::vCmbClick(int index)
                     vClrSpoCodTxt();
                 }
             }
+            // Back on a catalogue pack: the code emptied for the user's length
+            // is built again from the controls.
+            if (wasUsr && !bUsrLenPac_) {
+                vBuildSpoCode();
+                vShowSpoCode();
+            }
             break;
+        }
         case 101: {
             const int16_t t = static_cast<int16_t>(c->currentIndex());
             if (t != conf_.iPoFlTypL) {

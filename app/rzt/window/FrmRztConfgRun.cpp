@@ -12,6 +12,7 @@
 #include "app/core/Units.h"
 #include "app/rzt/calc/Rzt.h"
 #include "app/rzt/window/FrmRztConfgParts.h"
+#include "app/rzt/window/RztMarks.h"
 #include "app/rzt/window/RztSpoCode.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid.h"
@@ -67,8 +68,14 @@ bool FrmRztConfg::bChkBeforeRun()
     }
     if (chk({1, 2, 3}))
         return false;
-    vLoadStRztMotoCbo(szCmbText(Cmb[50]), conf_.st_Motore);
-    vLoadStRztVentCbo(szCmbText(Cmb[51]), conf_.st_Ventil);
+    // A motor or fan that cannot be read (no longer in the catalogue, or the
+    // catalogue not readable now) stops the run: it would rate an empty one.
+    const bool bMotOk = bLoadStRztMotoCbo(szCmbText(Cmb[50]), conf_.st_Motore);
+    const bool bVenOk = bLoadStRztVentCbo(szCmbText(Cmb[51]), conf_.st_Ventil);
+    if (!bMotOk || !bVenOk) {
+        vMsgErrRaw(szCap(bMotOk ? 13 : 10) + ": " + szTranslate("non leggibile dal catalogo; calcolo non eseguito"));
+        return false;
+    }
     bLoadStRztCurv(conf_.st_Motore.pkMoto, conf_.st_Ventil.pkVent, conf_.st__Curve);
     if (chk({4}))
         return false;
@@ -165,9 +172,9 @@ void FrmRztConfg::vRunCalc()
         ok = conf_.iCalcType == 0 ? bRunSelezione() : bRunVerifica();
     } catch (const vb::RuntimeError &e) {
         vMsgErrRaw(e.message());
-        vClearResGrid();
         ok = false;
     }
+    bRunDone_ = ok;
     // The results go into the boxes only when there are some: a failed run
     // leaves the user's inputs in place. The product code describes the unit
     // the boxes show once the results are there.
@@ -376,6 +383,7 @@ void FrmRztConfg::vClearResGrid()
     xaResGrid_.ReDim(-1, 10);
     TG->ReBind();
     TG->Refresh();
+    Lbl[14]->clear();
 }
 
 void FrmRztConfg::vClearBattGrid()
@@ -401,7 +409,10 @@ void FrmRztConfg::vFillResGrid()
     both(0, "LT", "HT");
     if (o.iModelli == 0)
         o.iModelli = 1;
-    both(1, szInt(o.iModelli), szInt(o.iModelli));
+    // A circuit outside a limit the user typed is marked in its row, and the
+    // note under the grid names the limit.
+    both(1, stRztMarks(conf_, true).szSign() + szInt(o.iModelli),
+         stRztMarks(conf_, false).szSign() + szInt(o.iModelli));
     both(2, o.szSiglaL, o.szSiglaH);
     both(3, capacity(o.flResa_L), capacity(o.flResa_H));
     if (conf_.iCalcType == 0)
@@ -421,6 +432,7 @@ void FrmRztConfg::vFillResGrid()
     both(10, szInt(o.iNumVent), szInt(o.iNumVent));
     TG->ReBind();
     TG->Refresh();
+    Lbl[14]->setText(QString::fromStdString(szRztFootnote(conf_, two)));
 }
 
 // ---- Defaults and a whole configuration into the controls -------------------
@@ -503,7 +515,7 @@ void FrmRztConfg::vShowConf(ST_RZT_CONF &p, ST_RZT_DAGG &dag, int16_t iLists)
     // The mass-flow option of a verification, with its value.
     if (shown.iCalcType != 0)
         Chk[1]->setChecked(shown.i_Massica == 1);
-    ui::setBoxValue(Txt[11], QString::fromStdString(szVar2Str(shown.flMassica)), shown.flMassica);
+    vSetTxtVal(Txt[11], shown.flMassica, UM_MASS_FLOW);
 
     vCmbSetIndex(Cmb[101], shown.iPoFlTypL);
     vSetFlowUm(iFlowUm(shown.iPoFlTypL));
@@ -537,6 +549,23 @@ void FrmRztConfg::vShowConf(ST_RZT_CONF &p, ST_RZT_DAGG &dag, int16_t iLists)
     vApplyEnabRule();
     if (Chk[1]->isChecked())
         vSetMassicaMode(true);
+    bRunDone_ = p.stCalOut.flLenPak != 0;
+}
+
+void FrmRztConfg::vDropRun()
+{
+    vResetStRztCalOut(conf_.stCalOut);
+    bRunDone_ = false;
+    vShowResults();
+    vClearResGrid();
+    // In a verification the code is the user's description of the unit and
+    // stays; in a selection it described the unit found before.
+    if (conf_.iCalcType == 0 && !bUsrLenPac_) {
+        vClrSpoCodTxt();
+        for (std::string *seg : {&conf_.szSpoCod0, &conf_.szSpoCod1, &conf_.szSpoCod2, &conf_.szSpoCod3,
+                                 &conf_.szSpoCod4, &conf_.szSpoCod5})
+            seg->clear();
+    }
 }
 
 void FrmRztConfg::vApplyEnabRule()

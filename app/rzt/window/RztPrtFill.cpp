@@ -1,12 +1,13 @@
 #include "app/rzt/window/RztPrtFill.h"
 
+#include "app/catalog/RztQueries.h"
 #include "app/core/Dictionary.h"
-#include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
 #include "app/output/PrtLayout.h"
 #include "app/rzt/calc/RztSheet.h"
+#include "app/rzt/window/RztMarks.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Regional.h"
 #include "platform/vb/Text.h"
@@ -18,6 +19,10 @@
 namespace {
 
 std::string tr(const std::string &s) { return szTranslate(s); }
+// A name the user may have typed in the editors (motor, material): in the
+// user's language when the dictionary knows it, else as typed; never added
+// to the dictionary.
+std::string name(const std::string &s) { return szTranslateKnown(vb::Trim(s)); }
 std::string um(int k) { return vb::Trim(stUm[static_cast<size_t>(k)].szUm); }
 std::string f2(double v, int k) { return szFmtUm2(v, k); }
 std::string ff(double v, int k, const std::string &fmt) { return szFmtUmFmt(v, k, fmt); }
@@ -99,7 +104,7 @@ void vFillPrtRzn1(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, 
     const bool two = gbStereo != 0;
     const ST_RZT_CAL_OUT &o = p.stCalOut;
 
-    lay.setLbl("A", "Cooler(s)");
+    lay.setLbl("A", tr("Scambiatori"));
     lay.setLbl("A000", tr("Sigla dello scambiatore") + " " + vb::Trim(o.szSiglaL) +
                            (two && !vb::Trim(o.szSiglaH).empty() ? " / " + vb::Trim(o.szSiglaH) : std::string()));
     lay.setLbl("A010", tr("Modelli"));
@@ -144,8 +149,13 @@ void vFillPrtRzn1(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, 
         ff(o.flTemInH, UM_TEMP, "###.0"), two);
     row(lay, "C06", tr("Temperatura uscita"), um(UM_TEMP), ff(o.flTemUsL, UM_TEMP, "###.0"),
         ff(o.flTemUsH, UM_TEMP, "###.0"), two);
-    row(lay, "C07", tr("Perdite di carico"), um(UM_PRESS_KPA), f2(o.flPerCaL, UM_PRESS_KPA_0),
-        f2(o.flPerCaH, UM_PRESS_KPA_0), two);
+    // A drop above the maximum typed carries the mark; the note at the foot
+    // of the page names the limit.
+    auto drop = [&p](double kPa, bool lt) {
+        const CSelMarks m = stRztMarks(p, lt);
+        return m.bMarked() ? m.szSign() + vb::Trim(f2(kPa, UM_PRESS_KPA_0)) : f2(kPa, UM_PRESS_KPA_0);
+    };
+    row(lay, "C07", tr("Perdite di carico"), um(UM_PRESS_KPA), drop(o.flPerCaL, true), drop(o.flPerCaH, false), two);
 
     lay.setLbl("D", tr("Scambiatore"));
     row(lay, "D01", cap.szNumRang, "", szVar2Str(o.flNumRaL), szVar2Str(o.flNumRaH), two);
@@ -165,11 +175,21 @@ void vFillPrtRzn1(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, 
     row(lay, "D06", tr("Tipo attacchi"), dag.iAnsiDin != 0 ? "ANSI" : "DIN", "", "", two);
     row(lay, "D07", tr("Volume"), um(UM_VOL_DM3), f2(o.flVolScL, UM_VOL_DM3), f2(o.flVolScH, UM_VOL_DM3), two);
     row(lay, "D08", tr("Superficie"), um(UM_AREA), f2(o.flSupScL, UM_AREA), f2(o.flSupScH, UM_AREA), two);
-    row(lay, "D09", "Dt Lm", um(UM_KELVIN), f2(o.flDt_LmL, UM_KELVIN), f2(o.flDt_LmH, UM_KELVIN), two);
-    auto htc = [](double kW, double m2, double dt) {
-        return kW != 0 && m2 != 0 && dt != 0 ? f2(kW * 1000 / m2 / dt, UM_HTC_2) : std::string();
+    // The mean temperature difference and the coefficient that give the
+    // capacity printed above: in imperial units a difference in °F and a
+    // coefficient per °F.
+    const int umDt = imperial() ? UM_TEMP_DIFF : UM_KELVIN;
+    const int umK = imperial() ? UM_HTC : UM_HTC_2;
+    auto dt = [umDt](double k) { return imperial() ? ff(k, umDt, "##0.0") : f2(k, umDt); };
+    auto htc = [umK](double kW, double m2, double dtK) {
+        if (kW == 0 || m2 == 0 || dtK == 0)
+            return std::string();
+        const double w = kW * 1000 / m2 / dtK;
+        return imperial() ? ff(w, umK, "##0.00") : f2(w, umK);
     };
-    row(lay, "D10", "K", um(UM_HTC_2), htc(o.flResa_L, o.flSupScL, o.flDt_LmL), htc(o.flResa_H, o.flSupScH, o.flDt_LmH),
+    row(lay, "D09", "Dt Lm", um(umDt), dt(o.flDt_LmL), dt(o.flDt_LmH), two);
+    // The sheet's unit column is narrow: the short form of Btu/(ft2*h*°F).
+    row(lay, "D10", "K", imperial() ? std::string("Btu/ft2h°F") : um(umK), htc(o.flResa_L, o.flSupScL, o.flDt_LmL), htc(o.flResa_H, o.flSupScH, o.flDt_LmH),
         two);
     row(lay, "D11", tr("Lunghezza scambiatore"), um(UM_THICK), f2(o.flLenPak * 1000, UM_THICK),
         f2(o.flLenPak * 1000, UM_THICK), two);
@@ -183,20 +203,30 @@ void vFillPrtRzn1(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, 
     lay.setLbl("E010", tr("Carenatura"));
     lay.setLbl("E011", "");
     lay.setLbl("E020", tr("Materiale tubi circuito"));
-    lay.setLbl("E021", vb::Trim(dag.szTPar_L));
+    // Materials by their names; a code only when no name is stored.
+    auto tubeMat = [](int32_t lTubM, const std::string &szCode) {
+        const std::string n = vb::Trim(szRztTubMDesc(lTubM));
+        return n.empty() ? vb::Trim(szCode) : name(n);
+    };
+    auto collMat = [](const ST_RZT_MATE &m) {
+        return vb::Trim(m.szDesMat).empty() ? vb::Trim(m.szTheMat) : name(m.szDesMat);
+    };
+    lay.setLbl("E021", tubeMat(dag.pkTubM_L, dag.szTPar_L));
     lay.setLbl("E030", tr("Materiale collettori"));
-    lay.setLbl("E031", vb::Trim(dag.stColMatL.szTheMat));
+    lay.setLbl("E031", collMat(dag.stColMatL));
     lay.setLbl("E040", tr("Materiale alette"));
-    lay.setLbl("E041", tr(vb::Trim(p.stMatAleL.szDescri)));
+    lay.setLbl("E041", name(p.stMatAleL.szDescri));
     if (two) {
-        lay.setLbl("E022", vb::Trim(dag.szTPar_H));
-        lay.setLbl("E032", vb::Trim(dag.stColMatH.szTheMat));
-        lay.setLbl("E042", tr(vb::Trim(p.stMatAleH.szDescri)));
+        lay.setLbl("E022", tubeMat(dag.pkTubM_H, dag.szTPar_H));
+        lay.setLbl("E032", collMat(dag.stColMatH));
+        lay.setLbl("E042", name(p.stMatAleH.szDescri));
     }
 
     const std::string notes = vb::Trim(vb::Trim(p.szNo0) + " " + vb::Trim(p.szNo1));
     if ((stApp.iFeatMask & 8) != 0) {
-        lay.setLbl("NO0", szNoteLine(tr("Perdita di carico lato aria"), um(UM_PASCAL), f2(o.flDpvOut, UM_PASCAL)));
+        // The air-side drop in Pa, or in lbf/in2 for an imperial user.
+        const std::string dpv = imperial() ? ff(o.flDpvOut / 1000, UM_PRESS_KPA, "0.000") : f2(o.flDpvOut, UM_PASCAL);
+        lay.setLbl("NO0", szNoteLine(tr("Perdita di carico lato aria"), um(imperial() ? UM_PRESS_KPA : UM_PASCAL), dpv));
         lay.setLbl("NO1", szNoteLine(tr("Portata volumetrica a 20°C"), um(UM_VOL_FLOW_0), f2(o.flMassic, UM_VOL_FLOW_0)));
         // The notes of the print dialog on the line left free.
         lay.setLbl("NO2", notes);
@@ -205,6 +235,7 @@ void vFillPrtRzn1(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, 
         lay.setLbl("NO1", vb::Trim(p.szNo1));
         lay.setLbl("NO2", "");
     }
+    lay.setLbl("NO3", szRztFootnote(p, two));
 }
 
 void vFillPrtRzn2(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, bool bSel, const RztPrtCaptions &cap)
@@ -227,7 +258,7 @@ void vFillPrtRzn2(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, 
 
     lay.setLbl("B", tr("Motore"));
     lay.setLbl("B000", tr("Tipo Motore"));
-    lay.setLbl("B001", tr(vb::Trim(m.szDesc)));
+    lay.setLbl("B001", name(m.szDesc));
     row(lay, "B01", tr("Numero Poli"), "", txt(m.iNumPo), "", false);
     row(lay, "B02", tr("Voltaggio"), um(UM_VOLT), f2(m.flVolt, UM_VOLT), "", false);
     row(lay, "B03", tr("Frequenza"), um(UM_HERTZ), f2(m.flFreq, UM_HERTZ), "", false);

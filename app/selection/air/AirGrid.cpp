@@ -24,10 +24,11 @@ void vSetGridCols(ui::Grid *tg, const std::vector<GridCol> &cols)
     for (const GridCol &c : cols)
         caps.push_back(QString::fromStdString(c.szCap));
     tg->setColumns(std::move(caps));
+    // The design widths, widened where a caption would be cut.
     for (int k = 0; k < static_cast<int>(cols.size()); ++k) {
         const GridCol &c = cols[static_cast<size_t>(k)];
         if (c.iWidth > 0)
-            tg->setColumnWidth(k, ui::twipsToPx(c.iWidth));
+            tg->setColumnWidthForCaption(k, ui::twipsToPx(c.iWidth));
         tg->setColumnHidden(k, !c.bVisible);
     }
 }
@@ -74,7 +75,7 @@ bool bFillTbSort(const ui::XArray &arr, int iCols)
     std::vector<std::vector<std::string>> rows;
     rows.reserve(static_cast<size_t>(arr.rowCount()));
     for (int r = 0; r < arr.rowCount(); ++r) {
-        std::vector<std::string> cells = vArrRow(arr, r, std::min(iCols, 21));
+        std::vector<std::string> cells = vArrRow(arr, r, std::min(iCols, 22));
         for (std::string &s : cells)
             s = vb::Trim(s);
         rows.push_back(std::move(cells));

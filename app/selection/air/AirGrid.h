@@ -50,7 +50,7 @@ int iGridRow(const ui::Grid *tg);
 
 // The cells of one array row, the first iCols columns.
 std::vector<std::string> vArrRow(const ui::XArray &arr, int iRow, int iCols);
-// Copies the first iCols columns (at most 21) of every array row into TbSort,
+// Copies the first iCols columns (at most 22) of every array row into TbSort,
 // each trimmed, in one transaction; false (reported once) when it could not
 // be written.
 bool bFillTbSort(const ui::XArray &arr, int iCols);

@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "app/core/Dictionary.h"
-#include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/output/FrmDefCus.h"

@@ -2,7 +2,9 @@
 
 #include "OndrixCoil.h"
 #include "app/catalog/CatalogSupport.h"
+#include "app/core/CDatabase.h"
 #include "app/core/Helpers.h"
+#include "app/core/Startup.h"
 #include "app/selection/SelHelpers.h"
 #include "platform/vb/Numbers.h"
 
@@ -45,6 +47,22 @@ int16_t H2OHeaders::iCodeOfDiameter(double flDia) const
 }
 
 // ---- Engine object -----------------------------------------------------------
+
+bool bCheckEngineDb()
+{
+    const OndrixCoil::DatabaseFault f = OndrixCoil::CheckDatabase();
+    if (f.sound())
+        return true;
+    std::string why = f.error;
+    if (!f.table.empty())
+        why = CDatabase::szSchemaGap(f.table, f.column);
+    else if (f.damaged)
+        why = CDatabase::szDamage(f.damage);
+    CDatabase::vMsgUnusable(f.file, why);
+    return false;
+}
+
+void vInstallEngineDbCheck() { startupHooks().checkEngineDatabase = bCheckEngineDb; }
 
 class COndrix::Sink : public OndrixCoil::MessageSink {
 public:

@@ -121,6 +121,15 @@ private:
     std::shared_ptr<Sink> sink_;
 };
 
+// The engine's database checked at start-up as the program's own databases
+// are (its file, its tables and columns, SQLite's quick check): false, after
+// the error box that names the file and what is wrong with it, when the
+// engine could not rely on it. Run once, by the start (vInstallEngineDbCheck),
+// not by each engine object.
+bool bCheckEngineDb();
+// Makes bCheckEngineDb the start-up's check of the engine database.
+void vInstallEngineDbCheck();
+
 // The program's refusal of a rating whose results cannot be used (a fluid
 // density of 0, equal temperatures in the exchanger correction, a value that
 // is not a number): the candidate is refused as for any engine code.

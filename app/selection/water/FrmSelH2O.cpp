@@ -24,10 +24,8 @@
 #include "platform/vb/RuntimeError.h"
 #include "platform/vb/Text.h"
 
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImageReader>
-#include <QRegularExpression>
 
 FrmSelH2O::FrmSelH2O(QWidget *parent, const Line &line) : ui::Form(parent), line_(line) {}
 
@@ -98,19 +96,22 @@ std::string FrmSelH2O::szCap(int iLabel) const { return Lbl[iLabel]->text().toSt
 
 void FrmSelH2O::vSetFieldUm(int i, int iUm) { vSetLblTxtUm(Lbl[60 + i], iUm, Txt[i]); }
 
-void FrmSelH2O::vSetGridColumns(const std::vector<std::string> &captions, const int *widths, int nShown)
+void FrmSelH2O::vSetGridColumns(const std::vector<std::string> &captions, const int *widths, int nShown, int iColNote)
 {
     std::vector<QString> caps;
-    for (const std::string &c : captions)
-        caps.push_back(QString::fromStdString(c));
+    for (int c = 0; c < nShown; ++c)
+        caps.push_back(QString::fromStdString(captions[static_cast<size_t>(c)]));
+    // The keys between the results and the note have no caption and stay hidden.
+    while (static_cast<int>(caps.size()) < iColNote)
+        caps.emplace_back();
+    caps.push_back(QString::fromStdString("\n" + szTranslate("Note")));
     TG->setColumns(caps);
     // The design widths, widened where a caption would be cut.
-    const QFontMetrics fm(TG->horizontalHeader()->font());
-    for (int c = 0; c < nShown; ++c) {
-        int text = 0;
-        for (const QString &line : caps[static_cast<size_t>(c)].split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
-            text = std::max(text, fm.horizontalAdvance(line));
-        TG->setColumnWidth(c, std::max(ui::twipsToPx(widths[c]), text + 10));
+    for (int c = 0; c <= iColNote; ++c) {
+        const bool key = c >= nShown && c < iColNote;
+        TG->setColumnHidden(c, key);
+        if (!key)
+            TG->setColumnWidthForCaption(c, ui::twipsToPx(c < nShown ? widths[c] : kNoteWidth));
     }
     TG->horizontalHeader()->setMinimumHeight(ui::twipsToPx(510));
 }
@@ -226,11 +227,18 @@ int16_t FrmSelH2O::iBlameBox(int i, const std::string &msg)
     return -1;
 }
 
-int16_t FrmSelH2O::iRefuseBlank(int i, const std::string &szCaption)
+int16_t FrmSelH2O::iRefuseTempBox(int i, const std::string &szCaption)
 {
-    if (!bBoxBlank(Txt[i]))
+    std::string msg = szBoxTextMsg(Txt[i], szCaption);
+    if (msg.empty()) {
+        const auto kept = ui::boxValue(Txt[i]);
+        const double t = kept ? *kept : flUm2SI(vb::Variant(Txt[i]->text().toStdString()), UM_TEMP);
+        if (t <= kAbsZeroC)
+            msg = szLowerBoundMsg(kAbsZeroC, false, szCaption, UM_TEMP);
+    }
+    if (msg.empty())
         return 0;
-    vMsgErrRaw(szBlankFieldMsg(szCaption));
+    vMsgErrRaw(msg);
     Txt[i]->setFocus();
     return -1;
 }

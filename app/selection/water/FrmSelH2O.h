@@ -116,8 +116,11 @@ protected:
     QGroupBox *addOptionsFrame(const H2OOptList *opts, int n, int height, int sfxY);
     void vConnectControls(const std::function<void(int)> &cmbClick, const std::function<void(int)> &headClick);
     // The grid's captions and design widths (twips, widened where a caption
-    // would be cut), the header's height.
-    void vSetGridColumns(const std::vector<std::string> &caps, const int *widths, int nShown);
+    // would be cut) of its nShown result columns, then its note column
+    // iColNote (the hidden key columns in between), the header's height.
+    void vSetGridColumns(const std::vector<std::string> &caps, const int *widths, int nShown, int iColNote);
+    // The note column's design width, twips.
+    static constexpr int kNoteWidth = 3000;
     // The two items of the fluid-side list, the first chosen.
     void vFillFluidSideList();
     // Every option list of `opts` filled for stGam with its preset; then
@@ -137,9 +140,11 @@ protected:
     // The message and the focus in the box, its text kept (two boxes that
     // disagree: either may hold the value to mend): -1.
     int16_t iBlameBox(int i, const std::string &msg);
-    // A box left blank that must hold a value: its own message (the caption
-    // and "Campo obbligatorio") and the focus in it, -1; 0 when it holds text.
-    int16_t iRefuseBlank(int i, const std::string &szCaption);
+    // A temperature box that must hold a value: left blank, holding what is
+    // not a number ("-", "5-"), or at or below absolute zero (whatever the
+    // fluid), it gets its own message (the caption and why, the bound for a
+    // temperature) and the focus, its text kept: -1; else 0.
+    int16_t iRefuseTempBox(int i, const std::string &szCaption);
     // The fluid temperatures against the fluid of the lists: the inlet (box
     // 1) and, when given, the outlet (box 2, pflTemUsc) at or below the
     // mixture's freezing point (flMixF2), or outside the range the engine

@@ -2,7 +2,9 @@
 
 #include "app/catalog/CatalogSupport.h"
 #include "app/core/Helpers.h"
+#include "app/core/Dictionary.h"
 #include "app/core/State.h"
+#include "app/core/Units.h"
 #include "app/output/Cart.h"
 #include "app/output/FrmDefCus.h"
 #include "app/selection/WorkTables.h"
@@ -24,7 +26,28 @@ int16_t iH2OStar(bool bTempOver, double flDeltaP, bool bDpOverMax)
 
 bool bH2ODpOverMax(int16_t iSelMode, double flMaxDP, double flDp) { return iSelMode == 0 && flMaxDP > 0 && flDp > flMaxDP; }
 
-std::string szH2OMark(int16_t iStar) { return iStar != H2O_STAR_NONE ? "* " : "  "; }
+std::string szH2OLimitFig(double flValue, int iUm)
+{
+    return vb::Trim(szFmtUm(flValue, iUm)) + " " + vb::Trim(stUm[static_cast<size_t>(iUm)].szUm);
+}
+
+CSelMarks stH2OMarks(bool bTempOver, SelLimit tempReason, int16_t iSelMode, double flMaxDP, double flDtReal,
+                     double flDeltaP)
+{
+    CSelMarks m;
+    if (bTempOver)
+        m.vAdd(tempReason);
+    if (bH2ODpOverMax(iSelMode, flMaxDP, flDtReal))
+        m.vAdd(SelLimit::DpOverMax);
+    else if (flDeltaP > 100)
+        m.vAdd(SelLimit::DpHigh);
+    return m;
+}
+
+std::string szH2OSmallerFlowRemark(double flFlowLh)
+{
+    return szTranslate("Uscita raggiunta anche con") + " " + szH2OLimitFig(flFlowLh, UM_LIQ_FLOW);
+}
 
 namespace {
 

@@ -9,6 +9,7 @@
 //   int n = iH2OFillFromItmAppo(arr, kCols, [&](const db::Recordset &rs, std::vector<std::string> &c) { ... });
 //   vH2OBindGrid(TG, arr);          // row 0 current
 //   bFillTbSort(rowsOf(arr)) ...    // via bH2OFillTbSort(arr)
+#include "app/selection/RowMarks.h"
 #include "platform/db/Database.h"
 #include "platform/ui/XArray.h"
 
@@ -39,8 +40,20 @@ int16_t iH2OStar(bool bTempOver, double flDeltaP, bool bDpOverMax = false);
 // A selection's row above its maximum pressure drop: the scan keeps rows up
 // to a band above the maximum (10 % brine coolers, 20 % dry coolers).
 bool bH2ODpOverMax(int16_t iSelMode, double flMaxDP, double flDp);
-// "* " for a marked row, two blanks otherwise.
-std::string szH2OMark(int16_t iStar);
+// The reasons of a row's mark: the temperature's (brine coolers: the fin
+// pitch's limit temperature above the air, SelLimit::Frost; dry coolers: the
+// air too hot for the motors, SelLimit::MotorAir) when bTempOver; a
+// selection's pressure drop above the largest typed, or else a pressure
+// drop (flDeltaP) above 100 kPa.
+CSelMarks stH2OMarks(bool bTempOver, SelLimit tempReason, int16_t iSelMode, double flMaxDP, double flDtReal,
+                     double flDeltaP);
+// A figure as the user sees it: the value in the display format of its
+// unit kind, a blank and the unit ("1916 l/h").
+std::string szH2OLimitFig(double flValue, int iUm);
+// The remark of a verification rated on the largest of several flows that
+// meet the outlet: the smaller flow that meets it too (l/h, shown in the
+// unit of the flow column).
+std::string szH2OSmallerFlowRemark(double flFlowLh);
 
 // Fills the array from "SELECT * FROM ItmAppo ORDER BY flPzoApp", one row per
 // record, nCols cells each through `cells`. Returns the rows (0 after the

@@ -11,6 +11,9 @@
 #include "platform/vb/RuntimeError.h"
 #include "platform/vb/Numbers.h"
 
+#include <cmath>
+#include <limits>
+
 void H2ORatingTally::vAdd(int16_t r)
 {
     if (r == 0)
@@ -43,6 +46,16 @@ H2OBand stH2OBand(double flCapReq, double flRiserva, double flLmtInf, double flL
     b.flHigh = (flCapReq + flRiserva * flCapReq / 100.0) * (1.0 + flLmtSup);
     b.flDpLow = 0.2 * flMaxDP;
     b.flDpHigh = flDpHigh * flMaxDP;
+    return b;
+}
+
+H2OBand stH2OBandOf(const H2OBand &band, H2OTier tier)
+{
+    H2OBand b = band;
+    if (tier != H2OTier::Band)
+        b.flDpLow = 0;
+    if (tier == H2OTier::NoEdges)
+        b.flHigh = std::numeric_limits<double>::max();
     return b;
 }
 
@@ -238,16 +251,26 @@ std::string szH2OWhyNoRow(COndrix &ondrix, const H2ORatingTally &t, const ST_H2O
 }
 
 int16_t iH2OVerifica(COndrix &ondrix, H2OHeaders &hdr, ST_ITEM &st, int16_t iKind, int16_t n, const ST_H2O_DUTY &d,
-                     const std::function<void(ST_ITEM &)> &write)
+                     const std::function<void(ST_ITEM &)> &write, double &flSmallerFlow)
 {
+    flSmallerFlow = 0;
     if (!bFindStItm(st, iKind))
         return -1;
     hdr.bLoad();
     st.iNumUnit = 1;
-    const int16_t r = iCalcCoilH2O(ondrix.engine(), st, n, 1, d, hdr);
+    OndrixCoil::Calcoli &eng = ondrix.engine();
+    const int16_t r = iCalcCoilH2O(eng, st, n, 1, d, hdr);
     ondrix.vReportMessages();
     if (r != 0)
         return r;
+    // The smaller flow in the row's own terms: the same share of its flow as
+    // the engine's smaller mass flow is of the one it rated.
+    const double portglo = eng.Refrig()->Portglo();
+    if (eng.SeveralFlows() && portglo > 0 && eng.SmallerFlow() > 0) {
+        const double lh = st.flPorFlu * eng.SmallerFlow() / portglo;
+        if (std::isfinite(lh) && lh > 0)
+            flSmallerFlow = lh;
+    }
     st.szDes = st.szCod + szDesCircuit(st);
     st.flSonTot = st.flPreSon;
     st.iSelType = 127;

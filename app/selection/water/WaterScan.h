@@ -55,6 +55,15 @@ struct H2OBand {
 // coolers 1.2). inf and sup are fractions.
 H2OBand stH2OBand(double flCapReq, double flRiserva, double flLmtInf, double flLmtSup, double flMaxDP,
                   double flDpHigh);
+// The bands a scan tries in turn, each only when those before it left no
+// row, so that no looser limit finds nothing where a stricter one found a
+// unit: the band itself, which says which rows are preferred; then without
+// its least pressure drop (and a sound limit without its least level); then
+// without the top of the capacity as well. The duty and the limits the user
+// typed stay: the capacity from low, the pressure drop up to the band's top.
+enum class H2OTier : int16_t { Band, NoFloor, NoEdges };
+inline constexpr H2OTier kH2OTiers[] = {H2OTier::Band, H2OTier::NoFloor, H2OTier::NoEdges};
+H2OBand stH2OBandOf(const H2OBand &band, H2OTier tier);
 
 // The start unit count of a group: the smallest u from 1 at which one of
 // its models (the largest of the catalogue first) rates a capacity of one
@@ -136,6 +145,8 @@ std::string szH2OWhyNoRow(COndrix &ondrix, const H2ORatingTally &t, const ST_H2O
 // alone into ItmAppo (one refill): 0. -1 when the catalogue has no such
 // model, the engine's code when it refused the model, kH2ORateUnusable when
 // ItmAppo could not be written. A run-time error of the engine reaches the
-// caller.
+// caller. flSmallerFlow: where the engine met the outlet with several flows
+// and rated the largest, the smaller one (l/h, as the row's flow is
+// given, with no further rating); 0 otherwise.
 int16_t iH2OVerifica(COndrix &ondrix, H2OHeaders &hdr, ST_ITEM &st, int16_t iKind, int16_t n, const ST_H2O_DUTY &d,
-                     const std::function<void(ST_ITEM &)> &write);
+                     const std::function<void(ST_ITEM &)> &write, double &flSmallerFlow);

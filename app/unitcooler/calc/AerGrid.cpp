@@ -23,9 +23,11 @@ std::vector<air::GridCol> vAerGridCols()
     cols[AC_AIR] = {szCapUm(g[9], UM_AIR_FLOW_0), 1000};
     cols[AC_SURF] = {szCapUm(g[10], UM_AREA), 1000};
     cols[AC_THROW] = {szCapUm(g[11], UM_METRE), 850};
-    cols[AC_FANW] = {szCapWatt(g[19]), 850};
+    // The fans' power and the internal volume are one unit's, the columns
+    // before them all the units': their captions say so.
+    cols[AC_FANW] = {szCapWatt(szCapOneUnit(g[19])), 850};
     // The internal volume is in dm3, in the caption as in the cells.
-    cols[AC_VOL] = {szCapUm(g[27], UM_VOL_DM3), 900};
+    cols[AC_VOL] = {szCapUm(szCapOneUnit(g[27]), UM_VOL_DM3), 900};
     cols[AC_PRICE] = {szCapUm(g[23], UM_PRICE), 900};
     for (int c = AC_FAMI; c < kAerCols; ++c)
         cols[static_cast<size_t>(c)] = {std::string(), 0, false};

@@ -29,7 +29,7 @@ double spanSteps(const ST_RESE &st)
 {
     switch (st.iMode) {
     case 1: return (st.flDt1 - st.flDt0) / st.flDtStp;
-    case 2: return (st.flTCel1 + st.flTCelStp - 0.1 - st.flTCel0) / st.flTCelStp;
+    case 2: return (st.flTCel1 - st.flTCel0) / st.flTCelStp;
     default: return 0;
     }
 }
@@ -291,13 +291,15 @@ void vPrtDatInput(ST_PRT &stPrt, const ST_RESE &st, const std::string &szFre)
     stPrt[5] = szTranslate("T cella");
     stPrt[6] = um(UM_TEMP);
     stPrt[7] = szFmtUm(st.flTCel0, UM_TEMP);
+    // The steps in the unit of their rows, as typed.
+    auto step = [](double flStp) { return vb::Trim(vb::CStr(vb::Round(flSI2Um(flStp, UM_TEMP_DIFF), 6))); };
     if (st.iMode == 2)
-        stPrt[7] += " / " + szFmtUm(st.flTCel1, UM_TEMP) + "  Step " + vb::Trim(vb::CStr(st.flTCelStp));
+        stPrt[7] += " / " + szFmtUm(st.flTCel1, UM_TEMP) + "  Step " + step(st.flTCelStp);
     stPrt[11] = szTranslate("Delta T");
     stPrt[12] = um(UM_TEMP_DIFF);
     stPrt[13] = szFmtUm(st.flDt0, UM_TEMP_DIFF);
     if (st.iMode == 1)
-        stPrt[13] += " / " + szFmtUm(st.flDt1, UM_TEMP_DIFF) + "  Step " + vb::Trim(vb::CStr(st.flDtStp));
+        stPrt[13] += " / " + szFmtUm(st.flDt1, UM_TEMP_DIFF) + "  Step " + step(st.flDtStp);
     stPrt[23] = szTranslate("Refrigerante");
     stPrt[25] = vb::Trim(szFre);
 }

@@ -33,10 +33,10 @@ inline constexpr long kMaxResePoints = 2000;
 // The working points of a table, each computed from its index (none is lost
 // by repeated addition): kind 0 one point; kind 1 the delta T from flDt0 by
 // flDtStp up to flDt1; kind 2 the room temperature from flTCel0 by flTCelStp
-// while it does not exceed flTCel1 + flTCelStp - 0.1 (a span that is not a
-// whole number of steps gets one more value beyond flTCel1). Each point is
-// (room temperature, delta T). Empty for a step that is not above 0 or that
-// gives more than kMaxResePoints points.
+// up to flTCel1. No point lies past the "to" value; one that misses it only
+// by rounding is still rated. The steps are temperature differences, K.
+// Each point is (room temperature, delta T). Empty for a step that is not
+// above 0 or that gives more than kMaxResePoints points.
 struct ResePoint {
     double flTemCel;
     double flDeltaT;
@@ -105,8 +105,8 @@ std::vector<air::GridCol> vReseGridCols();
 int iFillReseArray(ui::XArray &arr, int16_t iMode);
 
 // The print record of the file: fields 5 to 25 (room temperature, delta T,
-// each a span for its table kind, refrigerant) and 131 to 151 (captions and
-// units of the ten columns).
+// each a span for its table kind with its step in the unit shown,
+// refrigerant) and 131 to 151 (captions and units of the ten columns).
 void vPrtDatInput(ST_PRT &stPrt, const ST_RESE &st, const std::string &szFre);
 void vPrtDatCaption(ST_PRT &stPrt);
 // Every line of the file: title, user, the three input lines, the captions,

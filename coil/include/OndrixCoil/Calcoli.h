@@ -172,6 +172,15 @@ enum CalcErrorCodes : int16_t {
     // Tubes per circuit given (NalimNts 1) above the tubes of the whole coil:
     // not even one circuit fits. Refused before the capacity is rated.
     ErrTubesPerCircuitAboveTubes = 1068,
+    // A temperature given at or below absolute zero (-273.15 degC): the air
+    // inlet, its wet bulb, the target outlet air, and the fluid temperatures
+    // the coil type reads (refused by the input checks).
+    ErrTemperatureBelowAbsoluteZero = 1069,
+    // The air velocity lies outside the range of the air-side correlations:
+    // they give the fin surface no heat-transfer coefficient above zero, or
+    // no finite value at all (a few m3/h, or a flow of hundreds of m/s
+    // across the face).
+    ErrAirVelocityOutOfRange = 1070,
 };
 
 // Where the engine's message boxes go: a window in the program, a recorder
@@ -647,6 +656,10 @@ public:
     int16_t runChecks();
     // Clears the results a rating writes (after a refusal or a failure).
     void clearResults();
+    // At the start of a rating: forgets every result and working figure an
+    // earlier rating left (inputs the caller set stay), so that a rating,
+    // refused or not, reads as on a new engine given the same inputs.
+    void forgetEarlierRating();
 
     std::unique_ptr<EngineState> state_;
     std::shared_ptr<MessageSink> sink_;

@@ -171,12 +171,25 @@ public:
     int16_t TubiSaltati() const { return m_TubiSaltati; }
     void setTubiSaltati(int16_t v) { m_TubiSaltati = v; }
     // Nominal conditions: outlet air degC, capacity reserve %, capacity kW; rows.
+    // The outlet air and the capacity at nominal conditions: the caller's
+    // (their Lets) until a rating writes what it worked out. A rating starts
+    // from the caller's values of its nominal mode (NrReTus 1 the capacity,
+    // 2 the outlet air, NrReTusForce both), never from what an earlier
+    // rating worked out.
     float TariaUsc10() const { return m_TariaUsc10; }
-    void setTariaUsc10(float v) { m_TariaUsc10 = v; }
+    void setTariaUsc10(float v)
+    {
+        m_TariaUsc10 = v;
+        m_TariaUsc10Given = v;
+    }
     float RiservaDiResa() const { return m_RiservaDiResa; }
     void setRiservaDiResa(float v) { m_RiservaDiResa = v; }
     float Resa10() const { return m_Resa10; }
-    void setResa10(float v) { m_Resa10 = v; }
+    void setResa10(float v)
+    {
+        m_Resa10 = v;
+        m_Resa10Given = v;
+    }
     float nr() const { return m_nr; }
     void setnr(float v) { m_nr = v; }
     // Differentiated fin-pitch zones (designation code only): tubes and pitches.
@@ -236,8 +249,11 @@ public:
 
 private:
     friend struct TubeCountRecord;
-    // The skipped tubes the caller set.
+    friend struct NominalRecord;
+    // The skipped tubes, the nominal outlet air and capacity the caller set.
     float m_ntsaltGiven{0};
+    float m_TariaUsc10Given{0};
+    float m_Resa10Given{0};
     bool m_Dual{false};
     float m_fouling_internal{0};
     float m_fouling_external{0};

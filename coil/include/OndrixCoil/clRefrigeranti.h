@@ -302,6 +302,7 @@ public:
     int loadCount() const { return loads_; }
 
 private:
+    friend struct FluidRowRecord;
     enum Family { k_condv, k_viscv, k_denv, k_pcr, k_cpv, k_cpl, k_denl, k_viscl, k_condl, k_hv, k_hl, k_psat, k_dt, k_count };
     void CaricaRefrigerante(const std::string &Posizione);
     double poly(Family f, double x) const;
@@ -324,8 +325,10 @@ private:
 
     float coef_[k_count][7] = {};
     std::string viscv0_;
-    // Position of the row whose coefficients this object holds ("" none).
+    // Position of the row whose coefficients this object holds ("" none),
+    // and the name its loading wrote (a name the caller sets stays).
     std::string loaded_;
+    std::string loadedName_;
     int loads_ = 0;
     uint8_t m_gol{0};
     float m_desurr{0};

@@ -76,7 +76,9 @@ TEST_F(BrineGrid, RowsAreMarkedForTheirOwnReasonAndPricedInOrder)
     w->vFillGrid();
     ASSERT_EQ(w->arr.rowCount(), 4);
     EXPECT_EQ(column(0), (std::vector<std::string>{"  1 x", "* 1 x", "* 1 x", "  1 x"}));
-    EXPECT_EQ(column(kBrineColStar), (std::vector<std::string>{"0", "3", "1", "0"}));
+    // Each marked row names its reason in its note.
+    EXPECT_EQ(column(kBrineColNote), (std::vector<std::string>{"", "Perdita di carico fluido elevata",
+                                                               "Provvedere un sistema e un nr. sbrinamenti adeguato", ""}));
     EXPECT_EQ(w->iStarKind, 1); // the reason of the last marked row
     EXPECT_EQ(column(14), (std::vector<std::string>{"BC45-1A", "BC45-2A", "BC45-3A", "BC45-4A"}));
     EXPECT_EQ(w->arr.Value(0, 1), "BC45-1A W2");
@@ -85,8 +87,7 @@ TEST_F(BrineGrid, RowsAreMarkedForTheirOwnReasonAndPricedInOrder)
     EXPECT_EQ(w->arr.Value(0, 6), szFmtUm(1000, UM_LIQ_FLOW));
     for (const std::string &p : column(11))
         EXPECT_NE(p.substr(0, 2), "* ") << p;
-    // The note of each marked row is its own.
-    EXPECT_EQ(szBrineStarNote(w->arr.Value(1, 0), 3), "*  Perdita di carico fluido elevata");
+    // The note printed for each marked row is its own.
     ST_PRT p = stBrinePrt(w->shown, w->arr, 1);
     EXPECT_EQ(p[435], "*  Perdita di carico fluido elevata");
     p = stBrinePrt(w->shown, w->arr, 2);
@@ -106,16 +107,17 @@ TEST_F(BrineGrid, RowsAboveTheMaximumPressureDropTypedCarryItsMarkAndNote)
     w->vFillGrid();
     ASSERT_EQ(w->arr.rowCount(), 4);
     EXPECT_EQ(column(0), (std::vector<std::string>{"  1 x", "* 1 x", "* 1 x", "* 1 x"}));
-    EXPECT_EQ(column(kBrineColStar), (std::vector<std::string>{"0", "3", "4", "1"}));
-    const char *notes[] = {"", "*  Perdita di carico fluido elevata", "*  Perdita di carico elevata; sbrinamento adeguato",
-                           "*  Provvedere un sistema e un nr. sbrinamenti adeguato"};
+    // The note names the limit passed; several reasons by their short names.
+    const std::string frost = "Provvedere un sistema e un nr. sbrinamenti adeguato";
+    EXPECT_EQ(column(kBrineColNote), (std::vector<std::string>{"", "Perdita di carico oltre il massimo",
+                                                               "DP > max; Sbrinamento", frost}));
     for (int r = 0; r < 4; ++r)
-        EXPECT_EQ(stBrinePrt(w->shown, w->arr, r)[435], notes[r]) << r;
+        EXPECT_EQ(stBrinePrt(w->shown, w->arr, r)[435], r == 0 ? std::string() : "*  " + column(kBrineColNote)[r]) << r;
     // A verification has no maximum: the pressure drop marks above 100 kPa only.
     s.iSelMode = 1;
     s.flMaxDP = 0;
     w->vFillGrid();
-    EXPECT_EQ(column(kBrineColStar), (std::vector<std::string>{"0", "0", "1", "1"}));
+    EXPECT_EQ(column(kBrineColNote), (std::vector<std::string>{"", "", frost, frost}));
 }
 
 TEST_F(BrineGrid, OptionWithoutPriceShowsTheListPriceMarked)
@@ -168,7 +170,7 @@ TEST_F(BrineGrid, HeaderClickSortsByTextOrNumberAndNotInAVerification)
     EXPECT_EQ(column(14), byAir);
     w->TG_HeadClick(11);
     EXPECT_EQ(column(14), byPrice);
-    EXPECT_EQ(column(kBrineColStar), (std::vector<std::string>{"0", "0", "0"}));
+    EXPECT_EQ(column(kBrineColNote), (std::vector<std::string>{"", "", ""}));
 
     // A verification's grid is not sorted.
     w->calc.stSel.iSelMode = 1;

@@ -7,6 +7,7 @@
 #include "BrineFixture.h"
 
 #include "app/selection/water/WaterGrid.h"
+#include "platform/ui/NumberText.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 #include "support/WaterUserFixture.h"
@@ -65,6 +66,55 @@ TEST_F(BrineRefusals, RefusalNamesTheBoxAtFaultAndKeepsTheOtherValues)
         {"7", "20", "20", 2, "Temperatura uscita fluido < Temperatura aria"},
         {"20", "25", "20", 1, "Temperatura ingresso fluido < Temperatura aria"},
     });
+}
+
+TEST_F(BrineRefusals, TemperatureThatIsNoNumberOrAtAbsoluteZeroIsRefusedInItsBox)
+{
+    ASSERT_TRUE(choose(w->Cmb[3], "Brine cooler cubici"));
+    // A fluid of the user's own has no freezing point to stop it.
+    {
+        ModalHelper def("FrmDefRef", [](QWidget *d) {
+            const char *values[] = {"Olio", "900", "2000", "0.15", "10"};
+            for (int i = 0; i < 5; ++i)
+                testsupport::keyIn(childAs<QLineEdit>(d, QStringLiteral("Txt(%1)").arg(i).toUtf8().constData()),
+                                   values[i]);
+            clickButton(d, "Cmd(101)");
+        });
+        ASSERT_TRUE(choose(w->Cmb[1], "Fluido definito"));
+        ASSERT_TRUE(def.appeared());
+    }
+    const std::string nan = ": Il testo non e\u00b4 un numero. Simbolo decimale: \".\"";
+    const int64_t before = lH2ORatings();
+    const struct {
+        const char *tIn, *tOut, *tAir;
+        int box;
+        std::string msg;
+    } cases[] = {
+        {"-", "12", "20", 1, "Temperatura ingresso fluido" + nan},
+        {"7", "5-", "20", 2, "Temperatura uscita fluido" + nan},
+        {"7", "12", "--5", 3, "Temperatura aria" + nan},
+        {"-280", "-10", "20", 1, "Temperatura ingresso fluido > -273.2 \u00b0C"},
+        {"-5", "0", "-274", 3, "Temperatura aria > -273.2 \u00b0C"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.msg);
+        duty("30", c.tIn, c.tOut, c.tAir);
+        calc();
+        ASSERT_EQ(errors().size(), 1u);
+        EXPECT_EQ(lastError(), c.msg);
+        EXPECT_EQ(w->focusWidget(), w->Txt[c.box]);
+        // Every box keeps what was typed (a number maybe written back in
+        // its format).
+        for (const auto &[box, typed] : {std::pair{1, c.tIn}, std::pair{2, c.tOut}, std::pair{3, c.tAir}}) {
+            const QString t = w->Txt[box]->text();
+            if (const auto v = ui::readNumber(QString::fromLatin1(typed), "."))
+                EXPECT_EQ(t.toDouble(), *v) << box;
+            else
+                EXPECT_EQ(t.toStdString(), typed) << box;
+        }
+        EXPECT_EQ(w->arr.rowCount(), 0);
+    }
+    EXPECT_EQ(lH2ORatings(), before);
 }
 
 TEST_F(BrineRefusals, FluidAtItsFreezingPointOrOutsideTheEnginesRangeIsRefused)
@@ -151,7 +201,9 @@ TEST_F(BrineRefusals, RowsAboveTheMaximumPressureDropTypedAreMarked)
         if (dp > maxDP) {
             ++above;
             EXPECT_EQ(units.substr(0, 2), "* ");
-            EXPECT_TRUE(w->arr.Value(r, kBrineColStar) == "3" || w->arr.Value(r, kBrineColStar) == "4");
+            // The note names the limit passed.
+            const std::string note = w->arr.Value(r, kBrineColNote);
+            EXPECT_TRUE(note == "Perdita di carico oltre il massimo" || note.rfind("DP > max; ", 0) == 0) << note;
         }
     }
     ASSERT_GT(above, 0);
@@ -162,5 +214,5 @@ TEST_F(BrineRefusals, RowsAboveTheMaximumPressureDropTypedAreMarked)
             break;
         }
     const auto p = sheet({"F155"});
-    EXPECT_NE(p.at("F155").find("Perdita di carico"), std::string::npos) << p.at("F155");
+    EXPECT_NE(p.at("F155").find("Perdita di carico oltre il massimo"), std::string::npos) << p.at("F155");
 }

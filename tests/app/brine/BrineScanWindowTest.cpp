@@ -5,7 +5,11 @@
 #include "BrineFixture.h"
 
 #include "app/selection/Limits.h"
+#include "OndrixCoil.h"
+#include "support/UserTyping.h"
 #include "support/WaterLineChecks.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +81,75 @@ TEST_F(BrineScan, TheFewestUnitsAtWhichAModelMeetsTheDutyAreOffered)
         }
         EXPECT_EQ(offered, fewest);
     }
+}
+
+// A larger pressure drop allowed never empties the selection a smaller one
+// filled: the band prefers units from 0.2 times the largest up, and when it
+// leaves none the units of a smaller pressure drop are offered.
+TEST_F(BrineScan, ALargerPressureDropAllowedNeverEmptiesTheSelection)
+{
+    FrmSelBrine w;
+    w.load();
+    glycol(w);
+    ASSERT_TRUE(brinetest::choose(w.Cmb[3], "Brine cooler cubici"));
+    duty(w, "20", "-4", "0", "5");
+    for (const char *maxDp : {"40", "50", "70", "150"}) {
+        SCOPED_TRACE(maxDp);
+        brinetest::typeIn(&w, "Txt(5)", maxDp);
+        msgs.clear();
+        w.Cmd[101]->click();
+        EXPECT_TRUE(errors().empty()) << errors().front();
+        EXPECT_GT(w.arr.rowCount(), 0);
+    }
+}
+
+// A verification rated on the largest of several flows that meet the
+// outlet says so: the row's note names the smaller flow, on screen and on
+// the sheet, as the engine reported it (no further rating).
+TEST_F(BrineScan, AVerificationOfACoilWithTwoFlowsNamesTheSmallerOne)
+{
+    FrmSelBrine w;
+    w.load();
+    glycol(w);
+    w.Opt[1]->click();
+    duty(w, "", "-8", "-4", "0");
+    brinetest::typeIn(&w, "Txt(9)", "BI70-406");
+    ASSERT_EQ(brinetest::shownText(w.Cmb[5]), "BI70-406");
+    const auto variants = brinetest::shownItems(w.Cmb[12]);
+    const auto w6 = std::find(variants.begin(), variants.end(), "W6");
+    ASSERT_NE(w6, variants.end());
+    w.Cmb[12]->setCurrentIndex(static_cast<int>(w6 - variants.begin()));
+    msgs.clear();
+    w.Cmd[101]->click();
+    ASSERT_TRUE(errors().empty()) << errors().front();
+    ASSERT_EQ(w.arr.rowCount(), 1);
+
+    // The same rating on a fresh engine: the flow it rated and the smaller one.
+    ST_ITEM st;
+    st.iFami = 3;
+    st.iGamm = 71;
+    st.szCod = "BI70-406";
+    ASSERT_TRUE(bFindStItm(st, 8));
+    st.iNumUnit = 1;
+    H2OHeaders hdr;
+    ASSERT_TRUE(hdr.bLoad());
+    COndrix fresh;
+    OndrixCoil::Calcoli &eng = fresh.engine();
+    ASSERT_EQ(iCalcCoilH2O(eng, st, static_cast<int16_t>(w6 - variants.begin()), 1, w.calc.stDuty(), hdr), 0);
+    ASSERT_TRUE(eng.SeveralFlows());
+    const double smaller = st.flPorFlu * eng.SmallerFlow() / eng.Refrig()->Portglo();
+    const std::string remark = "Uscita raggiunta anche con " + vb::Trim(szFmtUm(smaller, UM_LIQ_FLOW)) + " " +
+                               vb::Trim(stUm[UM_LIQ_FLOW].szUm);
+    const std::string note = w.arr.Value(0, kBrineColNote);
+    EXPECT_NE(note.find(remark), std::string::npos) << note;
+    const auto p = testsupport::sheetLabels(w.Cmd[1], "PrtBrine", {"F155"});
+    EXPECT_NE(p.at("F155").find(remark), std::string::npos) << p.at("F155");
+
+    // One flow only: no such remark.
+    w.Cmb[12]->setCurrentIndex(static_cast<int>(variants.size()) - 1);
+    w.Cmd[101]->click();
+    ASSERT_EQ(w.arr.rowCount(), 1);
+    EXPECT_EQ(w.arr.Value(0, kBrineColNote).find("Uscita raggiunta"), std::string::npos);
 }
 
 } // namespace

@@ -56,7 +56,14 @@ TEST_F(BrineWindow, OpensWithTheDefaultsAndTheColdRoomsDuty)
     EXPECT_FALSE(w->Chk->isHidden());
     EXPECT_TRUE(w->Txt[4]->isHidden());
     EXPECT_EQ(w->arr.rowCount(), 0);
-    EXPECT_EQ(w->TG->model()->columnCount(), kBrineShown);
+    // The result columns and the note; the keys between them hidden.
+    EXPECT_EQ(w->TG->model()->columnCount(), kBrineColNote + 1);
+    for (int c = 0; c <= kBrineColNote; ++c)
+        EXPECT_EQ(w->TG->isColumnHidden(c), c >= kBrineShown && c < kBrineColNote) << c;
+    // The fans' power is one unit's, the columns before it all the units'.
+    EXPECT_EQ(w->TG->model()->headerData(10, Qt::Horizontal, Qt::DisplayRole).toString().toStdString().find(
+                  gszGrdCap[19] + " / unita'"),
+              0u);
     EXPECT_TRUE(msgs.boxes.empty());
 
     // With no valid cold-room calculation the duty starts empty.

@@ -6,6 +6,7 @@
 
 #include "app/brine/PrtBrine.h"
 #include "app/selection/water/WaterGrid.h"
+#include "app/selection/RowMarks.h"
 #include "app/selection/water/WaterScan.h"
 #include "support/WaterLineChecks.h"
 
@@ -41,7 +42,11 @@ TEST_F(BrineWords, EveryTextOfTheLineHasItsEnglishRow)
                           "quelli da noi proposti o installati.",
                           "Motoventilatori a Commutazione Elettronica: \xC3\xA8 necessaria la loro programmazione per "
                           "ottenere le prestazioni sopraindicate.",
-                          "Fluido", "Calore specifico", "Conduttivita'", "Viscosita'"})
+                          "Fluido", "Calore specifico", "Conduttivita'", "Viscosita'", "Note",
+                          "Uscita raggiunta anche con"})
+        add(t);
+    // The names of a row's marks.
+    for (const std::string &t : vSelMarkTexts())
         add(t);
     const std::vector<std::string> missing = untranslated();
     std::string list;

@@ -147,7 +147,7 @@ TEST_F(ColdRoomDialogs, BlastChillingRoom)
     EXPECT_EQ("", textOf(&w, "Txt(10)").toStdString());
     typeIn(&w, "Txt(0)", "18.5");
     EXPECT_EQ(-1, w.iChkFld(0));
-    EXPECT_EQ("0 <= Temperatura cella <= 18", errors().back());
+    EXPECT_EQ("0 <= Temperatura cella <= 18 °C", errors().back());
     typeIn(&w, "Txt(0)", "-2"); // the freezing point: accepted for blast chilling
     EXPECT_EQ(-1, w.iChkFld(0)); // below the application's 0 °C
     typeIn(&w, "Txt(0)", "2");

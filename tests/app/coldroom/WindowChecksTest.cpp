@@ -159,7 +159,7 @@ TEST_F(ColdRoomChecks, FreezingRoomTemperatureBounds)
         typeIn(&w, "Txt(0)", c.text);
         EXPECT_EQ(c.ok ? 0 : -1, w.iChkFld(0)) << c.text;
         if (!c.ok) {
-            EXPECT_EQ("-35 <= Temperatura cella <= -1.5", errors().back());
+            EXPECT_EQ("-35 <= Temperatura cella <= -1.5 °C", errors().back());
         }
     }
 }
@@ -261,7 +261,7 @@ TEST_F(ColdRoomChecks, ImperialRoomTemperatureComparesLikeWithLike)
     typeIn(&w, "Txt(0)", "27"); // −2.8 °C, below fresh storage's −2 °C
     EXPECT_EQ(-1, w.iChkFld(0));
     ASSERT_FALSE(errors().empty());
-    EXPECT_EQ("28.4 <= Temperatura cella <= 86", errors().back());
+    EXPECT_EQ("28.4 <= Temperatura cella <= 86 °F", errors().back());
     typeIn(&w, "Txt(0)", "86"); // 30 °C, the upper bound itself
     EXPECT_EQ(0, w.iChkFld(0));
 }
@@ -278,7 +278,7 @@ TEST_F(ColdRoomChecks, ImperialFreezingRoomTemperature)
     typeIn(&w, "Txt(0)", "-31.5");
     EXPECT_EQ(-1, w.iChkFld(0));
     ASSERT_FALSE(errors().empty());
-    EXPECT_EQ("-31 <= Temperatura cella <= 28.4", errors().back()); // up to the freezing point, −2 °C
+    EXPECT_EQ("-31 <= Temperatura cella <= 28.4 °F", errors().back()); // up to the freezing point, −2 °C
 }
 
 TEST_F(ColdRoomChecks, OkWithoutAProductSaysSo)
@@ -323,7 +323,7 @@ TEST_F(ColdRoomChecks, RoomDefinitionRefusals)
     typeIn(&w, "Txt(1)", "4");
     typeIn(&w, "Txt(3)", "61");
     clickButton(&w, "Cmd(101)");
-    EXPECT_EQ("-40 <= Temperatura aria esterna <= 60", errors().back());
+    EXPECT_EQ("-40 <= Temperatura aria esterna <= 60 °C", errors().back());
     typeIn(&w, "Txt(3)", "60");
     clickButton(&w, "Cmd(101)");
     EXPECT_EQ("E' necessario definire un isolante", errors().back());

@@ -79,7 +79,7 @@ TEST_F(SelConInputs, RefusedCalculationLeavesNoRowAndPrintsCarryTheirOwnInputs)
     msgs.clear();
     keyIn(5, "-1");
     calc();
-    EXPECT_EQ(lastError(), "0 <= Altitudine < 13333");
+    EXPECT_EQ(lastError(), "0 <= Altitudine <= 9999 m");
     EXPECT_EQ(w->grid().rowCount(), 0);
     w->vSortGrid(2);
     EXPECT_EQ(w->grid().rowCount(), 0);

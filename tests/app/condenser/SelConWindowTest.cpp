@@ -86,14 +86,27 @@ TEST_F(SelConWindow, OpensOnTheCondenserBasis)
     EXPECT_TRUE(errors().empty());
 }
 
-TEST_F(SelConWindow, AirTemperatureFromTheColdRoom)
+TEST_F(SelConWindow, AirTemperatureAndLoadFromTheColdRoom)
 {
     Start();
     stCella.bCalcOk = -1;
     stCella.flTemEste = 32.5;
+    stCella.flCarOrar = 14500;
     FrmSelConde f;
     f.load();
     EXPECT_EQ(childAs<QLineEdit>(&f, "Txt(3)")->text(), "32.5");
+    // The room's hourly load is the refrigeration capacity the condenser
+    // serves, as the other selections take it for their capacity.
+    EXPECT_EQ(childAs<QComboBox>(&f, "Cmb(0)")->currentIndex(), 0);
+    EXPECT_FALSE(childAs<QLineEdit>(&f, "Txt(0)")->isHidden());
+    EXPECT_EQ(childAs<QLineEdit>(&f, "Txt(0)")->text().toStdString(), szFmtUm(14.5, UM_POWER_KW));
+
+    // Without a valid calculation the window opens on the condenser's capacity, empty.
+    stCella.bCalcOk = 0;
+    FrmSelConde g;
+    g.load();
+    EXPECT_EQ(childAs<QComboBox>(&g, "Cmb(0)")->currentIndex(), 1);
+    EXPECT_EQ(childAs<QLineEdit>(&g, "Txt(2)")->text(), "");
 }
 
 TEST_F(SelConWindow, RefrigerationBasisAndBack)
@@ -231,6 +244,9 @@ TEST_F(SelConWindow, InputChecksStateTheirBounds)
         {3, "30", false, ""},
         {1, "30", false, ""},
         {1, "31", true, "Temperatura di evaporazione > Temperatura aria esterna"},
+        {1, "-274", true, "Temperatura di evaporazione > -273.2 °C"}, // at or below absolute zero
+        {1, "5-", true, "Temperatura di evaporazione: Il testo non e´ un numero. Simbolo decimale: \".\""},
+        {5, "-", true, "Altitudine: Il testo non e´ un numero. Simbolo decimale: \".\""},
         {0, "0", true, "0 < Capacita' frigorifera"},
         {0, "12.5", false, ""},
         {2, "-3", true, "0 < Capacita' del condensatore"},
@@ -238,9 +254,9 @@ TEST_F(SelConWindow, InputChecksStateTheirBounds)
         {4, "35", false, ""},
         {4, "55.5", true, "Temperatura di condensazione superiore al limite del refrigerante 55.0"},
         {4, "45", false, ""},
-        {5, "-1", true, "0 <= Altitudine < 13333"},
-        {5, "13334", true, "0 <= Altitudine < 13333"},
-        {5, "13333", false, ""},
+        {5, "-1", true, "0 <= Altitudine <= 9999 m"},
+        {5, "10000", true, "0 <= Altitudine <= 9999 m"}, // as the other lines: the derating holds no further
+        {5, "9999", false, ""},
         {5, "0", false, ""},
         {6, "1", true, "2 <= dB(A) <= 120"},
         {6, "120.5", true, "2 <= dB(A) <= 120"},
@@ -251,10 +267,10 @@ TEST_F(SelConWindow, InputChecksStateTheirBounds)
         {8, "-1", true, "0 <= Numero unita'"},
         {8, "0", false, ""},
         // Desuperheating at 45 °C condensing: 25 K up to 100 - 45.
-        {10, "20", true, "Desurriscaldamento fuori limite\r\n25 <= Desurriscaldamento <= 55\r\nContattare Uff. Tecnico OXU"},
+        {10, "20", true, "Desurriscaldamento fuori limite\r\n25 <= Desurriscaldamento <= 55 °C\r\nContattare Uff. Tecnico OXU"},
         {10, "25", false, ""},
         {10, "55", false, ""},
-        {10, "56", true, "Desurriscaldamento fuori limite\r\n25 <= Desurriscaldamento <= 55\r\nContattare Uff. Tecnico OXU"},
+        {10, "56", true, "Desurriscaldamento fuori limite\r\n25 <= Desurriscaldamento <= 55 °C\r\nContattare Uff. Tecnico OXU"},
     };
     for (const Case &c : cases) {
         msgs.clear();
@@ -298,7 +314,7 @@ TEST_F(SelConWindow, ImperialChecksShowTheirBoundsInTheUnitsShown)
     const Case cases[] = {
         {3, "32", "32.0 < Temperatura aria esterna"},         // 0 °C
         {3, "176.2", "176.0 >= Temperatura aria esterna"},    // 80 °C
-        {5, "43750", "0 <= Altitudine < 43745"},              // 13333 m in ft
+        {5, "40000", "0 <= Altitudine <= 32805 ft"},          // 9999 m in ft
     };
     for (const Case &c : cases) {
         msgs.clear();
@@ -404,11 +420,12 @@ TEST_F(SelConWindow, TypedValuesBeyondAFieldAreRefusedWithTheRangeNotCut)
         const char *msg; // "" when it passes
     };
     const Case cases[] = {
-        {false, 5, "99999", "0 <= Altitudine < 13333"},
-        {false, 5, "13334", "0 <= Altitudine < 13333"},
+        {false, 5, "99999", "0 <= Altitudine <= 9999 m"},
+        {false, 5, "10000", "0 <= Altitudine <= 9999 m"},
         {false, 5, "9999", ""},
-        {true, 5, "99999", "0 <= Altitudine < 43745"},
-        {true, 5, "43744", ""},
+        {true, 5, "99999", "0 <= Altitudine <= 32805 ft"},
+        {true, 5, "32806", "0 <= Altitudine <= 32805 ft"},
+        {true, 5, "32805", ""},
         {false, 0, "999999.999", ""},
         {true, 0, "20000000", ""},   // 5861 kW, not a tenth of it
         {true, 0, "3412141635", ""}, // 999999.999 kW

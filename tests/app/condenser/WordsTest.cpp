@@ -4,6 +4,7 @@
 #include "ConFixture.h"
 
 #include "app/condenser/FrmSelConde.h"
+#include "app/selection/RowMarks.h"
 #include "support/DictWords.h"
 
 #include "platform/vb/Text.h"
@@ -41,7 +42,11 @@ TEST_F(ConWords, EveryTextOfTheLineHasItsEnglishRow)
                           "Temperatura aria uscita troppo elevata per i motori",
                           "Temperatura aria uscita troppo elevata",
                           "Nessun modello al livello sonoro richiesto: livello aumentato a",
-                          "*  Temp. aria troppo elevata per i motori", "Riferimento Cliente", "Classe di efficienza"})
+                          "*  Temp. aria troppo elevata per i motori", "Riferimento Cliente", "Classe di efficienza",
+                          "Note"})
+        texts.insert(t);
+    // The names of a row's marks.
+    for (const std::string &t : vSelMarkTexts())
         texts.insert(t);
     // Families, ranges and the options a condenser range offers.
     for (const char *sql : {"SELECT szDes FROM TbFam WHERE (iType/2)%2=1", "SELECT szDes FROM TbGam WHERE (iType/2)%2=1"}) {

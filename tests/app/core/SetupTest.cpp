@@ -225,6 +225,9 @@ TEST_F(SetupTest, FirstRunWindowCannotCloseWithoutCompany)
     EXPECT_TRUE(cfgText().contains("\r\nSOCIETA=Frigo Srl\r\n"));
     EXPECT_TRUE(cfgText().contains("\r\nSEPARATORE DECIMALE=,\r\n"));
     EXPECT_TRUE(cfgText().contains("\r\nDEFAULT PRINTER=Laser A4\r\n"));
+    // The machine's "." overrides the "," chosen: the user is told at once.
+    EXPECT_EQ(msgs.last().text, "Il sistema usa un altro simbolo decimale, che prevale sull\u00b4impostazione. "
+                                "Sistema, impostazione: \".\", \",\"");
 }
 
 } // namespace

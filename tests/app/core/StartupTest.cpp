@@ -344,6 +344,29 @@ TEST_F(StartupTest, RegionalSeparatorWinsOverTheSetting)
     EXPECT_EQ(gszDecSep, ".");
 }
 
+TEST_F(StartupTest, ASettingThatTheMachineOverridesIsToldAtStart)
+{
+    // The fixture's setting is ".": a machine on "," wins and says so.
+    {
+        vb::ScopedRegional comma(",", ".");
+        ModalHelper main("FrmMain", [](QWidget *w) { w->close(); });
+        EXPECT_EQ(Main(), 0);
+        EXPECT_EQ(gszDecSep, ",");
+        ASSERT_EQ(msgs.boxes.size(), 1u);
+        EXPECT_EQ(msgs.last().icon, ui::MsgIcon::Information);
+        EXPECT_EQ(msgs.last().text, "Il sistema usa un altro simbolo decimale, che prevale sull\u00b4impostazione. "
+                                    "Sistema, impostazione: \",\", \".\"");
+    }
+    // The same symbol, or no symbol from the machine: nothing to say.
+    for (const char *machine : {".", ""}) {
+        msgs.clear();
+        vb::ScopedRegional same(machine, "");
+        ModalHelper main("FrmMain", [](QWidget *w) { w->close(); });
+        EXPECT_EQ(Main(), 0);
+        EXPECT_TRUE(msgs.boxes.empty()) << machine;
+    }
+}
+
 TEST_F(StartupTest, HooksRunInOrder)
 {
     std::vector<std::string> order;

@@ -185,10 +185,20 @@ TEST_F(UnitsTest, CaptionsAndMessages)
     // 11 characters over a 6-character unit line: 2 blanks (half of 5, to even).
     EXPECT_EQ(szCapUm("Temperatura", UM_TEMP), "Temperatura\r\n  [ °C ]");
     EXPECT_EQ(szCapUm("T", UM_TEMP), "  T\r\n[ °C ]");
-    EXPECT_EQ(szLmtMsg(-2, 30, "T cella", UM_TEMP, false), "-2 <= T cella <= 30");
+    EXPECT_EQ(szLmtMsg(-2, 30, "T cella", UM_TEMP, false), "-2 <= T cella <= 30 °C");
     EXPECT_EQ(szCondMsg(0, "Portata", "<", UM_AIR_FLOW, false), "0<Portata");
+    // Range messages: the bounds rounded to the decimals of the kind's boxes,
+    // never past what the check takes, and the unit shown; a Single's noise
+    // gone.
+    EXPECT_EQ(szLmtMsg(static_cast<double>(-22.3f), 95, "T", UM_TEMP, false), "-22.3 <= T <= 95 °C");
+    EXPECT_EQ(szLmtMsg(3.19, 14.81, "T", UM_TEMP, false), "3.2 <= T <= 14.8 °C");
+    EXPECT_EQ(szRangeMsg(0, false, 10000, false, "Densita'", UM_DENSITY), "0 < Densita' < 10000 kg/m3");
     build(1);
-    EXPECT_EQ(szLmtMsg(0, 100, "T", UM_TEMP, false), "32 <= T <= 212");
+    EXPECT_EQ(szLmtMsg(0, 100, "T", UM_TEMP, false), "32 <= T <= 212 °F");
+    EXPECT_EQ(szLmtMsg(3.19, 10.1, "Delta T", UM_TEMP_DIFF, false), "5.8 <= Delta T <= 18.1 °F");
+    EXPECT_EQ(szLmtMsg(-35, 18, "T", UM_TEMP, false), "-31 <= T <= 64.4 °F");
+    // A bound the check refuses: "<", rounded outward.
+    EXPECT_EQ(szRangeMsg(0, false, 10000, false, "Densita'", UM_DENSITY), "0 < Densita' < 624.28 lb/ft3");
 }
 
 TEST_F(UnitsTest, HoursAndMinutes)
@@ -215,7 +225,7 @@ TEST_F(UnitsTest, RoomApplicationsInImperialMode)
     EXPECT_TRUE(bApplicaInRange(0, 20));
     EXPECT_FALSE(bApplicaInRange(0, 50));
     EXPECT_FALSE(bApplicaInRange(1, 20));
-    EXPECT_EQ(szLmtMsg(stApplica[0].flTemMinSI, stApplica[0].flTemMaxSI, "T", UM_TEMP, false), "28.4 <= T <= 86");
+    EXPECT_EQ(szLmtMsg(stApplica[0].flTemMinSI, stApplica[0].flTemMaxSI, "T", UM_TEMP, false), "28.4 <= T <= 86 °F");
 }
 
 TEST_F(UnitsTest, StartUpTables)

@@ -169,13 +169,14 @@ TEST_F(DryRefusals, RowsAboveTheMaximumPressureDropTypedAreMarked)
             ++above;
             marked = r;
             EXPECT_EQ(units.substr(0, 2), "* ");
-            const std::string star = w->arr.Value(r, kDryColStar);
-            EXPECT_TRUE(star == "3" || star == "4") << star;
+            // The note names the limit passed.
+            const std::string note = w->arr.Value(r, kDryColNote);
+            EXPECT_TRUE(note == "Perdita di carico oltre il massimo" || note.rfind("DP > max; ", 0) == 0) << note;
         }
     }
     ASSERT_GT(above, 0);
     // The sheet of such a row carries the note.
     w->TG->setRow(marked);
     const auto p = sheet({"F155"});
-    EXPECT_NE(p.at("F155").find("Perdita di carico"), std::string::npos) << p.at("F155");
+    EXPECT_NE(p.at("F155").find("Perdita di carico oltre il massimo"), std::string::npos) << p.at("F155");
 }

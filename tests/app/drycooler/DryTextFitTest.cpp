@@ -4,6 +4,7 @@
 // names and its messages have their English row in the dictionary.
 #include "DryFixture.h"
 
+#include "app/selection/RowMarks.h"
 #include "support/WaterLineChecks.h"
 
 using namespace testsupport;
@@ -60,7 +61,11 @@ TEST_F(DryWords, EveryTextOfTheLineHasItsEnglishRow)
                           "Fluido", "Calore specifico", "Conduttivita'", "Viscosita'", "Standard", "Delta", "Star",
                           "Temperatura uscita fluido", "Portata fluido", "Capacita' richiesta",
                           "Max perdita di carico", "Riserva di resa in %", "Scambiatore",
-                          "Alimentazione motoventilatori", "Motori / Ventilatori", "Selezione dry cooler"})
+                          "Alimentazione motoventilatori", "Motori / Ventilatori", "Selezione dry cooler",
+                          "Note", "Uscita raggiunta anche con"})
+        add(t);
+    // The names of a row's marks.
+    for (const std::string &t : vSelMarkTexts())
         add(t);
     std::string list;
     int missing = 0;

@@ -3,6 +3,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "app/core/State.h"
 #include "app/output/PrtFile.h"
 #include "app/output/PrtRecord.h"
@@ -218,15 +221,14 @@ TEST(PrtFile, AFullDiskLeavesTheEarlierFileAsItWas)
     }
     PrtFile f;
     {
-        // Room for a few lines of the new file: the rest stays in its buffer
-        // until the file is closed.
+        // Room for a few lines of the new file.
         testsupport::DiskFull full(200);
         ASSERT_TRUE(f.open(path.toStdString()));
         for (int i = 0; i < 20; ++i)
             f.printLine("riga di prova numero " + std::to_string(i) + " del file di stampa");
         EXPECT_FALSE(f.close());
     }
-    EXPECT_FALSE(f.error().empty());
+    EXPECT_EQ(f.error(), std::strerror(EFBIG)); // the first failure's reason, kept to the end
     EXPECT_EQ(readAll(path), QByteArray("vecchio\r\n"));
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"risultato.txt"});
 

@@ -142,11 +142,11 @@ TEST_F(Dialogs, UserFluidAcceptedAndRefused)
     };
     const Case refused[] = {
         {{"   "}, 0, "Campo obbligatorio"},
-        {{"X", "998", "4182", "1000", "1"}, 3, "0 <= Conduttivita' <= 1000"},
-        {{"X", "998", "4182", "0.5", "10000"}, 4, "0 <= Viscosita' <= 10000"},
-        {{"X", "998", "4182", "0.5", "0"}, 4, "0 <= Viscosita' <= 10000"},
-        {{"X", "abc", "4182", "0.5", "1"}, 1, "0 <= Densita' <= 10000"},
-        {{"X", "998", "-5", "0.5", "1"}, 2, "0 <= Calore specifico <= 10000"},
+        {{"X", "998", "4182", "1000", "1"}, 3, "0 < Conduttivita' < 1000 W/(m*°C)"},
+        {{"X", "998", "4182", "0.5", "10000"}, 4, "0 < Viscosita' < 10000 mm2/s"},
+        {{"X", "998", "4182", "0.5", "0"}, 4, "0 < Viscosita' < 10000 mm2/s"},
+        {{"X", "abc", "4182", "0.5", "1"}, 1, "0 < Densita' < 10000 kg/m3"},
+        {{"X", "998", "-5", "0.5", "1"}, 2, "0 < Calore specifico < 10000 J/(kg*°C)"},
     };
     for (const Case &c : refused) {
         msgs.clear();
@@ -187,14 +187,30 @@ TEST_F(Dialogs, UserFluidInImperialUnits)
     EXPECT_NEAR(stFluUsr.flCSp, 4186.8, 1e-9);
     EXPECT_NEAR(stFluUsr.flCon, 0.35 * 1.7307347, 1e-9);
     EXPECT_NEAR(stFluUsr.flVis, 5.58 * 0.179211, 1e-9);
-    // The range text shows the SI bounds in the imperial units.
-    FrmDefRef g;
-    g.show();
-    typeFluid(g, {"Acqua", "62.3", "1", "600", "5.58"});
-    ASSERT_EQ(msgs.boxes.size(), 1u);
-    EXPECT_EQ(msgs.last().text, szLmtMsg(0, 1000, "Conduttivita'", UM_CONDUCT, false));
-    EXPECT_NE(msgs.last().text.find(vb::CStr(flSI2Um(1000, UM_CONDUCT))), std::string::npos) << msgs.last().text;
-    g.Cmd[CMD_USCITA]->click();
+    // The range text shows the bounds the check enforces (both refused) in
+    // the imperial units, to the decimals of the box.
+    const struct {
+        std::vector<QString> typed;
+        std::string message;
+    } refused[] = {
+        {{"Acqua", "62.3", "1", "600", "5.58"}, "0 < Conduttivita' < 577.79 Btu/(ft*h*°F)"},
+        {{"Acqua", "0", "1", "0.35", "5.58"}, "0 < Densita' < 624.28 lb/ft3"},
+        {{"Acqua", "624.28", "1", "0.35", "5.58"}, "0 < Densita' < 624.28 lb/ft3"},
+    };
+    for (const auto &c : refused) {
+        msgs.clear();
+        FrmDefRef g;
+        g.show();
+        typeFluid(g, c.typed);
+        ASSERT_EQ(msgs.boxes.size(), 1u) << c.message;
+        EXPECT_EQ(msgs.last().text, c.message);
+        g.Cmd[CMD_USCITA]->click();
+    }
+    // The largest value the message allows is taken.
+    FrmDefRef h;
+    h.show();
+    typeFluid(h, {"Acqua", "624.27", "1", "577.789", "5.58"});
+    EXPECT_FALSE(h.isVisible());
 }
 
 } // namespace

@@ -78,13 +78,13 @@ TEST_F(WorkTables, TextRowsKeepEveryCharacter)
     ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM TbSort ORDER BY sz00", rs));
     ASSERT_EQ(rs.RecordCount(), 2);
     EXPECT_EQ(rs["sz00"].toText(), "a");
-    EXPECT_EQ(rs["sz20"].toText(), ""); // missing cells are empty texts
+    EXPECT_EQ(rs["sz21"].toText(), ""); // missing cells are empty texts
     rs.MoveNext();
     EXPECT_EQ(rs["sz00"].toText(), "b'1");
     EXPECT_EQ(rs["sz01"].toText(), "50%");
     EXPECT_EQ(rs["sz02"].toText(), " x ");
     // A row of more cells than the table has is refused and the refill undone.
-    EXPECT_FALSE(bFillTbSort({{"new"}, std::vector<std::string>(22, "x")}));
+    EXPECT_FALSE(bFillTbSort({{"new"}, std::vector<std::string>(23, "x")}));
     EXPECT_EQ(msgs.boxes.size(), 1u);
     ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM TbSort", rs));
     EXPECT_EQ(rs.RecordCount(), 2);

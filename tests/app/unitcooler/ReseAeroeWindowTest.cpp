@@ -7,11 +7,16 @@
 #include "app/unitcooler/FrmReseAeroe.h"
 #include "app/unitcooler/calc/ReseCalc.h"
 #include "platform/ui/Grid.h"
+#include "support/DiskFull.h"
+#include "support/UserTyping.h"
 
 #include <QDir>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFocusEvent>
+#include <cerrno>
+#include <cstring>
+#include <QTest>
 
 using testsupport::childAs;
 using testsupport::clickButton;
@@ -88,7 +93,7 @@ TEST_F(ReseWindow, FieldChecksAndRefusals)
 {
     typeIn(w.get(), "Txt(0)", "19");
     leave(w.get(), "Txt(0)");
-    EXPECT_EQ(lastError(), "-35 <= Temperatura cella <= 18");
+    EXPECT_EQ(lastError(), "-35 <= Temperatura cella <= 18 °C");
     EXPECT_EQ(txt(w.get(), 0)->text(), "");
     msgs.clear();
     leave(w.get(), "Txt(1)"); // tested by "&Calcolo" only
@@ -99,8 +104,8 @@ TEST_F(ReseWindow, FieldChecksAndRefusals)
     struct Case {
         const char *t0, *d0, *d1, *step, *msg;
     } cases[] = {
-        {"0", "6", "5", "1", "3.19 <= Delta T <= 10.1"},
-        {"0", "6", "12", "1", "3.19 <= Delta T <= 10.1"},
+        {"0", "6", "5", "1", "3.2 <= Delta T <= 10.1 °C"},
+        {"0", "6", "12", "1", "3.2 <= Delta T <= 10.1 °C"},
         {"0", "6", "8", "abc", "Step non corretto"},
         {"0", "6", "8", "", "Step non corretto"},
         {"0", "6", "8", "0", "Step non corretto"},
@@ -166,7 +171,7 @@ TEST_F(ReseWindow, ModelTablesOrderedByTheirSpan)
     clickButton(w.get(), "Cmd(101)");
     EXPECT_TRUE(errors().empty()) << lastError();
     std::vector<std::string> want;
-    for (double t : {-30.0, -27.0, -24.0, -21.0, -18.0})
+    for (double t : {-30.0, -27.0, -24.0, -21.0}) // never past the "to" value
         want.push_back(szFmtUm(t, UM_TEMP));
     EXPECT_EQ(column(RC_TCEL), want);
     EXPECT_EQ(childAs<ui::Grid>(w.get(), "TG")->row(), -1);
@@ -223,12 +228,154 @@ TEST_F(ReseWindow, PrintToFileInTheReportFolder)
     EXPECT_EQ(lines.size(), 25);
     EXPECT_TRUE(lines[0].startsWith("Stampa Calcolo rese Aeroevaporatori"));
     EXPECT_TRUE(lines[14].startsWith("IN10-101"));
-    // A second print of the same name asks, and replaces the file.
+    // A second print of the same name asks, replaces the file and says where.
     msgs.clear();
     msgs.answers.push_back(ui::kYes);
     print("rese.txt");
-    ASSERT_EQ(msgs.boxes.size(), 1u);
-    EXPECT_EQ(msgs.last().buttons, ui::MsgButtons::YesNo);
+    ASSERT_EQ(msgs.boxes.size(), 2u);
+    EXPECT_EQ(msgs.boxes[0].buttons, ui::MsgButtons::YesNo);
+    EXPECT_EQ(msgs.last().icon, ui::MsgIcon::Information);
+    EXPECT_EQ(msgs.last().text, "Stampa salvata nel file\n" + path.toStdString());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().split('\n').size(), 25);
+    f.close();
+
+    // On a full disk the user reads the file and the reason of the first
+    // write that failed; the earlier file stays as it was.
+    msgs.clear();
+    msgs.answers.push_back(ui::kYes);
+    {
+        testsupport::DiskFull full(500); // the table is some three kilobytes
+        print("rese.txt");
+    }
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_EQ(lastError(), "Impossibile scrivere il file " + path.toStdString() + ": " + std::strerror(EFBIG));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().split('\n').size(), 25);
+}
+
+TEST_F(ReseWindow, RowsGoWithARefusalOrAnotherKindAndTheFileNamesTheirOwnInputs)
+{
+    ASSERT_TRUE(chooseItem(w.get(), "Cmb(2)", "Serie IN - passo 10 mm"));
+    auto calc = [&] {
+        msgs.clear();
+        clickButton(w.get(), "Cmd(101)");
+    };
+    // The lines of the file written now, under `name` typed key by key
+    // into the name box (which offers the name used before).
+    auto file = [&](const char *name) {
+        QString offered;
+        ModalHelper fn("FrmFileName", [&](QWidget *d) {
+            auto *box = childAs<QLineEdit>(d, "Txt(0)");
+            offered = box->text();
+            QTest::keyClicks(box, QString::fromLatin1(name));
+            clickButton(d, "Cmd(101)");
+        });
+        msgs.clear();
+        clickButton(w.get(), "Cmd(3)");
+        QStringList lines;
+        if (!fn.appeared())
+            return std::pair{offered, lines};
+        const QString path = QDir(folder->file("Report")).filePath(QString::fromLatin1(name));
+        EXPECT_EQ(lastError(), "");
+        EXPECT_EQ(msgs.last().text, "Stampa salvata nel file\n" + path.toStdString());
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+        return std::pair{offered, lines};
+    };
+    auto deltaLine = [](const QStringList &lines) { return lines.size() > 7 ? lines[7] : QString(); };
+    // "Stampa su File" with no row: no dialog, no message, no file.
+    auto noFile = [&] {
+        msgs.clear();
+        clickButton(w.get(), "Cmd(3)");
+        EXPECT_TRUE(msgs.boxes.empty());
+    };
+
+    testsupport::keyIn(txt(w.get(), 3), "5");
+    calc();
+    ASSERT_EQ(w->grid().rowCount(), 10) << lastError();
+    // Another delta T typed and accepted, not calculated: the file names 5.
+    testsupport::keyIn(txt(w.get(), 3), "6");
+    leave(w.get(), "Txt(3)");
+    EXPECT_EQ(w->grid().rowCount(), 10);
+    const auto [offered, lines] = file("uno.txt");
+    EXPECT_EQ(offered, "");
+    EXPECT_TRUE(deltaLine(lines).startsWith("Delta T")) << deltaLine(lines).toStdString();
+    EXPECT_TRUE(deltaLine(lines).trimmed().endsWith(QString::fromStdString(szFmtUm(5, UM_TEMP_DIFF))))
+        << deltaLine(lines).toStdString();
+    // The name box offers the name before, and what is typed replaces it.
+    const auto [offered2, lines2] = file("due.txt");
+    EXPECT_EQ(offered2, "uno.txt");
+    EXPECT_FALSE(lines2.isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir(folder->file("Report")).filePath("uno.txtdue.txt")));
+
+    // A delta T refused on leaving its box: the rows go, and nothing is
+    // written over inputs they were not computed with.
+    testsupport::keyIn(txt(w.get(), 3), "25");
+    leave(w.get(), "Txt(3)");
+    EXPECT_EQ(lastError(), "3.2 <= Delta T <= 10.1 °C");
+    EXPECT_EQ(w->grid().rowCount(), 0);
+    noFile();
+    // A refusal by "&Calcolo" does the same.
+    testsupport::keyIn(txt(w.get(), 3), "5");
+    calc();
+    ASSERT_EQ(w->grid().rowCount(), 10);
+    testsupport::keyIn(txt(w.get(), 3), "12");
+    calc();
+    EXPECT_EQ(lastError(), "3.2 <= Delta T <= 10.1 °C");
+    EXPECT_EQ(w->grid().rowCount(), 0);
+    // Another kind of table: the rows of the range go.
+    testsupport::keyIn(txt(w.get(), 3), "5");
+    calc();
+    ASSERT_EQ(w->grid().rowCount(), 10);
+    chooseOpt(w.get(), "Opt(2)");
+    EXPECT_EQ(w->grid().rowCount(), 0);
+    noFile();
+}
+
+class ReseImperial : public AerFixture {};
+
+TEST_F(ReseImperial, RowsStepByTheDegreesTyped)
+{
+    Start(".", true);
+    FrmReseAeroe w;
+    w.load();
+    w.show();
+    ASSERT_TRUE(chooseItem(&w, "Cmb(2)", "Serie CB - passo 7 mm"));
+    auto column = [&w](int c) {
+        std::vector<std::string> v;
+        for (int r = 0; r < w.grid().rowCount(); ++r)
+            v.push_back(w.grid().Value(r, c));
+        return v;
+    };
+    auto type = [&w](int i, const char *text) { testsupport::keyIn(txt(&w, i), text); };
+
+    // Delta T from 7.2 to 14.4 °F (4 to 8 K) by 1.8 °F.
+    chooseOpt(&w, "Opt(1)");
+    ASSERT_TRUE(chooseItem(&w, "Cmb(3)", "CB70-305"));
+    type(0, "32");
+    type(3, "7.2");
+    type(4, "14.4");
+    type(5, "1.8");
+    clickButton(&w, "Cmd(101)");
+    ASSERT_TRUE(errors().empty()) << lastError();
+    EXPECT_EQ(column(RC_DT), (std::vector<std::string>{"7.2", "9.0", "10.8", "12.6", "14.4"}));
+
+    // Room temperature from -22 to -4 °F by 5.4 °F: never past -4.
+    chooseOpt(&w, "Opt(2)");
+    ASSERT_TRUE(chooseItem(&w, "Cmb(3)", "CB70-305"));
+    type(0, "-22");
+    type(1, "-4");
+    type(2, "5.4");
+    type(3, "10.8");
+    clickButton(&w, "Cmd(101)");
+    ASSERT_TRUE(errors().empty()) << lastError();
+    EXPECT_EQ(column(RC_TCEL), (std::vector<std::string>{"-22.0", "-16.6", "-11.2", "-5.8"}));
+    EXPECT_DOUBLE_EQ(w.rese().flTCelStp, 3); // 5.4 °F as a difference, K
+
+    // The file gives the span and its step in the unit shown.
+    ST_PRT prt;
+    vPrtDatInput(prt, w.rese(), "R404A");
+    EXPECT_EQ(prt[7], "-22.0 / -4.0  Step 5.4");
 }

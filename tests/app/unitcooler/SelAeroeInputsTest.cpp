@@ -1,7 +1,7 @@
 // The unit-cooler window's inputs and what they lead to, as a user types
 // them: the range it opens on is the one "&Calcolo" selects in, the
 // evaporating temperature follows the room and the delta T, a blank
-// temperature is refused in its own box, and a refused calculation leaves
+// temperature, or one that is no number, is refused in its own box, and a refused calculation leaves
 // no row to sort or print while a print carries the inputs its rows were
 // computed with.
 #include "AerFixture.h"
@@ -157,7 +157,7 @@ TEST_F(SelAeroeInputs, RoomTemperatureCarriesTheEvaporatingTemperatureAndHumidit
     msgs.clear();
     keyIn(&w, 1, "12");
     leave(&w, 1);
-    EXPECT_EQ(lastError(), "3.19 <= Delta T <= 10.1");
+    EXPECT_EQ(lastError(), "3.2 <= Delta T <= 10.1 °C");
     for (int i : {1, 2, 3})
         EXPECT_EQ(txt(&w, i)->text(), "") << i;
     clickButton(&w, "Cmd(101)");
@@ -166,16 +166,23 @@ TEST_F(SelAeroeInputs, RoomTemperatureCarriesTheEvaporatingTemperatureAndHumidit
     EXPECT_EQ(w.grid().rowCount(), 0);
 }
 
-TEST_F(SelAeroeInputs, BlankTemperatureIsRefusedInItsOwnBox)
+TEST_F(SelAeroeInputs, BlankTemperatureOrOneThatIsNoNumberIsRefusedInItsOwnBox)
 {
     Start();
+    const std::string nan = ": Il testo non e\u00b4 un numero. Simbolo decimale: \".\"";
     struct Case {
-        int blank;
-        const char *msg;
+        int box;
+        const char *text;
+        std::string msg;
     } cases[] = {
-        {0, "Temperatura cella: Campo obbligatorio"},
-        {1, "Delta T: Campo obbligatorio"},
-        {2, "Temperatura evaporazione: Campo obbligatorio"},
+        {0, "", "Temperatura cella: Campo obbligatorio"},
+        {1, "", "Delta T: Campo obbligatorio"},
+        {2, "", "Temperatura evaporazione: Campo obbligatorio"},
+        // What the keys let through but is no number: never 0 °C.
+        {0, "-", "Temperatura cella" + nan},
+        {0, "5-", "Temperatura cella" + nan},
+        {2, "--5", "Temperatura evaporazione" + nan},
+        {1, "5-", "Delta T" + nan},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.msg);
@@ -184,21 +191,91 @@ TEST_F(SelAeroeInputs, BlankTemperatureIsRefusedInItsOwnBox)
         msgs.clear();
         const char *typed[] = {"0", "8", "-8"};
         for (int i : {0, 1, 2})
-            if (i != c.blank)
-                keyIn(&w, i, typed[i]);
+            keyIn(&w, i, i == c.box ? c.text : typed[i]);
+        EXPECT_EQ(txt(&w, c.box)->text().toStdString(), c.text);
         keyIn(&w, 4, "6");
         clickButton(&w, "Cmd(101)");
         ASSERT_EQ(errors().size(), 1u);
         EXPECT_EQ(lastError(), c.msg);
-        EXPECT_EQ(w.focusWidget(), txt(&w, c.blank));
+        EXPECT_EQ(w.focusWidget(), txt(&w, c.box));
         // The values typed stay where they were.
         for (int i : {0, 1, 2}) {
-            if (i != c.blank) {
+            if (i != c.box) {
                 EXPECT_FALSE(txt(&w, i)->text().isEmpty()) << i;
             }
         }
         EXPECT_EQ(w.grid().rowCount(), 0);
     }
+
+    // Left with "5-", the room temperature is refused there and nothing is
+    // worked out from it.
+    FrmSelAeroe w;
+    open(w);
+    keyIn(&w, 1, "8");
+    leave(&w, 1);
+    msgs.clear();
+    keyIn(&w, 0, "5-");
+    leave(&w, 0);
+    EXPECT_EQ(lastError(), "Temperatura cella" + nan);
+    EXPECT_EQ(txt(&w, 0)->text(), "");
+    EXPECT_EQ(txt(&w, 2)->text(), "");
+}
+
+TEST_F(SelAeroeInputs, AfterARefusalTheBoxesHoldWhatWasTypedAndNoRowStaysUnderThem)
+{
+    Start();
+    // A fresh-storage room: the humidity is shown.
+    stCella.bCalcOk = -1;
+    stCella.flTemCell = 0;
+    stCella.flCarOrar = 12000;
+    stCella.iApplica = 0;
+    FrmSelAeroe w;
+    open(w);
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(chooseItem(&w, "Cmb(1)", "Aeroevaporatori cubici"));
+    ASSERT_TRUE(chooseItem(&w, "Cmb(0)", "R449A"));
+    auto rows = [&] {
+        keyIn(&w, 1, "8");
+        leave(&w, 1);
+        msgs.clear();
+        clickButton(&w, "Cmd(101)");
+        ASSERT_TRUE(errors().empty()) << lastError();
+        ASSERT_GT(w.grid().rowCount(), 0);
+    };
+
+    // "&Calcolo" with the delta T left blank: no humidity of a delta T of 0.
+    rows();
+    keyIn(&w, 1, "");
+    msgs.clear();
+    clickButton(&w, "Cmd(101)");
+    EXPECT_EQ(errors(), (std::vector<std::string>{"Delta T: Campo obbligatorio"}));
+    EXPECT_EQ(txt(&w, 3)->text(), "");
+    EXPECT_EQ(w.grid().rowCount(), 0);
+
+    // A delta T refused as the user leaves its box for another: the rows
+    // computed with the old one go with what was worked out from it.
+    ASSERT_NO_FATAL_FAILURE(rows());
+    keyIn(&w, 1, "25");
+    leave(&w, 1);
+    EXPECT_EQ(errors(), (std::vector<std::string>{"3.2 <= Delta T <= 10.1 °C"}));
+    for (int i : {1, 2, 3})
+        EXPECT_EQ(txt(&w, i)->text(), "") << i;
+    EXPECT_EQ(w.grid().rowCount(), 0);
+
+    // The same delta T, the box left by a click on "&Calcolo": the click is
+    // not lost to a message of the box; the calculation refuses it, once.
+    ASSERT_NO_FATAL_FAILURE(rows());
+    txt(&w, 1)->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(txt(&w, 1)->hasFocus());
+    keyIn(&w, 1, "25");
+    msgs.clear();
+    QTest::mouseClick(childAs<QPushButton>(&w, "Cmd(101)"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(errors(), (std::vector<std::string>{"3.2 <= Delta T <= 10.1 °C"}));
+    EXPECT_EQ(w.grid().rowCount(), 0);
+    EXPECT_EQ(txt(&w, 3)->text(), "");
 }
 
 TEST_F(SelAeroeInputs, RefusedCalculationLeavesNoRowAndPrintsCarryTheirOwnInputs)

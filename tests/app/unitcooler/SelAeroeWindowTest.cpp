@@ -213,13 +213,13 @@ TEST_F(SelAeroeWindow, FieldChecksWithTheirMessages)
         const char *msg; // "" accepted
     } cases[] = {
         {0, "18", ""},
-        {0, "18.01", "-35 <= Temperatura cella <= 18"},
+        {0, "18.01", "-35 <= Temperatura cella <= 18 °C"},
         {0, "-35", ""},
         {1, "3.19", ""},
         {1, "10.1", ""},
-        {1, "10.2", "3.19 <= Delta T <= 10.1"},
+        {1, "10.2", "3.2 <= Delta T <= 10.1 °C"},
         {2, "-45.1", ""},
-        {2, "15", "-45.1 <= Temperatura evaporazione <= 14.81"},
+        {2, "15", "-45.1 <= Temperatura evaporazione <= 14.8 °C"},
         {4, "0", "0 < Capacita'"},
         {4, "2.5", ""},
         {5, "0", "1 <= Minimo numero di unita' in cella <= 14"},
@@ -353,7 +353,7 @@ TEST_F(SelAeroeWindow, SelectionRefusals)
     typeIn(&w, "Txt(2)", "-10");
     msgs.clear();
     clickButton(&w, "Cmd(101)");
-    EXPECT_EQ(lastError(), "5 <= Delta T <= 9");
+    EXPECT_EQ(lastError(), "5 <= Delta T <= 9 °C");
 }
 
 TEST_F(SelAeroeWindow, SortVerifyPreviewAndPdf)

@@ -7,6 +7,7 @@
 #include "PhysicalRules.h"
 
 #include <cmath>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -101,4 +102,97 @@ TEST_F(DriverTest, TheCircuitSearchByBisectionEndsWhereTheWalkEnds)
         EXPECT_EQ(engine->tariausc(), walk->tariausc());
     }
     EXPECT_GT(searched, 100);
+}
+
+TEST_F(DriverTest, TheCircuitSearchGoesOnLengtheningWhileTheDropFalls)
+{
+    // Headers given small for the flow: the header drop dominates at the
+    // shortest circuits and falls as the circuits get fewer, so the total
+    // drop first falls with the tubes per circuit, then grows. At two tubes
+    // per circuit (the shortest allowed) the drop is far above the limit; a
+    // longer circuit meets it.
+    const auto headerBound = [](float maxDrop) {
+        return [=](Calcoli &e) {
+            drvtest::setCoil(e, drvtest::with(Coil{}, [](Coil &k) {
+                k.position = "01";
+                k.lengthMm = 3031;
+                k.heightMm = 1176;
+                k.rows = 3;
+                k.circuits = 16;
+                k.finPitchMm = 1.57f;
+                k.arrangement = 2;
+                k.airIn = 26.74f;
+                k.rhIn = 75.1f;
+                k.airFlow = 41241;
+                k.fluidIn = 13.61f;
+                k.fluidOut = 19.61f;
+                k.flowMode = 1;
+                k.fluidFlow = 849.9f;
+            }));
+            drvtest::givenHeader(18, 1)(e);
+            e.Batt()->setNalimNts(2);
+            e.Batt()->setMaxDPR(maxDrop);
+        };
+    };
+    // Glycol heating air at -19 degC through a 28 mm header, the flow from
+    // the two temperatures.
+    const auto glycolHeater = [](Calcoli &e) {
+        drvtest::setCoil(e, drvtest::with(Coil{}, [](Coil &k) {
+            k.position = "10";
+            k.lengthMm = 3257;
+            k.heightMm = 1750;
+            k.rows = 6;
+            k.circuits = 52;
+            k.finPitchMm = 5.41f;
+            k.airIn = -19.09f;
+            k.rhIn = 42.2f;
+            k.airFlow = 64737;
+            k.fluid = "23";
+            k.fluidIn = 38.86f;
+            k.fluidOut = 6.49f;
+        }));
+        drvtest::givenHeader(28, 1)(e);
+        e.Batt()->setNalimNts(2);
+        e.Batt()->setMaxDPR(66.4f);
+    };
+    const auto totalDrop = [](Calcoli &e) { return e.dpr() + e.Coll()->DPcoll(); };
+
+    auto walk = Calcoli::Create();
+    runState(*walk).circuitWalk = true;
+    struct Case {
+        const char *name;
+        std::function<void(Calcoli &)> set;
+        float maxDrop;
+    } cases[] = {{"header-bound cooler", headerBound(19.3f), 19.3f},
+                 {"glycol heater", glycolHeater, 66.4f}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set(*engine);
+        ASSERT_EQ(engine->Calcolo(), 0);
+        EXPECT_GT(engine->Batt()->nts1(), 2);
+        EXPECT_LE(totalDrop(*engine), 1.15f * c.maxDrop);
+        c.set(*walk);
+        ASSERT_EQ(walk->Calcolo(), 0);
+        EXPECT_EQ(walk->Batt()->nts1(), engine->Batt()->nts1());
+        EXPECT_EQ(totalDrop(*walk), totalDrop(*engine));
+    }
+
+    // No count meets 10 kPa: the search says so, with the figures of the
+    // count of the least drop (well below the 42 kPa of two tubes per
+    // circuit), each count on either side of it carrying more.
+    headerBound(10)(*engine);
+    ASSERT_EQ(engine->Calcolo(), ErrCircuitLimitDropAboveMax);
+    const float least = totalDrop(*engine);
+    const float count = engine->Batt()->nts1();
+    EXPECT_LT(least, 25);
+    EXPECT_GT(engine->resa(), 0);
+    for (float other : {count - 2, count + 2}) {
+        SCOPED_TRACE(other);
+        auto fixed = Calcoli::Create();
+        headerBound(10)(*fixed);
+        fixed->Batt()->setNalimNts(1);
+        fixed->Batt()->setnts(other);
+        ASSERT_EQ(fixed->Calcolo(), 0);
+        EXPECT_GT(totalDrop(*fixed), least);
+    }
 }

@@ -66,6 +66,25 @@ inline Coil partlyWet()
     return k;
 }
 
+// Position 31 (60 x 50 mm, 15.87 mm tubes), 1500 x 800 mm, 4 rows, 4.5 mm
+// fins, chilled water 7/12 cooling air at 27 degC, 6000 m3/h.
+inline Coil chilledWater31(float circuits, float rh)
+{
+    Coil k;
+    k.position = "31";
+    k.lengthMm = 1500;
+    k.heightMm = 800;
+    k.rows = 4;
+    k.circuits = circuits;
+    k.finPitchMm = 4.5f;
+    k.airIn = 27;
+    k.rhIn = rh;
+    k.airFlow = 6000;
+    k.fluidIn = 7;
+    k.fluidOut = 12;
+    return k;
+}
+
 inline Coil with(Coil k, const std::function<void(Coil &)> &f)
 {
     f(k);

@@ -1,6 +1,7 @@
 // A rating depends only on its own inputs: a used engine rates every coil as
-// a new one does, and the headers of modes 1 and 3 are never those an earlier
-// rating left.
+// a new one does, and reads as a new one after a refusal; the headers of
+// modes 1 and 3 are never those an earlier rating left.
+#include "EveryGetter.h"
 #include "GoldenCases.h"
 
 #include <array>
@@ -376,4 +377,127 @@ TEST_F(DriverTest, ASubObjectsLetsActOnTheEngineThatOwnsIt)
     drvtest::givenHeader(35, 1)(*b);
     EXPECT_EQ(b->Calcolo(), 0);
     EXPECT_GT(b->Coll()->DPcoll(), 0);
+}
+
+TEST_F(DriverTest, ARefusalReadsAsOnANewEngineThroughEveryGetter)
+{
+    // Ratings of every kind first, each with code 0; then inputs that are
+    // refused, early in the checks, late in them, or during the run. The
+    // used engine then reads, through every public getter, as a new engine
+    // given the same inputs (those of both ratings, in the same order) and
+    // refused the same way: the earlier rating's results and working figures
+    // are gone, the inputs the caller set stay.
+    using drvtest::Tweak;
+    struct Step {
+        const char *name;
+        Coil coil;
+        Tweak tweak;
+        int16_t code;
+    };
+    const Step earlier[] = {
+        {"wet, engine-sized headers", drvtest::wet(), nullptr, 0},
+        {"partly wet, volume flow, nominal outlet forced",
+         with(drvtest::partlyWet(), [](Coil &k) { k.flowMode = 1; k.fluidFlow = 4000; }),
+         [](Calcoli &e) {
+             e.Batt()->setNrReTusForce(true);
+             e.Batt()->setTariaUsc10(17);
+         },
+         0},
+        {"heating, circuit search, headers given",
+         with(drvtest::heating(), [](Coil &k) { k.flowMode = 2; k.fluidFlow = 0.5f; }),
+         drvtest::both(drvtest::givenHeader(35, 1),
+                       [](Calcoli &e) {
+                           e.Batt()->setNalimNts(2);
+                           e.Batt()->setMaxDPR(20);
+                       }),
+         0},
+        {"dry cooler, cross-flow, air mass flow, wet bulb",
+         with(drvtest::glycol(), [](Coil &k) { k.arrangement = 2; }),
+         [](Calcoli &e) {
+             e.Batt()->setMass(1);
+             e.Batt()->setMassica(5);
+             e.Batt()->setUrBu(1);
+             e.Batt()->setTbUmido(22);
+         },
+         0},
+    };
+    const Coil k = drvtest::wet();
+    const Step refused[] = {
+        {"header mode 1 without a header", k, [](Calcoli &e) { e.Batt()->setSeldiacoll(1); },
+         ErrHeaderNotDetermined},
+        {"no rows", with(k, [](Coil &c) { c.rows = 0; }), nullptr, ErrRowsNotPositive},
+        {"no fluid", with(k, [](Coil &c) { c.fluid = ""; }), nullptr, ErrFluidMissing},
+        {"humidity above 100 %", with(k, [](Coil &c) { c.rhIn = 101; }), nullptr, ErrHumidityAbove100},
+        {"pack too short", with(k, [](Coil &c) { c.lengthMm = 100; }), nullptr, ErrLengthBelowMin},
+        {"more circuits than tubes", with(k, [](Coil &c) { c.circuits = 500; }), nullptr,
+         ErrMoreCircuitsThanTubes},
+        {"water below its range", with(k, [](Coil &c) { c.fluidIn = -3; c.fluidOut = 2; }), nullptr,
+         ErrFluidOutOfRange},
+        {"nominal capacity out of reach", k,
+         [](Calcoli &e) {
+             e.Batt()->setNrReTus(1);
+             e.Batt()->setResa10(5000);
+         },
+         ErrNominalCapacityUnreachable},
+        {"air far beyond the correlations", with(k, [](Coil &c) { c.airFlow = 1.5e6f; }), nullptr,
+         ErrAirVelocityOutOfRange},
+    };
+    const auto apply = [](Calcoli &e, const Step &s) {
+        drvtest::setCoil(e, s.coil);
+        if (s.tweak)
+            s.tweak(e);
+    };
+    for (const Step &before : earlier)
+        for (const Step &refusal : refused) {
+            SCOPED_TRACE(std::string(before.name) + ", then " + refusal.name);
+            auto used = Calcoli::Create();
+            apply(*used, before);
+            ASSERT_EQ(used->Calcolo(), before.code);
+            apply(*used, refusal);
+            ASSERT_EQ(used->Calcolo(), refusal.code);
+
+            auto fresh = Calcoli::Create();
+            apply(*fresh, before);
+            // A header given serves the rating it was given for only.
+            HeaderRecord::markEngineHeader(*fresh->Coll());
+            engineState(*fresh).ncollGiven = false;
+            apply(*fresh, refusal);
+            ASSERT_EQ(fresh->Calcolo(), refusal.code);
+
+            const auto got = drvtest::everyGetter(*used);
+            const auto want = drvtest::everyGetter(*fresh);
+            ASSERT_EQ(got.size(), want.size());
+            for (size_t i = 0; i < got.size(); ++i)
+                EXPECT_EQ(got[i].second, want[i].second) << got[i].first;
+        }
+}
+
+TEST_F(DriverTest, ANominalRatingStartsFromTheCallersNominalValues)
+{
+    // A rating writes the nominal capacity and outlet air it works out; the
+    // next rating starts from the values the caller set, not from those. A
+    // forced nominal rating given the outlet air only once took the capacity
+    // an earlier rating had worked out as given.
+    const Coil k = drvtest::wet();
+    const auto outletGiven = [&](Calcoli &e) {
+        drvtest::setCoil(e, k);
+        e.Batt()->setNrReTus(2);
+        e.Batt()->setTariaUsc10(17);
+    };
+    const auto forced = [&](Calcoli &e) {
+        drvtest::setCoil(e, k);
+        e.Batt()->setNrReTusForce(true);
+        e.Batt()->setTariaUsc10(15);
+    };
+    outletGiven(*engine);
+    ASSERT_EQ(engine->Calcolo(), 0);
+    ASSERT_GT(engine->Batt()->Resa10(), 0);
+    forced(*engine);
+    ASSERT_EQ(engine->Calcolo(), 0);
+
+    auto fresh = Calcoli::Create();
+    outletGiven(*fresh);
+    forced(*fresh);
+    ASSERT_EQ(fresh->Calcolo(), 0);
+    EXPECT_EQ(drvtest::everyGetter(*engine), drvtest::everyGetter(*fresh));
 }

@@ -13,31 +13,9 @@
 using namespace OndrixCoil;
 using drvtest::Coil;
 using drvtest::DriverTest;
+using drvtest::chilledWater31;
 using drvtest::physical;
 using drvtest::with;
-
-namespace {
-
-// Position 31 (60 x 50 mm, 15.87 mm tubes), 1500 x 800 mm, 4 rows, 4.5 mm
-// fins, chilled water 7/12 cooling air at 27 degC, 6000 m3/h.
-Coil chilledWater31(float circuits, float rh)
-{
-    Coil k;
-    k.position = "31";
-    k.lengthMm = 1500;
-    k.heightMm = 800;
-    k.rows = 4;
-    k.circuits = circuits;
-    k.finPitchMm = 4.5f;
-    k.airIn = 27;
-    k.rhIn = rh;
-    k.airFlow = 6000;
-    k.fluidIn = 7;
-    k.fluidOut = 12;
-    return k;
-}
-
-} // namespace
 
 TEST_F(DriverTest, ACoolingCoilWhoseSurfaceLiesBelowTheDewPointIsNotRatedDry)
 {

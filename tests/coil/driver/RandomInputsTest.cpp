@@ -3,7 +3,8 @@
 // temperatures given, circuits or tubes per circuit given or circuits
 // searched, left-over tubes skipped or not, the three flow
 // arrangements, nominal modes. Every rating that succeeds meets the physical
-// rules (PhysicalRules.h), every input rated in sequence on one engine
+// rules (PhysicalRules.h) and is rated wet wherever its wall at the fluid
+// inlet lies under the dew point, every input rated in sequence on one engine
 // gives the code and the results it gives on a new engine, and every circuit
 // search ends where the walk in steps of two ends (the same code, counts and
 // figures) unless a count on the way of one of them does not settle.
@@ -102,6 +103,7 @@ TEST_F(DriverTest, RandomInputsMeetThePhysicalRulesAndRateAsOnANewEngine)
                 EXPECT_TRUE(bounded(*engine));
             else
                 EXPECT_TRUE(drvtest::physical(*engine));
+            EXPECT_TRUE(drvtest::noDryRatingBelowTheDewPoint(*engine));
         } else if (code >= 1000 && code < 2000) {
             ++refusedByCode[code];
             // A run-time failure or an unsettled rating is named with its input.

@@ -1,6 +1,7 @@
 // Coils rated end to end through the engine's public interface: heat
 // balances, outlet states, regimes, monotonic responses and refusals.
 #include "GoldenCases.h"
+#include "PhysicalRules.h"
 
 #include <cmath>
 #include <functional>
@@ -378,20 +379,22 @@ TEST_F(DriverTest, NominalDutyOfAHeatingCoil)
     EXPECT_GE(engine->resa(), b->Resa10());
 }
 
-TEST_F(DriverTest, ARegimeThatKeepsSwitchingEndsWithItsCode)
+TEST_F(DriverTest, ACoilNearSaturationSettlesPartlyWet)
 {
-    // Near saturation, the fluid leaving 4 K below the air: the regime
-    // switches between dry and wet for ever.
+    // Near saturation, the fluid leaving 4 K below the air: the regime once
+    // switched between dry and wet for ever and the run ended with 1063. The
+    // coil's cold end condenses: it rates partly wet, and an engine that
+    // shows its errors shows none.
     const Coil k = crossFlow(10, 70, 1000);
-    EXPECT_EQ(rate(k), 1063);
-    EXPECT_EQ(engine->resa(), 0) << "a run that does not settle leaves no rating";
+    ASSERT_EQ(rate(k), 0);
+    EXPECT_TRUE(drvtest::physical(*engine));
+    EXPECT_GT(engine->AcquaCond(), 0);
+    EXPECT_LT(engine->xusc(), engine->xingr());
 
-    // An engine that shows its errors says why, in its own words.
     engine->setTypeErrorOutput(1);
     sink->boxes.clear();
-    EXPECT_EQ(rate(k), 1063);
-    ASSERT_FALSE(sink->boxes.empty());
-    EXPECT_EQ(sink->boxes.back().text.rfind("Il calcolo non converge", 0), 0u) << sink->boxes.back().text;
+    EXPECT_EQ(rate(k), 0);
+    EXPECT_TRUE(sink->boxes.empty());
 }
 
 TEST_F(DriverTest, ACrossFlowCoilWhoseSurfaceStaysAboveTheDewPointRatesDry)

@@ -1,8 +1,11 @@
 // Ratings where the coil's formulas once gave plainly wrong figures: outlet
 // air above saturation, laminar flow in the tubes, one-row coils near the dew
-// point, more circuits than tubes, and a circuit search that ends above the
-// allowed pressure drop.
+// point, more circuits than tubes, a circuit search that ends above the
+// allowed pressure drop, air or fluid flows far outside the usual range, and
+// cooling coils that would add moisture to the air.
 #include "GoldenCases.h"
+#include "PhysicalRules.h"
+#include "RandomInputs.h"
 
 #include <cmath>
 #include <vector>
@@ -237,4 +240,84 @@ TEST_F(DriverTest, AnEvaporatorOrCondenserCoilTypeOnALiquidIsRefused)
             EXPECT_EQ(engine->Calcolo(), 0);
         }
     }
+}
+
+TEST_F(DriverTest, FlowsFarOutsideTheUsualRangeRateOrAreRefusedWithTheirReason)
+{
+    // Random coils with a few m3/h of air, a million and more, or a fluid
+    // flow of a few tenths of a gram per second (mass or volume given): each
+    // either rates, meeting the physical rules, or is refused with a code
+    // whose text says why; never a run-time failure.
+    using namespace drvtest::random;
+    const std::vector<Geometry> geometries = liquidGeometries();
+    Random rnd(9001);
+    int rated = 0, refused = 0;
+    for (int i = 0; i < 120; ++i) {
+        Input in = randomInput(rnd, geometries);
+        Coil &k = in.coil;
+        switch (i % 4) {
+        case 0: k.airFlow = rnd.real(1, 5, 0.1); break;
+        case 1: k.airFlow = rnd.real(1e6, 1.9e6, 1000); break;
+        case 2: k.flowMode = 2; k.fluidFlow = rnd.real(0.0001, 0.0005, 0.0001); break;
+        default: k.flowMode = 1; k.fluidFlow = rnd.real(0.36, 1.8, 0.01); break;
+        }
+        SCOPED_TRACE("input " + std::to_string(i) + ": " + in.text());
+        in.apply(*engine);
+        const int16_t code = engine->Calcolo();
+        EXPECT_NE(code, ErrRuntime);
+        if (code == 0) {
+            ++rated;
+            if (in.nominalMode != 2)
+                EXPECT_TRUE(drvtest::physical(*engine));
+        } else {
+            ++refused;
+            const std::string text = engine->CalcComuni()->InsertErrors(code);
+            EXPECT_EQ(text.find("Non esiste"), std::string::npos) << code;
+        }
+    }
+    EXPECT_GT(rated, 60);
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(DriverTest, ACoolingCoilNeverAddsMoistureInEitherAirModel)
+{
+    // Brine at -22 degC cooling air at -6 degC and 60 to 90 %: part of the
+    // surface lies below the air's dew point. With the steam-table air
+    // (Air_superH, the inlet humidity ratio given) the wet step once put the
+    // outlet above the inlet's humidity ratio, with negative condensate.
+    int rated = 0;
+    for (bool steam : {true, false})
+        for (float rh : {60.0f, 69.8f, 80.0f, 90.0f})
+            for (float airIn : {-5.88f, -2.0f}) {
+                SCOPED_TRACE(testing::Message() << (steam ? "steam-table air, " : "") << airIn
+                                                << " degC, " << rh << " %");
+                set(with(drvtest::wet(), [&](Coil &k) {
+                    k.position = "08";
+                    k.lengthMm = 4235;
+                    k.heightMm = 592;
+                    k.rows = 4;
+                    k.circuits = 32;
+                    k.finPitchMm = 3.29f;
+                    k.airIn = airIn;
+                    k.rhIn = rh;
+                    k.airFlow = 30878;
+                    k.fluid = "14";
+                    k.fluidIn = -22.26f;
+                    k.fluidOut = -17.77f;
+                }));
+                engine->CalcComuni()->setAir_superH(steam);
+                if (steam)
+                    engine->setxingr(engine->CalcComuni()->uspec(airIn, rh, engine->Batt()->Patm()));
+                const int16_t code = engine->Calcolo();
+                // Steam-table air stops an outlet above saturation with its
+                // own code.
+                if (steam && code == ErrOutletSupersaturated)
+                    continue;
+                ASSERT_EQ(code, 0);
+                ++rated;
+                EXPECT_LE(engine->xusc(), engine->xingr());
+                EXPECT_GE(engine->AcquaCond(), 0);
+                EXPECT_LE(engine->qqsens(), engine->resa() * (1 + 2e-3));
+            }
+    EXPECT_GE(rated, 12);
 }

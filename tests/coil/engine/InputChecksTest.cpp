@@ -64,7 +64,8 @@ const std::vector<BoundaryCase> &boundaryCases()
         {1003, Route::Inputs,
          [](E e) { e.Batt()->setNrReTus(1); e.Batt()->setResa10(0); },
          [](E e) { e.Batt()->setNrReTus(1); e.Batt()->setResa10(0.1f); }},
-        // Feeds, flows: refused only when exactly 0.
+        // Feeds: refused only when exactly 0. Flows: refused at 0 and below
+        // (a flow that is not above zero has no meaning).
         {1004, Route::Inputs, [](E e) { e.Batt()->setNalim(0); }, [](E e) { e.Batt()->setNalim(-1); }},
         {1005, Route::Inputs,
          [](E e) { e.Batt()->setNalimNts(1); e.Batt()->setnts(0); },
@@ -76,19 +77,33 @@ const std::vector<BoundaryCase> &boundaryCases()
         {1008, Route::Inputs,
          [](E e) { e.Batt()->setUrariaingr(-0.1f); }, [](E e) { e.Batt()->setUrariaingr(0); }},
         {1009, Route::Inputs,
-         [](E e) { e.Batt()->setPortaria(0); }, [](E e) { e.Batt()->setPortaria(-1); }},
+         [](E e) { e.Batt()->setPortaria(0); }, [](E e) { e.Batt()->setPortaria(0.1f); }},
+        {1009, Route::Inputs,
+         [](E e) { e.Batt()->setPortaria(-1); }, [](E e) { e.Batt()->setPortaria(1); }},
         {1010, Route::Inputs,
          [](E e) { e.Batt()->setMass(1); e.Batt()->setMassica(0); },
          [](E e) { e.Batt()->setMass(1); e.Batt()->setMassica(0.5f); }},
+        {1010, Route::Inputs,
+         [](E e) { e.Batt()->setMass(1); e.Batt()->setMassica(-0.5f); },
+         [](E e) { e.Batt()->setMass(1); e.Batt()->setMassica(0.0001f); }},
         {1011, Route::Inputs,
          [](E e) { e.Batt()->setMass(2); e.Batt()->setVf(0); },
          [](E e) { e.Batt()->setMass(2); e.Batt()->setVf(2); }},
+        {1011, Route::Inputs,
+         [](E e) { e.Batt()->setMass(2); e.Batt()->setVf(-2); },
+         [](E e) { e.Batt()->setMass(2); e.Batt()->setVf(0.01f); }},
         {1014, Route::Inputs,
          [](E e) { e.setposcmbbatacqua(1); e.Refrig()->setPortVolFlu(0); },
          [](E e) { e.setposcmbbatacqua(1); e.Refrig()->setPortVolFlu(100); }},
+        {1014, Route::Inputs,
+         [](E e) { e.setposcmbbatacqua(1); e.Refrig()->setPortVolFlu(-100); },
+         [](E e) { e.setposcmbbatacqua(1); e.Refrig()->setPortVolFlu(0.1f); }},
         {1015, Route::Inputs,
          [](E e) { e.setposcmbbatacqua(2); e.Refrig()->setPortglo(0); },
          [](E e) { e.setposcmbbatacqua(2); e.Refrig()->setPortglo(0.5f); }},
+        {1015, Route::Inputs,
+         [](E e) { e.setposcmbbatacqua(2); e.Refrig()->setPortglo(-0.5f); },
+         [](E e) { e.setposcmbbatacqua(2); e.Refrig()->setPortglo(0.0001f); }},
         {1016, Route::Inputs, [](E e) { e.setOttim("99"); }, [](E e) { e.setOttim("04"); }},
         {1017, Route::Inputs, [](E e) { e.Batt()->setTypAll(0); }, [](E e) { e.Batt()->setTypAll(1); }},
         {1018, Route::Inputs,
@@ -104,6 +119,25 @@ const std::vector<BoundaryCase> &boundaryCases()
          [](E e) { e.Refrig()->setNome("Aria Compressa"); heating(e); }},
         {1029, Route::Inputs, [](E e) { e.Batt()->setPatm(3.1f); },
          [](E e) { e.Batt()->setPatm(3.2f); }},
+        // Dry air holds no vapour to boil, but no pressure at all holds no air.
+        {1029, Route::Inputs,
+         [](E e) { e.Batt()->setUrariaingr(0); e.Batt()->setPatm(0); },
+         [](E e) { e.Batt()->setUrariaingr(0); e.Batt()->setPatm(0.1f); }},
+        // Absolute zero, -273.15 degC, and every temperature the rating reads.
+        {1069, Route::Inputs, [](E e) { heating(e); e.Batt()->setTariaingr(-273.15f); },
+         [](E e) { heating(e); e.Batt()->setTariaingr(-273.1f); }},
+        {1069, Route::Inputs, [](E e) { e.Refrig()->settingrfl(-300); },
+         [](E e) { e.Refrig()->settingrfl(-273.1f); }},
+        {1069, Route::Inputs, [](E e) { heating(e); e.Refrig()->settuscfl(-273.15f); },
+         [](E e) { heating(e); e.Refrig()->settuscfl(-273.1f); }},
+        {1069, Route::Inputs,
+         [](E e) { e.Batt()->setUrBu(1); e.Batt()->setTbUmido(-460); },
+         [](E e) { e.Batt()->setUrBu(1); e.Batt()->setTbUmido(-273.1f); }},
+        {1069, Route::Inputs,
+         [](E e) { e.Batt()->setNrReTus(2); e.Batt()->setTariaUsc10(-273.15f); },
+         [](E e) { e.Batt()->setNrReTus(2); e.Batt()->setTariaUsc10(-273.1f); }},
+        {1069, Route::Inputs, [](E e) { evaporator(e); e.Refrig()->setteva(-273.15f); },
+         [](E e) { evaporator(e); e.Refrig()->setteva(-273.1f); }},
         {1041, Route::Inputs, [](E e) { condenser(e); e.Refrig()->settcond(30); },
          [](E e) { condenser(e); e.Refrig()->settcond(30.5f); }},
         {1042, Route::Inputs,
@@ -360,7 +394,8 @@ TEST_F(EngineTest, EveryCodeHasItsTextInTheFiveLanguages)
                         1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1027, 1028, 1029,
                         1030, 1031, 1032, 1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040,
                         1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048, 1049, 1053, 1054,
-                        1055, 1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063, 1064, 1065, 1066, 1067, 1068, 1155, 1156};
+                        1055, 1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063, 1064, 1065, 1066, 1067, 1068,
+                        1024, 1069, 1070, 1155, 1156};
     for (uint8_t language = 0; language <= 4; ++language) {
         engine->Batt()->setLanguage(language);
         std::set<std::string> texts;
@@ -375,4 +410,10 @@ TEST_F(EngineTest, EveryCodeHasItsTextInTheFiveLanguages)
     }
     engine->Batt()->setLanguage(1);
     EXPECT_EQ(engine->CalcComuni()->InsertErrors(1007), "The finned pack length must be greater than zero");
+    // A caller that asks for the text of the code it was returned gets one
+    // for 1001 too: the text of row 1000.
+    for (uint8_t language = 0; language <= 4; ++language) {
+        engine->Batt()->setLanguage(language);
+        EXPECT_EQ(engine->CalcComuni()->InsertErrors(1001), engine->CalcComuni()->InsertErrors(1000));
+    }
 }

@@ -24,7 +24,7 @@ QStringList crlfLines(const QString &text)
 
 // ---- Text dump ------------------------------------------------------------
 
-TEST_F(SheetTest, DumpOfTheFixedCoil)
+TEST_F(SheetTest, DumpOfTheFixedCoilMatchesItsGoldenCopy)
 {
     setFixedCoil(*engine);
     OndrixCoil::drv::vWriteTextDump(*engine);
@@ -130,7 +130,7 @@ int fieldCount(const QString &line)
     return static_cast<int>(line.count(QLatin1Char(','))) + 1;
 }
 
-TEST_F(SheetTest, CoilListLinesOfTheFixedCoil)
+TEST_F(SheetTest, CoilListLinesOfTheFixedCoilMatchTheirGoldenCopy)
 {
     setFixedCoil(*engine);
     engine->setCustomer("  Rossi, Bianchi & C.  ");

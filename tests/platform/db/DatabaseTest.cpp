@@ -209,10 +209,49 @@ TEST_F(DbFile, BadParametersAndStackedStatementsAreRefused)
     // A query refused as stacked leaves nothing prepared behind it: the
     // connection still closes.
     db::Recordset rs;
-    EXPECT_EQ(errorNumber([&] { rs.Open("SELECT * FROM TbMod; SELECT 1", cnn_); }), SQLITE_MISUSE);
-    EXPECT_EQ(sqlite3_next_stmt(cnn_.handle(), nullptr), nullptr);
+    const std::string stacked = "SELECT * FROM TbMod; SELECT 1";
+    EXPECT_EQ(errorNumber([&] { rs.Open(stacked, cnn_); }), SQLITE_MISUSE);
+    for (sqlite3_stmt *st = sqlite3_next_stmt(cnn_.handle(), nullptr); st; st = sqlite3_next_stmt(cnn_.handle(), st))
+        EXPECT_NE(std::string(sqlite3_sql(st)), stacked);
     EXPECT_EQ(errorNumber([&] { cnn_.Close(); }), 0);
     EXPECT_FALSE(cnn_.isOpen());
+}
+
+TEST_F(DbFile, StatementsArePreparedOnceAndFollowTheSchema)
+{
+    // A text run again runs on its kept statement, with new parameters.
+    const std::string sql = "SELECT szDes, flRes, szDes AS szSame FROM TbMod WHERE iKey=?";
+    db::Recordset rs;
+    rs.Open(sql, cnn_, {1});
+    const size_t kept = cnn_.keptStatements();
+    const db::ColumnMap *cols = rs.columns();
+    rs.Open(sql, cnn_, {3});
+    EXPECT_EQ(cnn_.keptStatements(), kept);
+    EXPECT_EQ(rs.columns(), cols) << "the column map is made once per statement";
+    EXPECT_EQ(rs.Fields("SZDES").toText(), "EVA 300");
+    // A name held twice finds its first column; an unknown one none.
+    EXPECT_EQ(rs.FieldIndex("szdes"), 0);
+    EXPECT_EQ(rs.FieldIndex("szSame"), 2);
+    EXPECT_EQ(rs.FieldIndex("szDe"), -1);
+
+    // A kept statement holds no lock: the table it reads can be changed and
+    // the statement then reads the new columns.
+    cnn_.Execute("ALTER TABLE TbMod RENAME COLUMN flRes TO flResa");
+    EXPECT_EQ(errorNumber([&] { rs.Open(sql, cnn_, {3}); }), SQLITE_ERROR);
+    const std::string star = "SELECT * FROM TbMod WHERE iKey=?";
+    rs.Open(star, cnn_, {3});
+    EXPECT_EQ(rs.FieldIndex("flResa"), 2);
+    cnn_.Execute("ALTER TABLE TbMod DROP COLUMN szDes");
+    rs.Open(star, cnn_, {3});
+    EXPECT_EQ(rs.FieldCount(), 3);
+    EXPECT_EQ(rs.FieldIndex("szDes"), -1);
+    EXPECT_EQ(rs.Fields("flResa").toNumber(), 3.25);
+
+    // No more statements are kept than the connection allows.
+    for (size_t i = 0; i < db::Connection::kKeptStatements + 10; ++i)
+        rs.Open("SELECT " + std::to_string(i) + " AS n", cnn_);
+    EXPECT_EQ(cnn_.keptStatements(), db::Connection::kKeptStatements);
+    EXPECT_EQ(errorNumber([&] { cnn_.Close(); }), 0);
 }
 
 TEST_F(DbFile, TransactionCommitsOrRollsBack)

@@ -86,6 +86,26 @@ TEST_F(BrineScan, GroupsKeepAtMostTheirRowsAndEachModelItsFewestUnits)
     EXPECT_EQ(c.stSel.flRiserva, 1.0);
 }
 
+TEST_F(BrineScan, EachModelMovesWithItsFewestUnitsInTheOrderItFirstCame)
+{
+    // Codes compare without regard to case, as the catalogue's codes do.
+    const std::pair<const char *, int16_t> rows[] = {
+        {"BX-1", 2}, {"ax-2", 1}, {"bx-1", 1}, {"CX-3", 3}, {"AX-2", 2}};
+    ASSERT_TRUE(vClrH2OAppo());
+    ASSERT_TRUE(vClrItmAppo());
+    for (const auto &[cod, units] : rows) {
+        ST_ITEM st;
+        st.szCod = cod;
+        st.iNumUnit = units;
+        ASSERT_TRUE(vInsItmAppo(st, "H2OAppo", 0, 0));
+    }
+    EXPECT_EQ(c.vCopyToItmAppo(), 3);
+    std::vector<std::pair<std::string, int16_t>> moved;
+    for (const Stored &s : table("ItmAppo"))
+        moved.emplace_back(s.szCod, s.iNumUnit);
+    EXPECT_EQ(moved, (std::vector<std::pair<std::string, int16_t>>{{"bx-1", 1}, {"ax-2", 1}, {"CX-3", 3}}));
+}
+
 TEST(BrineRowsPerGroup, FewerFamiliesAndRangesKeepMoreRows)
 {
     const std::pair<long, int16_t> cases[] = {{1, 3}, {2, 2}, {3, 2}, {4, 2}, {5, 1}, {40, 1}, {0, 0}};

@@ -52,11 +52,11 @@ TEST_F(ConGrid, TextsOfARow)
     bool marked = true;
     const ConGridCtx ctx{45, 1, 0, false};
     const auto v = vConGridCells(row(), ctx, marked);
-    ASSERT_EQ(v.size(), 21u);
+    ASSERT_EQ(v.size(), 22u);
     EXPECT_FALSE(marked);
     const std::vector<std::string> want = {"  2 x", "CA4-204", "48.000", "", "12.3", "15.0", "70.0", "34920",
                                            "2693.60", "4 x 630", "79", "79 (10m)", "150", "148.20", "A+", "5321.50",
-                                           "10", "1", "1360", "CA4-204", "0"};
+                                           "10", "1", "1360", "CA4-204", "0", ""};
     EXPECT_EQ(v, want);
 }
 
@@ -66,11 +66,24 @@ TEST_F(ConGrid, MarkSuffixSecondCapacityAndSoundByCriterion)
     ConGridRow r = row();
     // Motors rated below the condensing temperature are marked; equal is fine.
     r.flTMaxMo = 45;
-    EXPECT_EQ(vConGridCells(r, {50, 1, 0, false}, marked)[0], "* 2 x");
+    auto m = vConGridCells(r, {50, 1, 0, false}, marked);
+    EXPECT_EQ(m[0], "* 2 x");
+    EXPECT_EQ(m[kConColNote], "Temp. aria troppo elevata per i motori");
     EXPECT_TRUE(marked);
     r.flTMaxMo = 50;
     EXPECT_EQ(vConGridCells(r, {50, 1, 0, false}, marked)[0], "  2 x");
     EXPECT_FALSE(marked);
+    // A selection's row louder than the level typed (79 against 78) is marked
+    // and named; as loud as typed, or in a verification, it is not.
+    m = vConGridCells(r, {50, 1, 2, false, 0, 78, 10}, marked);
+    EXPECT_EQ(m[0], "* 2 x");
+    EXPECT_EQ(m[kConColNote], "Livello sonoro oltre il limite");
+    EXPECT_TRUE(marked);
+    EXPECT_EQ(vConGridCells(r, {50, 1, 2, false, 0, 79, 10}, marked)[kConColNote], "");
+    EXPECT_EQ(vConGridCells(r, {50, 1, 1, false, 1, 60, 0}, marked)[kConColNote], "");
+    // Both reasons by their short names.
+    r.flTMaxMo = 45;
+    EXPECT_EQ(vConGridCells(r, {50, 1, 1, false, 0, 60, 0}, marked)[kConColNote], "dB(A) > limite; Temp. motori");
     // A model for both air flows carries the flow of the request; the key
     // column keeps the bare code.
     r.iFluType = 3;
@@ -116,7 +129,7 @@ TEST_F(ConGrid, ColumnsByCriterionAndRange)
     for (int16_t son : {0, 1, 2}) {
         for (bool fam8 : {false, true}) {
             const auto cols = vConGridCols(fam8, son);
-            ASSERT_EQ(cols.size(), 21u);
+            ASSERT_EQ(cols.size(), 22u);
             EXPECT_EQ(cols[3].bVisible, fam8);
             EXPECT_EQ(cols[7].iWidth, fam8 ? 900 : 1200);
             EXPECT_EQ(cols[10].bVisible, son == 1);
@@ -124,6 +137,10 @@ TEST_F(ConGrid, ColumnsByCriterionAndRange)
             EXPECT_TRUE(cols[15].bVisible);
             for (int k = 16; k < 21; ++k)
                 EXPECT_FALSE(cols[static_cast<size_t>(k)].bVisible) << k;
+            EXPECT_TRUE(cols[kConColNote].bVisible);
+            // One unit's fans' power and internal volume, so captioned.
+            for (int k : {12, 13})
+                EXPECT_NE(cols[static_cast<size_t>(k)].szCap.find(" / unita'"), std::string::npos) << k;
         }
     }
 }

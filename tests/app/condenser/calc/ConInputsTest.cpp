@@ -5,7 +5,6 @@
 #include "ConFixture.h"
 
 #include "app/condenser/calc/ConInputs.h"
-#include "app/condenser/calc/ConRating.h"
 
 using namespace condenser;
 
@@ -40,7 +39,7 @@ TEST_F(ConInputs, EachFieldIsStoredAndRefusedBeyondItsBounds)
         {2, 0, true},       {2, 0.1, false},       // condenser capacity above 0
         {3, 0, true},       {3, 80, false},   {3, 80.1, true},
         {4, 34.9, true},    {4, 35, false},   {4, 60, false}, {4, 60.1, true}, // 5 K over the air, up to flMCo
-        {5, -1, true},      {5, 0, false},    {5, kAltZero - 1, false}, {5, kAltZero, true},
+        {5, -1, true},      {5, 0, false},    {5, 9999, false}, {5, 9999.1, true}, // the range of every line
         {6, 1.9, true},     {6, 2, false},    {6, 120, false}, {6, 120.5, true},
         {7, 0, true},       {7, 0.1, false},
         {8, -1, true},      {8, 0, false},    {8, 3, false},

@@ -42,10 +42,10 @@ protected:
     }
     // A row of the grid's array, columns 1 to 21.
     static std::vector<std::string> row(const std::string &units, const std::string &model, const std::string &cap1,
-                                        const std::string &cap2, const std::string &son12)
+                                        const std::string &cap2, const std::string &son12, const std::string &note = {})
     {
         return {units, model, cap1, cap2, "12.5", "15.0", "70.0", "11000", "120", "2 x 630", "76", son12, "1100",
-                "45", "A+", "2345.00", "10", "1", "900", model, "0"};
+                "45", "A+", "2345.00", "10", "1", "900", model, "0", note};
     }
 };
 
@@ -149,7 +149,8 @@ TEST_F(ConPrint, ChosenRowAndItsNote)
     EXPECT_EQ(r.szSonDist, "(5m)");
 
     ST_PRT q{};
-    const ConPrtRow r2 = vPrtResult(q, st, row("* 3 x", "QXH-MF102V", "40.000", "", "5 (12m)"), false);
+    const ConPrtRow r2 =
+        vPrtResult(q, st, row("* 3 x", "QXH-MF102V", "40.000", "", "5 (12m)", "Temp. aria troppo elevata per i motori"), false);
     EXPECT_EQ(q[435], "*  Temp. aria troppo elevata per i motori");
     EXPECT_EQ(r2.szSonDist, "(12m)");
 

@@ -69,17 +69,23 @@ TEST_F(DryGrid, MarksOrientationMarginClassSoundAndPrice)
         double pzoTot;
         int16_t star;
         std::string units, model, margin, cls, power, pressure, price;
+        std::string note;
+        double sonReq = 0; // the sound level asked
     } cases[] = {
-        {"plain", 33, 20, 500, 1, 0, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00"},
-        {"air at the motors' limit", 60, 20, 500, 1, 0, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00"},
-        {"air above it", 60.1, 120, 500, 1, 0, 0, 11, 1, 5000, 1, "* 2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00"},
-        {"high pressure drop", 33, 100.5, 500, 1, 0, 0, 11, 1, 5000, 3, "* 2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00"},
-        {"two-way model, horizontal", 33, 20, 500, 3, 0, 0, 13, 2, 5000, 0, "  2 x", "DV-216N W8 H", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00"},
-        {"verification", 33, 20, 500, 1, 1, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", "", "C", "", "58 (10m)", "  4000.00"},
-        {"no fan power", 33, 20, 0, 1, 0, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "", "", "58 (10m)", "  4000.00"},
-        {"range 1001", 33, 20, 500, 1, 0, 0, 1001, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "", "", "58 (10m)", "  4000.00"},
-        {"sound power", 33, 20, 500, 1, 0, 1, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "58", "", "  4000.00"},
-        {"unpriced", 33, 20, 500, 1, 0, 0, 11, 1, 0, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "* 4500.00"},
+        {"plain", 33, 20, 500, 1, 0, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", ""},
+        {"air at the motors' limit", 60, 20, 500, 1, 0, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", ""},
+        {"air above it", 60.1, 120, 500, 1, 0, 0, 11, 1, 5000, 1, "* 2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", "DP elevata; Temp. motori"},
+        {"high pressure drop", 33, 100.5, 500, 1, 0, 0, 11, 1, 5000, 3, "* 2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", "Perdita di carico fluido elevata"},
+        {"two-way model, horizontal", 33, 20, 500, 3, 0, 0, 13, 2, 5000, 0, "  2 x", "DV-216N W8 H", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", ""},
+        {"verification", 33, 20, 500, 1, 1, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", "", "C", "", "58 (10m)", "  4000.00", ""},
+        {"no fan power", 33, 20, 0, 1, 0, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "", "", "58 (10m)", "  4000.00", ""},
+        {"range 1001", 33, 20, 500, 1, 0, 0, 1001, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "", "", "58 (10m)", "  4000.00", ""},
+        {"sound power", 33, 20, 500, 1, 0, 1, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "58", "", "  4000.00", ""},
+        {"unpriced", 33, 20, 500, 1, 0, 0, 11, 1, 0, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "* 4500.00", ""},
+        {"louder than asked", 33, 20, 500, 1, 0, 2, 11, 1, 5000, 0, "* 2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00",
+         "Livello sonoro oltre il limite", 57},
+        {"as loud as asked", 33, 20, 500, 1, 0, 2, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", "", 58},
+        {"louder power, in a verification", 33, 20, 500, 1, 1, 1, 11, 1, 5000, 0, "  2 x", "DV-216N W8", "", "C", "58", "", "  4000.00", "", 50},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
@@ -95,10 +101,12 @@ TEST_F(DryGrid, MarksOrientationMarginClassSoundAndPrice)
         sel.iSonType = k.sonType;
         sel.iGamm = k.gamm;
         sel.iFluAri = k.orient;
+        sel.flSonReq = k.sonReq;
+        sel.flSonDst = 10;
         const auto c = cells();
         ASSERT_EQ(c.size(), static_cast<size_t>(kDryCols));
         EXPECT_EQ(star, k.star);
-        EXPECT_EQ(c[kDryColStar], std::to_string(k.star));
+        EXPECT_EQ(c[kDryColNote], k.note);
         EXPECT_EQ(c[0], k.units);
         EXPECT_EQ(c[1], k.model);
         EXPECT_EQ(c[2], szFmtUm(60, UM_POWER_KW));

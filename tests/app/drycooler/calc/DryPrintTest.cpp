@@ -44,7 +44,7 @@ TEST_F(DryPrint, RecordHoldsTheInputsTheCaptionsAndTheChosenRow)
     // The row's own reason, whatever the last marked row of the grid was.
     EXPECT_EQ(p[435], "*  Perdita di carico fluido elevata");
     EXPECT_DOUBLE_EQ(gflResaPrt, 117.56);
-    arr.setValue(1, kDryColStar, "1");
+    arr.setValue(1, kDryColNote, "Temp. aria troppo elevata per i motori");
     EXPECT_EQ(stDryPrt(shown, arr, 1)[435], "*  Temp. aria troppo elevata per i motori");
     EXPECT_EQ(stDryPrt(shown, arr, 0)[435], "");
 

@@ -77,6 +77,17 @@ TEST_F(Catalogue, EveryCurveFindsItsOperatingPoint)
     EXPECT_TRUE(msgs.boxes.empty());
 }
 
+TEST_F(Catalogue, EveryMotorDrawsMoreThanItsFansShaftPower)
+{
+    // A three-phase motor's electrical input, sqrt(3) x V x A x cos phi,
+    // above the largest shaft power of each curve it runs.
+    const auto r = rows("SELECT c.pkMoto, c.pkVent, m.flVolt * m.flAmpe * m.flCosF * 1.7320508, "
+                        "max(c.flW0, c.flW1, c.flW2, c.flW3) FROM TbRztCurv c JOIN TbRztMoto m ON m.pkMoto = c.pkMoto");
+    ASSERT_FALSE(r.empty());
+    for (const auto &c : r)
+        EXPECT_GT(c[2].toNumber(), c[3].toNumber()) << "motor " << c[0].toInteger() << " fan " << c[1].toInteger();
+}
+
 TEST_F(Catalogue, EveryReadyCoilVerifies)
 {
     for (const auto &c : rows("SELECT iContai, iGeomet, iTubAlt, iNumVen, iLenPac, iNumRan, flPasAl, iDiaVen FROM "

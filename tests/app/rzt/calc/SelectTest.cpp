@@ -226,9 +226,10 @@ TEST_F(Select, FanDiameterSetsThePacksAndHowFansAreAdded)
         record();
         msgs.clear();
         ASSERT_EQ(iCalcSelRzt1(conf, dag), kRztSelOk) << c.vent << " " << (msgs.boxes.empty() ? "" : msgs.last().text);
-        // The first block is 2065 mm long with one fan module, whatever the diameter.
+        // The first block is the first pack of the fan's own table, with one
+        // fan module: a pack the fan's list holds.
         const RztRun &first = runs[4];
-        EXPECT_NEAR(first.lengthMm, 2065, 0.01);
+        EXPECT_NEAR(first.lengthMm, c.lengths.front(), 0.01);
         EXPECT_EQ(first.fans, c.fanStep);
         const double len = conf.stCalOut.flLenPak * 1000;
         EXPECT_TRUE(std::any_of(c.lengths.begin(), c.lengths.end(), [&](double l) { return std::fabs(l - len) < 0.5; }))
@@ -334,7 +335,7 @@ TEST_F(Select, NoOperatingPointRetriesTheNextPitchesThenTheNextPack)
     const float pitches[] = {2.1f, 2.5f, 2.8f, 3.0f, 3.5f, 4.0f, 4.5f, 5.0f, 5.5f, 6.0f};
     for (int k = 0; k < 10; ++k) {
         EXPECT_NEAR(runs[4 + k].pitchMm, pitches[k], 1e-4) << k;
-        EXPECT_NEAR(runs[4 + k].lengthMm, 2065, 0.01);
+        EXPECT_NEAR(runs[4 + k].lengthMm, 1770, 0.01); // the first pack of the fan's table
     }
     // The tenth refusal takes the next pack, at the pitch the retries left.
     EXPECT_NEAR(runs[14].lengthMm, 1865, 0.01);

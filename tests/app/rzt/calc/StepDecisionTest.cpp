@@ -38,7 +38,7 @@ TEST_F(StepDecision, PackTablesByFanDiameterAndContainerWidth)
         EXPECT_EQ(s.fanStep, c.fanStep) << c.diam;
         EXPECT_EQ(s.fanCount, c.fanStep);
         EXPECT_EQ(s.packIndex, 1);
-        EXPECT_EQ(s.packLength, 2065); // whatever the diameter
+        EXPECT_EQ(s.packLength, c.table[1]); // the first pack the fan's list holds
         EXPECT_EQ(s.tubesL, c.container ? 56 : 60);
     }
 }

@@ -113,6 +113,8 @@ TEST_F(Editor, KeysStartAtOneAndTheHighestIsGivenAgainAfterItsDelete)
     f.Cmd[103]->click();
     typeIn(&f, "Txt(100)", "Ventola prova");
     typeIn(&f, "Txt(101)", "710");
+    typeIn(&f, "Txt(102)", "5");
+    typeIn(&f, "Txt(103)", "30");
     typeIn(&f, "Txt(104)", "n");
     f.Cmb[2]->setCurrentIndex(1);
     f.Cmd[102]->click();
@@ -138,12 +140,19 @@ TEST_F(Editor, ChecksRefuseWithTheCaptionAndKeepTheEdit)
         const char *text;
         const char *message; // "" accepted
     } cases[] = {
-        {"Cmd(4)", "Txt(1)", "-1", "0 < Nr Poli"},   {"Cmd(4)", "Txt(2)", "-0.1", "0 < Rpm"},
-        {"Cmd(4)", "Txt(2)", "0", ""},               {"Cmd(4)", "Txt(6)", "abc", ""},
+        // A number outside its field's range, or not a number, is refused
+        // with the range; nothing is stored as 0 or cut.
+        {"Cmd(4)", "Txt(1)", "-1", "2 <= Nr Poli <= 64"},   {"Cmd(4)", "Txt(2)", "-0.1", "0 < Rpm <= 10000"},
+        {"Cmd(4)", "Txt(2)", "0", "0 < Rpm <= 10000"},      {"Cmd(4)", "Txt(2)", "1.234,5", ""},
+        {"Cmd(4)", "Txt(6)", "abc", "Il testo non e´ un numero. Simbolo decimale: \".\"\r\n0 < CosFi <= 1"},
+        {"Cmd(4)", "Txt(6)", "0", "0 < CosFi <= 1"},        {"Cmd(4)", "Txt(6)", "0,95", ""},
+        {"Cmd(4)", "Txt(6)", "1.01", "0 < CosFi <= 1"},     {"Cmd(4)", "Txt(8)", "9999999", "0 < Assorbimento <= 1000"},
         {"Cmd(4)", "Txt(0)", "  ", "0 < Descrizione"}, {"Cmd(4)", "Txt(7)", "", "0 < Note"},
-        {"Cmd(104)", "Txt(103)", "-5", "0 < Angolo pala"}, {"Cmd(104)", "Txt(102)", "70000", "0 < Nr pale"},
-        {"Cmd(204)", "Txt(200)", "100.5", "-100 < Curva < 100"}, {"Cmd(204)", "Txt(200)", "-100", ""},
-        {"Cmd(204)", "Txt(402)", "-1", "0 < 3"},     {"Cmd(204)", "Txt(501)", "0", ""},
+        {"Cmd(104)", "Txt(103)", "-5", "0 <= Angolo pala <= 90"}, {"Cmd(104)", "Txt(103)", "1e400",
+                                                                    "Il testo non e´ un numero. Simbolo decimale: \".\"\r\n0 <= Angolo pala <= 90"},
+        {"Cmd(104)", "Txt(102)", "70000", "1 <= Nr pale <= 20"}, {"Cmd(104)", "Txt(101)", "800,5", ""},
+        {"Cmd(204)", "Txt(200)", "100.5", "-100 <= Curva <= 100"}, {"Cmd(204)", "Txt(200)", "-100", ""},
+        {"Cmd(204)", "Txt(402)", "-1", "0 <= 3 <= 10000"},     {"Cmd(204)", "Txt(501)", "0", ""},
     };
     exec("VARNEL", "UPDATE TbRztMoto SET szNote='x'");
     exec("VARNEL", "UPDATE TbRztVent SET szNote='x'");
@@ -321,7 +330,10 @@ TEST_F(Editor, AFailedHistoryCommitAfterTheCatalogueSaysWhatChanged)
     sqlite3 *other = nullptr;
     ASSERT_EQ(SQLITE_OK, sqlite3_open(folder->file("RztLcl.db").toStdString().c_str(), &other));
     ASSERT_EQ(SQLITE_OK, sqlite3_exec(other, "BEGIN; SELECT COUNT(*) FROM TbLclRzt0;", nullptr, nullptr, nullptr));
-    EXPECT_EQ(kRztDelCatalogueOnly, iDelRztPart(true, 1));
+    std::vector<int64_t> keys;
+    ASSERT_TRUE(bRztSavedUsing(true, 1, keys));
+    ASSERT_EQ(1u, keys.size());
+    EXPECT_EQ(kRztDelCatalogueOnly, iDelRztPart(true, 1, keys));
     EXPECT_EQ(one("VARNEL", "SELECT COUNT(*) FROM TbRztMoto WHERE pkMoto=1"), "0");
     sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
     EXPECT_EQ(one("RZTLCL", "SELECT COUNT(*) FROM TbLclRzt0"), "1") << "the history as it was";
@@ -352,4 +364,80 @@ TEST_F(Editor, DeletingFromAnEmptyListAsksNothing)
     msgs.clear();
     f.Cmd[107]->click();
     EXPECT_TRUE(msgs.boxes.empty()) << msgs.last().text;
+}
+
+TEST_F(Editor, AMotorIsDeletedOnlyWithTheSavedCalculationsTheQuestionNamed)
+{
+    saveHistory(1, 1, 1);
+    // Another program writes the history: it cannot be read, so nothing is
+    // asked and nothing deleted.
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(folder->file("RztLcl.db").toStdString().c_str(), &other));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(other, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr));
+    {
+        FrmRztDefMot f;
+        f.load();
+        msgs.clear();
+        msgs.answers = {ui::kYes};
+        f.Cmd[7]->click(); // motor 1
+        ASSERT_FALSE(errors().empty());
+        EXPECT_EQ("Archivio dei calcoli salvati non leggibile: nulla è stato eliminato.", errors().back());
+        EXPECT_FALSE(std::any_of(msgs.boxes.begin(), msgs.boxes.end(),
+                                 [](const auto &b) { return b.icon == ui::MsgIcon::Question; }))
+            << "no question without the count";
+    }
+    sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(one("VARNEL", "SELECT COUNT(*) FROM TbRztMoto WHERE pkMoto=1"), "1");
+    EXPECT_EQ(one("RZTLCL", "SELECT COUNT(*) FROM TbLclRzt0"), "1");
+
+    // A calculation saved after the question was asked is not one it named.
+    std::vector<int64_t> named;
+    ASSERT_TRUE(bRztSavedUsing(true, 1, named));
+    EXPECT_EQ(std::vector<int64_t>{1}, named);
+    saveHistory(2, 1, 1);
+    EXPECT_EQ(kRztDelDone, iDelRztPart(true, 1, named));
+    EXPECT_EQ(one("VARNEL", "SELECT COUNT(*) FROM TbRztMoto WHERE pkMoto=1"), "0");
+    EXPECT_EQ(one("RZTLCL", "SELECT group_concat(pkStoKey) FROM TbLclRzt0"), "2");
+    EXPECT_EQ(one("RZTLCL", "SELECT group_concat(pkStoKey) FROM TbLclRzt1"), "2");
+}
+
+TEST_F(Editor, WhatIsStoredIsWhatWasTyped)
+{
+    // Decimal marks either way read as the user meant them; a name in use,
+    // and a curve without pressure, are refused.
+    exec("VARNEL", "UPDATE TbRztMoto SET szNote='x'");
+    exec("VARNEL", "UPDATE TbRztVent SET szNote='x'");
+    FrmRztDefMot f;
+    f.load();
+    f.Cmd[4]->click();
+    typeIn(&f, "Txt(6)", "0,95");
+    typeIn(&f, "Txt(2)", "1.234,5");
+    f.Cmd[2]->click();
+    EXPECT_TRUE(errors().empty()) << errors().front();
+    EXPECT_EQ(one("VARNEL", "SELECT flCosF || '/' || fl_Rpm FROM TbRztMoto WHERE pkMoto=1"), "0.95/1234.5");
+
+    msgs.clear();
+    f.Cmd[3]->click();
+    typeMotor(&f, "motore ac 8 POLI 400V 50Hz", "700");
+    f.Cmd[2]->click();
+    EXPECT_EQ(errors(), std::vector<std::string>{"Descrizione \"motore ac 8 POLI 400V 50Hz\": nome già in uso"});
+    EXPECT_EQ(one("VARNEL", "SELECT COUNT(*) FROM TbRztMoto"), "6");
+    f.Cmd[1]->click();
+
+    msgs.clear();
+    const int32_t fan = f.vent().pkVent;
+    f.Cmd[104]->click();
+    typeIn(&f, "Txt(101)", "800,5");
+    f.Cmd[102]->click();
+    EXPECT_TRUE(errors().empty()) << errors().front();
+    EXPECT_EQ(one("VARNEL", "SELECT flDiam FROM TbRztVent WHERE pkVent=" + std::to_string(fan)), "800.5");
+
+    msgs.clear();
+    f.Cmd[204]->click();
+    for (int k = 0; k < 4; ++k)
+        typeIn(&f, QString("Txt(%1)").arg(400 + k), "0");
+    f.Cmd[202]->click();
+    ASSERT_EQ(1u, errors().size());
+    EXPECT_EQ(0u, errors().front().rfind("Curva senza pressione", 0)) << errors().front();
 }

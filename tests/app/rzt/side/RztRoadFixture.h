@@ -39,7 +39,7 @@ protected:
     }
     // A calculation of two circuits (or one) as a run leaves it: a pack of
     // 11.19 m with 6 fans, container width, 2 HT collectors with 3 tubes in
-    // series and 3 LT collectors with 4.
+    // series and 3 LT collectors with 4, the LT drop above its maximum.
     ST_RZT_CONF conf(bool two)
     {
         ST_RZT_CONF c;
@@ -57,6 +57,9 @@ protected:
         c.flCapReqL = 412.5;
         c.flTemIngL = 45;
         c.flTemUscL = 40;
+        // The LT drop below lies above this maximum: page 1 carries the mark
+        // and its note.
+        c.flPerCaML = 30;
         c.stFluidoL.szDes = "Acqua";
         c.stDiaTubL.pkTubo = 0;
         c.stDiaTubL.flGeomet = 9;

@@ -4,8 +4,10 @@
 
 #include "app/rzt/window/RztSpoCode.h"
 #include "platform/ui/Controls.h"
+#include "platform/vb/Text.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QTest>
 #include <QRadioButton>
 
@@ -192,4 +194,103 @@ TEST_F(RztCode, SelectedUnitsCarryTheirCodeAndVerifyByIt)
         EXPECT_LE(ver.stCalOut.flPerCaL, sel.flPerCaML);
         EXPECT_LE(ver.stCalOut.flPerCaH, sel.flPerCaMH);
     }
+}
+
+// A table of selections, with counts of tubes in series the code has no
+// character for and a small one-circuit duty: the unit verifies as selected
+// from its boxes, and its code typed back gives the same unit, or has a
+// blank where it cannot hold a count, with the reason beside it.
+TEST_F(RztCode, EverySelectedUnitVerifiesAsSelected)
+{
+    Start();
+    struct Case {
+        bool two;
+        const char *capL, *flowL, *capH, *flowH;
+    } cases[] = {
+        {true, "2226", "170000", "3247", "118000"},
+        {true, "1500", "170000", "2200", "50000"},
+        {false, "20", "1500", nullptr, nullptr},
+    };
+    int manyTubes = 0; // units whose code cannot hold their tubes in series
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.two ? "two circuits " : "one circuit ") + c.capL);
+        msgs.boxes.clear();
+        auto w = open(c.two);
+        typeIn(w.get(), 0, "101");
+        typeIn(w.get(), 100, c.capL);
+        typeIn(w.get(), 101, c.flowL);
+        if (c.two) {
+            typeIn(w.get(), 200, c.capH);
+            typeIn(w.get(), 201, c.flowH);
+        }
+        clickButton(w.get(), "Cmd(101)");
+        ASSERT_TRUE(errors().empty()) << errors().back();
+        const ST_RZT_CONF sel = w->conf();
+        const ST_RZT_CAL_OUT &s = sel.stCalOut;
+        EXPECT_EQ(QString::number(std::lround(s.flLenPak * 1000)), chosen(w.get(), 52)) << "a pack of the list";
+
+        // The code: every character names the unit, or is blank with the
+        // reason beside it.
+        std::string code[kSpoSegs];
+        for (int k = 0; k < kSpoSegs; ++k)
+            code[k] = textOf(w.get(), 20 + k).toStdString();
+        QString why;
+        if (c.two) {
+            const int16_t tubes[2] = {s.iNumTuSL, s.iNumTuSH};
+            for (int k = 0; k < 2; ++k) {
+                const std::string ch = code[2 + k].substr(2, 1);
+                EXPECT_EQ(tubes[k] <= 9 ? std::to_string(tubes[k]) : std::string(" "), ch) << "segment " << 2 + k;
+                if (tubes[k] > 9)
+                    EXPECT_TRUE(childAs<QLabel>(w.get(), "Lbl(19)")->text().contains(QString::number(tubes[k])));
+            }
+            why = childAs<QLabel>(w.get(), "Lbl(19)")->text();
+            manyTubes += s.iNumTuSL > 9 || s.iNumTuSH > 9;
+            EXPECT_EQ(s.iNumTuSL > 9 || s.iNumTuSH > 9, !why.isEmpty()) << why.toStdString();
+        }
+
+        // Verified from its boxes: no maximum pressure drop, the tubes in
+        // series the selection gave.
+        childAs<QRadioButton>(w.get(), "Opt(1)")->click();
+        typeIn(w.get(), 106, "0");
+        EXPECT_EQ(QString::number(s.iNumTuSL), textOf(w.get(), 112));
+        if (c.two)
+            EXPECT_EQ(QString::number(s.iNumTuSH), textOf(w.get(), 212));
+        auto verify = [&](const char *how) {
+            SCOPED_TRACE(how);
+            msgs.boxes.clear();
+            clickButton(w.get(), "Cmd(101)");
+            ASSERT_TRUE(errors().empty()) << errors().back();
+            const ST_RZT_CAL_OUT &v = w->conf().stCalOut;
+            EXPECT_EQ(s.iNumVent, v.iNumVent);
+            EXPECT_DOUBLE_EQ(s.flLenPak, v.flLenPak);
+            EXPECT_EQ(s.iNumTuSL, v.iNumTuSL);
+            EXPECT_EQ(s.flNumRaL, v.flNumRaL);
+            // The verification rates the fans' own air flow on the unit.
+            EXPECT_NEAR(s.flResa_L, v.flResa_L, 0.05 * s.flResa_L);
+            if (c.two) {
+                EXPECT_EQ(s.iNumTuSH, v.iNumTuSH);
+                EXPECT_EQ(s.flNumRaH, v.flNumRaH);
+                EXPECT_NEAR(s.flResa_H, v.flResa_H, 0.05 * s.flResa_H);
+            }
+        };
+        verify("from the boxes");
+        if (!c.two)
+            continue;
+
+        // Typed back by its code; a count the code has no character for is
+        // typed in its own box.
+        for (int k = 0; k < kSpoSegs; ++k) {
+            QLineEdit *b = box(w.get(), 20 + k);
+            ui::setBoxText(b, QString());
+            b->setFocus();
+            QTest::keyClicks(b, QString::fromStdString(vb::Trim(code[k])));
+        }
+        for (auto [i, n] : {std::pair<int, int16_t>{112, s.iNumTuSL}, {212, s.iNumTuSH}})
+            if (n > 9)
+                typeIn(w.get(), i, QString::number(n));
+        for (int k = 0; k < kSpoSegs; ++k)
+            EXPECT_EQ(code[k], textOf(w.get(), 20 + k).toStdString()) << "segment " << k;
+        verify("by its code");
+    }
+    EXPECT_GT(manyTubes, 0) << "the table holds a unit with 10 or more tubes in series";
 }

@@ -104,3 +104,36 @@ TEST_F(RztLists, CongruenceOfFanPackLengthAndFans)
     EXPECT_EQ("Verificare la congruenza di Diametro Ventilatori, lunghezza pacco e numero motori", errors().back());
     EXPECT_EQ(0, w->conf().stCalOut.flLenPak);
 }
+
+TEST_F(RztLists, BackFromTheEditorTheChoicesStayWhileTheyAreListed)
+{
+    // The editor changed the catalogue (here: what `change` does): the
+    // motor, fan and pack stay chosen; a pack that is gone is said.
+    Start();
+    std::string change;
+    RztSideTools tools = rztSideTools();
+    tools.defMot = [&change] {
+        if (!change.empty())
+            EXPECT_TRUE(CDatabase::instance().Execute("VARNEL", change));
+        return true;
+    };
+    vSetRztSideTools(tools);
+    auto w = open(true);
+    childAs<QRadioButton>(w.get(), "Opt(1)")->click();
+    choose(w.get(), 50, "Motore AC 8 poli 400V 50Hz");
+    choose(w.get(), 51, "Ventola 910");
+    choose(w.get(), 52, "5595");
+    const QString fanBefore = chosen(w.get(), 51);
+    msgs.boxes.clear();
+    testsupport::clickButton(w.get(), "Cmd(103)");
+    EXPECT_TRUE(errors().empty());
+    EXPECT_EQ("Motore AC 8 poli 400V 50Hz", chosen(w.get(), 50));
+    EXPECT_EQ(fanBefore, chosen(w.get(), 51));
+    EXPECT_EQ("5595", chosen(w.get(), 52));
+
+    change = "DELETE FROM TbRztLePa WHERE flLenPac=5595";
+    testsupport::clickButton(w.get(), "Cmd(103)");
+    EXPECT_EQ(lengths(w.get()).at(0), chosen(w.get(), 52));
+    ASSERT_EQ(1u, errors().size());
+    EXPECT_NE(std::string::npos, errors().front().find("Lunghezza pacco")) << errors().front();
+}

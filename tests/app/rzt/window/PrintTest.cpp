@@ -119,10 +119,10 @@ TEST_F(RztPrint, PageTwoWithItsDrawings)
     EXPECT_EQ(szTranslate("Ventilatore"), sheet["A"]);
     EXPECT_EQ(vb::Trim(p.st_Motore.szDesc), sheet["B001"]);
     // The electrical input of the three-phase motor, not U x I: the first
-    // motor of the catalogue (400 V, 2.6 A, cos phi 0.8) takes 1.44 kW.
+    // motor of the catalogue (400 V, 4.2 A, cos phi 0.8) takes 2.33 kW.
     EXPECT_EQ(1, p.st_Motore.pkMoto);
-    EXPECT_NEAR(1.441, flRztAbsPower(p.st_Motore), 0.0005);
-    EXPECT_EQ(szFmtUm2(std::sqrt(3.0) * 400 * 2.6 * 0.8 / 1000, UM_POWER_KW), sheet["B052"]);
+    EXPECT_NEAR(2.328, flRztAbsPower(p.st_Motore), 0.0005);
+    EXPECT_EQ(szFmtUm2(std::sqrt(3.0) * 400 * 4.2 * 0.8 / 1000, UM_POWER_KW), sheet["B052"]);
     EXPECT_FALSE(sheet["A032"].empty()) << "fan diameter";
     EXPECT_FALSE(sheet["A042"].empty()) << "blades";
     EXPECT_FALSE(sheet["A052"].empty()) << "blade angle";
@@ -178,4 +178,46 @@ TEST_F(RztPrint, FinPitchAndThicknessInTheUnitTheirCaptionNames)
     EXPECT_EQ(szFmtUmFmt(p.stCalOut.flPasAlL * 1000, UM_THICK, "0.000"), sheet["D042"]);
     EXPECT_EQ(szFmtUmFmt(p.stSpeAleL.flSpesso, UM_THICK, "0.0000"), sheet["D052"]);
     EXPECT_NE(sheet["D042"], szFmtUmFmt(p.stCalOut.flPasAlL * 1000, UM_THICK, "#0.0")) << "converted, not mm";
+}
+
+TEST_F(RztPrint, EnglishAndImperialSheetsSayEveryFigureInItsCaptionsUnit)
+{
+    // The page heading in the program's language; K and the mean difference
+    // give the capacity printed, per °F; materials by their names; a motor
+    // name the dictionary does not know prints as typed and stays out of it.
+    folder->setCfg("LINGUA", "1");
+    Start();
+    // The motor the configurator opens on, renamed.
+    ASSERT_TRUE(CDatabase::instance().Execute(
+        "VARNEL", "UPDATE TbRztMoto SET szDesc='Motore Prova XK' WHERE pkMoto=(SELECT pkMoto FROM TbRztMoto "
+                  "WHERE bMotOn<>0 ORDER BY iNdxVi, szDesc LIMIT 1)"));
+    stUsrCfg.iImperial = 1;
+    vInitUm();
+    auto p = run(true);
+    ASSERT_EQ("Motore Prova XK", chosen(p.get(), 50).toStdString());
+    prtPage = 0;
+    clickButton(p.get(), "Cmd(1)");
+    ASSERT_EQ(1, sheetPage);
+    EXPECT_EQ("Cooler(s)", sheet["A"]);
+    EXPECT_EQ(vb::Trim(stUm[UM_TEMP_DIFF].szUm), sheet["D091"]);
+    EXPECT_EQ("Btu/ft2h°F", sheet["D101"]);
+    EXPECT_EQ(vb::Trim(stUm[UM_POWER_KW].szUm), sheet["A031"]);
+    for (const char *c : {"2", "3"}) {
+        SCOPED_TRACE(c);
+        auto num = [this](const std::string &key) { return std::stod(sheet[key]); };
+        // Q = K x A x dT, in the units printed.
+        const double q = num(std::string("D10") + c) * num(std::string("D08") + c) * num(std::string("D09") + c);
+        EXPECT_NEAR(num(std::string("A03") + c), q, 0.03 * q);
+    }
+    EXPECT_NE(std::string::npos, sheet["NO0"].find(vb::Trim(stUm[UM_PRESS_KPA].szUm))) << sheet["NO0"];
+    EXPECT_EQ("Copper", sheet["E021"]);
+    EXPECT_EQ("Copper", sheet["E031"]);
+    EXPECT_EQ("Aluminium", sheet["E041"]);
+    prtPage = 1;
+    clickButton(p.get(), "Cmd(1)");
+    ASSERT_EQ(2, sheetPage);
+    EXPECT_EQ("Motore Prova XK", sheet["B001"]);
+    stUsrCfg.iImperial = 0;
+    vInitUm();
+    EXPECT_EQ(0u, rows("DICTIO", "SELECT ID FROM TBDICTIONARY WHERE szItalian='Motore Prova XK'").size());
 }

@@ -7,6 +7,8 @@
 #include "platform/vb/Text.h"
 #include "support/UserTyping.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -15,14 +17,6 @@ using testsupport::childAs;
 using testsupport::clickButton;
 
 namespace {
-
-QString cell(FrmRztConfg *w, int row, int col)
-{
-    auto *m = w->TG->model();
-    if (row >= m->rowCount() || col >= m->columnCount())
-        return {};
-    return m->data(m->index(row, col), Qt::DisplayRole).toString();
-}
 
 void verification(FrmRztConfg *w) { childAs<QRadioButton>(w, "Opt(1)")->click(); }
 
@@ -275,4 +269,98 @@ TEST_F(RztRun, AnImpossibleDutyGivesItsReasonInEnglish)
                         "The required capacity is impossible: the fluid would have to leave below the temperature "
                         "of the entering air"),
               all.end());
+}
+
+TEST_F(RztRun, TheAirMassFlowIsReadInTheUnitOfItsCaption)
+{
+    // The air flow of a selected unit typed in lb/s and in kg/s rates the
+    // same unit; the box shows its unit whole, and a recalled calculation
+    // shows the flow in it.
+    constexpr double kLbPerKg = 2.2046226218;
+    folder->setCfg("LINGUA", "1");
+    Start();
+    double capacity[2] = {0, 0};
+    double kgs = 0;
+    for (int imperial : {0, 1}) {
+        SCOPED_TRACE(imperial ? "imperial" : "SI");
+        stUsrCfg.iImperial = static_cast<int16_t>(imperial);
+        vInitUm();
+        auto w = open(true);
+        typeIn(w.get(), 0, "111");
+        for (int i : {106, 206})
+            typeIn(w.get(), i, QString::fromStdString(szFmtUm(70, UM_PRESS_KPA)));
+        clickButton(w.get(), "Cmd(101)");
+        ASSERT_TRUE(errors().empty()) << lastError();
+        if (kgs == 0)
+            kgs = std::round(w->conf().stCalOut.flPoArSc / w->conf().stCalOut.iModelli * 10) / 10;
+        verification(w.get());
+        childAs<QCheckBox>(w.get(), "Chk(1)")->click();
+        auto *unit = childAs<QLabel>(w.get(), "Lbl(71)");
+        const QString um = QString::fromStdString(vb::Trim(stUm[UM_MASS_FLOW].szUm));
+        EXPECT_TRUE(unit->text().contains(um)) << unit->text().toStdString();
+        EXPECT_LE(unit->geometry().right(), unit->parentWidget()->contentsRect().right()) << "inside its frame";
+        typeIn(w.get(), 11, QString::number(imperial ? kgs * kLbPerKg : kgs, 'f', 6));
+        clickButton(w.get(), "Cmd(101)");
+        ASSERT_TRUE(errors().empty()) << lastError();
+        EXPECT_NEAR(kgs, w->conf().flMassica, 1e-5);
+        capacity[imperial] = w->conf().stCalOut.flResa_L + w->conf().stCalOut.flResa_H;
+        ASSERT_GT(capacity[imperial], 0);
+        if (imperial) {
+            clickButton(w.get(), "Cmd(105)");
+            auto again = open(true);
+            EXPECT_NEAR(kgs, flUm2SI(textOf(again.get(), 11).toStdString(), UM_MASS_FLOW), 0.01)
+                << textOf(again.get(), 11).toStdString();
+        }
+    }
+    stUsrCfg.iImperial = 0;
+    vInitUm();
+    EXPECT_NEAR(capacity[0], capacity[1], 1e-4 * capacity[1]);
+}
+
+TEST_F(RztRun, ARunThatDoesNotFinishLeavesNothingToPrintOrSave)
+{
+    // After a good run, a run whose motor cannot be read (gone from the
+    // catalogue, or the catalogue not readable), or a verification refused
+    // by a box: no results on screen, nothing to print, nothing saved.
+    const char *breaks[] = {"ALTER TABLE TbRztMoto RENAME TO TbRztMotoAway", nullptr, "DELETE FROM TbRztMoto"};
+    Start();
+    for (const char *breakIt : breaks) {
+        SCOPED_TRACE(breakIt ? breakIt : "refused verification");
+        msgs.boxes.clear();
+        auto w = open(true);
+        typeIn(w.get(), 0, "121");
+        clickButton(w.get(), "Cmd(101)");
+        ASSERT_TRUE(errors().empty()) << lastError();
+        ASSERT_NE(0, w->conf().stCalOut.flLenPak);
+        const QString code = textOf(w.get(), 22);
+        if (breakIt) {
+            ASSERT_TRUE(CDatabase::instance().Execute("VARNEL", breakIt));
+        } else {
+            verification(w.get());
+            ASSERT_EQ(code, textOf(w.get(), 22));
+            typeIn(w.get(), 108, "9");
+        }
+        const QString typed = textOf(w.get(), 22);
+        msgs.boxes.clear();
+        clickButton(w.get(), "Cmd(101)");
+        EXPECT_FALSE(errors().empty());
+        EXPECT_EQ(0, w->conf().stCalOut.flLenPak);
+        for (int i : {6, 107, 207, 113, 213})
+            EXPECT_TRUE(textOf(w.get(), i).isEmpty()) << "Txt(" << i << ")";
+        EXPECT_EQ(0, w->TG->model()->rowCount());
+        // A selection's code named the unit it found; a verification's is
+        // the user's own.
+        EXPECT_EQ(breakIt ? QString() : typed, textOf(w.get(), 22));
+        const int asked = askCount;
+        prtPage = 1;
+        clickButton(w.get(), "Cmd(1)");
+        EXPECT_EQ(asked, askCount) << "nothing to print";
+        const auto before = rows("RZTLCL", "SELECT COUNT(*) FROM TbLclRzt0");
+        msgs.boxes.clear();
+        clickButton(w.get(), "Cmd(105)");
+        EXPECT_EQ(std::vector<std::string>{szTranslate("Nessun calcolo da salvare: eseguire il calcolo")}, errors());
+        EXPECT_EQ(szVar2Str(before[0][0]), szVar2Str(rows("RZTLCL", "SELECT COUNT(*) FROM TbLclRzt0")[0][0]));
+        if (breakIt && std::string(breakIt).rfind("ALTER", 0) == 0)
+            ASSERT_TRUE(CDatabase::instance().Execute("VARNEL", "ALTER TABLE TbRztMotoAway RENAME TO TbRztMoto"));
+    }
 }

@@ -38,7 +38,7 @@ QString chosen(QWidget *w, int i) { return list(w, i)->currentText().left(100).t
 RztSheet::RztSheet(int page)
 {
     setObjectName(QStringLiteral("PrtRZN%1").arg(page));
-    for (const char *k : {"Ver", "Ute", "Usr", "PRT", "CLI", "Cus", "Dat", "NO0", "NO1", "NO2"})
+    for (const char *k : {"Ver", "Ute", "Usr", "PRT", "CLI", "Cus", "Dat", "NO0", "NO1", "NO2", "NO3"})
         addLabel(k, 0, 0, 600, 255);
     for (char s : std::string("ABCDE")) {
         addLabel(std::string(1, s).c_str(), 0, 0, 600, 255);

@@ -45,6 +45,14 @@ void typeIn(QWidget *w, int i, const QString &text);
 void choose(QWidget *w, int i, const QString &shown);
 // The shown text (first 100 characters, trimmed) of a list's chosen item.
 QString chosen(QWidget *w, int i);
+// A cell of the result grid as shown ("" outside its rows and columns).
+inline QString cell(FrmRztConfg *w, int row, int col)
+{
+    auto *m = w->TG->model();
+    if (row >= m->rowCount() || col >= m->columnCount())
+        return {};
+    return m->data(m->index(row, col), Qt::DisplayRole).toString();
+}
 
 // A layout with a label for every key of the RZT sheets and the three
 // drawing places of page 2.

@@ -47,7 +47,8 @@ QStringList gridCut(ui::Grid *g)
     return out;
 }
 
-// Labels whose text runs into another visible control beside them.
+// Labels whose text runs into another visible control beside them, or
+// beyond the edge of their frame.
 QStringList overlaps(QWidget *w)
 {
     QStringList out;
@@ -61,6 +62,9 @@ QStringList overlaps(QWidget *w)
             r.setLeft(r.right() - tw);
         else
             r.setWidth(tw);
+        // A caption beyond its frame's edge is cut there.
+        if (r.left() < 0 || r.right() > l->parentWidget()->width())
+            out << QStringLiteral("%1 beyond %2").arg(l->objectName(), l->parentWidget()->objectName());
         for (QWidget *o : l->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
             const bool control = qobject_cast<QLabel *>(o) || qobject_cast<QLineEdit *>(o) || qobject_cast<QComboBox *>(o);
             if (o == l || o->isHidden() || !control)

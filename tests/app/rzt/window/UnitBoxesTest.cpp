@@ -152,11 +152,18 @@ TEST_F(RztUnitBoxes, TheEnablingRuleHoldsAfterEveryLoad)
         std::string key;
         {
             auto w = open(true);
-            childAs<QRadioButton>(w.get(), "Opt(1)")->click();
+            // The selected unit, verified and saved.
             typeIn(w.get(), 0, "501");
+            ASSERT_NO_FATAL_FAILURE(run(w.get()));
+            childAs<QRadioButton>(w.get(), "Opt(1)")->click();
             typeIn(w.get(), 106, c.maxDrop);
             typeIn(w.get(), 206, c.maxDrop);
             EXPECT_EQ(c.open, box(w.get(), 112)->isEnabled());
+            if (c.open) {
+                typeIn(w.get(), 112, "3");
+                typeIn(w.get(), 212, "6");
+            }
+            ASSERT_NO_FATAL_FAILURE(run(w.get()));
             clickButton(w.get(), "Cmd(105)");
             ASSERT_EQ("Calcolo salvato", msgs.boxes.back().text);
             key = szVar2Str(rows("RZTLCL", "SELECT MAX(pkStoKey) FROM TbLclRzt0")[0][0]);

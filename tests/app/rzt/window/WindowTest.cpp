@@ -3,6 +3,8 @@
 // product-code keys and the list cascades.
 #include "RztWinFixture.h"
 
+#include "app/rzt/window/RztSpoCode.h"
+
 #include "platform/ui/Controls.h"
 
 #include <QCheckBox>
@@ -228,6 +230,14 @@ TEST_F(RztWindow, UserPackLengthTurnsTheCodeBoxesToTheNumberMask)
         EXPECT_TRUE(textOf(w.get(), i).isEmpty()) << i;
     key(w.get(), 20, "w1.5");
     EXPECT_EQ("1.5", textOf(w.get(), 20)) << "the mask of a number, not the code's letters";
+    // Back on a catalogue pack: the code is built again, whole.
+    typeIn(w.get(), 212, "6");
+    choose(w.get(), 52, "3540");
+    EXPECT_FALSE(w->bUsrLenPac());
+    for (int i = 20; i <= 25; ++i) {
+        const QString seg = textOf(w.get(), i);
+        EXPECT_FALSE(bChkSpoCod(i - 20, seg.toStdString())) << i << " [" << seg.toStdString() << "]";
+    }
 }
 
 TEST_F(RztWindow, LtChoicesCarryOverToTheHtLists)

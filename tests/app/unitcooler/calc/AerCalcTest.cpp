@@ -287,10 +287,10 @@ TEST_F(AerCalc, WindowRules)
     EXPECT_EQ(szFreFamMsgRese("NH3", 3), "");
     EXPECT_EQ(szFreFamMsgRese("R407C", 58), "Funzionamento con R410A");
     // Fixed working points of family 5.
-    EXPECT_EQ(szFam5Msg(5, 1, 4, 6, "Temperatura cella", "Delta T"), "-3 <= Temperatura cella <= 3");
-    EXPECT_EQ(szFam5Msg(5, 1, 3, 9.5, "Temperatura cella", "Delta T"), "5 <= Delta T <= 9");
-    EXPECT_EQ(szFam5Msg(5, 2, -28, 5, "Temperatura cella", "Delta T"), "-35 <= Temperatura cella <= -29");
-    EXPECT_EQ(szFam5Msg(5, 2, -30, 3, "Temperatura cella", "Delta T"), "4 <= Delta T <= 7");
+    EXPECT_EQ(szFam5Msg(5, 1, 4, 6, "Temperatura cella", "Delta T"), "-3 <= Temperatura cella <= 3 °C");
+    EXPECT_EQ(szFam5Msg(5, 1, 3, 9.5, "Temperatura cella", "Delta T"), "5 <= Delta T <= 9 °C");
+    EXPECT_EQ(szFam5Msg(5, 2, -28, 5, "Temperatura cella", "Delta T"), "-35 <= Temperatura cella <= -29 °C");
+    EXPECT_EQ(szFam5Msg(5, 2, -30, 3, "Temperatura cella", "Delta T"), "4 <= Delta T <= 7 °C");
     EXPECT_EQ(szFam5Msg(5, 2, -35, 7, "Temperatura cella", "Delta T"), "");
     EXPECT_EQ(szFam5Msg(5, 3, 30, 30, "Temperatura cella", "Delta T"), "");
     // Low evaporating temperatures.

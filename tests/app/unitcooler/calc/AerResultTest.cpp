@@ -89,8 +89,11 @@ TEST_F(AerResult, CaptionsCarryTheUnitsTheCellsUse)
     Start(".", true);
     const auto cols = vAerGridCols();
     ASSERT_EQ(cols.size(), static_cast<size_t>(kAerCols));
-    EXPECT_EQ(cols[AC_VOL].szCap, szCapUm(gszGrdCap[27], UM_VOL_DM3));
+    // The fans' power and the internal volume are one unit's: so say their
+    // captions, the other columns being all the units'.
+    EXPECT_EQ(cols[AC_VOL].szCap, szCapUm(gszGrdCap[27] + " / unita'", UM_VOL_DM3));
     EXPECT_NE(cols[AC_VOL].szCap.find("in3"), std::string::npos);
+    EXPECT_EQ(cols[AC_FANW].szCap.find(gszGrdCap[19] + " / unita'"), 0u) << cols[AC_FANW].szCap;
     EXPECT_NE(cols[AC_CAP].szCap.find("Btu/h"), std::string::npos);
     for (int c = AC_FAMI; c < kAerCols; ++c)
         EXPECT_FALSE(cols[static_cast<size_t>(c)].bVisible) << c;

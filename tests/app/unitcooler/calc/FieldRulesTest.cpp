@@ -47,17 +47,17 @@ TEST_F(AerFieldRules, RoomTemperatureByTheRoomsApplication)
         // No valid room: -35 to 18 °C, both ends accepted.
         {-35, false, 0, ""},
         {18, false, 0, ""},
-        {18.01, false, 0, "-35 <= " + kTem + " <= 18"},
-        {-35.5, false, 3, "-35 <= " + kTem + " <= 18"},
+        {18.01, false, 0, "-35 <= " + kTem + " <= 18 °C"},
+        {-35.5, false, 3, "-35 <= " + kTem + " <= 18 °C"},
         // A valid room: its application's span first, then the general one.
         {10, true, 0, ""},
-        {25, true, 0, "-35 <= " + kTem + " <= 18"},
-        {-3, true, 0, "-2 <= " + kTem + " <= 30"},
-        {-20, true, 2, "-35 <= " + kTem + " <= -25"},
-        {-0.05, true, 3, "-35 <= " + kTem + " <= -0.1"},
+        {25, true, 0, "-35 <= " + kTem + " <= 18 °C"},
+        {-3, true, 0, "-2 <= " + kTem + " <= 30 °C"},
+        {-20, true, 2, "-35 <= " + kTem + " <= -25 °C"},
+        {-0.05, true, 3, "-35 <= " + kTem + " <= -0.1 °C"},
         // An application outside the table has no span: the general one holds.
         {-30, true, 99, ""},
-        {20, true, -1, "-35 <= " + kTem + " <= 18"},
+        {20, true, -1, "-35 <= " + kTem + " <= 18 °C"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(szTemCelMsg(c.t, c.calcOk, c.applica, kTem), c.msg) << c.t << " " << c.calcOk << " " << c.applica;
@@ -67,15 +67,15 @@ TEST_F(AerFieldRules, DeltaTEvaporatingTemperatureCapacityAndUnits)
 {
     EXPECT_EQ(szDeltaTMsg(kDtMin, 10.1, kDt), "");
     EXPECT_EQ(szDeltaTMsg(10.1, 10.1, kDt), "");
-    EXPECT_EQ(szDeltaTMsg(3.18, 10.1, kDt), "3.19 <= Delta T <= 10.1");
-    EXPECT_EQ(szDeltaTMsg(12, 10.1, kDt), "3.19 <= Delta T <= 10.1");
+    EXPECT_EQ(szDeltaTMsg(3.18, 10.1, kDt), "3.2 <= Delta T <= 10.1 °C");
+    EXPECT_EQ(szDeltaTMsg(12, 10.1, kDt), "3.2 <= Delta T <= 10.1 °C");
     EXPECT_EQ(szDeltaTMsg(12, 22, kDt), "");
-    EXPECT_EQ(szDeltaTMsg(22.5, 22, kDt), "3.19 <= Delta T <= 22");
+    EXPECT_EQ(szDeltaTMsg(22.5, 22, kDt), "3.2 <= Delta T <= 22 °C");
 
     EXPECT_EQ(szTemEvaMsg(-45.1, kEva), "");
     EXPECT_EQ(szTemEvaMsg(14.81, kEva), "");
-    EXPECT_EQ(szTemEvaMsg(-45.2, kEva), "-45.1 <= " + kEva + " <= 14.81");
-    EXPECT_EQ(szTemEvaMsg(15, kEva), "-45.1 <= " + kEva + " <= 14.81");
+    EXPECT_EQ(szTemEvaMsg(-45.2, kEva), "-45.1 <= " + kEva + " <= 14.8 °C");
+    EXPECT_EQ(szTemEvaMsg(15, kEva), "-45.1 <= " + kEva + " <= 14.8 °C");
 
     // Nothing that is not a capacity above 0 passes.
     for (double kw : {0.0, -1.0, kNaN})
@@ -125,7 +125,7 @@ TEST_F(AerFieldRules, CapacityTableFields)
         EXPECT_FALSE(bReseFieldUsed(mode, -1));
     }
 
-    const std::string spanT = "-35 <= " + kTem + " <= 18", spanD = "3.19 <= Delta T <= 10.1";
+    const std::string spanT = "-35 <= " + kTem + " <= 18 °C", spanD = "3.2 <= Delta T <= 10.1 °C";
     ST_RESE ok;
     ok.flTCel0 = 0;
     ok.flTCel1 = 10;

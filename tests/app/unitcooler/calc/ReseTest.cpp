@@ -94,11 +94,12 @@ TEST(ResePoints, EachKindComputedByIndex)
     ASSERT_EQ(dt.size(), 4u);
     EXPECT_DOUBLE_EQ(dt.back(), 4 + 3 * 0.1);
     EXPECT_EQ(temps(rese(1, 0, 0, 0, 6, 6, 0.5)), (std::vector<double>{6}));
-    // Room temperatures run up to the last value + step - 0.1.
-    EXPECT_EQ(temps(rese(2, -30, -20, 3, 6, 0, 0)), (std::vector<double>{-30, -27, -24, -21, -18}));
-    EXPECT_EQ(temps(rese(2, 0, 0.1, 0.05, 6, 0, 0)), (std::vector<double>{0, 0.05}));
+    // Room temperatures run up to the "to" value, never past it.
+    EXPECT_EQ(temps(rese(2, -30, -20, 3, 6, 0, 0)), (std::vector<double>{-30, -27, -24, -21}));
+    EXPECT_EQ(temps(rese(2, -30, -21, 3, 6, 0, 0)), (std::vector<double>{-30, -27, -24, -21}));
+    EXPECT_EQ(temps(rese(2, 0, 0.1, 0.05, 6, 0, 0)), (std::vector<double>{0, 0.05, 0.1}));
     EXPECT_EQ(temps(rese(2, -10, -10, 1, 6, 0, 0)), (std::vector<double>{-10}));
-    EXPECT_TRUE(temps(rese(2, -10, -10, 0.05, 6, 0, 0)).empty());
+    EXPECT_EQ(temps(rese(2, -10, -10, 0.05, 6, 0, 0)), (std::vector<double>{-10}));
     EXPECT_EQ(vResePoints(rese(0, 2, 0, 0, 5, 0, 0)).size(), 1u);
     // A step that is not above 0, or that makes too many points.
     EXPECT_EQ(lResePoints(rese(1, 0, 0, 0, 4, 8, 0)), -1);
@@ -160,7 +161,7 @@ TEST_F(Rese, TablesOfTheThreeKinds)
     EXPECT_EQ(none.lMissing, 10);
 }
 
-TEST_F(Rese, GridAndFileOfARangeTable)
+TEST_F(Rese, GridAndGoldenFileOfARangeTable)
 {
     vb::ScopedClock clock{vb::DateTimeSerial(2026, 3, 9, 9, 0, 0)};
     // A model without list prices shows "* " and its list price.
