@@ -463,15 +463,16 @@ FittedText fitText(const std::string &text, const TextFont &font, double width, 
         const std::vector<QString> lines = wrapText(t, f, width);
         if (lines.size() > most || (!anyHeight && lines.size() * lineHeight(f) > height + 0.5))
             return false;
+        // One line is the text as it is, blanks and all, where it fits so
+        // (the wrapped line has one blank between words); a smaller size is
+        // tried before the blanks go.
+        const bool asItIs = lines.size() == 1 && QFontMetricsF(pageFont(f)).horizontalAdvance(t) <= width;
+        if (lines.size() == 1 && !asItIs && most == 1 && !anyHeight)
+            return false;
         out.size = size;
         out.lines.clear();
-        if (lines.size() == 1) {
-            // One line: the text as it is, blanks and all, if it fits so
-            // (the wrapped line has one blank between words).
-            if (QFontMetricsF(pageFont(f)).horizontalAdvance(t) <= width)
-                out.lines.push_back(text);
-            else
-                out.lines.push_back(lines.front().toStdString());
+        if (asItIs) {
+            out.lines.push_back(text);
             return true;
         }
         for (const QString &l : lines)

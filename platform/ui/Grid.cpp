@@ -141,28 +141,38 @@ void Grid::fitColumns()
     const QFontMetrics cf = fontMetrics();
     const int hMargin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 2;
     const int cMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
-    std::vector<int> cols, widths, least;
+    std::vector<int> cols, widths, least, captionLeast;
     for (int c = 0; c < n; ++c) {
         int &d = design_[static_cast<size_t>(c)];
         if (d < 0)
             d = h->sectionSize(c);
         if (h->isSectionHidden(c) || d <= 0)
             continue;
-        int need = 0;
+        int caption = 0, cells = 0;
         for (const QString &word : captionText(model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString())
                                        .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-            need = std::max(need, hf.horizontalAdvance(word) + hMargin);
+            caption = std::max(caption, hf.horizontalAdvance(word) + hMargin);
         for (int r = 0; r < model_->rowCount(); ++r)
-            need = std::max(need, cf.horizontalAdvance(model_->data(model_->index(r, c), Qt::DisplayRole).toString()) +
-                                      cMargin);
+            cells = std::max(cells, cf.horizontalAdvance(model_->data(model_->index(r, c), Qt::DisplayRole).toString()) +
+                                        cMargin);
         cols.push_back(c);
-        least.push_back(need);
-        widths.push_back(std::max(d, need));
+        captionLeast.push_back(caption);
+        least.push_back(std::max(caption, cells));
     }
     // The room of the columns: the grid less its frame, its row header and
     // a vertical scroll bar (kept free whether it shows or not).
     const int room = width() - 2 * frameWidth() - (verticalHeader()->isVisible() ? verticalHeader()->width() : 0) -
                      style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // Where the columns' cells together need more than the room, the last
+    // column (the rows' notes) gives up room down to its caption: every
+    // column stays in view, the last one's longest texts end at the edge.
+    int leastTotal = 0;
+    for (int w : least)
+        leastTotal += w;
+    if (!cols.empty() && leastTotal > room)
+        least.back() = std::max(captionLeast.back(), least.back() - (leastTotal - room));
+    for (size_t i = 0; i < cols.size(); ++i)
+        widths.push_back(std::max(design_[static_cast<size_t>(cols[i])], least[i]));
     int total = 0, slack = 0;
     for (size_t i = 0; i < cols.size(); ++i) {
         total += widths[i];

@@ -38,8 +38,10 @@ private:
 
 // The columns keep the widths the program gives them as far as the grid's
 // width allows: every column shows in the grid without scrolling sideways,
-// none narrower than the longest word of its caption or its widest cell,
-// and the captions break between words onto as many lines as they need.
+// none narrower than the longest word of its caption or its widest cell
+// (but the last, the rows' notes, where the cells together need more than
+// the grid's width), and the captions break between words onto as many
+// lines as they need.
 class Grid : public QTableView {
     Q_OBJECT
 public:
