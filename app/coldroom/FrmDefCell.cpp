@@ -246,17 +246,16 @@ int16_t FrmDefCell::iChkRoomFld(int n)
     const std::string caption = cap(Lbl[n]);
     double &v = *fields[n];
     v = flTxtVal(box, kinds[n]);
-    vSetTxtVal(box, v, kinds[n]);
     std::string msg;
     if (n <= 2) {
         if (!(v > 0))
             msg = szCondMsg(0, caption, "<", kinds[n], false);
     } else if (n == 3) {
-        if (!(v >= -40 && v <= 60))
-            msg = szLmtMsg(-40, 60, caption, UM_TEMP, false);
-    } else if (!(v >= 0 && v <= 100)) {
-        msg = szLmtMsg(0, 100, caption, UM_PCT, false);
+        msg = szLmtRefusal(v, -40, 60, caption, UM_TEMP);
+    } else {
+        msg = szLmtRefusal(v, 0, 100, caption, UM_PCT);
     }
+    vSetTxtVal(box, v, kinds[n]);
     if (msg.empty())
         return 0;
     vMsgErrRaw(msg);
@@ -288,8 +287,9 @@ bool FrmDefCell::bStoreSurface(int i)
         Txt[120 + i]->setFocus();
         return false;
     }
-    if (!(c.flTemEstP[i] >= -40 && c.flTemEstP[i] <= 60)) {
-        vMsgErrRaw(szLmtMsg(-40, 60, szTranslate("Temperatura dell'aria Esterna Pareti"), UM_TEMP, false));
+    const std::string range = szLmtRefusal(c.flTemEstP[i], -40, 60, szTranslate("Temperatura dell'aria Esterna Pareti"), UM_TEMP);
+    if (!range.empty()) {
+        vMsgErrRaw(range);
         Txt[110 + i]->setFocus();
         return false;
     }

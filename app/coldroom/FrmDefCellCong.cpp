@@ -227,34 +227,45 @@ int16_t FrmDefCellCong::iChkFld(int16_t index)
     const double tf = stPro.flTConge;
 
     switch (index) {
-    case 0:
+    case 0: {
         readUm(c.flTemCell, UM_TEMP);
         // Everything in °C: the stored value and the application's bounds.
-        if (!isBlastChilling()) {
-            if (c.flTemCell < a.flTemMinSI || c.flTemCell >= tf)
-                return refuse(szLmtMsg(a.flTemMinSI, tf, caption, UM_TEMP, false), true);
-        } else if (c.flTemCell < a.flTemMinSI || c.flTemCell < tf || c.flTemCell > a.flTemMaxSI) {
-            return refuse(szLmtMsg(std::max(a.flTemMinSI, tf), a.flTemMaxSI, caption, UM_TEMP, false), true);
-        }
+        // Freezing takes the room below the product's freezing point, not
+        // at it; blast chilling from it up.
+        const std::string msg =
+            !isBlastChilling()
+                ? szRangeRefusal(c.flTemCell, a.flTemMinSI, true, tf, false, caption, UM_TEMP)
+                : szLmtRefusal(c.flTemCell, std::max(a.flTemMinSI, tf), a.flTemMaxSI, caption, UM_TEMP);
+        if (!msg.empty())
+            return refuse(msg, true);
+        vSetTxtVal(box, c.flTemCell, UM_TEMP);
         return 0;
+    }
     case 1:
         readUm(c.flTemCari, UM_TEMP);
-        if (c.flTemCari < tf)
+        // The freezing point itself is taken, as typed in the units shown.
+        if (!bRangeTakes(c.flTemCari, tf, true, kNoBound, true, UM_TEMP))
             return refuse("T Carico > T Congelamento", false);
+        vSetTxtVal(box, c.flTemCari, UM_TEMP);
         return 0;
     case 2:
         readUm(c.flTemFina, UM_TEMP);
+        // The final temperature may reach the freezing point, or the
+        // application's highest temperature, as typed in the units shown.
         if (!isBlastChilling()) {
-            if (c.flTemCell > c.flTemFina || c.flTemFina > tf)
+            if (c.flTemCell > c.flTemFina || !bRangeTakes(c.flTemFina, -kNoBound, true, tf, true, UM_TEMP))
                 return refuse("T Cella <= T Finale < T Congelamento", false);
-        } else if (c.flTemCell > c.flTemFina || c.flTemFina > a.flTemMaxSI) {
+        } else if (c.flTemCell > c.flTemFina ||
+                   !bRangeTakes(c.flTemFina, -kNoBound, true, a.flTemMaxSI, true, UM_TEMP)) {
             return refuse("T Cella < T Finale <= " + szFmtUm(a.flTemMaxSI, UM_TEMP), false);
         }
+        vSetTxtVal(box, c.flTemFina, UM_TEMP);
         return 0;
     case 3:
         readUm(c.flCarGior, UM_MASS);
+        // 0 is taken: the message says so.
         if (c.flCarGior < 0)
-            return refuse("0 < " + caption, true);
+            return refuse("0 <= " + caption, true);
         return 0;
     case 4:
         readUm(c.flAltroCar, UM_POWER_W);

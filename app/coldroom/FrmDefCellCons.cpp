@@ -285,17 +285,30 @@ int16_t FrmDefCellCons::iChkFld(int16_t index)
         return -1;
     };
     auto readUm = [box](int16_t iUm) { return flTxtVal(box, iUm); };
+    // A box read into its field, shown back, and checked against a range
+    // whose message states which bounds it takes.
+    auto checked = [&](double &field, int16_t iUm, double flMin, bool bMinIn, double flMax, bool bMaxIn) {
+        field = readUm(iUm);
+        const std::string msg = szRangeRefusal(field, flMin, bMinIn, flMax, bMaxIn, caption, iUm);
+        vSetTxtVal(box, field, iUm);
+        return msg.empty() ? int16_t{0} : refuse(msg, true);
+    };
 
     switch (index) {
     case 0: {
         c.flTemCell = readUm(UM_TEMP);
-        vSetTxtVal(box, c.flTemCell, UM_TEMP);
-        // The value as shown (one decimal) against the bounds as held, both
-        // in the units shown.
-        const double shown = flVar2Dbl(szFmtUm(c.flTemCell, UM_TEMP));
+        // The value as shown (one decimal) against the application's
+        // bounds; a value on a bound but for the noise of the unit
+        // conversion is that bound.
         const ST_APPLICA &a = stApplica[c.iApplica];
-        if (shown < a.flTemMin || shown > a.flTemMax)
-            return refuse(szLmtMsg(a.flTemMinSI, a.flTemMaxSI, caption, UM_TEMP, false), true);
+        double shown = flUm2SI(szFmtUm(c.flTemCell, UM_TEMP), UM_TEMP);
+        const std::string range = szLmtRefusal(shown, a.flTemMinSI, a.flTemMaxSI, caption, UM_TEMP);
+        if (!range.empty())
+            return refuse(range, true);
+        double t = c.flTemCell;
+        if (bRangeTakes(t, a.flTemMinSI, true, a.flTemMaxSI, true, UM_TEMP))
+            c.flTemCell = t;
+        vSetTxtVal(box, c.flTemCell, UM_TEMP);
         if (c.iApplica == 0 && !(c.flTemCell > stPro.flTConge))
             return refuse("T Cella > T Congelamento", false);
         if ((c.iApplica == 1 || c.iApplica == 2) && !(c.flTemCell <= stPro.flTConge))
@@ -305,8 +318,9 @@ int16_t FrmDefCellCons::iChkFld(int16_t index)
     case 1:
         c.flUmiCell = readUm(UM_PCT);
         vSetTxtVal(box, c.flUmiCell, UM_PCT);
+        // 66 % is refused, 99 % taken: the message says so.
         if (!(c.flUmiCell > 66.0 && c.flUmiCell <= 99.0))
-            return refuse("66 <= " + caption + " < 99", true);
+            return refuse("66 < " + caption + " <= 99", true);
         return 0;
     case 2:
         c.flTemCari = readUm(UM_TEMP);
@@ -321,32 +335,16 @@ int16_t FrmDefCellCons::iChkFld(int16_t index)
     case 3:
         c.flOreRaff = flVar2Dbl(txt(box));
         if (!(c.flOreRaff > 0.0 && c.flOreRaff <= 24.0))
-            return refuse(" 0 < " + caption + " < 24", true);
+            return refuse("0 < " + caption + " <= 24", true);
         return 0;
     case 4:
-        c.flDenCari = readUm(UM_DENSITY);
-        vSetTxtVal(box, c.flDenCari, UM_DENSITY);
-        if (!(c.flDenCari > 0.0 && c.flDenCari < 600.0))
-            return refuse(szLmtMsg(0, 600, caption, UM_DENSITY, false), true);
-        return 0;
+        return checked(c.flDenCari, UM_DENSITY, 0, false, 600, false);
     case 6:
-        c.flCarGior = readUm(UM_MASS);
-        vSetTxtVal(box, c.flCarGior, UM_MASS);
-        if (!(c.flCarGior > 0.0 && c.flCarGior <= c.flCapien))
-            return refuse(szLmtMsg(0, c.flCapien, caption, UM_MASS, false), true);
-        return 0;
+        return checked(c.flCarGior, UM_MASS, 0, false, c.flCapien, true);
     case 7:
-        c.flAcqGior = readUm(UM_MASS);
-        vSetTxtVal(box, c.flAcqGior, UM_MASS);
-        if (!(c.flAcqGior > 0.0 && c.flAcqGior <= c.flCapien))
-            return refuse(szLmtMsg(0, c.flCapien, caption, UM_MASS, false), true);
-        return 0;
+        return checked(c.flAcqGior, UM_MASS, 0, false, c.flCapien, true);
     case 8:
-        c.flTemAcqu = readUm(UM_TEMP);
-        vSetTxtVal(box, c.flTemAcqu, UM_TEMP);
-        if (!(c.flTemAcqu > 0.0 && c.flTemAcqu < 99.0))
-            return refuse(szLmtMsg(0, 99, caption, UM_TEMP, false), true);
-        return 0;
+        return checked(c.flTemAcqu, UM_TEMP, 0, false, 99, false);
     case 9: {
         // A count that does not fit a 16-bit whole number is refused like a
         // negative one, instead of stopping on an overflow.
@@ -369,7 +367,7 @@ int16_t FrmDefCellCons::iChkFld(int16_t index)
         c.flIllumin = readUm(UM_HEAT_FLUX);
         vSetTxtVal(box, c.flIllumin, UM_HEAT_FLUX);
         if (!(c.flIllumin > 0.0))
-            return refuse("0 <= " + caption, true);
+            return refuse("0 < " + caption, true);
         return 0;
     case 12:
         c.flAltroCar = readUm(UM_POWER_W);

@@ -102,15 +102,19 @@ int16_t FrmDefPro::iChkFld(int n)
         return 0;
     case 1:
         read(stPro.flTConge);
+        // The bound in the units shown (32 °F).
         if (!(stPro.flTConge < 0))
-            return refuse("0 > " + caption);
+            return refuse(szCondMsg(0, caption, " > ", UM_TEMP, false));
         return 0;
     case 2: stPro.flUmReFr = flVar2Dbl(txt(box)); return 0;
-    case 3:
+    case 3: {
         read(stPro.flCalSp0);
-        if (!(stPro.flCalSp0 >= 0.837 && stPro.flCalSp0 <= 4.187))
-            return refuse(szLmtMsg(0.837, 4.187, caption, UM_SPEC_HEAT, false));
+        const std::string range = szLmtRefusal(stPro.flCalSp0, 0.837, 4.187, caption, UM_SPEC_HEAT);
+        if (!range.empty())
+            return refuse(range);
+        vSetTxtVal(box, stPro.flCalSp0, kUm[n]);
         return 0;
+    }
     case 4: read(stPro.flCalSp1); return 0;
     case 5: read(stPro.flCalLat); return 0;
     case 6: read(stPro.flCalRes); return 0;

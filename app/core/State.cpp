@@ -182,7 +182,8 @@ bool bApplicaInRange(int iApplica, double flTempSI)
     if (iApplica < 0 || iApplica >= kApplica)
         return false;
     const ST_APPLICA &a = stApplica[static_cast<size_t>(iApplica)];
-    return flTempSI >= a.flTemMinSI && flTempSI <= a.flTemMaxSI;
+    double t = flTempSI;
+    return bRangeTakes(t, a.flTemMinSI, true, a.flTemMaxSI, true, UM_TEMP);
 }
 
 void vInitGrdCap()

@@ -93,7 +93,8 @@ struct ST_APPLICA {
 constexpr int kApplica = 8;
 extern std::array<ST_APPLICA, kApplica> stApplica;
 
-// True when the SI room temperature lies within the bounds of the application.
+// True when the SI room temperature lies within the bounds of the application,
+// as their range message shows them (bRangeTakes).
 bool bApplicaInRange(int iApplica, double flTempSI);
 
 // ---- Result-grid captions --------------------------------------------------

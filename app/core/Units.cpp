@@ -267,6 +267,14 @@ void vSetTxtVal(QLineEdit *txt, double flVal, int iUm)
     txt->setProperty(kValueKind, iUm);
 }
 
+void vKeepTxtVal(QLineEdit *txt, double flVal, int iUm)
+{
+    if (!txt || !std::isfinite(flVal) || !validKind(iUm) || flTxtVal(txt, iUm) == flVal)
+        return;
+    ui::setBoxValue(txt, txt->text(), flVal);
+    txt->setProperty(kValueKind, iUm);
+}
+
 double flTxtVal(const QLineEdit *txt, int iUm)
 {
     const std::optional<double> v = ui::boxValue(txt);
@@ -313,24 +321,61 @@ int iUmDecimals(int iUm)
 
 namespace {
 
-// A bound in the units shown, rounded to the decimals of the kind's boxes:
-// towards the inside of the range for a bound that is accepted (the first
-// or last value a box can hold), towards the outside for one that is not;
-// a bound on the grid of those decimals but for the noise of a conversion
-// is that value.
-std::string boundText(double flSI, int iUm, bool bUp)
+// A value of a kind in the units shown.
+double shownValue(double flSI, int iUm) { return imperial() ? flSI2Um(flSI, iUm) : flSI; }
+
+// Whether a value scaled to the grid of a box's decimals lies on the point
+// near it but for the noise of a conversion or of a Single.
+bool onGridPoint(double scaled, double near)
 {
-    const double v = imperial() ? flSI2Um(flSI, iUm) : flSI;
+    return std::fabs(scaled - near) <= std::min(1e-3, 1e-7 * std::max(1.0, std::fabs(scaled)));
+}
+
+// A bound in the units shown, rounded to the decimals of the kind's boxes:
+// up or down for a bound off their grid (towards the inside of the range
+// for a bound that is accepted, the first or last value a box can hold;
+// towards the outside for one that is not); a bound on the grid but for
+// noise is that point. Unrounded for a kind without decimals of its own.
+double boundShown(double flSI, int iUm, bool bUp)
+{
+    const double v = shownValue(flSI, iUm);
     const int dec = iUmDecimals(iUm);
     if (dec < 0 || !std::isfinite(v))
-        return generalText(v);
+        return v;
     const double p = std::pow(10.0, dec);
     const double scaled = v * p;
     const double near = std::round(scaled);
-    double r = near;
-    if (std::fabs(scaled - near) > 1e-7 * std::max(1.0, std::fabs(scaled)))
-        r = bUp ? std::ceil(scaled) : std::floor(scaled);
-    return generalText(r / p);
+    if (onGridPoint(scaled, near))
+        return near / p;
+    return (bUp ? std::ceil(scaled) : std::floor(scaled)) / p;
+}
+
+std::string boundText(double flSI, int iUm, bool bUp) { return generalText(boundShown(flSI, iUm, bUp)); }
+
+// Whether a value in the units shown is the bound shown, to the decimals
+// of the kind's boxes.
+bool onShownBound(double flShown, double flBound, int iUm)
+{
+    const int dec = iUmDecimals(iUm);
+    if (dec < 0 || !std::isfinite(flShown) || !std::isfinite(flBound))
+        return false;
+    const double p = std::pow(10.0, dec);
+    return onGridPoint(flShown * p, std::round(flBound * p));
+}
+
+// Whether one bound takes a value: bLow for a lower bound; bIn for a bound
+// the message shows as accepted.
+bool boundTakes(double flSI, double flBound, bool bIn, bool bLow, int iUm)
+{
+    if (std::isinf(flBound) && (flBound < 0) == bLow)
+        return true;
+    // The message rounds an accepted lower bound up, a refused one down.
+    const double shown = boundShown(flBound, iUm, bLow == bIn);
+    if (onShownBound(shownValue(flSI, iUm), shown, iUm))
+        return bIn;
+    if (bLow)
+        return bIn ? flSI >= flBound : flSI > flBound;
+    return bIn ? flSI <= flBound : flSI < flBound;
 }
 
 } // namespace
@@ -358,9 +403,47 @@ std::string szLmtMsg(double flMin, double flMax, const std::string &szName, int 
 
 std::string szCondMsg(double flVal, const std::string &szName, const std::string &szOp, int iUm, bool bTranslate)
 {
-    const double v = imperial() ? flSI2Um(flVal, iUm) : flVal;
     const std::string name = bTranslate ? szTranslate(szName) : szName;
-    return generalText(v) + szOp + name;
+    const std::string op = vb::Trim(szOp);
+    // "v < name", "v <= name": v bounds name from below, and is rounded up
+    // when name may take it, down when not; the other way round for ">".
+    std::string value;
+    if (op == "<" || op == "<=" || op == ">" || op == ">=")
+        value = boundText(flVal, iUm, (op == "<=") || (op == ">"));
+    else
+        value = generalText(shownValue(flVal, iUm));
+    return value + szOp + name;
+}
+
+bool bRangeTakes(double &flSI, double flMin, bool bMinIn, double flMax, bool bMaxIn, int iUm)
+{
+    if (std::isnan(flSI) || std::isinf(flSI))
+        return false;
+    if (!boundTakes(flSI, flMin, bMinIn, true, iUm) || !boundTakes(flSI, flMax, bMaxIn, false, iUm))
+        return false;
+    if (flSI < flMin)
+        flSI = flMin;
+    else if (flSI > flMax)
+        flSI = flMax;
+    return true;
+}
+
+std::string szRangeRefusal(double &flSI, double flMin, bool bMinIn, double flMax, bool bMaxIn,
+                           const std::string &szName, int iUm)
+{
+    return bRangeTakes(flSI, flMin, bMinIn, flMax, bMaxIn, iUm) ? std::string()
+                                                                 : szRangeMsg(flMin, bMinIn, flMax, bMaxIn, szName, iUm);
+}
+
+std::string szLmtRefusal(double &flSI, double flMin, double flMax, const std::string &szName, int iUm)
+{
+    return szRangeRefusal(flSI, flMin, true, flMax, true, szName, iUm);
+}
+
+std::string szLowerBoundRefusal(double &flSI, double flMin, bool bMinIn, const std::string &szName, int iUm)
+{
+    return bRangeTakes(flSI, flMin, bMinIn, kNoBound, true, iUm) ? std::string()
+                                                             : szLowerBoundMsg(flMin, bMinIn, szName, iUm);
 }
 
 std::string szHourMin(double flHours)

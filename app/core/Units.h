@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 class QLabel;
@@ -73,6 +74,10 @@ void vSetTxtVal(QLineEdit *txt, double flVal, int iUm);
 // The SI value of a text box: the exact value the program showed there while
 // the box still shows its text, else the text converted (flUm2SI).
 double flTxtVal(const QLineEdit *txt, int iUm);
+// Keeps an SI value with the text a box shows (the value its text stands
+// for, e.g. a bound it was taken as), so that flTxtVal gives it back while
+// the box shows that text. Nothing is done when the box gives it already.
+void vKeepTxtVal(QLineEdit *txt, double flVal, int iUm);
 
 // Two-line caption: the text and "[ unit ]", the shorter line centred.
 std::string szCapUm(const std::string &szText, int iUm);
@@ -89,12 +94,34 @@ std::string szRangeMsg(double flMin, bool bMinIn, double flMax, bool bMaxIn, con
 // "name > min unit" (">=" when the bound is accepted): a range open above,
 // its bound rounded as szRangeMsg rounds it.
 std::string szLowerBoundMsg(double flMin, bool bMinIn, const std::string &szName, int iUm);
+// The bound of a range open on that side (-kNoBound below, kNoBound above).
+inline constexpr double kNoBound = std::numeric_limits<double>::infinity();
 // Absolute zero, °C: a temperature at or below it is no temperature.
 inline constexpr double kAbsZeroC = -273.15;
 // szRangeMsg with both bounds accepted (the name translated on request).
 std::string szLmtMsg(double flMin, double flMax, const std::string &szName, int iUm, bool bTranslate);
-// value, operator, name with no blanks added.
+// value, operator, name with no blanks added; the value is a bound written
+// as szRangeMsg writes it: "<" and ">" say it is refused, "<=" and ">=" that
+// it is accepted ("=" and any other operator: to the nearest).
 std::string szCondMsg(double flVal, const std::string &szName, const std::string &szOp, int iUm, bool bTranslate);
+
+// Whether the range that szRangeMsg shows takes an SI value, as the message
+// reads: compared in the units shown, a value on a bound as the message
+// writes it (to the decimals of the kind's boxes, but for the noise of the
+// unit conversion) is taken when the message says "<=" and refused when it
+// says "<"; any other value is compared with the SI bounds themselves, so no
+// value past what they allow is ever taken. A value taken past a bound by
+// that noise becomes the bound. An infinite bound is no bound; a value that
+// is not a number is refused.
+bool bRangeTakes(double &flSI, double flMin, bool bMinIn, double flMax, bool bMaxIn, int iUm);
+// The refusal of an SI value by a range: "" when bRangeTakes takes it, else
+// szRangeMsg's text of the same range.
+std::string szRangeRefusal(double &flSI, double flMin, bool bMinIn, double flMax, bool bMaxIn,
+                           const std::string &szName, int iUm);
+// The same with both bounds accepted (szLmtMsg's text, the name as given).
+std::string szLmtRefusal(double &flSI, double flMin, double flMax, const std::string &szName, int iUm);
+// The same for a range open above (szLowerBoundMsg's text).
+std::string szLowerBoundRefusal(double &flSI, double flMin, bool bMinIn, const std::string &szName, int iUm);
 
 // (szDbl2Sql, the number text of SQL statements, is in Helpers.h.)
 // Hours and minutes: " 5h 30", "12h 15", "123h 30".

@@ -445,13 +445,13 @@ int16_t FrmSelDryCo::iCheckInput(int index)
             return iBlameBox(3, szCap(3) + " >= " + cmb0);
         return 0;
     case 5: return iCheckMaxDP(s.flMaxDP);
-    case 6:
+    case 6: {
         // The altitudes the box has always taken, 0 to 9999 m; a value
         // beyond them is refused with the range, not cut into it.
         s.flAltitud = read(6, UM_DIST);
-        if (s.flAltitud < 0 || s.flAltitud > kAltMaxSel)
-            return refuse(6, "0 <= " + szCap(6) + " <= " + szFmtUm(kAltMaxSel, UM_DIST));
-        return 0;
+        const std::string range = szLmtRefusal(s.flAltitud, 0, kAltMaxSel, szCap(6), UM_DIST);
+        return range.empty() ? int16_t{0} : refuse(6, range);
+    }
     case 7:
         s.iMinMot = iVar2Int(vb::Variant(Txt[7]->text().toStdString()));
         if (s.iMinMot <= 0)

@@ -88,12 +88,13 @@ bool FrmDefRef::iChkFld(int i)
         double fl = flUm2SI(vb::Variant(Txt[i]->text().toStdString()), r.iUm);
         if (!std::isfinite(fl))
             fl = 0;
+        // Both bounds are refused: the message says so, in the units and
+        // decimals of the box.
+        const std::string range = szRangeRefusal(fl, 0, false, r.flMax, false, Lbl[i]->text().toStdString(), r.iUm);
         st_.*r.field = fl;
         ui::setBoxText(Txt[i], QString::fromStdString(szFmtUm(fl, r.iUm)));
-        if (fl <= 0 || fl >= r.flMax) {
-            // Both bounds are refused: the message says so, in the units
-            // and decimals of the box.
-            vMsgErrRaw(szRangeMsg(0, false, r.flMax, false, Lbl[i]->text().toStdString(), r.iUm));
+        if (!range.empty()) {
+            vMsgErrRaw(range);
             bFail = true;
         }
     }

@@ -272,8 +272,14 @@ bool FrmReseAeroe::iCheckInput(int index)
     default: return false;
     }
     const ReseFieldMsg m = stChkReseField(stRese_, index, cap(Lbl[0]), cap(Lbl[1]));
-    if (!m.bRefused())
+    if (!m.bRefused()) {
+        // The value as taken (a bound typed in other units is that bound).
+        if (index == 0 || index == 1)
+            vKeepTxtVal(Txt[index], index == 0 ? stRese_.flTCel0 : stRese_.flTCel1, UM_TEMP);
+        else if (index == 3 || index == 4)
+            vKeepTxtVal(Txt[index], index == 3 ? stRese_.flDt0 : stRese_.flDt1, UM_TEMP_DIFF);
         return false;
+    }
     if (!m.szRaw.empty())
         vMsgErrRaw(m.szRaw);
     else

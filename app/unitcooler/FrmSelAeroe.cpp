@@ -452,25 +452,27 @@ std::string FrmSelAeroe::szCheckField(int index)
         stSel_.flDeltaT = 6;
     switch (msg.empty() ? index : -1) {
     case 0: {
-        const double t = flTxtVal(Txt[0], UM_TEMP);
+        double t = flTxtVal(Txt[0], UM_TEMP);
+        msg = szTemCelMsg(t, stCella.bCalcOk != 0, stCella.iApplica, caption);
         stSel_.flTemCel = t;
         vSetTxtVal(Txt[0], t, UM_TEMP);
-        msg = szTemCelMsg(t, stCella.bCalcOk != 0, stCella.iApplica, caption);
         break;
     }
     case 1: {
         flDtMax_ = flGetDtMax(cmbText(Cmb[0]), stGam_.iFami, stGam_.iGamm);
-        const double dt = flTxtVal(Txt[1], UM_TEMP_DIFF);
-        stSel_.flDeltaT = dt;
+        double dt = flTxtVal(Txt[1], UM_TEMP_DIFF);
         msg = szDeltaTMsg(dt, flDtMax_, caption);
-        if (!msg.empty())
-            stSel_.flDeltaT = 6;
+        stSel_.flDeltaT = msg.empty() ? dt : 6;
+        if (msg.empty())
+            vKeepTxtVal(Txt[1], dt, UM_TEMP_DIFF);
         break;
     }
     case 2: {
-        const double t = flTxtVal(Txt[2], UM_TEMP);
-        stSel_.flTemEva = t;
+        double t = flTxtVal(Txt[2], UM_TEMP);
         msg = szTemEvaMsg(t, caption);
+        stSel_.flTemEva = t;
+        if (msg.empty())
+            vKeepTxtVal(Txt[2], t, UM_TEMP);
         break;
     }
     case 4: {

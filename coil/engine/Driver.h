@@ -137,6 +137,15 @@ void passState(Calcoli &c, float estimate, bool withHeaders);
 // One regime pass of the capacity iteration (converged or forced); returns
 // the number of iterations it ran.
 int capacityIteration(Calcoli &c);
+// One pass of the capacity iteration at a capacity estimate (kW): the air
+// and surface states, the fluid side, the capacity rates, the overall
+// coefficient and the effectiveness. Returns the capacity they give. The
+// headers are sized for the pass's flow when withHeaders.
+float capacityPass(Calcoli &c, float estimate, bool withHeaders);
+// The regime loop of one fan pass: capacity iterations and regime
+// decisions from a dry start until a regime is accepted (bounded). Adds the
+// capacity iterations it ran to iterations (1063 past kMaxIterations).
+void regimeLoop(Calcoli &c, int &iterations);
 // Effectiveness of a coil or zone by its flow arrangement: counter-flow (ec
 // 0), parallel flow (other ec), and the cross-flow form (the smaller capacity
 // rate unmixed) for cross-flow (ec 2) or single-row coils.
@@ -168,9 +177,51 @@ inline constexpr double kSettledAtLimit = 0.005;
 // The mean of the last two estimates at the pass limit, or the stop 1063.
 float meanAtPassLimit(Calcoli &c, float estimate, float computed);
 
-// With both fluid temperatures given, a second solution of the capacity
-// iteration within this share of the first is the first one.
+// ---- Both fluid temperatures given: the largest flow ------------------------
+// With both fluid temperatures given (poscmbbatacqua 0) the flow is the
+// unknown: the capacity fixes it, and across the laminar/turbulent
+// transition of the tubes several flows can meet the outlet asked for. The
+// rating returns the largest of them and says whether a smaller one met it
+// too (RunState severalFlows, smallerFlow).
+//
+// Within one regime pass: the largest capacity the pass gives back (its
+// largest fixed point), found after the iteration from its small start
+// settled below Reynolds 10000. Returns the passes it ran; the pass's state
+// is that of the capacity chosen (the first one's, unchanged, when no larger
+// one is found).
+int largestRootOfPass(Calcoli &c, float evaluated);
+// Over the regimes: a rating accepted on a laminar flow of a coil that can
+// condense is checked against the flows above it, each rated with the flow
+// given (the regime loop), and a larger flow whose outlet meets the one
+// asked for stands in its place with the rating of that flow. Adds the
+// capacity iterations it ran to iterations.
+void largestFlowOfRating(Calcoli &c, int &iterations);
+// A second solution of the capacity within this share of the first is the
+// first one.
 inline constexpr double kSameSolution = 0.002;
+// The solution a capacity iteration settled on, kept while others are
+// sought: stand() puts its figures back once its last pass has been worked
+// out again.
+struct SolutionFound {
+    explicit SolutionFound(Calcoli &c);
+    void stand(Calcoli &c) const;
+    float capacity;   // kW
+    float next;       // the capacity its last pass gave back
+    float flow;       // kg/s
+    double same;      // a solution within this of it (kW) is it
+    int32_t contagiri;
+    int16_t contaloop;
+    float stp;
+};
+// The top of the outlet over the transition is sought to this width (of the
+// logarithm of the flow), and also tried this much above where the dry pass
+// finds it, unless the outlet there lies more than kWetGain (K) short of the
+// one asked for. Above a flow that meets the outlet, the flows are tried in
+// steps of kWidening.
+inline constexpr double kPeakWidth = 0.03;
+inline constexpr double kWetShift = 1.15;
+inline constexpr double kWetGain = 0.5;
+inline constexpr double kWidening = 1.25;
 
 // The regime decision after a capacity iteration.
 enum class Regime { Restart, Accept };
@@ -189,8 +240,8 @@ Regime regimeDecision(Calcoli &c);
 // Turbulent (Re >= 10000): Nu = 0.025 Re^0.8 Pr^0.33 and the turbulent
 // factor fCoef Re^fExp given. Between the two, each is interpolated
 // linearly in Re between its values at 2300 and 10000.
-inline constexpr double kReLaminar = 2300.0;
-inline constexpr double kReTurbulent = 10000.0;
+inline constexpr double kReLaminar = kReynoldsLaminar;
+inline constexpr double kReTurbulent = kReynoldsTurbulent;
 double tubeNusselt(double Re, double Pr, double dOverL);
 double tubeFriction(double Re, double fCoef, double fExp);
 

@@ -678,6 +678,26 @@ void restartPoint(Calcoli &c, bool first)
     finOverrideCTA(c);
 }
 
+} // namespace
+
+void regimeLoop(Calcoli &c, int &iterations)
+{
+    RunState &rs = runState(c);
+    rs.secca = true;
+    rs.f_hum = 0;
+    for (int pass = 0;; ++pass) {
+        if (pass >= kMaxRegimePasses)
+            stopRun(c, kCodeNoSettle);
+        iterations += capacityIteration(c);
+        if (iterations > kMaxIterations)
+            stopRun(c, kCodeNoSettle);
+        if (regimeDecision(c) == Regime::Accept)
+            break;
+    }
+}
+
+namespace {
+
 // The restart loop (circuit adjustment, circuit check), the fan loop (air
 // flow from the fan curve) and the regime loop (dry, wet, partly wet), each
 // bounded; then the end-of-run results.
@@ -714,8 +734,6 @@ int16_t rateLoops(Calcoli &c)
         for (int fanPass = 0;; ++fanPass) {
             if (fanPass >= kMaxFanPasses)
                 stopRun(c, kCodeNoSettle);
-            rs.secca = true;
-            rs.f_hum = 0;
             cc.Verifica2();
             // Tubes per circuit given above the coil's tubes leave no
             // circuit at all: nothing to rate.
@@ -728,15 +746,9 @@ int16_t rateLoops(Calcoli &c)
                 stopRun(c, kCodeTooManyCircuits);
             lengthsAndSurfaces(c);
 
-            for (int pass = 0;; ++pass) {
-                if (pass >= kMaxRegimePasses)
-                    stopRun(c, kCodeNoSettle);
-                iterations += capacityIteration(c);
-                if (iterations > kMaxIterations)
-                    stopRun(c, kCodeNoSettle);
-                if (regimeDecision(c) == Regime::Accept)
-                    break;
-            }
+            regimeLoop(c, iterations);
+            if (c.poscmbbatacqua() == 0)
+                largestFlowOfRating(c, iterations);
 
             keepInletMoistureAtMost(c);
             if (r.tingrfl() < b.Tariaingr() && c.qqsens() > c.resa() && c.qqsens() <= rs.qrugiada)

@@ -519,12 +519,6 @@ void passState(Calcoli &c, float estimate, bool withHeaders)
         headersOfPass(c);
 }
 
-namespace {
-
-// One pass of the capacity iteration at a capacity estimate (kW): the air
-// and surface states, the fluid side, the capacity rates, the overall
-// coefficient and the effectiveness. Returns the capacity they give. The
-// headers are sized for the pass's flow when withHeaders.
 float capacityPass(Calcoli &c, float estimate, bool withHeaders)
 {
     clBatteria &b = *c.Batt();
@@ -608,78 +602,6 @@ float capacityPass(Calcoli &c, float estimate, bool withHeaders)
     return sng(static_cast<double>(rs.eps) * rs.cmin * c.deltat() / 1000.0);
 }
 
-// With both fluid temperatures given the flow follows the capacity, and
-// across the laminar/turbulent transition several capacities (flows) can
-// each give back the capacity they were taken at: the outlet temperature
-// given is met by more than one flow. The iteration from its small start
-// stops at the smallest of them. The capacity a coil gives grows with its
-// flow, so an iteration started above every such solution comes down onto
-// the largest one, and no lower: started at the flow of the fully
-// turbulent range (Reynolds 10000), it either settles on a solution above
-// the one found, or comes down to that one. Returns the passes it ran;
-// when it settled above, that solution stands (its state, its headers) and
-// the engine says so; otherwise the last pass of the first solution is
-// worked out again, so that its figures stand unchanged.
-int largestFlowSolution(Calcoli &c, float evaluated)
-{
-    RunState &rs = runState(c);
-    const float found = c.resa();
-    const float foundNext = rs.resanuova;
-    const float foundFlow = c.Refrig()->Portglo();
-    const int32_t contagiri = rs.contagiri;
-    const int16_t contaloop = rs.contaloop;
-    const float stp = c.stp();
-    // A solution within this much of the one found is that one.
-    const double same = static_cast<double>(found) * kSameSolution + 0.0001;
-
-    // No capacity exceeds the air's, cooled or heated to the fluid inlet
-    // (its temperature change, or its enthalpy change to saturation there).
-    clBatteria &b = *c.Batt();
-    const float tin = c.Refrig()->tingrfl();
-    const double dryBound = static_cast<double>(b.Massica()) * c.cparia() *
-                            std::fabs(static_cast<double>(tin) - b.Tariaingr()) / 1000.0;
-    const double wetBound =
-        b.Massica() * std::fabs(static_cast<double>(c.entingr()) -
-                                c.CalcComuni()->calc_ent(tin, 100, b.Patm()));
-    const double bound = std::max(dryBound, wetBound) * 1.01;
-    float estimate = sng(std::min(static_cast<double>(evaluated) * kReTurbulent / c.rel() * 1.01,
-                                  std::max(bound, static_cast<double>(found) * 1.01)));
-    CapacitySettler settle;
-    int passes = 0;
-    bool above = false;
-    while (passes < kMaxCapacityPasses && estimate > found + same) {
-        ++passes;
-        const float computed = capacityPass(c, estimate, false);
-        if (std::fabs(static_cast<double>(computed) - estimate) <= 0.0001) {
-            above = computed > found + same;
-            if (above) {
-                headersOfPass(c);
-                rs.resanuova = computed;
-                c.setstp(sng(std::fabs(static_cast<double>(computed) - estimate)));
-                rs.severalFlows = true;
-                rs.smallerFlow = foundFlow;
-                rs.fase = "Fine Loop";
-            }
-            break;
-        }
-        estimate = settle.next(estimate, computed);
-    }
-    if (above)
-        return passes;
-    // The solution found stands: its last pass again, as it ended.
-    ++passes;
-    capacityPass(c, evaluated, true);
-    c.setresa(found);
-    rs.resanuova = foundNext;
-    rs.contagiri = contagiri;
-    rs.contaloop = contaloop;
-    c.setstp(stp);
-    rs.fase = "Fine Loop";
-    return passes;
-}
-
-} // namespace
-
 int capacityIteration(Calcoli &c)
 {
     clBatteria &b = *c.Batt();
@@ -737,7 +659,7 @@ int capacityIteration(Calcoli &c)
     // Flow from the fluid temperatures below the fully turbulent range: a
     // larger flow may meet the outlet temperature too.
     if (c.poscmbbatacqua() == 0 && c.rel() > 0 && c.rel() < kReTurbulent)
-        iterations += largestFlowSolution(c, evaluated);
+        iterations += largestRootOfPass(c, evaluated);
     // The change of the last pass (written once: only the last one stays).
     c.setMedia(mediaText(c.resa(), rs.resanuova));
     return iterations;

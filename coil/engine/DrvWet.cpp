@@ -726,13 +726,9 @@ void largestTwoZoneSolution(Calcoli &c, TwoZones &z, const TwoZones &last, bool 
 {
     RunState &rs = runState(c);
     clBatteria &b = *c.Batt();
-    const float found = c.resa();
-    const float foundNext = rs.resanuova;
-    const float foundFlow = c.Refrig()->Portglo();
-    const int32_t contagiri = rs.contagiri;
-    const int16_t contaloop = rs.contaloop;
-    const float stp = c.stp();
-    const double same = static_cast<double>(found) * kSameSolution + 0.0001;
+    const SolutionFound first(c);
+    const float found = first.capacity;
+    const double same = first.same;
 
     // No capacity exceeds the air's enthalpy change to saturation at the
     // fluid inlet.
@@ -748,7 +744,7 @@ void largestTwoZoneSolution(Calcoli &c, TwoZones &z, const TwoZones &last, bool 
         // A larger solution: it stands, in the state of its last pass.
         z = other;
         rs.severalFlows = true;
-        rs.smallerFlow = foundFlow;
+        rs.smallerFlow = first.flow;
         return;
     }
     bool smaller = false;
@@ -765,12 +761,7 @@ void largestTwoZoneSolution(Calcoli &c, TwoZones &z, const TwoZones &last, bool 
     // The solution found stands: its last pass again, as it ended.
     z = last;
     twoZonePass(c, z, found);
-    c.setresa(found);
-    rs.resanuova = foundNext;
-    rs.contagiri = contagiri;
-    rs.contaloop = contaloop;
-    c.setstp(stp);
-    rs.fase = "Fine Loop";
+    first.stand(c);
     rs.severalFlows = smaller;
     rs.smallerFlow = smaller ? otherFlow : 0.0f;
 }

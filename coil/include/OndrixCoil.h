@@ -14,9 +14,11 @@
 // flows can meet the outlet temperature given; the rating returns the one
 // with the largest flow (the branch continuous with the fully turbulent
 // range), a laminar flow only where no other meets the outlet, and 1063 only
-// where no flow meets it. Calcoli::SeveralFlows says that a smaller flow met
-// the outlet as well, Calcoli::SmallerFlow which (kg/s); Refrig.Portglo is the
-// flow chosen.
+// where no flow meets it: the flow that the same coil, rated with each flow
+// given, shows leaving at the outlet asked for, the largest of them.
+// Calcoli::SeveralFlows says that a smaller flow meets the outlet as well,
+// Calcoli::SmallerFlow which (kg/s; given, it leaves within 0.05 K of the
+// outlet); Refrig.Portglo is the flow chosen.
 #include "OndrixCoil/Calcoli.h"
 #include "OndrixCoil/Database.h"
 #include "OndrixCoil/clAletta.h"
@@ -52,6 +54,12 @@ std::shared_ptr<T> CreateObjectAs(const std::string &progId)
         raiseError(13);
     return p;
 }
+
+// The flow in the tubes (Reynolds number Calcoli::rel): laminar up to
+// kReynoldsLaminar, fully turbulent from kReynoldsTurbulent; between the two
+// the inside coefficient climbs from the laminar value to the turbulent one.
+inline constexpr double kReynoldsLaminar = 2300.0;
+inline constexpr double kReynoldsTurbulent = 10000.0;
 
 // Environment variable naming the engine database file to use instead of
 // data/OndrixCoil.db beside the library (tests point it at a copy).

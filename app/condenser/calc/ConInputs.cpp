@@ -20,10 +20,9 @@ ConFieldCheck chkConField(int index, double flVal, ST_SEL_CON &st, const ST_FRE 
             c.szRefusal = szFmtUm(0, UM_POWER_KW) + " < " + cap(0);
         break;
     case 1:
-        st.flTemEva = v;
-        if (v <= kAbsZeroC)
-            c.szRefusal = szLowerBoundMsg(kAbsZeroC, false, cap(1), UM_TEMP);
-        else if (v > st.flTemAri)
+        c.szRefusal = szLowerBoundRefusal(c.flVal, kAbsZeroC, false, cap(1), UM_TEMP);
+        st.flTemEva = c.flVal;
+        if (c.szRefusal.empty() && v > st.flTemAri)
             c.szRefusal = cap(1) + " > " + cap(3);
         break;
     case 2:
@@ -48,16 +47,14 @@ ConFieldCheck chkConField(int index, double flVal, ST_SEL_CON &st, const ST_FRE 
                           szFmtUm(fre.flMCo, UM_TEMP);
         break;
     case 5:
-        st.flAltitud = v;
         // The linear derating reaches 0 at kAltZero: far below it a
         // condenser does almost nothing. The range of the other lines holds.
-        if (v < 0 || v > kAltMaxSel)
-            c.szRefusal = szLmtMsg(0, kAltMaxSel, cap(5), UM_DIST, false);
+        c.szRefusal = szLmtRefusal(c.flVal, 0, kAltMaxSel, cap(5), UM_DIST);
+        st.flAltitud = c.flVal;
         break;
     case 6:
-        st.flSonReq = v;
-        if (v < 2 || v > 120)
-            c.szRefusal = szLmtMsg(2, 120, cap(6), UM_DBA, false);
+        c.szRefusal = szLmtRefusal(c.flVal, 2, 120, cap(6), UM_DBA);
+        st.flSonReq = c.flVal;
         break;
     case 7:
         st.flSonDst = v;

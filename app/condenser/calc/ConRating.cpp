@@ -1,5 +1,7 @@
 #include "app/condenser/calc/ConRating.h"
 
+#include "app/core/Units.h"
+
 #include <cmath>
 
 #include "platform/vb/Numbers.h"
@@ -146,7 +148,8 @@ DesurrCheck chkDesurr(double flDesurr, double flTemCon, double flMSu)
         r.flMin = 10;
         r.flMax = l;
     } else {
-        r.bFailed = !(d >= 25 && d <= l);
+        // As typed in the units shown: a bound typed is taken as that bound.
+        r.bFailed = !bRangeTakes(d, 25, true, l, true, UM_TEMP_DIFF);
         r.flMin = 25;
         r.flMax = l;
     }

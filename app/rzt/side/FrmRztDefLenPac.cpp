@@ -55,10 +55,12 @@ bool FrmRztDefLenPac::bChkLenPacTxt(int i)
     const std::string caption = Lbl[i]->text().toStdString();
     if (i == 4) {
         stDag.flLenPac = flTxtVal(Txt[4], UM_THICK);
+        // A length of 0 is refused, the longest taken: the message says so.
+        const std::string range = szRangeRefusal(stDag.flLenPac, 0, false, kLenPacMax, true, caption, UM_THICK);
         vSetTxtVal(Txt[4], stDag.flLenPac, UM_THICK);
-        if (stDag.flLenPac > 0 && stDag.flLenPac <= kLenPacMax)
+        if (range.empty())
             return false;
-        vMsgErrRaw(szLmtMsg(0, kLenPacMax, caption, UM_THICK, false));
+        vMsgErrRaw(range);
     } else {
         const double v = flVar2Dbl(vb::Variant(Txt[0]->text().toStdString()));
         // A number beyond the 16-bit range is refused like any other.

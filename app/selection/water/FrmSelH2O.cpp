@@ -232,9 +232,8 @@ int16_t FrmSelH2O::iRefuseTempBox(int i, const std::string &szCaption)
     std::string msg = szBoxTextMsg(Txt[i], szCaption);
     if (msg.empty()) {
         const auto kept = ui::boxValue(Txt[i]);
-        const double t = kept ? *kept : flUm2SI(vb::Variant(Txt[i]->text().toStdString()), UM_TEMP);
-        if (t <= kAbsZeroC)
-            msg = szLowerBoundMsg(kAbsZeroC, false, szCaption, UM_TEMP);
+        double t = kept ? *kept : flUm2SI(vb::Variant(Txt[i]->text().toStdString()), UM_TEMP);
+        msg = szLowerBoundRefusal(t, kAbsZeroC, false, szCaption, UM_TEMP);
     }
     if (msg.empty())
         return 0;
@@ -256,9 +255,10 @@ int16_t FrmSelH2O::iCheckFluidTemps(COndrix &ondrix, int16_t iCodFlu, double flM
     std::vector<Temp> temps{{1, szCap(1), flTemIng}};
     if (pflTemUsc)
         temps.push_back({2, szCmbText(Cmb[0]), *pflTemUsc});
-    // At or below its freezing point the fluid freezes in the tubes.
+    // At or below its freezing point the fluid freezes in the tubes (the
+    // point as the message shows it in the units shown).
     for (const Temp &t : temps)
-        if (t.t <= flMixF2)
+        if (double v = t.t; !bRangeTakes(v, flMixF2, false, kNoBound, true, UM_TEMP))
             return iBlameBox(t.box, szMix + " - " + szTranslate("Punto di congelamento") + ": " +
                                         szFmtUm(flMixF2, UM_TEMP) + " " + vb::Trim(stUm[UM_TEMP].szUm) + "\r\n" +
                                         szCondMsg(flMixF2, t.caption, " < ", UM_TEMP, false));

@@ -130,12 +130,14 @@ int16_t iH2OFirstVariant(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t iCatMode
         if (r == 0) {
             const bool capOk = band.bCapOk(st.flResaUn, st.iNumUnit);
             // A variant rated on the largest of several flows that meet the
-            // outlet (the turbulent branch of a fluid near its laminar
-            // range) says nothing of the next one, whose more circuits may
-            // carry the fluid laminar at a fraction of that capacity: the
-            // capacity does not fall steadily there, and the next variant
-            // is tried.
-            if (!capOk && leave == H2OLeave::OnCapacity && !eng.SeveralFlows())
+            // outlet, or on a flow of the laminar-turbulent transition (a
+            // fluid near its laminar range), says nothing of the next one,
+            // whose more circuits may carry the fluid laminar at a fraction
+            // of that capacity: the capacity does not fall steadily there,
+            // and the next variant is tried.
+            const bool transition =
+                eng.rel() >= OndrixCoil::kReynoldsLaminar && eng.rel() < OndrixCoil::kReynoldsTurbulent;
+            if (!capOk && leave == H2OLeave::OnCapacity && !eng.SeveralFlows() && !transition)
                 return -1;
             if (capOk && band.bDpOk(st.flDtReal))
                 return n;
@@ -205,9 +207,11 @@ bool bH2OFluidRange(COndrix &ondrix, int16_t iCodFlu, double flMixF0, float &flT
 
 bool bH2OOutOfRange(double flTem, float flTMin, float flTMax)
 {
-    // The engine compares the temperatures it is given, in single precision.
+    // The engine compares the temperatures it is given, in single precision;
+    // the window refuses, besides, what the range message shows refused.
     const float t = vb::CSng(flTem);
-    return t < flTMin || t > flTMax;
+    double v = flTem;
+    return t < flTMin || t > flTMax || !bRangeTakes(v, flTMin, true, flTMax, true, UM_TEMP);
 }
 
 std::string szH2OFluidRange(const std::string &szMix, float flTMin, float flTMax, const std::string &szCaption)

@@ -87,8 +87,9 @@ int16_t iH2OStartUnits(OndrixCoil::Calcoli &eng, const ST_ITEM &stMax, int16_t i
 // model's variants.
 // OnCapacity relies on a model's capacity falling steadily across its
 // variants; where a variant's rating took the largest of several flows that
-// meet the outlet (Calcoli::SeveralFlows), the next variant may fall to the
-// laminar branch, and it is tried.
+// meet the outlet (Calcoli::SeveralFlows), or a flow of the laminar-turbulent
+// transition of the tubes (Calcoli::rel from 2300 to 10000), the next variant
+// may fall to the laminar branch, and it is tried.
 enum class H2OLeave {
     OnCapacity, // the model is left at once (brine coolers)
     NextVariant // the next variant is tried (dry coolers)
@@ -120,7 +121,8 @@ bool bH2OSelection(int16_t iFami, COndrix &ondrix, H2OHeaders &hdr, const std::f
 // engine holds no such fluid. The user-defined fluid has no range of its
 // own: false.
 bool bH2OFluidRange(COndrix &ondrix, int16_t iCodFlu, double flMixF0, float &flTMin, float &flTMax);
-// A fluid temperature the engine refuses for the fluid (code 1028).
+// A fluid temperature the engine refuses for the fluid (code 1028), or that
+// the range message (szH2OFluidRange) shows refused.
 bool bH2OOutOfRange(double flTem, float flTMin, float flTMax);
 // "<mixture>: <min> <= <caption> <= <max>", the range in display units.
 std::string szH2OFluidRange(const std::string &szMix, float flTMin, float flTMax, const std::string &szCaption);

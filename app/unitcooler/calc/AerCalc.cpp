@@ -82,11 +82,10 @@ std::string szFam5Msg(int16_t iFami, int16_t iGamm, double flTemCel, double flDe
         return {};
     const double tMin = iGamm == 1 ? -3 : -35, tMax = iGamm == 1 ? 3 : -29;
     const double dMin = iGamm == 1 ? 5 : 4, dMax = iGamm == 1 ? 9 : 7;
-    if (flTemCel < tMin || flTemCel > tMax)
-        return szLmtMsg(tMin, tMax, szCapTem, UM_TEMP, false);
-    if (flDeltaT < dMin || flDeltaT > dMax)
-        return szLmtMsg(dMin, dMax, szCapDt, UM_TEMP_DIFF, false);
-    return {};
+    std::string msg = szLmtRefusal(flTemCel, tMin, tMax, szCapTem, UM_TEMP);
+    if (msg.empty())
+        msg = szLmtRefusal(flDeltaT, dMin, dMax, szCapDt, UM_TEMP_DIFF);
+    return msg;
 }
 
 bool bFreLowTempRefused(const std::string &szFre, double flTemEva)
@@ -96,32 +95,28 @@ bool bFreLowTempRefused(const std::string &szFre, double flTemEva)
 
 int iFreIdxOfFam(int16_t iFami) { return iFami == kFamCO2 ? 13 : iFami == kFamNH3 ? 14 : iFami == kFamR410A ? 5 : 0; }
 
-std::string szTemCelMsg(double flTemCel, bool bCalcOk, int iApplica, const std::string &szCap)
+std::string szTemCelMsg(double &flTemCel, bool bCalcOk, int iApplica, const std::string &szCap)
 {
     // An application outside the table has no span of its own: the general
     // one holds.
     const bool known = iApplica >= 0 && iApplica < kApplica;
-    if (bCalcOk && known && !bApplicaInRange(iApplica, flTemCel)) {
+    if (bCalcOk && known) {
         const ST_APPLICA &a = stApplica[static_cast<size_t>(iApplica)];
-        return szLmtMsg(a.flTemMinSI, a.flTemMaxSI, szCap, UM_TEMP, false);
+        const std::string msg = szLmtRefusal(flTemCel, a.flTemMinSI, a.flTemMaxSI, szCap, UM_TEMP);
+        if (!msg.empty())
+            return msg;
     }
-    if (flTemCel < -35 || flTemCel > 18)
-        return szLmtMsg(-35, 18, szCap, UM_TEMP, false);
-    return {};
+    return szLmtRefusal(flTemCel, -35, 18, szCap, UM_TEMP);
 }
 
-std::string szDeltaTMsg(double flDeltaT, double flDtMax, const std::string &szCap)
+std::string szDeltaTMsg(double &flDeltaT, double flDtMax, const std::string &szCap)
 {
-    if (flDeltaT < kDtMin || flDeltaT > flDtMax)
-        return szLmtMsg(kDtMin, flDtMax, szCap, UM_TEMP_DIFF, false);
-    return {};
+    return szLmtRefusal(flDeltaT, kDtMin, flDtMax, szCap, UM_TEMP_DIFF);
 }
 
-std::string szTemEvaMsg(double flTemEva, const std::string &szCap)
+std::string szTemEvaMsg(double &flTemEva, const std::string &szCap)
 {
-    if (flTemEva < -45.1 || flTemEva > 14.81)
-        return szLmtMsg(-45.1, 14.81, szCap, UM_TEMP, false);
-    return {};
+    return szLmtRefusal(flTemEva, -45.1, 14.81, szCap, UM_TEMP);
 }
 
 std::string szCapReqMsg(double flKw, const std::string &szCap)

@@ -48,15 +48,16 @@ int iFreIdxOfFam(int16_t iFami);
 
 // The limits of the selection window's fields. Each gives the message naming
 // the accepted span with the field's caption (already translated), or ""
-// when the value is accepted.
+// when the value is accepted (as bRangeTakes takes it: a value taken on a
+// bound it passes only by the noise of the unit conversion becomes the bound).
 // Room temperature: the span of the room's application when the room
 // calculation is valid (bCalcOk, iApplica of the cold-room record), else
 // -35 to 18 °C.
-std::string szTemCelMsg(double flTemCel, bool bCalcOk, int iApplica, const std::string &szCap);
+std::string szTemCelMsg(double &flTemCel, bool bCalcOk, int iApplica, const std::string &szCap);
 // Delta T: kDtMin to flDtMax, K.
-std::string szDeltaTMsg(double flDeltaT, double flDtMax, const std::string &szCap);
+std::string szDeltaTMsg(double &flDeltaT, double flDtMax, const std::string &szCap);
 // Evaporating temperature: -45.1 to 14.81 °C.
-std::string szTemEvaMsg(double flTemEva, const std::string &szCap);
+std::string szTemEvaMsg(double &flTemEva, const std::string &szCap);
 // Required capacity, kW: above 0.
 std::string szCapReqMsg(double flKw, const std::string &szCap);
 // Minimum number of units: 1 to the largest count less one (the selection

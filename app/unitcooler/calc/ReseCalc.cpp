@@ -84,31 +84,27 @@ bool bReseFieldUsed(int16_t iMode, int index)
     }
 }
 
-ReseFieldMsg stChkReseField(const ST_RESE &st, int index, const std::string &szCapT, const std::string &szCapD)
+ReseFieldMsg stChkReseField(ST_RESE &st, int index, const std::string &szCapT, const std::string &szCapD)
 {
     ReseFieldMsg m;
     if (!bReseFieldUsed(st.iMode, index))
         return m;
     const char *step = "Step non corretto";
     switch (index) {
-    case 0:
-        if (st.flTCel0 < -35 || st.flTCel0 > 18)
-            m.szRaw = szLmtMsg(-35, 18, szCapT, UM_TEMP, false);
-        break;
+    case 0: m.szRaw = szLmtRefusal(st.flTCel0, -35, 18, szCapT, UM_TEMP); break;
     case 1:
-        if (st.flTCel1 < -35 || st.flTCel1 > 18 || st.flTCel1 < st.flTCel0)
+        m.szRaw = szLmtRefusal(st.flTCel1, -35, 18, szCapT, UM_TEMP);
+        if (m.szRaw.empty() && st.flTCel1 < st.flTCel0)
             m.szRaw = szLmtMsg(-35, 18, szCapT, UM_TEMP, false);
         break;
     case 2:
         if (!(st.flTCelStp > 0))
             m.szMsg = step;
         break;
-    case 3:
-        if (st.flDt0 < kDtMin || st.flDt0 > 10.1)
-            m.szRaw = szLmtMsg(kDtMin, 10.1, szCapD, UM_TEMP_DIFF, false);
-        break;
+    case 3: m.szRaw = szLmtRefusal(st.flDt0, kDtMin, 10.1, szCapD, UM_TEMP_DIFF); break;
     case 4:
-        if (st.flDt1 < kDtMin || st.flDt1 > 10.1 || st.flDt1 < st.flDt0)
+        m.szRaw = szLmtRefusal(st.flDt1, kDtMin, 10.1, szCapD, UM_TEMP_DIFF);
+        if (m.szRaw.empty() && st.flDt1 < st.flDt0)
             m.szRaw = szLmtMsg(kDtMin, 10.1, szCapD, UM_TEMP_DIFF, false);
         break;
     case 5:

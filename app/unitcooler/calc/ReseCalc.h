@@ -55,13 +55,14 @@ bool bReseFieldUsed(int16_t iMode, int index);
 // for the delta Ts), or "Step non corretto" for a step that is not above 0 or
 // that gives a table of more than kMaxResePoints points. An "a" below its
 // "da" is refused with the span message. Nothing for an accepted or unused
-// field.
+// field; a value taken on a bound it passes only by the noise of the unit
+// conversion becomes the bound (bRangeTakes).
 struct ReseFieldMsg {
     std::string szRaw; // shown as it stands
     std::string szMsg; // shown translated
     bool bRefused() const { return !szRaw.empty() || !szMsg.empty(); }
 };
-ReseFieldMsg stChkReseField(const ST_RESE &st, int index, const std::string &szCapT, const std::string &szCapD);
+ReseFieldMsg stChkReseField(ST_RESE &st, int index, const std::string &szCapT, const std::string &szCapD);
 
 // The fixed working points of family 5 in the tables: range 1 is rated at
 // 0 °C and 7 K only, range 2 at -32 °C and 6 K. The message naming the first

@@ -599,10 +599,13 @@ public:
     // plant controlled on the air side opens its valve onto. Where only a
     // laminar flow meets the outlet that one is returned; a rating ends with
     // 1063 only where no flow meets it.
-    // SeveralFlows is true when a smaller flow met the outlet as well and the
-    // largest was chosen (result; false with one solution and with the flow
-    // given); SmallerFlow is the smallest flow that met it, kg/s (result, 0
-    // when SeveralFlows is false). Refrig.Portglo is the flow chosen.
+    // The flows are those that the same coil, rated with the flow given,
+    // shows leaving at the outlet asked for.
+    // SeveralFlows is true when a smaller flow meets the outlet as well and
+    // the largest was chosen (result; false with one solution and with the
+    // flow given); SmallerFlow is that smaller flow, kg/s, the smallest the
+    // rating met (result, 0 when SeveralFlows is false): given, it leaves
+    // within 0.05 K of the outlet. Refrig.Portglo is the flow chosen.
     bool SeveralFlows() const { return m_SeveralFlows; }
     void setSeveralFlows(bool v) { m_SeveralFlows = v; }
     float SmallerFlow() const { return m_SmallerFlow; }

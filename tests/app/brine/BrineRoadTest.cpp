@@ -49,11 +49,7 @@ TEST_F(BrineRoad, GlycolSelectionAndVerificationOfItsFirstRow)
     w.load();
     glycol(w);
     ASSERT_TRUE(choose(w.Cmb[3], "Brine cooler industriali"));
-    // Glycol from -4 to 1 degC: the industrial family's coils condense on
-    // their cold end and are rated wet, where a glycol leaving at 0 degC is
-    // met either by a flow far above the pressure-drop limit or by a
-    // laminar one below the capacity band of every unit count.
-    duty(w, "30", "-4", "1", "5");
+    duty(w, "30", "-4", "0", "5");
     w.Cmd[101]->click();
     ASSERT_TRUE(errors().empty()) << errors().front();
     checkRows(w, 30, 70);

@@ -159,7 +159,7 @@ TEST_F(ColdRoomChecks, FreezingRoomTemperatureBounds)
         typeIn(&w, "Txt(0)", c.text);
         EXPECT_EQ(c.ok ? 0 : -1, w.iChkFld(0)) << c.text;
         if (!c.ok) {
-            EXPECT_EQ("-35 <= Temperatura cella <= -1.5 °C", errors().back());
+            EXPECT_EQ("-35 <= Temperatura cella < -1.5 °C", errors().back());
         }
     }
 }
@@ -190,7 +190,7 @@ TEST_F(ColdRoomChecks, StorageFieldLimits)
     // Messages as the user reads them.
     typeIn(&w, "Txt(1)", "66");
     w.iChkFld(1);
-    EXPECT_EQ("66 <= Umidita' relativa cella < 99", errors().back());
+    EXPECT_EQ("66 < Umidita' relativa cella <= 99", errors().back());
     typeIn(&w, "Txt(9)", "40000");
     w.iChkFld(9);
     EXPECT_EQ("0 <= Numero persone in cella <= 32767", errors().back());
@@ -264,6 +264,26 @@ TEST_F(ColdRoomChecks, ImperialRoomTemperatureComparesLikeWithLike)
     EXPECT_EQ("28.4 <= Temperatura cella <= 86 °F", errors().back());
     typeIn(&w, "Txt(0)", "86"); // 30 °C, the upper bound itself
     EXPECT_EQ(0, w.iChkFld(0));
+    EXPECT_EQ(30.0, stCella.flTemCell);
+    // The bounds of the other fields as their messages show them in °F and
+    // lb/ft3: "<=" takes the bound, "<" refuses it.
+    struct Case {
+        int16_t index;
+        const char *text;
+        bool ok;
+    } cases[] = {
+        {4, "37.46", false}, {4, "37.45", true}, // below 600 kg/m3
+        {8, "210.2", false}, {8, "210.1", true}, // below 99 °C
+        {8, "32", false},    {8, "32.1", true},  // above 0 °C
+    };
+    for (const Case &c : cases) {
+        msgs.clear();
+        typeIn(&w, QStringLiteral("Txt(%1)").arg(c.index), QString::fromLatin1(c.text));
+        EXPECT_EQ(c.ok ? 0 : -1, w.iChkFld(c.index)) << c.index << " " << c.text;
+    }
+    typeIn(&w, "Txt(4)", "37.46");
+    w.iChkFld(4);
+    EXPECT_EQ("0 < Densita' di carico < 37.46 lb/ft3", errors().back());
 }
 
 TEST_F(ColdRoomChecks, ImperialFreezingRoomTemperature)
@@ -278,7 +298,15 @@ TEST_F(ColdRoomChecks, ImperialFreezingRoomTemperature)
     typeIn(&w, "Txt(0)", "-31.5");
     EXPECT_EQ(-1, w.iChkFld(0));
     ASSERT_FALSE(errors().empty());
-    EXPECT_EQ("-31 <= Temperatura cella <= 28.4 °F", errors().back()); // up to the freezing point, −2 °C
+    EXPECT_EQ("-31 <= Temperatura cella < 28.4 °F", errors().back()); // below the freezing point, −2 °C
+    typeIn(&w, "Txt(0)", "28.4"); // the freezing point itself
+    EXPECT_EQ(-1, w.iChkFld(0));
+    typeIn(&w, "Txt(0)", "28.3");
+    EXPECT_EQ(0, w.iChkFld(0));
+    // The load may enter at the freezing point itself.
+    typeIn(&w, "Txt(1)", "28.4");
+    EXPECT_EQ(0, w.iChkFld(1));
+    EXPECT_EQ(stPro.flTConge, stCella.flTemCari);
 }
 
 TEST_F(ColdRoomChecks, OkWithoutAProductSaysSo)

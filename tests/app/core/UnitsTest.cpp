@@ -5,6 +5,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <sstream>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "platform/ui/Twips.h"
@@ -199,6 +204,88 @@ TEST_F(UnitsTest, CaptionsAndMessages)
     EXPECT_EQ(szLmtMsg(-35, 18, "T", UM_TEMP, false), "-31 <= T <= 64.4 °F");
     // A bound the check refuses: "<", rounded outward.
     EXPECT_EQ(szRangeMsg(0, false, 10000, false, "Densita'", UM_DENSITY), "0 < Densita' < 624.28 lb/ft3");
+}
+
+// A typed value is taken or refused as the range message reads: every value
+// a box can hold around each bound, typed as text, against the bounds and
+// operators the message shows; what is taken never lies past the SI bounds.
+TEST_F(UnitsTest, RangeTakesWhatItsMessageShows)
+{
+    struct Range {
+        double min;
+        bool minIn;
+        double max;
+        bool maxIn;
+        int kind;
+    };
+    const Range ranges[] = {
+        {-35, true, 18, true, UM_TEMP},                           // unit-cooler room
+        {-45.1, true, 14.81, true, UM_TEMP},                      // evaporating, off the grid
+        {-40, true, -1.5, false, UM_TEMP},                        // freezing room, below the product
+        {static_cast<double>(-22.3f), true, 95, true, UM_TEMP},   // a Single's noise
+        {3.19, true, 10.1, true, UM_TEMP_DIFF},                   // delta T
+        {0, false, 600, false, UM_DENSITY},                       // both refused
+        {0, true, 9999, true, UM_DIST},                           // altitude
+        {0.837, true, 4.187, true, UM_SPEC_HEAT},                 // product's specific heat
+        {kAbsZeroC, false, kNoBound, true, UM_TEMP},              // open above
+    };
+    for (int imperial : {0, 1}) {
+        build(imperial);
+        for (const Range &r : ranges) {
+            const bool open = std::isinf(r.max);
+            const std::string msg = open ? szLowerBoundMsg(r.min, r.minIn, "X", r.kind)
+                                         : szRangeMsg(r.min, r.minIn, r.max, r.maxIn, "X", r.kind);
+            SCOPED_TRACE(std::to_string(imperial) + ": " + msg);
+            // "lo op X op hi unit" or "X op lo unit".
+            std::istringstream words(msg);
+            std::string lo, opLo, name, opHi, hi;
+            if (open)
+                words >> name >> opLo >> lo;
+            else
+                words >> lo >> opLo >> name >> opHi >> hi;
+            const double shownLo = std::stod(lo), shownHi = open ? 0 : std::stod(hi);
+            const int dec = iUmDecimals(r.kind);
+            ASSERT_GE(dec, 0);
+            const double step = std::pow(10.0, -dec);
+            std::vector<double> around{shownLo};
+            if (!open)
+                around.push_back(shownHi);
+            for (double b : around) {
+                for (int k = -3; k <= 3; ++k) {
+                    char text[64];
+                    std::snprintf(text, sizeof text, "%.*f", dec, b + k * step);
+                    const double typed = std::stod(text);
+                    const bool shownTaken = (opLo == "<=" || opLo == ">=" ? typed >= shownLo : typed > shownLo) &&
+                                            (open || (opHi == "<=" ? typed <= shownHi : typed < shownHi));
+                    double v = flUm2SI(vb::Variant(std::string(text)), r.kind);
+                    const bool taken = bRangeTakes(v, r.min, r.minIn, r.max, r.maxIn, r.kind);
+                    EXPECT_EQ(taken, shownTaken) << text;
+                    double w = flUm2SI(vb::Variant(std::string(text)), r.kind);
+                    EXPECT_EQ(taken ? std::string() : msg,
+                              open ? szLowerBoundRefusal(w, r.min, r.minIn, "X", r.kind)
+                                   : szRangeRefusal(w, r.min, r.minIn, r.max, r.maxIn, "X", r.kind))
+                        << text;
+                    if (!taken)
+                        continue;
+                    EXPECT_TRUE(r.minIn ? v >= r.min : v > r.min) << text;
+                    EXPECT_TRUE(r.maxIn ? v <= r.max : v < r.max) << text;
+                }
+            }
+        }
+    }
+    // The value taken on a bound is the bound itself, not the conversion's
+    // noise past it: 64.4 °F is 18 °C.
+    build(1);
+    double t = flUm2SI(vb::Variant(std::string("64.4")), UM_TEMP);
+    ASSERT_GT(t, 18.0);
+    EXPECT_TRUE(bRangeTakes(t, -35, true, 18, true, UM_TEMP));
+    EXPECT_EQ(t, 18.0);
+    // Nothing that is not a number is taken.
+    double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(bRangeTakes(nan, -kNoBound, true, kNoBound, true, UM_TEMP));
+    // The operator a condition states is the one its value is rounded for.
+    EXPECT_EQ(szCondMsg(-1.5, "T", " < ", UM_TEMP, false), "29.3 < T");
+    EXPECT_EQ(szCondMsg(0, "T", " > ", UM_TEMP, false), "32 > T");
 }
 
 TEST_F(UnitsTest, HoursAndMinutes)

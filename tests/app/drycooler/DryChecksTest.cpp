@@ -121,7 +121,7 @@ TEST_F(DryChecks, SoundFieldsAreTakenAsTypedAndTheRoadStopsAtTheFirstFailure)
     typeIn(w.get(), "Txt(6)", "-5");
     w->Cmd[101]->click();
     ASSERT_EQ(errors().size(), 1u);
-    EXPECT_EQ(errors()[0], "0 <= Altitudine <= 9999");
+    EXPECT_EQ(errors()[0], "0 <= Altitudine <= 9999 m");
     EXPECT_EQ(w->arr.rowCount(), 0);
 }
 

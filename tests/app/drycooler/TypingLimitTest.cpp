@@ -67,12 +67,12 @@ TEST_F(DryTypingLimits, FieldsTakeTheWholeValueTypedAndRefuseWhatLiesBeyondTheir
     const Case cases[] = {
         {false, 5, "1000", "0 < Max perdita di carico <= 150.0"},
         {false, 5, "150", ""},
-        {false, 6, "99999", "0 <= Altitudine <= 9999"},
+        {false, 6, "99999", "0 <= Altitudine <= 9999 m"},
         {false, 6, "9999", ""},
         {false, 0, "999999.999", ""},
         {true, 5, "1000", "0 < Max perdita di carico <= 21.76"}, // 150 kPa in lbf/in2
         {true, 5, "21.75", ""},
-        {true, 6, "99999", "0 <= Altitudine <= 32805"},           // 9999 m in ft
+        {true, 6, "99999", "0 <= Altitudine <= 32805 ft"},           // 9999 m in ft
         {true, 6, "32805", ""},
         {true, 0, "20000000", ""},                                // 5861 kW
     };

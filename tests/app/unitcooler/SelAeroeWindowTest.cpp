@@ -258,6 +258,36 @@ TEST_F(SelAeroeWindow, FieldChecksWithTheirMessages)
     EXPECT_EQ(txt(&w, 3)->text().toStdString(), szFmtUm(flRHFromDt(8), UM_PCT));
 }
 
+// In °F a value typed on a bound that the message shows as taken is taken,
+// as that bound; one past it is refused.
+TEST_F(SelAeroeWindow, ImperialBoundsAsTheMessagesShowThem)
+{
+    Start(".", true);
+    FrmSelAeroe w;
+    w.load();
+    const std::string room = "-31 <= Temperatura cella <= 64.4 °F";
+    const std::string eva = "-49.1 <= Temperatura evaporazione <= 58.6 °F";
+    struct Case {
+        int field;
+        const char *text;
+        std::string msg; // "" accepted
+    } cases[] = {
+        {0, "64.4", ""},   {0, "64.5", room}, {0, "-31", ""},   {0, "-31.1", room},
+        {1, "18.1", ""},   {1, "5.8", ""},    {1, "18.2", "5.8 <= Delta T <= 18.1 °F"},
+        {2, "58.6", ""},   {2, "58.7", eva},  {2, "-49.1", ""}, {2, "-49.2", eva},
+    };
+    for (const Case &c : cases) {
+        msgs.clear();
+        txt(&w, c.field)->setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(w.iCheckInput(c.field), c.msg.empty() ? 0 : -1) << c.field << " " << c.text;
+        EXPECT_EQ(msgs.boxes.empty() ? std::string() : lastError(), c.msg) << c.field << " " << c.text;
+    }
+    // The room typed on its bound is the bound.
+    txt(&w, 0)->setText("64.4");
+    EXPECT_EQ(w.iCheckInput(0), 0);
+    EXPECT_EQ(w.selection().flTemCel, 18.0);
+}
+
 TEST_F(SelAeroeWindow, RoomBoundsOfTheApplicationComeFirst)
 {
     Start();

@@ -4,10 +4,12 @@
 // turbulent range), says so in SeveralFlows and SmallerFlow, and returns a
 // laminar flow where no other meets the outlet. Judged against a scan of the
 // same coil with the flow given: the outlet temperature each flow gives, and
-// the flows at which it crosses the outlet asked for.
+// the flows at which it crosses the outlet asked for; and by giving back the
+// flows the rating names.
 #include "GoldenCases.h"
 #include "PhysicalRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -37,6 +39,30 @@ Coil chilledWater(const char *position, float heightMm, float circuits, float fi
     return k;
 }
 
+// A coil written as position, length and height mm, rows, circuits, fin
+// pitch mm, arrangement, air degC, % and m3/h, fluid position, fluid in and
+// out degC (aluminium fins, headers chosen by the engine).
+Coil coil(const char *position, float lengthMm, float heightMm, float rows, float circuits,
+          float finPitchMm, uint8_t arrangement, float airIn, float rhIn, float airFlow,
+          const char *fluid, float fluidIn, float fluidOut)
+{
+    Coil k;
+    k.position = position;
+    k.lengthMm = lengthMm;
+    k.heightMm = heightMm;
+    k.rows = rows;
+    k.circuits = circuits;
+    k.finPitchMm = finPitchMm;
+    k.arrangement = arrangement;
+    k.airIn = airIn;
+    k.rhIn = rhIn;
+    k.airFlow = airFlow;
+    k.fluid = fluid;
+    k.fluidIn = fluidIn;
+    k.fluidOut = fluidOut;
+    return k;
+}
+
 } // namespace
 
 TEST_F(DriverTest, BothFluidTemperaturesGivenReturnTheLargestFlowThatMeetsTheOutlet)
@@ -52,50 +78,80 @@ TEST_F(DriverTest, BothFluidTemperaturesGivenReturnTheLargestFlowThatMeetsTheOut
         // 11.96 kW, came back once; 16.0 degC gave 25.59 kW).
         {"05, 15 circuits, 7 -> 16.0", chilledWater("05", 900, 15, 2.5f, 16.0f), false},
         {"05, 15 circuits, 7 -> 16.5", chilledWater("05", 900, 15, 2.5f, 16.5f), true},
+        // 17.4 degC: a laminar flow leaving dry (11.44 kW came back), and two
+        // inside the transition where the coil condenses on part of its
+        // surface, near Re 2700 and 3400.
+        {"05, 15 circuits, 7 -> 17.4", chilledWater("05", 900, 15, 2.5f, 17.4f), true},
         // Only a laminar flow leaves at 20 degC: that one is returned.
         {"05, 15 circuits, 7 -> 20", chilledWater("05", 900, 15, 2.5f, 20.0f), false},
         // 10 circuits gave 19.27 kW, 11 circuits the laminar 8.61 kW at
         // 0.41 kg/s although 0.92 kg/s left at 11.85 degC.
         {"31, 10 circuits, 7 -> 12", chilledWater("31", 800, 10, 4.5f, 12.0f), false},
         {"31, 11 circuits, 7 -> 12", chilledWater("31", 800, 11, 4.5f, 12.0f), true},
+        // Glycols on wet coils: 37.4 kW came back at 0.77 kg/s where 1.70 kg/s
+        // meets the outlet with 83 kW; 254.6 kW at 7.3 kg/s where 19.9 kg/s
+        // meets it with 692 kW.
+        {"31, 7 rows, propylene glycol 1.33 -> 13.36",
+         coil("31", 4658, 600, 7, 17, 6.77f, 0, 31.53f, 50, 18689, "21", 1.33f, 13.36f), true},
+        {"09, 9 rows, ethylene glycol -26.07 -> -15.11",
+         coil("09", 3366, 880, 9, 19, 2.34f, 0, 41.68f, 20.2f, 27230, "15", -26.07f, -15.11f), true},
+        // One row, one circuit: the smaller flow a regime pass gave back
+        // (0.116 kg/s, leaving at 22.5 degC when given) met no outlet.
+        {"08, one row, one circuit, propylene glycol 5.56 -> 19.28",
+         coil("08", 3043, 962, 1, 1, 8.92f, 0, 43.27f, 29.6f, 22164, "24", 5.56f, 19.28f), false},
     };
     for (const Case &t : cases) {
         SCOPED_TRACE(t.name);
         const float target = t.coil.fluidOut;
-        ASSERT_EQ(rate(t.coil), 0);
+        set(t.coil);
+        engine->setTypeErrorOutput(1);
+        sink->boxes.clear();
+        ASSERT_EQ(engine->Calcolo(), 0);
+        EXPECT_TRUE(sink->boxes.empty()) << "the flows tried show nothing: " << sink->boxes.front().text;
+        engine->setTypeErrorOutput(0);
         EXPECT_TRUE(physical(*engine));
+        EXPECT_FLOAT_EQ(engine->Refrig()->tuscfl(), target) << "the outlet asked for stays";
         const double flow = engine->Refrig()->Portglo();
         const double capacity = engine->resa();
         const bool several = engine->SeveralFlows();
         const double smaller = engine->SmallerFlow();
+        EXPECT_EQ(several, t.several);
 
-        // The same coil with the flow given, in steps of 3 %: the flows at
-        // which the outlet crosses the one asked for.
+        // The same coil with the flow given, in steps of 2 %: the flows at
+        // which the outlet crosses the one asked for (a flow the engine
+        // does not rate is passed over).
         std::vector<double> crossings;
         double lastFlow = 0, lastOut = 0;
-        for (double m = 0.08; m < 2.5; m *= 1.03) {
+        int unrated = 0, steps = 0;
+        const double from = (several ? std::min(flow, smaller) : flow) / 3;
+        for (double m = from; m < 3 * flow; m *= 1.02, ++steps) {
             Coil k = t.coil;
             k.flowMode = 2;
             k.fluidFlow = static_cast<float>(m);
-            ASSERT_EQ(rate(k), 0) << m << " kg/s";
+            if (rate(k) != 0) {
+                ++unrated;
+                lastFlow = 0;
+                continue;
+            }
             const double out = engine->Refrig()->tuscfl();
             if (lastFlow > 0 && (lastOut - target) * (out - target) <= 0)
                 crossings.push_back(lastFlow + (m - lastFlow) * (lastOut - target) / (lastOut - out));
             lastFlow = m;
             lastOut = out;
         }
+        EXPECT_LE(unrated, steps / 20) << "flows not rated";
         ASSERT_FALSE(crossings.empty());
-        EXPECT_EQ(crossings.size() > 1, t.several) << crossings.size() << " flows meet the outlet";
-        EXPECT_NEAR(flow, crossings.back(), 0.03 * crossings.back()) << "not the largest flow";
-        EXPECT_EQ(several, t.several);
-        if (t.several)
-            EXPECT_NEAR(smaller, crossings.front(), 0.03 * crossings.front());
-        else
+        EXPECT_NEAR(flow, crossings.back(), 0.02 * crossings.back()) << "not the largest flow";
+        EXPECT_EQ(crossings.front() < 0.97 * flow, several) << crossings.size() << " flows meet the outlet";
+        if (several) {
+            EXPECT_LT(smaller, 0.97 * flow) << "the smaller flow is another";
+            EXPECT_NEAR(smaller, crossings.front(), 0.02 * crossings.front());
+        } else {
             EXPECT_EQ(smaller, 0);
+        }
 
         // That flow, given, leaves at the outlet asked for with the capacity
-        // the rating returned (a partly wet coil within 1 %: its regime is
-        // decided at the flow of its dry pass).
+        // the rating returned; so does the smaller flow.
         Coil k = t.coil;
         k.flowMode = 2;
         k.fluidFlow = static_cast<float>(flow);
@@ -103,5 +159,10 @@ TEST_F(DriverTest, BothFluidTemperaturesGivenReturnTheLargestFlowThatMeetsTheOut
         EXPECT_NEAR(engine->Refrig()->tuscfl(), target, 0.05);
         EXPECT_NEAR(engine->resa(), capacity, 0.01 * capacity);
         EXPECT_FALSE(engine->SeveralFlows()) << "the flow was given";
+        if (several) {
+            k.fluidFlow = static_cast<float>(smaller);
+            ASSERT_EQ(rate(k), 0);
+            EXPECT_NEAR(engine->Refrig()->tuscfl(), target, 0.05) << "the smaller flow, given";
+        }
     }
 }

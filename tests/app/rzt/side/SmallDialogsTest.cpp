@@ -244,9 +244,9 @@ TEST_F(LenPac, LimitsOfLengthAndTubes)
     } cases[] = {
         {"15000", "99", true, ""},
         {"0.5", "1", true, ""},
-        {"15001", "10", false, "0 <= Lunghezza pacco <= 15000 mm"},
-        {"0", "10", false, "0 <= Lunghezza pacco <= 15000 mm"},
-        {"-3", "10", false, "0 <= Lunghezza pacco <= 15000 mm"},
+        {"15001", "10", false, "0 < Lunghezza pacco <= 15000 mm"},
+        {"0", "10", false, "0 < Lunghezza pacco <= 15000 mm"},
+        {"-3", "10", false, "0 < Lunghezza pacco <= 15000 mm"},
         {"5000", "100", false, "Tubi in altezza compreso tra 0 e 100"},
         {"5000", "0", false, "Tubi in altezza compreso tra 0 e 100"},
         {"5000", "abc", false, "Tubi in altezza compreso tra 0 e 100"},

@@ -36,6 +36,12 @@ protected:
 
 } // namespace
 
+// The checks take a value by reference (one on a bound but for the noise of
+// a unit conversion becomes the bound); these take a copy.
+static std::string temCel(double t, bool calcOk, int applica) { return szTemCelMsg(t, calcOk, applica, kTem); }
+static std::string deltaT(double dt, double dtMax) { return szDeltaTMsg(dt, dtMax, kDt); }
+static std::string temEva(double t) { return szTemEvaMsg(t, kEva); }
+
 TEST_F(AerFieldRules, RoomTemperatureByTheRoomsApplication)
 {
     const struct {
@@ -60,22 +66,22 @@ TEST_F(AerFieldRules, RoomTemperatureByTheRoomsApplication)
         {20, true, -1, "-35 <= " + kTem + " <= 18 °C"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(szTemCelMsg(c.t, c.calcOk, c.applica, kTem), c.msg) << c.t << " " << c.calcOk << " " << c.applica;
+        EXPECT_EQ(temCel(c.t, c.calcOk, c.applica), c.msg) << c.t << " " << c.calcOk << " " << c.applica;
 }
 
 TEST_F(AerFieldRules, DeltaTEvaporatingTemperatureCapacityAndUnits)
 {
-    EXPECT_EQ(szDeltaTMsg(kDtMin, 10.1, kDt), "");
-    EXPECT_EQ(szDeltaTMsg(10.1, 10.1, kDt), "");
-    EXPECT_EQ(szDeltaTMsg(3.18, 10.1, kDt), "3.2 <= Delta T <= 10.1 °C");
-    EXPECT_EQ(szDeltaTMsg(12, 10.1, kDt), "3.2 <= Delta T <= 10.1 °C");
-    EXPECT_EQ(szDeltaTMsg(12, 22, kDt), "");
-    EXPECT_EQ(szDeltaTMsg(22.5, 22, kDt), "3.2 <= Delta T <= 22 °C");
+    EXPECT_EQ(deltaT(kDtMin, 10.1), "");
+    EXPECT_EQ(deltaT(10.1, 10.1), "");
+    EXPECT_EQ(deltaT(3.18, 10.1), "3.2 <= Delta T <= 10.1 °C");
+    EXPECT_EQ(deltaT(12, 10.1), "3.2 <= Delta T <= 10.1 °C");
+    EXPECT_EQ(deltaT(12, 22), "");
+    EXPECT_EQ(deltaT(22.5, 22), "3.2 <= Delta T <= 22 °C");
 
-    EXPECT_EQ(szTemEvaMsg(-45.1, kEva), "");
-    EXPECT_EQ(szTemEvaMsg(14.81, kEva), "");
-    EXPECT_EQ(szTemEvaMsg(-45.2, kEva), "-45.1 <= " + kEva + " <= 14.8 °C");
-    EXPECT_EQ(szTemEvaMsg(15, kEva), "-45.1 <= " + kEva + " <= 14.8 °C");
+    EXPECT_EQ(temEva(-45.1), "");
+    EXPECT_EQ(temEva(14.81), "");
+    EXPECT_EQ(temEva(-45.2), "-45.1 <= " + kEva + " <= 14.8 °C");
+    EXPECT_EQ(temEva(15), "-45.1 <= " + kEva + " <= 14.8 °C");
 
     // Nothing that is not a capacity above 0 passes.
     for (double kw : {0.0, -1.0, kNaN})
