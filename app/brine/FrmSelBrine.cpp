@@ -7,6 +7,7 @@
 #include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
+#include "app/output/FrmDefCus.h"
 #include "app/core/Units.h"
 #include "app/output/PrtLayout.h"
 #include "app/selection/Limits.h"
@@ -570,7 +571,8 @@ void FrmSelBrine::vAddToCart() { vAddToCartOf(kBrineColFam, shown.sel); }
 
 void FrmSelBrine::vPrint()
 {
-    vDefCus();
+    if (!vDefCus() && giRetCmd == kCmdEsc)
+        return; // Esc in the customer dialog: no preview
     const int r = TG->row();
     const ST_PRT p = stBrinePrt(shown, arr, r);
     const ST_SEL_BRI &s = shown.sel;

@@ -142,22 +142,27 @@ void vPrtPlantRows(ST_PRT &p, const std::string &hoursRow, const std::string &lo
     put(p, loadRow + "3", kwText(c.flCarOrar));
 }
 
-void vDefCusCella()
+bool vDefCusCella()
 {
     giCtxType = 16;
     if (!vb::Trim(stCella.szCliente).empty())
-        return;
+        return true;
     gszCus = stCella.szCliente;
     FrmDefCus dlg;
-    stCella.szCliente = dlg.showModal() == CMD_OK ? gszCus : std::string();
+    const int cmd = dlg.showModal();
+    if (cmd == kCmdEsc)
+        return false; // Esc gives the report up
+    stCella.szCliente = cmd == CMD_OK ? gszCus : std::string();
     // The run copied the room into the last calculation before asking: the
     // copy gets the reference too, so that a reload does not ask again.
     stCellaUlt.szCliente = stCella.szCliente;
+    return true;
 }
 
 void vShowReport(QWidget *owner, PrtLayout &layout, const std::function<void(ST_PRT &)> &fill)
 {
-    vDefCusCella();
+    if (!vDefCusCella())
+        return;
     owner->setCursor(Qt::WaitCursor);
     ST_PRT stPrt;
     vInitStPrt(stPrt, 16, 0);

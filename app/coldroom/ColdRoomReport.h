@@ -41,8 +41,9 @@ void vPrtLoadRows(ST_PRT &stPrt, double hours);
 void vPrtPlantRows(ST_PRT &stPrt, const std::string &hoursRow, const std::string &loadRow, bool withLoad);
 
 // Asks the customer reference when the room has none (context 16, the
-// customer dialog without note lines); a cancelled dialog leaves it empty.
-void vDefCusCella();
+// customer dialog without note lines); a dialog closed by its frame leaves it
+// empty. False when Esc gave the report up.
+bool vDefCusCella();
 
 // Header labels (Ver with the database version, Ute, Usr, PRT, Dat, Cli only
 // with a customer, Cus) and every H, B and F label from the record.

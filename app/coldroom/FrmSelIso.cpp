@@ -113,7 +113,7 @@ bool FrmDefMaterial::iOn_Check()
 {
     std::string name = vb::Trim(txt(Txt[0]));
     if (name.empty()) {
-        vMsgErr("Campo obbligatorio");
+        vMsgErrRaw(szBlankFieldMsg(Lbl[1]->text().toStdString()));
         Txt[0]->setFocus();
         return false;
     }
@@ -123,7 +123,7 @@ bool FrmDefMaterial::iOn_Check()
         Txt[0]->setFocus();
         return false;
     }
-    if (bMissingFld(txt(Txt[1]))) {
+    if (bMissingFld(txt(Txt[1]), Lbl[0]->text().toStdString())) {
         Txt[1]->setFocus();
         return false;
     }

@@ -22,7 +22,7 @@ void header(PrtLayout *l)
     l->addLabel("Cli", 120, 1200, 1995, 255, kFont);
     // A long customer takes a smaller font or two lines, down to the rule
     // below the header.
-    prt::makeFitting(l->addLabel("Cus", 2160, 1200, 6315, 290, kFont, true), air::kCusMinFont);
+    prt::makeFitting(l->addLabel("Cus", 2160, 1200, 6315, 290, kFont, true), air::kFitMinFont);
     l->addLabel("Dat", 8520, 1200, 1635, 255, kFont, false, false, Qt::AlignRight);
 }
 

@@ -815,6 +815,8 @@ void FrmSelConde::vPrint()
     // The inputs the rows were computed with, whatever the boxes hold now.
     ST_SEL_CON &stSel = shown_.sel;
     const air::CusTexts cus = air::cusOfSel(2, stSel);
+    if (cus.bGivenUp)
+        return;
 
     const bool sel = stSel.iSelMode == 0;
     ST_PRT p{};

@@ -61,7 +61,8 @@ PrtConde::PrtConde(QWidget *parent) : PrtLayout(10800, 15800, parent)
 
     // The selected model and the note on its motors.
     addLabel("F000", 120, 4380, 6000, 255, kSelFont, true);
-    addLabel("F155", 6240, 4380, 4095, 255, kSelFont);
+    // The note on the model, however long in the sheet's language: smaller, or on two lines.
+    prt::makeFitting(addLabel("F155", 6240, 4380, 4095, 345, kSelFont), kFitMinFont);
     // Results: caption B00k, value F01k, unit B01k; the value cells take
     // the two capacities of a two-circuit model.
     constexpr int kVal = 1155;

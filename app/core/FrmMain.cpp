@@ -85,10 +85,18 @@ void vSetRoomTools(RoomTools t)
     });
 }
 
+// The main window's own caption: program name and version.
+static QString mainCaption()
+{
+    return QString::fromStdString(vb::Trim(stApp.szPrgName) + " " + vb::Trim(stApp.szVersion));
+}
+
 void vAppendMainCaption(const std::string &szTitle)
 {
+    // After the program's own caption, never after what an earlier window
+    // appended: the caption does not grow with every window opened.
     if (FrmMain *m = pFrmMain())
-        m->setWindowTitle(m->windowTitle() + QLatin1Char(' ') + QString::fromStdString(szTitle));
+        m->setWindowTitle(mainCaption() + QLatin1Char(' ') + QString::fromStdString(vb::Trim(szTitle)));
 }
 
 void vSetCartTool(MainTool tool) { cartTool() = std::move(tool); }
@@ -237,7 +245,7 @@ void FrmMain::changeEvent(QEvent *e)
 
 void FrmMain::Form_Activate()
 {
-    setWindowTitle(QString::fromStdString(vb::Trim(stApp.szPrgName) + " " + vb::Trim(stApp.szVersion)));
+    setWindowTitle(mainCaption());
     vSetStsBar(FRM_MAIN);
 }
 

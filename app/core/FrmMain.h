@@ -44,9 +44,10 @@ void vSetRoomTools(RoomTools tools);
 // triggered, then the main window takes its own caption again.
 void vSetCartTool(MainTool tool);
 
-// Appends a window's title to the main window's caption (windows opened from
-// the main window call it when they load; the main window restores its own
-// caption when it is active again).
+// Appends a window's title to the main window's own caption (program name
+// and version), in place of what an earlier window appended (windows opened
+// from the main window call it when they load; the main window restores its
+// own caption when it is active again).
 void vAppendMainCaption(const std::string &szTitle);
 
 // Addresses of the maker's web page and contact mail (Cmd(6), Cmd(7)).

@@ -43,7 +43,7 @@ FrmMiniCfg::FrmMiniCfg(QWidget *parent) : ui::Form(parent)
     ui::addCombo(Cmb, 1, Frm, 2640, 780, 3000, 315)->setFont(normal);
     label(11, "Stampante Preferita", 120, 1200, 2400);
     ui::addCombo(Cmb, 2, Frm, 2640, 1200, 3000, 315)->setFont(normal);
-    label(13, "Decimal symbol", 5880, 1200, 1800, true);
+    label(13, "Simbolo decimale", 5880, 1200, 1800, true);
     ui::addCombo(Cmb, 3, Frm, 7800, 1200, 1140, 315);
 }
 
@@ -72,12 +72,12 @@ bool FrmMiniCfg::iOn_Check()
     const std::string societa = vb::Trim(Txt[0]->text().toStdString());
     const std::string sep = Cmb[3]->currentIndex() >= 0 ? Cmb[3]->currentText().toStdString() : std::string();
     if (societa.empty()) {
-        vMsgErr("Campo obbligatorio");
+        vMsgErrRaw(szBlankFieldMsg(Lbl[0]->text().toStdString()));
         Txt[0]->setFocus();
         return false;
     }
     if (sep.empty()) {
-        vMsgErr("Campo obbligatorio");
+        vMsgErrRaw(szBlankFieldMsg(Lbl[13]->text().toStdString()));
         Cmb[3]->setFocus();
         return false;
     }

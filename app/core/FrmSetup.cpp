@@ -81,7 +81,7 @@ FrmSetup::FrmSetup(QWidget *parent) : ui::Form(parent)
         top += 420;
     }
     top -= 420;
-    ui::addLabel(Lbl, 13, Frm, "Decimal symbol", 5880, top + 45, 1800, 285);
+    ui::addLabel(Lbl, 13, Frm, "Simbolo decimale", 5880, top + 45, 1800, 285);
     ui::addCombo(Cmb, 3, Frm, 7800, top, 1140, 315);
 }
 
@@ -127,7 +127,7 @@ void FrmSetup::vInitForm()
 bool FrmSetup::iOn_Check()
 {
     if (text(Txt[0]).empty()) {
-        vMsgErr("Campo obbligatorio");
+        vMsgErrRaw(szBlankFieldMsg(Lbl[0]->text().toStdString()));
         Txt[0]->setFocus();
         return false;
     }

@@ -214,11 +214,16 @@ std::string szGetDbVer()
 
 // ---- Checks and numbers ---------------------------------------------------
 
-bool bMissingFld(const std::string &szTxt)
+std::string szBlankFieldMsg(const std::string &szCaption)
+{
+    return vb::Trim(szCaption) + ": " + szMsgTranslate("Campo obbligatorio");
+}
+
+bool bMissingFld(const std::string &szTxt, const std::string &szCaption)
 {
     if (!szTxt.empty() && flVar2Dbl(vb::Variant(szTxt)) > 0)
         return false;
-    vMsgErr("Campo obbligatorio");
+    vMsgErrRaw(szBlankFieldMsg(szCaption));
     return true;
 }
 

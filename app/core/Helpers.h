@@ -74,9 +74,12 @@ void vLoadCmbSql(const std::string &szDBName, QComboBox *cmb, const std::string 
 std::string szGetDbVer();
 
 // ---- Checks and numbers ---------------------------------------------------
-// True, with the "Campo obbligatorio" message, unless the text holds a
-// number greater than 0.
-bool bMissingFld(const std::string &szTxt);
+// The message of a field left empty: its caption, ": " and the translated
+// "Campo obbligatorio", so that it says which field.
+std::string szBlankFieldMsg(const std::string &szCaption);
+// True, with the message of the field of caption szCaption left empty,
+// unless the text holds a number greater than 0.
+bool bMissingFld(const std::string &szTxt, const std::string &szCaption);
 // The name of a product kind (1, 2, 4, 8, 16) from gszDesType.
 std::string szGetDesType(int16_t iType);
 // log2(n) rounded to the nearest whole number (a half to even); n <= 0 raises 5.

@@ -6,6 +6,7 @@
 #include "app/core/FrmMain.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
+#include "app/output/FrmDefCus.h"
 #include "app/core/Units.h"
 #include "app/drycooler/PrtDryCo.h"
 #include "app/output/PrtLayout.h"
@@ -30,9 +31,11 @@ struct Row {
     const char *caption;
     int y;
 };
-const Row kRows[] = {{0, "Capacita' richiesta", 180}, {1, "Temperatura ingresso fluido", 540}, {2, "", 900},
-                     {3, "Temperatura aria", 1260},   {4, "Umidita' relativa", 1620},          {5, "Max perdita di carico", 1980},
-                     {6, "Altitudine", 2340},         {7, "Numero minimo di motori", 3060},    {8, "Riserva di resa in %", 3900}};
+// The first seven rows from 300, 345 apart: the first clear of the frame's
+// title, the seventh above the air-flow row at 2700.
+const Row kRows[] = {{0, "Capacita' richiesta", 300}, {1, "Temperatura ingresso fluido", 645}, {2, "", 990},
+                     {3, "Temperatura aria", 1335},   {4, "Umidita' relativa", 1680},          {5, "Max perdita di carico", 2025},
+                     {6, "Altitudine", 2370},         {7, "Numero minimo di motori", 3060},    {8, "Riserva di resa in %", 3900}};
 
 // The option lists: list, caption label, caption, option type.
 const H2OOptList kOpts[] = {{5, 105, "Scambiatore", 1}, {6, 106, "Alimentazione motoventilatori", 3}, {7, 107, "Motori / Ventilatori", 4}};
@@ -78,7 +81,7 @@ void FrmSelDryCo::buildControls()
         ui::addText(Txt, r.index, data, 3120, r.y, 1000, 285);
     }
     ui::setUpTextBox(Txt[7], {.align = Qt::AlignRight, .maxLength = 2, .mask = "##"});
-    ui::addCombo(Cmb, 0, data, 120, 885, 2400);
+    ui::addCombo(Cmb, 0, data, 120, 975, 2400); // beside row 2
     QGroupBox *orient = new QGroupBox(data);
     orient->setObjectName(QStringLiteral("FrmOrient"));
     orient->setFlat(true);
@@ -623,7 +626,8 @@ void FrmSelDryCo::vAddToCart() { vAddToCartOf(kDryColFam, shown.sel); }
 
 void FrmSelDryCo::vPrint()
 {
-    vDefCus();
+    if (!vDefCus() && giRetCmd == kCmdEsc)
+        return; // Esc in the customer dialog: no preview
     const int r = TG->row();
     const ST_PRT p = stDryPrt(shown, arr, r);
     const ST_SEL_DRY &s = shown.sel;

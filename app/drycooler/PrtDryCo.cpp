@@ -74,7 +74,7 @@ PrtDryCo::PrtDryCo(QWidget *parent) : PrtLayout(10800, 15800, parent)
     addLabel("Usr", 1920, 960, 3195, 255, kFont, true);
     addLabel("PRT", 5100, 960, 3375, 255, kFont, true);
     addLabel("Cli", 120, 1200, air::kCliWidth, 255, kFont);
-    prt::makeFitting(addLabel("Cus", air::kCusX, 1200, air::kCusWidth, air::kCusHeight, kFont, true), air::kCusMinFont);
+    prt::makeFitting(addLabel("Cus", air::kCusX, 1200, air::kCusWidth, air::kCusHeight, kFont, true), air::kFitMinFont);
     addLabel("Dat", 8520, 1200, 1635, 255, kFont, false, false, Qt::AlignRight);
 
     // Inputs, left | right: required capacity; air | fluid inlet; outlet or
@@ -97,7 +97,8 @@ PrtDryCo::PrtDryCo(QWidget *parent) : PrtLayout(10800, 15800, parent)
 
     // The chosen model and the note of its mark.
     addLabel("F000", 120, 4560, 6015, 255, kFont, true);
-    addLabel("F155", 6240, 4560, 4095, 255, kFont, true);
+    // The note on the model, however long in the sheet's language: smaller, or on two lines.
+    prt::makeFitting(addLabel("F155", 6240, 4560, 4095, 345, kFont, true), air::kFitMinFont);
 
     // Circuits of the chosen variant | the sound level at its distance.
     row3(this, 'T', 14, 0, 0, 4920);

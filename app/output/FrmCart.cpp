@@ -157,7 +157,8 @@ void FrmCart::vPrintOrder()
 {
     {
         FrmDefCus cus(this);
-        cus.showModal();
+        if (cus.showModal() == kCmdEsc)
+            return; // Esc: no order form
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     PrtCart layout(this);

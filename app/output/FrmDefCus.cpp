@@ -75,3 +75,13 @@ bool FrmDefCus::Form_Ok()
 }
 
 void FrmDefCus::vCmdClick(int index) { vCmdClose(index); }
+
+void FrmDefCus::keyPressEvent(QKeyEvent *e)
+{
+    // Esc gives the print up; it never stands for "&Ok".
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        closeWith(kCmdEsc);
+        return;
+    }
+    ui::Form::keyPressEvent(e);
+}

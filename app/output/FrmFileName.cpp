@@ -44,7 +44,10 @@ bool FrmFileName::iOn_Check()
     const std::string name = szVar2Str(Txt[0]->text().toStdString());
     std::string why;
     if (name.empty() || !bPrtFileNameOk(name, why)) {
-        vMsgErr(name.empty() ? std::string("Campo obbligatorio") : why);
+        if (name.empty())
+            vMsgErrRaw(szBlankFieldMsg(Lbl[0]->text().toStdString()));
+        else
+            vMsgErr(why);
         Txt[0]->setFocus();
         return false;
     }

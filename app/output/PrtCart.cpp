@@ -8,7 +8,7 @@ namespace {
 
 constexpr double kFont = 9; // "Arial" 9 in the design
 // The smallest size a long customer is printed at (points).
-constexpr double kCusMinFont = 6;
+constexpr double kFitMinFont = 6;
 
 } // namespace
 
@@ -25,14 +25,14 @@ PrtCart::PrtCart(QWidget *parent) : PrtLayout(10515, 15795, parent)
     addLabel("Cli", 120, 1200, 1635, 255, kFont);
     // A long customer takes a smaller font or two lines, down to the rule
     // below the header.
-    prt::makeFitting(addLabel("Cus", 1920, 1200, 6555, 290, kFont), kCusMinFont);
+    prt::makeFitting(addLabel("Cus", 1920, 1200, 6555, 290, kFont), kFitMinFont);
     addLabel("Dat", 8520, 1200, 1635, 255, kFont);
     for (int n = 1; n <= 10; ++n) {
         const int y = 1680 + 360 * (n - 1);
         const std::string key = "H" + std::string(n < 10 ? "0" : "") + std::to_string(n);
         addLabel((key + "1").c_str(), 120, y, 855, 255, kFont);
         addLabel((key + "2").c_str(), 1080, y, 3495, 255, kFont);
-        prt::makeFitting(addLabel((key + "3").c_str(), 4680, y, 4455, 345, kFont), kCusMinFont);
+        prt::makeFitting(addLabel((key + "3").c_str(), 4680, y, 4455, 345, kFont), kFitMinFont);
     }
     addLabel("F110", 120, 14640, 6195, 255, kFont);
     addLabel("F112", 7440, 14640, 1275, 255, kFont, false, false, Qt::AlignHCenter);

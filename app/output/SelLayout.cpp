@@ -39,7 +39,7 @@ void vSelHeader(PrtLayout *l, int iPrtWidth)
     l->addLabel("Usr", 1920, 960, 3195, kH, kSelFont, true);
     l->addLabel("PRT", 5100, 960, iPrtWidth, kH, kSelFont, true);
     l->addLabel("Cli", 120, 1200, kCliWidth, kH, kSelFont);
-    prt::makeFitting(l->addLabel("Cus", kCusX, 1200, kCusWidth, kCusHeight, kSelFont, true), kCusMinFont);
+    prt::makeFitting(l->addLabel("Cus", kCusX, 1200, kCusWidth, kCusHeight, kSelFont, true), kFitMinFont);
     l->addLabel("Dat", 8520, 1200, 1635, kH, kSelFont, false, false, Qt::AlignRight);
 }
 

@@ -23,8 +23,8 @@ inline constexpr int kCliWidth = 1995;
 inline constexpr int kCusX = 2160;
 inline constexpr int kCusWidth = 6315;
 inline constexpr int kCusHeight = 345;
-// The smallest size a long customer is printed at (points).
-inline constexpr double kCusMinFont = 6;
+// The smallest size a long customer or note is printed at (points).
+inline constexpr double kFitMinFont = 6;
 // Font size of the two warnings about fan speed controllers (points): the
 // longest of them, in Italian, is one line of the page at this size.
 inline constexpr double kSelWarnFont = 8.25;

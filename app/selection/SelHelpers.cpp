@@ -27,8 +27,6 @@ bool bEndCollVar(int16_t n, const ST_ITEM &st, ST_COL_CALC (&arr)[11])
 
 bool bBoxBlank(const QLineEdit *box) { return vb::Trim(box->text().toStdString()).empty(); }
 
-std::string szBlankFieldMsg(const std::string &szCaption) { return szCaption + ": " + szTranslate("Campo obbligatorio"); }
-
 bool bBoxNotNumber(const QLineEdit *box)
 {
     const ui::NumberKind k = ui::readNumberText(box->text(), ui::decimalSeparator()).kind;

@@ -14,6 +14,7 @@
 #include "app/catalog/CollVar.h"
 #include "app/catalog/ColdRoomRecords.h"
 #include "app/catalog/ItmEle.h"
+#include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/UnitTexts.h"
 
@@ -41,8 +42,7 @@ std::string szCapOneUnit(const std::string &szCaption);
 // A box that must hold a value and was left blank (nothing but blanks): it
 // is refused with its own message, never read as 0.
 bool bBoxBlank(const QLineEdit *box);
-// That message: the field's caption, ": " and "Campo obbligatorio".
-std::string szBlankFieldMsg(const std::string &szCaption);
+// Its message: szBlankFieldMsg (app/core/Helpers.h).
 // A box whose text is not a number under the decimal symbol in effect ("-",
 // "5-", "--5", letters; see platform/ui/NumberText.h): it is refused with
 // its own message, never read as 0. A blank box is not this.

@@ -685,6 +685,8 @@ void FrmSelAeroe::vPrint()
     // The inputs the rows were computed with, whatever the boxes hold now.
     ST_SEL_AER &stSel = shown_.sel;
     const air::CusTexts cus = air::cusOfSel(1, stSel);
+    if (cus.bGivenUp)
+        return;
 
     const bool sel = stSel.iSelMode == 0;
     ST_PRT prt;

@@ -1,6 +1,7 @@
 #include "app/unitcooler/PrtAeroE.h"
 
 #include "app/output/SelLayout.h"
+#include "platform/print/LayoutPage.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Twips.h"
 
@@ -53,7 +54,8 @@ PrtAeroE::PrtAeroE(QWidget *parent) : PrtLayout(10800, 15800, parent)
 
     // The chosen model and its note.
     addLabel("F000", 120, 4080, 5715, 255, kSelFont, true);
-    addLabel("F155", 5280, 4080, 5055, 300, kSelFont, true);
+    // The note on the model, however long in the sheet's language: smaller, or on two lines.
+    prt::makeFitting(addLabel("F155", 5280, 4080, 5055, 345, kSelFont, true), kFitMinFont);
 
     // Results: capacity, margin, delta T; air flow and price.
     vSelRow(this, 0, 4440, "B003", "F013", "B013");

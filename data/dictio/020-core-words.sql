@@ -46,7 +46,7 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (42, 'Sistema Metrico', 'Unit system'),
   (43, 'Lingua', 'Language'),
   (44, 'Stampante Preferita', 'Preferred printer'),
-  (45, 'Decimal symbol', 'Decimal symbol'),
+  (45, 'Simbolo decimale', 'Decimal symbol'),
   (46, 'Metrico / Decimale', 'Metric / Decimal'),
   (47, 'Anglosassone', 'Imperial'),
   (48, 'Setup Esteso Applicazione', 'Extended Application Setup'),

@@ -14,7 +14,7 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (9019, 'Capacita´ richiesta', 'Required capacity'),
   (9025, 'Definito dall´utente', 'User defined'),
   (9026, 'Fluido', 'Fluid'),
-  (9027, 'Fluido definito dall´utente', 'User-defined fluid'),
+  (9027, 'Fluido dell´utente', 'User-defined fluid'),
   (9028, 'Glicole etilenico', 'Ethylene glycol'),
   (9029, 'Glicole etilenico 10%', 'Ethylene glycol 10%'),
   (9030, 'Glicole etilenico 20%', 'Ethylene glycol 20%'),

@@ -7,7 +7,7 @@ INSERT INTO HdrRefH2o (iCodi, szDes, iNdxV) VALUES
   (1, 'Acqua', 1),
   (2, 'Glicole etilenico', 2),
   (3, 'Glicole propilenico', 3),
-  (99, 'Fluido definito dall´utente', 4);
+  (99, 'Fluido dell´utente', 4);
 
 INSERT INTO BdyRefH2o (iCodi, szDes, flF0, flF1, flF2, flF3, iNdxV) VALUES
   (1, 'Acqua', 1, 0, 0, 0, 1),

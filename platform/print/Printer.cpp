@@ -455,7 +455,7 @@ std::vector<QString> wrapText(const QString &text, const TextFont &font, double 
 
 FittedText fitText(const std::string &text, const TextFont &font, double width, double height, double minSize)
 {
-    const QString t = qs(text).simplified();
+    const QString t = qs(text);
     const double top = font.size, bottom = std::min(minSize, font.size);
     auto attempt = [&](double size, size_t most, FittedText &out, bool anyHeight = false) {
         TextFont f = font;
@@ -463,8 +463,18 @@ FittedText fitText(const std::string &text, const TextFont &font, double width, 
         const std::vector<QString> lines = wrapText(t, f, width);
         if (lines.size() > most || (!anyHeight && lines.size() * lineHeight(f) > height + 0.5))
             return false;
+        // One line is the text as it is, blanks and all, where it fits so
+        // (the wrapped line has one blank between words); a smaller size is
+        // tried before the blanks go.
+        const bool asItIs = lines.size() == 1 && QFontMetricsF(pageFont(f)).horizontalAdvance(t) <= width;
+        if (lines.size() == 1 && !asItIs && most == 1 && !anyHeight)
+            return false;
         out.size = size;
         out.lines.clear();
+        if (asItIs) {
+            out.lines.push_back(text);
+            return true;
+        }
         for (const QString &l : lines)
             out.lines.push_back(l.toStdString());
         return true;

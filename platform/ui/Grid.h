@@ -36,6 +36,12 @@ private:
     std::vector<Qt::Alignment> align_;
 };
 
+// The columns keep the widths the program gives them as far as the grid's
+// width allows: every column shows in the grid without scrolling sideways,
+// none narrower than the longest word of its caption or its widest cell
+// (but the last, the rows' notes, where the cells together need more than
+// the grid's width), and the captions break between words onto as many
+// lines as they need.
 class Grid : public QTableView {
     Q_OBJECT
 public:
@@ -64,12 +70,21 @@ public:
 
     void translateCaptions(const Translator &tr);
 
+    // Fits the columns and the header again (done by itself when the rows,
+    // the captions, a column's width or the grid's size change).
+    void fitColumns();
+
 signals:
     void rowChanged(int row);
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     XArrayModel *model_;
     QString caption_;
+    std::vector<int> design_; // the width the program gave each column, px
+    bool fitting_ = false;
 };
 
 } // namespace ui

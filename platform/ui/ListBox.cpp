@@ -1,6 +1,7 @@
 #include "platform/ui/ListBox.h"
 
 #include <QAbstractItemView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
@@ -69,7 +70,18 @@ void ListBox::showPopup()
     const int scroll = bar->isVisible() ? bar->sizeHint().width() : 0;
     const int chrome = popup->width() - view()->width(); // the container's own margins
     const int needed = words + 2 * view()->frameWidth() + scroll + chrome;
-    popup->resize(std::max(width(), needed), popup->height());
+    // The list opens under the box, from its left edge: the wider list the
+    // combo box laid out first (with the keys) may have been moved left to
+    // fit the screen.
+    QRect g = popup->geometry();
+    g.setWidth(std::max(width(), needed));
+    int left = mapToGlobal(QPoint(0, 0)).x();
+    if (const QScreen *scr = screen()) {
+        const QRect area = scr->availableGeometry();
+        left = std::max(area.left(), std::min(left, area.right() + 1 - g.width()));
+    }
+    g.moveLeft(left);
+    popup->setGeometry(g);
 }
 
 void ListBox::paintEvent(QPaintEvent *)

@@ -279,6 +279,24 @@ QStringList previewFaults(const QWidget *form)
         return true;
     };
     const QList<QLabel *> labels = form->findChildren<QLabel *>();
+    // Every shown caption whole in its box on screen.
+    for (const QLabel *l : labels) {
+        if (!l->pixmap().isNull() || l->property("prtImage").toBool() || l->text().trimmed().isEmpty() || !shown(l))
+            continue;
+        const QFontMetricsF fm(l->font());
+        const QStringList lines = l->text().split(QLatin1Char('\n'));
+        for (const QString &line : lines)
+            if (fm.horizontalAdvance(line) > l->width() + 1)
+                faults << QStringLiteral("\"%1\" is cut in the preview: %2 px in a box of %3")
+                              .arg(line)
+                              .arg(std::lround(fm.horizontalAdvance(line)))
+                              .arg(l->width());
+        if (fm.lineSpacing() * lines.size() > l->height() + 2)
+            faults << QStringLiteral("\"%1\" is cut in the preview: %2 lines in a box %3 px high")
+                          .arg(l->text())
+                          .arg(lines.size())
+                          .arg(l->height());
+    }
     for (const QLabel *pic : labels) {
         if (!pic->objectName().startsWith(QLatin1String("TechImg")) || pic->pixmap().isNull() || !shown(pic) ||
             pic->width() <= 0 || pic->height() <= 0)

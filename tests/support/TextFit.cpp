@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QStyledItemDelegate>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,6 +123,54 @@ void checkList(QStringList &out, QComboBox *c, const QWidget *window)
     QApplication::processEvents();
 }
 
+// A grid: every column caption whole in its column (its words each on a
+// line of the column, its lines within the header's height), and every
+// column in view without scrolling sideways (a vertical scroll bar taking
+// its room).
+void checkGrid(QStringList &out, QTableView *g, const QWidget *window)
+{
+    QHeaderView *h = g->horizontalHeader();
+    if (!h || h->isHidden() || !g->model())
+        return;
+    const QString path = pathOf(g, window);
+    const QFontMetrics fm = h->fontMetrics();
+    const int margin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    const int height = std::max(h->height(), h->minimumHeight());
+    int total = 0;
+    for (int c = 0; c < g->model()->columnCount(); ++c) {
+        if (h->isSectionHidden(c) || h->sectionSize(c) == 0)
+            continue;
+        const int w = h->sectionSize(c);
+        total += w;
+        QString text = g->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (text.trimmed().isEmpty())
+            continue;
+        const QString shown = QString(text).replace(QLatin1Char('\n'), QLatin1Char('|'));
+        for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            if (fm.horizontalAdvance(word) + margin > w)
+                out << QStringLiteral("%1: column %2 caption \"%3\": \"%4\" needs %5 px, has %6")
+                           .arg(path)
+                           .arg(c)
+                           .arg(shown, word)
+                           .arg(fm.horizontalAdvance(word) + margin)
+                           .arg(w);
+        const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, w - margin), 10000), Qt::AlignCenter | Qt::TextWordWrap, text);
+        if (r.height() + margin > height)
+            out << QStringLiteral("%1: column %2 caption \"%3\" needs %4 px of height, the header has %5")
+                       .arg(path)
+                       .arg(c)
+                       .arg(shown)
+                       .arg(r.height() + margin)
+                       .arg(height);
+    }
+    const int room = g->width() - 2 * g->frameWidth() -
+                     (g->verticalHeader()->isVisible() ? g->verticalHeader()->width() : 0) -
+                     g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+    if (total > room)
+        out << QStringLiteral("%1: columns need %2 px, the grid shows %3").arg(path).arg(total).arg(room);
+}
+
 } // namespace
 
 QStringList cutTexts(QWidget *window)
@@ -140,6 +190,15 @@ QStringList cutTexts(QWidget *window)
                 continue;
             const QString text = shownCaption(g->title());
             check(out, w, window, text, fm.horizontalAdvance(text) + 16, g->width());
+            // No control of the frame drawn over its title.
+            QStyleOptionGroupBox opt;
+            opt.initFrom(g);
+            opt.text = g->title();
+            opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+            for (QWidget *c : g->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                if (shown(c, window) && c->geometry().intersects(label))
+                    out << QStringLiteral("%1: drawn over the title of its frame \"%2\"").arg(pathOf(c, window), text);
         } else if (auto *b = qobject_cast<QPushButton *>(w)) {
             const QString text = shownCaption(b->text());
             if (text.isEmpty())
@@ -165,6 +224,8 @@ QStringList cutTexts(QWidget *window)
             check(out, w, window, text, fm.horizontalAdvance(text) + ind, b->width());
         } else if (auto *c = qobject_cast<QComboBox *>(w)) {
             checkList(out, c, window);
+        } else if (auto *g = qobject_cast<QTableView *>(w)) {
+            checkGrid(out, g, window);
         } else if (auto *t = qobject_cast<QLineEdit *>(w)) {
             QStyleOptionFrame opt;
             opt.initFrom(t);

@@ -20,11 +20,13 @@
 #include "support/WaterWindowFixture.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -356,6 +358,20 @@ protected:
         EXPECT_TRUE(prt.appeared());
         w.Opt[1]->click();
         walk(&w);
+        // Every fluid of the list whole in the closed box (the list's own
+        // handler, which asks for a user-defined fluid, left out).
+        QComboBox *fluids = w.Cmb[1];
+        const int chosen = fluids->currentIndex();
+        for (int k = 0; k < fluids->count(); ++k) {
+            const QSignalBlocker quiet(fluids);
+            fluids->setCurrentIndex(k);
+            walk(&w);
+        }
+        {
+            const QSignalBlocker quiet(fluids);
+            fluids->setCurrentIndex(chosen);
+        }
+        cut.removeDuplicates();
         EXPECT_TRUE(cut.isEmpty()) << GetParam().name << ":\n" << cut.join('\n').toStdString();
     }
     QStringList cut;

@@ -22,11 +22,17 @@ RztEngineCounts &counts()
     return c;
 }
 
+std::string programTitle()
+{
+    return stApp.szPrgName.empty() ? std::string("Varnel32") : stApp.szPrgName;
+}
+
 // The engine's own boxes (a missing collector size, for instance) go through
-// the program's message service like every other box of a calculation.
+// the program's message service like every other box of a calculation, under
+// the program's title (the engine's "Error" is not in the program's language).
 class RztEngineSink : public OndrixCoil::MessageSink {
 public:
-    int MsgBox(const std::string &text, int buttons, const std::string &title) override
+    int MsgBox(const std::string &text, int buttons, const std::string & /*title*/) override
     {
         ui::MsgIcon icon = ui::MsgIcon::None;
         switch (buttons & 0x70) {
@@ -36,7 +42,7 @@ public:
         case 64: icon = ui::MsgIcon::Information; break;
         default: break;
         }
-        ui::msgService().show(title, text, icon, ui::MsgButtons::Ok);
+        ui::msgService().show(programTitle(), text, icon, ui::MsgButtons::Ok);
         return OndrixCoil::vbOK;
     }
 };
@@ -45,11 +51,6 @@ std::shared_ptr<OndrixCoil::MessageSink> sink()
 {
     static auto s = std::make_shared<RztEngineSink>();
     return s;
-}
-
-std::string programTitle()
-{
-    return stApp.szPrgName.empty() ? std::string("Varnel32") : stApp.szPrgName;
 }
 
 } // namespace
@@ -108,7 +109,7 @@ std::string szRztEngineText(Calcoli &e, int16_t code)
 
 void vRztEngineMsg(Calcoli &e, int16_t code)
 {
-    ui::msgService().show("Error", std::to_string(code) + " " + szRztEngineText(e, code),
+    ui::msgService().show(programTitle(), std::to_string(code) + " " + szRztEngineText(e, code),
                           ui::MsgIcon::Critical, ui::MsgButtons::Ok);
 }
 

@@ -100,7 +100,7 @@ void PrtRzn::addHeader()
     addCell("PRT", 5100, 960, 3375);
     addCell("CLI", 120, 1200, 1995);
     // A long customer takes a smaller font or two lines, down to the rule below.
-    prt::makeFitting(addLabel("Cus", 2160, 1200, 6315, air::kCusHeight, kFont), air::kCusMinFont);
+    prt::makeFitting(addLabel("Cus", 2160, 1200, 6315, air::kCusHeight, kFont), air::kFitMinFont);
     addCell("Dat", 8520, 1200, 1635);
 }
 

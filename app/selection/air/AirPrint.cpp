@@ -23,10 +23,13 @@ void vDefCus(int16_t iCtx, CusTexts &cus)
     gszNo0 = cus.szNo0;
     gszNo1 = cus.szNo1;
     FrmDefCus f;
-    if (f.showModal() == ui::kCmdOk) {
+    const int cmd = f.showModal();
+    if (cmd == ui::kCmdOk) {
         cus.szCus = gszCus;
         cus.szNo0 = gszNo0;
         cus.szNo1 = gszNo1;
+    } else if (cmd == kCmdEsc) {
+        cus.bGivenUp = true;
     } else {
         cus = CusTexts{};
     }

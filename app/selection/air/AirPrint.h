@@ -19,12 +19,14 @@ namespace air {
 // The customer reference and the two notes of one calculation's prints.
 struct CusTexts {
     std::string szCus, szNo0, szNo1;
+    bool bGivenUp = false; // Esc in the dialog: no preview
 };
 
 // Asks the customer texts once per calculation: nothing when the reference
 // is already set; otherwise the customer dialog opens with the texts held so
-// far, and its "&Ok" keeps what it hands back, while any other close empties
-// all three (the next preview asks again). Sets giCtxType first.
+// far, and its "&Ok" keeps what it hands back, Esc gives the preview up
+// (bGivenUp) and keeps the texts, while a close by the frame empties all
+// three (the next preview asks again). Sets giCtxType first.
 void vDefCus(int16_t iCtx, CusTexts &cus);
 
 // Asks the customer texts of a selection request (its szCus, szNo0 and

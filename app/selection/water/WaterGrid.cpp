@@ -147,11 +147,16 @@ bool vH2ODefCus(int16_t iCtx, std::string &szCus, std::string &szNo0, std::strin
     gszNo0 = szNo0;
     gszNo1 = szNo1;
     FrmDefCus frm;
-    if (frm.showModal() == ui::kCmdOk) {
+    const int cmd = frm.showModal();
+    if (cmd == ui::kCmdOk) {
         szCus = gszCus;
         szNo0 = gszNo0;
         szNo1 = gszNo1;
         return true;
+    }
+    if (cmd == kCmdEsc) {
+        giRetCmd = kCmdEsc; // given up: the texts stay as they were
+        return false;
     }
     szCus.clear();
     szNo0.clear();

@@ -77,8 +77,9 @@ int iH2OSortArray(ui::XArray &arr, int c, bool bText, int nCols);
 
 // The customer reference and notes of the shown results: asks for them with
 // FrmDefCus (context iCtx) unless a customer is already given; Ok keeps the
-// answers, any other close empties the three. False when the dialog was
-// left without Ok.
+// answers, Esc keeps the texts as they were and sets giRetCmd to kCmdEsc
+// (the action is given up), a close by the frame empties the three. False
+// when the dialog was left without Ok.
 bool vH2ODefCus(int16_t iCtx, std::string &szCus, std::string &szNo0, std::string &szNo1);
 
 // The cart row of array row r: kind iType, family, range and code from the

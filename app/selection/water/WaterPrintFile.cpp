@@ -27,7 +27,10 @@ void vH2OPrtFluidRows(ST_PRT &p, const H2OFluidInputs &f, int iUserRow)
     if (user)
         vH2OPrtRow(p, 3, fluid + ": " + f.fluUsr.szDes, um(UM_DENSITY), fmt(f.fluUsr.flDen, UM_DENSITY));
     else
-        vH2OPrtRow(p, 3, fluid, "%", f.szMixDes);
+        // The mixture's text carries its concentration ("Glicole etilenico
+        // 10%"); a fluid without mixture (water) names itself once.
+        vH2OPrtRow(p, 3, fluid, "",
+                   vb::UCase(vb::Trim(f.szMixDes)) == vb::UCase(vb::Trim(f.szFluDes)) ? std::string() : f.szMixDes);
     if (user) {
         vH2OPrtRow(p, iUserRow, tr("Fluido") + " - " + tr("Calore specifico"), um(UM_SPEC_HEAT_J),
                    fmt(f.fluUsr.flCSp, UM_SPEC_HEAT_J));

@@ -10,6 +10,7 @@
 #include "support/UserTyping.h"
 
 #include <QLineEdit>
+#include <QTimer>
 
 using namespace testsupport;
 using brinetest::choose;
@@ -290,4 +291,35 @@ TEST_F(BrineGrid, ALongCustomerIsKeptWholeInTheCartAndOnPaper)
     w->Cmd[1]->click();
     EXPECT_TRUE(prt.appeared());
     EXPECT_TRUE(sheet) << "the sheet cut the customer";
+}
+
+TEST_F(BrineGrid, EscInTheCustomerDialogGivesThePrintAndTheCartUp)
+{
+    // Esc never stands for "&Ok": no sheet, no cart row, no customer kept.
+    row("BC45-1A", 3, 7, 100.1, -30);
+    w->vFillGrid();
+    QStringList opened;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->isVisible() && t->objectName() != "FrmDefCus" && t != w.get() && !opened.contains(t->objectName())) {
+                opened << t->objectName();
+                t->close();
+            }
+    });
+    watch.start(20);
+    for (int cmd : {1, 2}) {
+        ModalHelper cus("FrmDefCus", [](QWidget *d) {
+            testsupport::keyIn(childAs<QLineEdit>(d, "Txt(0)"), "Bianchi");
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        w->Cmd[cmd]->click();
+        EXPECT_TRUE(cus.appeared()) << cmd;
+    }
+    watch.stop();
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(", ").toStdString();
+    db::Recordset rs;
+    ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT COUNT(*) AS n FROM TbCart", rs));
+    EXPECT_EQ(rs["n"].toInteger(), 0);
+    EXPECT_EQ(w->shown.sel.szCus, "");
 }

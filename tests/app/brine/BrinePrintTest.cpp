@@ -70,8 +70,14 @@ TEST_F(BrinePrint, RecordHoldsTheInputsTheCaptionsAndTheChosenRow)
     EXPECT_EQ(p[7], szFmtUm(20, UM_TEMP) + " / (" + szFmtUm(68, UM_PCT) + ")");
     EXPECT_EQ(p[17], "Temperatura uscita fluido");
     EXPECT_EQ(p[23], "Fluido - Acqua");
-    EXPECT_EQ(p[24], "%");
-    EXPECT_EQ(p[25], "Acqua");
+    EXPECT_EQ(p[24], ""); // water: no mixture, no concentration
+    EXPECT_EQ(p[25], "");
+    shown.sel.szFluDes = "Glicole etilenico";
+    shown.sel.szMixDes = "Glicole etilenico 30%";
+    const ST_PRT glycol = stBrinePrt(shown, arr, 1);
+    EXPECT_EQ(glycol[23], "Fluido - Glicole etilenico");
+    EXPECT_EQ(glycol[24], ""); // the mixture's text carries its %
+    EXPECT_EQ(glycol[25], "Glicole etilenico 30%");
     EXPECT_EQ(p[37], "1");
     EXPECT_EQ(p[41], ""); // rows 6 to 8 only for the user's fluid
     EXPECT_EQ(p[84], "Sbrinamento elettrico");

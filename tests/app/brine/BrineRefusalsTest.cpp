@@ -80,7 +80,7 @@ TEST_F(BrineRefusals, TemperatureThatIsNoNumberOrAtAbsoluteZeroIsRefusedInItsBox
                                    values[i]);
             clickButton(d, "Cmd(101)");
         });
-        ASSERT_TRUE(choose(w->Cmb[1], "Fluido definito"));
+        ASSERT_TRUE(choose(w->Cmb[1], "Fluido dell´utente"));
         ASSERT_TRUE(def.appeared());
     }
     const std::string nan = ": Il testo non e\u00b4 un numero. Simbolo decimale: \".\"";

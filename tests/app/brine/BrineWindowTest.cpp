@@ -185,7 +185,7 @@ TEST_F(BrineWindow, FluidOfTheUsersOwnOpensItsDialogEveryTimeItIsChosen)
             clickButton(d, "Cmd(100)");
         });
         ASSERT_TRUE(choose(w->Cmb[1], "Acqua"));
-        ASSERT_TRUE(choose(w->Cmb[1], "Fluido definito"));
+        ASSERT_TRUE(choose(w->Cmb[1], "Fluido dell´utente"));
         EXPECT_TRUE(def.appeared());
     }
     EXPECT_EQ(shown, 2);

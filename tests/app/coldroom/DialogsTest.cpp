@@ -200,7 +200,7 @@ TEST_F(ColdRoomDialogs, NewInsulation)
     const auto e = errors();
     ASSERT_EQ(2u, e.size());
     EXPECT_EQ("Insulating already defined", e[0]);
-    EXPECT_EQ("Campo obbligatorio", e[1]);
+    EXPECT_EQ("Conduttivita': Campo obbligatorio", e[1]); // the field named
     ASSERT_EQ(before + 1, CIso::instance().count());
     EXPECT_EQ("LANA DI VETRO", CIso::instance().item(before).szDes);
     EXPECT_NEAR(0.035, CIso::instance().item(before).flCondut, 1e-12);

@@ -123,13 +123,13 @@ TEST(Helpers, MissingField)
     ui::ScopedRecordingMsgService msgs;
     for (const char *bad : {"", "0", "-1", "abc", "12abc"}) {
         msgs.clear();
-        EXPECT_TRUE(bMissingFld(bad)) << bad;
+        EXPECT_TRUE(bMissingFld(bad, "Conduttivita' ")) << bad;
         ASSERT_EQ(msgs.boxes.size(), 1u);
-        EXPECT_EQ(msgs.last().text, "Campo obbligatorio");
+        EXPECT_EQ(msgs.last().text, "Conduttivita': Campo obbligatorio"); // which field
         EXPECT_EQ(msgs.last().icon, ui::MsgIcon::Critical);
     }
     msgs.clear();
-    EXPECT_FALSE(bMissingFld("0,5"));
+    EXPECT_FALSE(bMissingFld("0,5", "Conduttivita'"));
     EXPECT_TRUE(msgs.boxes.empty());
 }
 

@@ -66,7 +66,7 @@ TEST_F(SetupTest, EmptyCompanyIsRefusedAndTheFileUnchanged)
     f.Txt[1]->setText("Altro");
     f.Cmd[101]->click();
     ASSERT_EQ(msgs.boxes.size(), 1u);
-    EXPECT_EQ(msgs.last().text, "Campo obbligatorio");
+    EXPECT_EQ(msgs.last().text, "Societa': Campo obbligatorio"); // the message names the field
     EXPECT_EQ(cfgText(), before);
     EXPECT_EQ(stUsrCfg.szIndirizzo, ""); // nothing copied before the check passed
     EXPECT_EQ(giRetCmd, 101);
@@ -216,8 +216,10 @@ TEST_F(SetupTest, FirstRunWindowCannotCloseWithoutCompany)
     EXPECT_EQ(f.Cmb[2]->currentText(), "Laser A4");
     EXPECT_EQ(f.Cmb[3]->currentIndex(), -1);
     EXPECT_FALSE(f.vCheckSave());
-    EXPECT_EQ(msgs.last().text, "Campo obbligatorio");
+    EXPECT_EQ(msgs.last().text, "Societa': Campo obbligatorio");
     f.Txt[0]->setText("Frigo Srl");
+    EXPECT_FALSE(f.vCheckSave());
+    EXPECT_EQ(msgs.last().text, "Simbolo decimale: Campo obbligatorio"); // the Italian caption
     f.Cmb[3]->setCurrentIndex(0);
     EXPECT_TRUE(f.vCheckSave());
     EXPECT_TRUE(cfgText().contains("\r\nSOCIETA=Frigo Srl\r\n"));

@@ -326,7 +326,7 @@ TEST_F(StartupTest, FirstRunWindowWhenTheSeparatorIsNotSet)
     ModalHelper main("FrmMain", [](QWidget *w) { w->close(); });
     EXPECT_EQ(Main(), 0);
     ASSERT_GE(msgs.boxes.size(), 2u);
-    EXPECT_EQ(msgs.boxes[0].text, "Campo obbligatorio");
+    EXPECT_EQ(msgs.boxes[0].text, "Simbolo decimale: Campo obbligatorio"); // the field named
     EXPECT_TRUE(cfgText().contains("SEPARATORE DECIMALE=.\r\n"));
     EXPECT_EQ(stUsrCfg.szSepDec, ".");
 }

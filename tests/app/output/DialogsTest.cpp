@@ -102,7 +102,7 @@ TEST_F(DialogTest, FileNameDialog)
         const char *message;
     };
     const Case refused[] = {
-        {"   ", "Campo obbligatorio"},
+        {"   ", "Nome del file di output: Campo obbligatorio"},
         {"../ultimo.txt", "Indicare solo il nome del file, senza cartella"},
         {"/tmp/x.txt", "Indicare solo il nome del file, senza cartella"},
         {"..", "Indicare solo il nome del file, senza cartella"},

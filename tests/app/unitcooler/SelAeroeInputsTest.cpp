@@ -45,6 +45,15 @@ void pickShown(QComboBox *c)
 
 class SelAeroeInputs : public AerFixture {
 protected:
+    // A calculated fresh-storage room at 0 °C: the window shows the humidity.
+    void startOnFreshStorageRoom()
+    {
+        Start();
+        stCella.bCalcOk = -1;
+        stCella.flTemCell = 0;
+        stCella.flCarOrar = 12000;
+        stCella.iApplica = 0;
+    }
     void open(FrmSelAeroe &w)
     {
         w.load();
@@ -111,12 +120,7 @@ TEST_F(SelAeroeInputs, OpensOnTheRangeItShowsAndCalcoloSelectsInIt)
 
 TEST_F(SelAeroeInputs, RoomTemperatureCarriesTheEvaporatingTemperatureAndHumidity)
 {
-    Start();
-    // A fresh-storage room: the humidity is shown.
-    stCella.bCalcOk = -1;
-    stCella.flTemCell = 0;
-    stCella.flCarOrar = 12000;
-    stCella.iApplica = 0;
+    startOnFreshStorageRoom();
     FrmSelAeroe w;
     open(w);
     ASSERT_TRUE(chooseItem(&w, "Cmb(1)", "Aeroevaporatori cubici"));
@@ -223,12 +227,7 @@ TEST_F(SelAeroeInputs, BlankTemperatureOrOneThatIsNoNumberIsRefusedInItsOwnBox)
 
 TEST_F(SelAeroeInputs, AfterARefusalTheBoxesHoldWhatWasTypedAndNoRowStaysUnderThem)
 {
-    Start();
-    // A fresh-storage room: the humidity is shown.
-    stCella.bCalcOk = -1;
-    stCella.flTemCell = 0;
-    stCella.flCarOrar = 12000;
-    stCella.iApplica = 0;
+    startOnFreshStorageRoom();
     FrmSelAeroe w;
     open(w);
     QApplication::setActiveWindow(&w);

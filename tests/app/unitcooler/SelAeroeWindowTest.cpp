@@ -13,6 +13,7 @@
 #include "app/unitcooler/calc/AerCalc.h"
 #include "app/unitcooler/calc/AerGrid.h"
 #include "app/unitcooler/FrmSelAeroe.h"
+#include "platform/vb/Text.h"
 #include "app/unitcooler/calc/Rating.h"
 #include "app/output/PrtLayout.h"
 #include "platform/vb/Numbers.h"
@@ -626,3 +627,23 @@ TEST_P(SelAeroeUnits, SameRoomSameSelection)
 INSTANTIATE_TEST_SUITE_P(Settings, SelAeroeUnits,
                          ::testing::Values(std::make_pair(".", false), std::make_pair(",", false),
                                            std::make_pair(".", true), std::make_pair(",", true)));
+
+TEST_F(SelAeroeWindow, MainCaptionDoesNotGrowWithEveryWindowOpened)
+{
+    Start();
+    FrmMain main;
+    vWireUnitCooler();
+    main.vEnableTools();
+    const std::string own = vb::Trim(stApp.szPrgName) + " " + vb::Trim(stApp.szVersion);
+    std::vector<std::string> captions;
+    for (int k = 0; k < 3; ++k) {
+        ModalHelper sel("FrmSelAeroe", [&](QWidget *w) {
+            captions.push_back(main.windowTitle().toStdString());
+            clickButton(w, "Cmd(100)");
+        });
+        clickButton(&main, "Cmd(1)");
+        ASSERT_TRUE(sel.appeared());
+    }
+    const std::string expected = own + " " + vb::Trim(stFrmTitle[FRM_SEL_AEROE].szTitle);
+    EXPECT_EQ(captions, (std::vector<std::string>{expected, expected, expected}));
+}

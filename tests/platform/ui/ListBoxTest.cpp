@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,4 +70,29 @@ TEST(ListBox, AListMayShowFewerCharactersThanTheTextColumn)
     c->addItem(QString("Automatico").leftJustified(50) + QString("2").leftJustified(8) + "0         0");
     EXPECT_EQ(static_cast<ui::ListBox *>(c)->shownText(), "Automatico");
     EXPECT_TRUE(testsupport::cutTexts(&w).isEmpty()) << testsupport::cutTexts(&w).join('\n').toStdString();
+}
+
+TEST(ListBox, OpensUnderItsBoxFromItsLeftEdge)
+{
+    // Items whose keys make the whole text far wider than the box and than
+    // the room on the screen right of it: the list still opens at the box's
+    // left edge, as wide as its words.
+    QWidget w;
+    w.setFont(ui::programFont());
+    ui::ControlArray<QComboBox> cmb("Cmb");
+    QComboBox *list = ui::addCombo(cmb, 0, &w, 120, 120, 2100);
+    QString keys;
+    for (int k = 0; k < 40; ++k)
+        keys += QStringLiteral("-  %1").arg(k, 4);
+    list->addItems({item("Glicole etilenico 10%", keys), item("Acqua", keys)});
+    const QRect area = w.screen()->availableGeometry();
+    w.setGeometry(area.left() + area.width() / 2, area.top() + 50, 400, 200);
+    w.show();
+    QApplication::processEvents();
+    list->showPopup();
+    QApplication::processEvents();
+    const QWidget *popup = list->view()->window();
+    EXPECT_EQ(popup->geometry().left(), list->mapToGlobal(QPoint(0, 0)).x());
+    EXPECT_LT(popup->width(), area.width() / 2);
+    list->hidePopup();
 }

@@ -667,8 +667,8 @@ int main(int argc, char **argv)
     const Help helps[] = {
         {"HlpAero_I.jpg", 3, "Selezione aeroevaporatori",
          {"Scegliere famiglia, gamma, refrigerante e opzioni del modello.",
-          "Inserire temperatura cella, umidità relativa e temperatura di evaporazione; "
-          "con una cella calcolata i valori sono già proposti.",
+          "Inserire temperatura cella e Delta T (o temperatura di evaporazione): l'umidità relativa "
+          "della cella ne è ricavata; con una cella calcolata i valori sono già proposti.",
           "Indicare la potenza richiesta: sono proposti i modelli entro la tolleranza delle impostazioni.",
           "«Calcolo» avvia la selezione; i risultati sono ordinati per prezzo. "
           "Un clic sull'intestazione di una colonna ordina la griglia.",
@@ -678,8 +678,8 @@ int main(int argc, char **argv)
           "«Stampa» mostra l'anteprima della scheda tecnica e la stampa."}},
         {"HlpAero_E.jpg", 3, "Unit cooler selection",
          {"Choose family, range, refrigerant and the options of the model.",
-          "Enter room temperature, relative humidity and evaporating temperature; "
-          "after a cold-room calculation its values are proposed.",
+          "Enter the room temperature and the delta T (or the evaporating temperature): the room's "
+          "relative humidity follows from them; after a cold-room calculation its values are proposed.",
           "Enter the required capacity: the models within the tolerance of the settings are listed.",
           "\"Calculation\" starts the selection; results are ordered by price. "
           "Click a column heading to sort the grid.",

@@ -175,6 +175,8 @@ TEST_F(Select, AReferenceRunTheEngineRejectsEndsTheSearch)
     ASSERT_EQ(msgs.boxes.size(), 1u);
     EXPECT_EQ(msgs.last().text.substr(0, 5), std::to_string(runs[0].code) + " ");
     EXPECT_EQ(msgs.last().icon, ui::MsgIcon::Critical);
+    EXPECT_NE(msgs.last().title, "Error"); // the program's title, not the engine's English word
+    EXPECT_FALSE(msgs.last().title.empty());
 }
 
 TEST_F(Select, FlowInLitresPerMinuteIsSixtyTimesTheFlowPerHour)

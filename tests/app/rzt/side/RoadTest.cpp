@@ -14,6 +14,8 @@
 #include "platform/ui/Twips.h"
 #include "platform/vb/DateTime.h"
 #include "support/EngineSupport.h"
+#include "support/PaperFit.h"
+#include "support/RecorderScope.h"
 #include "support/TextFit.h"
 
 #include <QProcess>
@@ -117,4 +119,48 @@ TEST_F(RztRoad, SavedCalculationIsRecalledPrintedOnEveryPageAndDeleted)
         EXPECT_EQ(one("RZTLCL", "SELECT COUNT(*) FROM TbLclRzt1 WHERE pkStoKey=" + std::to_string(key)), "0");
         EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
     }
+}
+
+TEST_F(RztRoad, AStoredCustomerOfAHundredCharactersStaysWhole)
+{
+    // Saved with a customer of 100 characters, recalled, printed through the
+    // dialog as it shows the stored texts: the dialog's box, the sheet and
+    // the record the next save stores all keep it whole.
+    const std::string cus = testsupport::kLongCustomer;
+    ASSERT_EQ(cus.size(), 100u);
+    ST_RZT_CONF c = conf(true);
+    c.szCus = cus;
+    gbStereo = -1;
+    ST_RZT_DAGG dag;
+    const int32_t key = lSaveRztCalc(c, dag);
+    ASSERT_GT(key, 0);
+    auto w = open(true);
+    pick(*w, key, "Cmd(3)");
+    ASSERT_EQ(w->conf().szCus, cus);
+
+    testsupport::RecorderScope scope;
+    std::string shown;
+    bool sheet = false;
+    {
+        ModalHelper page("PrtRZN1", [&](QWidget *p) {
+            clickButton(p, "Cmd(1)");
+            sheet = testsupport::printedWhole(scope.recorder().last(), cus);
+            clickButton(p, "Cmd(0)");
+        });
+        ModalHelper dlg("FrmRztPrt", [&](QWidget *p) {
+            shown = testsupport::childAs<QLineEdit>(p, "Txt(0)")->text().toStdString();
+            clickButton(p, "Cmd(0)");
+        });
+        clickButton(w.get(), "Cmd(1)");
+        ASSERT_TRUE(page.appeared());
+    }
+    EXPECT_EQ(shown, cus) << "the dialog cut the stored customer";
+    EXPECT_TRUE(sheet) << "the sheet cut the customer";
+    EXPECT_EQ(w->conf().szCus, cus);
+
+    ST_RZT_CONF back;
+    ST_RZT_DAGG again;
+    again.szPkSKey = std::to_string(lSaveRztCalc(w->conf(), stDag));
+    ASSERT_TRUE(bLoadStRztConf(back, again));
+    EXPECT_EQ(back.szCus, cus);
 }
