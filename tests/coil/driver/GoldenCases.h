@@ -85,6 +85,30 @@ inline Coil chilledWater31(float circuits, float rh)
     return k;
 }
 
+// A coil written as position, length and height mm, rows, circuits, fin
+// pitch mm, arrangement, air degC, % and m3/h, fluid position, fluid in and
+// out degC (aluminium fins, headers chosen by the engine).
+inline Coil listedCoil(const char *position, float lengthMm, float heightMm, float rows, float circuits,
+                       float finPitchMm, uint8_t arrangement, float airIn, float rhIn, float airFlow,
+                       const char *fluid, float fluidIn, float fluidOut)
+{
+    Coil k;
+    k.position = position;
+    k.lengthMm = lengthMm;
+    k.heightMm = heightMm;
+    k.rows = rows;
+    k.circuits = circuits;
+    k.finPitchMm = finPitchMm;
+    k.arrangement = arrangement;
+    k.airIn = airIn;
+    k.rhIn = rhIn;
+    k.airFlow = airFlow;
+    k.fluid = fluid;
+    k.fluidIn = fluidIn;
+    k.fluidOut = fluidOut;
+    return k;
+}
+
 inline Coil with(Coil k, const std::function<void(Coil &)> &f)
 {
     f(k);

@@ -43,20 +43,9 @@ Coil flowGiven(const char *position, float lengthMm, float heightMm, float rows,
                float finPitchMm, uint8_t arrangement, uint8_t headers, float airIn, float airFlow,
                const char *fluid, float fluidIn, float fluidOut, uint8_t flowMode, float flow)
 {
-    Coil k;
-    k.position = position;
-    k.lengthMm = lengthMm;
-    k.heightMm = heightMm;
-    k.rows = rows;
-    k.circuits = circuits;
-    k.finPitchMm = finPitchMm;
-    k.arrangement = arrangement;
+    Coil k = drvtest::listedCoil(position, lengthMm, heightMm, rows, circuits, finPitchMm, arrangement, airIn,
+                                 50, airFlow, fluid, fluidIn, fluidOut);
     k.headers = headers;
-    k.airIn = airIn;
-    k.airFlow = airFlow;
-    k.fluid = fluid;
-    k.fluidIn = fluidIn;
-    k.fluidOut = fluidOut;
     k.flowMode = flowMode;
     k.fluidFlow = flow;
     return k;

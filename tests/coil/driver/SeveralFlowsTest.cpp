@@ -39,30 +39,6 @@ Coil chilledWater(const char *position, float heightMm, float circuits, float fi
     return k;
 }
 
-// A coil written as position, length and height mm, rows, circuits, fin
-// pitch mm, arrangement, air degC, % and m3/h, fluid position, fluid in and
-// out degC (aluminium fins, headers chosen by the engine).
-Coil coil(const char *position, float lengthMm, float heightMm, float rows, float circuits,
-          float finPitchMm, uint8_t arrangement, float airIn, float rhIn, float airFlow,
-          const char *fluid, float fluidIn, float fluidOut)
-{
-    Coil k;
-    k.position = position;
-    k.lengthMm = lengthMm;
-    k.heightMm = heightMm;
-    k.rows = rows;
-    k.circuits = circuits;
-    k.finPitchMm = finPitchMm;
-    k.arrangement = arrangement;
-    k.airIn = airIn;
-    k.rhIn = rhIn;
-    k.airFlow = airFlow;
-    k.fluid = fluid;
-    k.fluidIn = fluidIn;
-    k.fluidOut = fluidOut;
-    return k;
-}
-
 } // namespace
 
 TEST_F(DriverTest, BothFluidTemperaturesGivenReturnTheLargestFlowThatMeetsTheOutlet)
@@ -92,13 +68,13 @@ TEST_F(DriverTest, BothFluidTemperaturesGivenReturnTheLargestFlowThatMeetsTheOut
         // meets the outlet with 83 kW; 254.6 kW at 7.3 kg/s where 19.9 kg/s
         // meets it with 692 kW.
         {"31, 7 rows, propylene glycol 1.33 -> 13.36",
-         coil("31", 4658, 600, 7, 17, 6.77f, 0, 31.53f, 50, 18689, "21", 1.33f, 13.36f), true},
+         drvtest::listedCoil("31", 4658, 600, 7, 17, 6.77f, 0, 31.53f, 50, 18689, "21", 1.33f, 13.36f), true},
         {"09, 9 rows, ethylene glycol -26.07 -> -15.11",
-         coil("09", 3366, 880, 9, 19, 2.34f, 0, 41.68f, 20.2f, 27230, "15", -26.07f, -15.11f), true},
+         drvtest::listedCoil("09", 3366, 880, 9, 19, 2.34f, 0, 41.68f, 20.2f, 27230, "15", -26.07f, -15.11f), true},
         // One row, one circuit: the smaller flow a regime pass gave back
         // (0.116 kg/s, leaving at 22.5 degC when given) met no outlet.
         {"08, one row, one circuit, propylene glycol 5.56 -> 19.28",
-         coil("08", 3043, 962, 1, 1, 8.92f, 0, 43.27f, 29.6f, 22164, "24", 5.56f, 19.28f), false},
+         drvtest::listedCoil("08", 3043, 962, 1, 1, 8.92f, 0, 43.27f, 29.6f, 22164, "24", 5.56f, 19.28f), false},
     };
     for (const Case &t : cases) {
         SCOPED_TRACE(t.name);
