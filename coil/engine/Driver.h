@@ -228,9 +228,11 @@ enum class Regime { Restart, Accept };
 // A regime pass starts dry. Where the coldest point of the dry coil's
 // surface lies below the dew point of the air that reaches it, the coil is
 // rated wet throughout (a wet pass); where the warmest point of the wet
-// coil's surface then lies above the dew point, the coil is rated in two
-// zones, a dry one and a wet one, by the partly wet step (gosub90000), whose
-// wet fraction goes from 0, the dry rating, to 1, the wet one.
+// coil's surface then lies above the dew point, where the wet pass did not
+// settle, or where rating it wet throughout does not give the air the most
+// heat, the coil is rated in two zones, a dry one and a wet one, by
+// the partly wet step (gosub90000), whose wet fraction goes from 0, the dry
+// rating, to 1, the wet one.
 Regime regimeDecision(Calcoli &c);
 // Tube-side flow: Nusselt number and the friction factor f of the pressure
 // gradient 2 f rho U^2 / d, by the flow's Reynolds number. Laminar
@@ -248,7 +250,9 @@ double tubeFriction(double Re, double fCoef, double fExp);
 // The cooling line of a wet rating (the nominal rating follows it): from the
 // inlet air's enthalpy down to from (kJ/kg) its humidity ratio stays the
 // inlet's, then it falls as from the enthalpy from to the outlet's (entusc,
-// xusc). coolingLineHumidity: the humidity ratio on it at the enthalpy h.
+// xusc as they stand before a supersaturated outlet is brought back to
+// saturation). coolingLineHumidity: the humidity ratio on it at the
+// enthalpy h.
 void setCoolingLine(Calcoli &c, double from);
 double coolingLineHumidity(Calcoli &c, double h);
 // Air that enters at ta (degC) with the humidity ratio xin and the enthalpy

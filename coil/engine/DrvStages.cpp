@@ -322,11 +322,6 @@ bool dryCondition(Calcoli &c)
     return tin > ta || (tin < ta && runState(c).secca);
 }
 
-namespace {
-
-
-} // namespace
-
 void surfaceState(Calcoli &c)
 {
     clBatteria &b = *c.Batt();

@@ -350,7 +350,6 @@ Splits solveSplits(const ZoneModel &m, const Splits *before = nullptr)
                     bracketed = true;
                     break;
                 }
-                below = above;
             } else {
                 above = guess;
                 const Split lower = m.at(std::max(0.0, guess.f - step));
@@ -359,7 +358,6 @@ Splits solveSplits(const ZoneModel &m, const Splits *before = nullptr)
                     bracketed = true;
                     break;
                 }
-                above = lower;
             }
             if (step > 1)
                 break;
@@ -1015,8 +1013,8 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
         rs.secca = false;
         rs.sub_90000 = f < 1 || heat.f < 1;
     }
-    // The sensible share of the rating (the air pressure drop works it out
-    // for a coil in one regime; the circuit adjustment reads it).
+    // The sensible share of the two zones' rating; the air pressure drop
+    // works it out again from the rating that stands.
     rs.rapsens = sng(div(static_cast<double>(c.qqsens()), c.resa()));
 }
 
