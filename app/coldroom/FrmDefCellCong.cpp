@@ -245,7 +245,7 @@ int16_t FrmDefCellCong::iChkFld(int16_t index)
         readUm(c.flTemCari, UM_TEMP);
         // The freezing point itself is taken, as typed in the units shown.
         if (!bRangeTakes(c.flTemCari, tf, true, kNoBound, true, UM_TEMP))
-            return refuse("T Carico > T Congelamento", false);
+            return refuse("T Carico >= T Congelamento", false);
         vSetTxtVal(box, c.flTemCari, UM_TEMP);
         return 0;
     case 2:
@@ -254,7 +254,7 @@ int16_t FrmDefCellCong::iChkFld(int16_t index)
         // application's highest temperature, as typed in the units shown.
         if (!isBlastChilling()) {
             if (c.flTemCell > c.flTemFina || !bRangeTakes(c.flTemFina, -kNoBound, true, tf, true, UM_TEMP))
-                return refuse("T Cella <= T Finale < T Congelamento", false);
+                return refuse("T Cella <= T Finale <= T Congelamento", false);
         } else if (c.flTemCell > c.flTemFina ||
                    !bRangeTakes(c.flTemFina, -kNoBound, true, a.flTemMaxSI, true, UM_TEMP)) {
             return refuse("T Cella < T Finale <= " + szFmtUm(a.flTemMaxSI, UM_TEMP), false);

@@ -312,7 +312,7 @@ int16_t FrmDefCellCons::iChkFld(int16_t index)
         if (c.iApplica == 0 && !(c.flTemCell > stPro.flTConge))
             return refuse("T Cella > T Congelamento", false);
         if ((c.iApplica == 1 || c.iApplica == 2) && !(c.flTemCell <= stPro.flTConge))
-            return refuse("T Cella < T Congelamento", false);
+            return refuse("T Cella <= T Congelamento", false);
         return 0;
     }
     case 1:
@@ -326,11 +326,11 @@ int16_t FrmDefCellCons::iChkFld(int16_t index)
         c.flTemCari = readUm(UM_TEMP);
         vSetTxtVal(box, c.flTemCari, UM_TEMP);
         if (!(c.flTemCari >= c.flTemCell))
-            return refuse("T Carico > T Cella", false);
+            return refuse("T Carico >= T Cella", false);
         if (c.iApplica == 0 && !(c.flTemCari > stPro.flTConge))
             return refuse("T Carico > T Congelamento", false);
         if ((c.iApplica == 1 || c.iApplica == 2) && !(c.flTemCari < stPro.flTConge))
-            return refuse("T Carico > T Congelamento", false);
+            return refuse("T Carico < T Congelamento", false);
         return 0;
     case 3:
         c.flOreRaff = flVar2Dbl(txt(box));

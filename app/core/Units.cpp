@@ -1,6 +1,7 @@
 #include "app/core/Units.h"
 
 #include "app/core/Dictionary.h"
+#include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
@@ -460,3 +461,5 @@ std::string szHourMin(double flHours)
 }
 
 double flC2F(double flT) { return flT * 9 / 5 + 32; }
+
+double flAsShown(double flVal, int iUm) { return flVar2Dbl(vb::Variant(vb::Trim(szFmtUm(flVal, iUm)))); }

@@ -56,6 +56,8 @@ double flSI2Um(double flVal, int iUm);
 // Display text of an SI value: "0" for exactly 0, else the value in the
 // units in use formatted with the kind's pattern.
 std::string szFmtUm(double flVal, int iUm);
+// A figure as szFmtUm writes it, read back: in the unit shown, rounded as shown.
+double flAsShown(double flVal, int iUm);
 std::string szFmtUm2(double flVal, int iUm);
 std::string szFmtUmFmt(double flVal, int iUm, const std::string &szPattern);
 std::string szFmtUmInt(int16_t iVal, int iUm);

@@ -87,7 +87,6 @@ bool bSonOverLimit(int16_t iSonType, double flSonTot, double flSonReq)
     if (iSonType == 0 || flSonReq <= 0)
         return false;
     // The level compared as the grid writes it.
-    const double shown = flVar2Dbl(vb::Variant(vb::Trim(szFmtUm(flSonTot, UM_DBA))));
-    return shown > flSonReq;
+    return flAsShown(flSonTot, UM_DBA) > flSonReq;
 }
 

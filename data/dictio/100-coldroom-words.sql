@@ -134,4 +134,9 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (6129, 'Persone', 'Persons'),
   (6130, 'Altro', 'Other'),
   (6131, 'TOTALE', 'TOTAL'),
-  (6132, 'Carico orario dell´ impianto', 'Hourly load of the plant');
+  (6132, 'Carico orario dell´ impianto', 'Hourly load of the plant'),
+  (6133, 'T Cella <= T Congelamento', 'T Room <= T Freezing'),
+  (6134, 'T Carico >= T Cella', 'T Loading >= T Room'),
+  (6135, 'T Carico < T Congelamento', 'T Loading < T Freezing'),
+  (6136, 'T Carico >= T Congelamento', 'T Loading >= T Freezing'),
+  (6137, 'T Cella <= T Finale <= T Congelamento', 'T Room <= T Final <= T Freezing');

@@ -1,8 +1,9 @@
 #pragma once
 // A layout window printed as a page: its visible labels and lines are copied
 // onto the printer in twips, centred on the page. Captions print as one
-// left-aligned text at the label's left edge; alignment, width, word wrap,
-// borders and colours exist only on screen.
+// left-aligned text at the label's left edge (a fitted caption of several
+// lines, one line under another); alignment, width, word wrap, borders and
+// colours exist only on screen.
 #include <QLabel>
 #include <QWidget>
 #include <functional>

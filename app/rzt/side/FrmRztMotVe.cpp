@@ -108,7 +108,7 @@ void FrmRztMotVe::vLoadMotVe()
 void FrmRztMotVe::vShowMotore()
 {
     auto set = [this](int i, const std::string &s) { ui::setBoxText(Txt[i], QString::fromStdString(s)); };
-    set(0, szCatTranslate(stMoto_.szDesc)); // the catalogue name, as the lists show it
+    set(0, szTranslateKnown(stMoto_.szDesc)); // the catalogue name, as the lists show it
     set(1, vb::Trim(std::to_string(stMoto_.iNumPo)));
     set(2, szVar2Str(vb::Variant(stMoto_.fl_Rpm)));
     set(3, szFmtUm(stMoto_.flTMax, UM_TEMP));
@@ -125,7 +125,7 @@ int FrmRztMotVe::iLoadVentList(int32_t lKey)
     if (!bRztOpenMotoVents(lKey, rs))
         return 0;
     return iRztListRows(TG, xArr, kCols, rs, 9, [this](db::Recordset &rec, int r) {
-        xArr.setValue(r, 0, szCatTranslate(szVar2Str(rec["szDesc"])));
+        xArr.setValue(r, 0, szTranslateKnown(szVar2Str(rec["szDesc"])));
         xArr.setValue(r, 1, szVar2Str(rec["iNumPa"]));
         xArr.setValue(r, 2, szTranslate(iVar2Int(rec["iOrien"]) == 0 ? "Aspirante" : "Soffiante"));
         xArr.setValue(r, 3, szVar2Str(rec["flAngl"]));

@@ -6,14 +6,11 @@
 
 namespace {
 
-// A pressure drop as its box shows it, read back (kPa or lbf/in2).
-double shown(double flKpa) { return flVar2Dbl(vb::Variant(vb::Trim(szFmtUm(flKpa, UM_PRESS_KPA)))); }
-
 void vAddMarks(CSelMarks &m, const ST_RZT_CONF &p, bool bLt)
 {
     const double maxDp = bLt ? p.flPerCaML : p.flPerCaMH;
     const double dp = bLt ? p.stCalOut.flPerCaL : p.stCalOut.flPerCaH;
-    if (p.stCalOut.flLenPak != 0 && maxDp > 0 && shown(dp) > shown(maxDp))
+    if (p.stCalOut.flLenPak != 0 && maxDp > 0 && flAsShown(dp, UM_PRESS_KPA) > flAsShown(maxDp, UM_PRESS_KPA))
         m.vAdd(SelLimit::DpOverMax);
 }
 

@@ -231,8 +231,7 @@ int16_t FrmSelH2O::iRefuseTempBox(int i, const std::string &szCaption)
 {
     std::string msg = szBoxTextMsg(Txt[i], szCaption);
     if (msg.empty()) {
-        const auto kept = ui::boxValue(Txt[i]);
-        double t = kept ? *kept : flUm2SI(vb::Variant(Txt[i]->text().toStdString()), UM_TEMP);
+        double t = flTxtVal(Txt[i], UM_TEMP);
         msg = szLowerBoundRefusal(t, kAbsZeroC, false, szCaption, UM_TEMP);
     }
     if (msg.empty())
