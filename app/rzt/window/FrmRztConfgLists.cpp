@@ -254,7 +254,10 @@ void FrmRztConfg::vCmbClick(int index)
             vLoadBattGrid(false);
             break;
         case 50:
+            // The motor's own fans; the pack lengths follow the fan now shown
+            // as they follow a fan chosen.
             vLoadRztVentCbo(Cmb[51], lGetCboKey(szCmbText(Cmb[50])), -1, "", "");
+            vReloadLenPacCbo(conf_.bConWidth);
             if (!bUsrLenPac_)
                 vUpdSpoCode(51);
             break;

@@ -497,11 +497,12 @@ void FrmRztConfg::vShowConf(ST_RZT_CONF &p, ST_RZT_DAGG &dag, int16_t iLists)
         vShowTxt(Txt[20 + s], *seg[s]);
 
     if (iLists != 0) {
-        // The motor first, its own fans, then the fan: the pack lengths a
-        // verification lists depend on the fan's diameter.
+        // The motor first, its own fans, then the fan, and the pack lengths
+        // of that fan and container width: the pack is looked up in them.
         vSelCboByLngKey(50, shown.st_Motore.pkMoto);
         vLoadRztVentCbo(Cmb[51], lGetCboKey(szCmbText(Cmb[50])), -1, "", "");
         vSelCboByLngKey(51, shown.st_Ventil.pkVent);
+        vLoadLenPacCbo(shown.bConWidth);
     }
 
     if (shown.iCalcType != 0)
