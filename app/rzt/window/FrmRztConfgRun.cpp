@@ -175,6 +175,8 @@ void FrmRztConfg::vRunCalc()
         ok = false;
     }
     bRunDone_ = ok;
+    lRunMoto_ = conf_.st_Motore.pkMoto;
+    lRunVent_ = conf_.st_Ventil.pkVent;
     // The results go into the boxes only when there are some: a failed run
     // leaves the user's inputs in place. The product code describes the unit
     // the boxes show once the results are there.
@@ -551,6 +553,8 @@ void FrmRztConfg::vShowConf(ST_RZT_CONF &p, ST_RZT_DAGG &dag, int16_t iLists)
     if (Chk[1]->isChecked())
         vSetMassicaMode(true);
     bRunDone_ = p.stCalOut.flLenPak != 0;
+    lRunMoto_ = p.st_Motore.pkMoto;
+    lRunVent_ = p.st_Ventil.pkVent;
 }
 
 void FrmRztConfg::vDropRun()

@@ -210,6 +210,65 @@ protected:
     int32_t lastKey() { return std::stoi(one("RZTLCL", "SELECT MAX(pkStoKey) FROM TbLclRzt0")); }
 };
 
+TEST_F(RztRunRoad, ARunWhoseMotorOrFanIsDeletedInTheEditorIsNotSaved)
+{
+    // A finished verification, saved; the editor then deletes a motor or a
+    // fan with the calculations saved with it. When it is the run's own,
+    // the run's results go as after a failed run and nothing is saved;
+    // another part leaves the run to be saved.
+    struct Case {
+        const char *what;
+        RztUnit unit;
+        bool motor;                    // a motor deleted, else a fan
+        const char *name, *diameter;
+        bool runs;                     // the run's own part
+    } cases[] = {
+        {"another motor", {"Motore AC 8 poli 400V 50Hz", "Ventola 910 aspirante", "5595", "6"}, true,
+         "Motore AC 12 poli 400V 50Hz", nullptr, false},
+        {"the run's fan", {"Motore AC 8 poli 400V 50Hz", "Ventola 910 aspirante", "5595", "6"}, false,
+         "Ventola 910 aspirante", "910", true},
+        {"the run's motor", {"Motore AC 6 poli 400V 50Hz", "Ventola 800 aspirante", "5310", "6"}, true,
+         "Motore AC 6 poli 400V 50Hz", nullptr, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto w = open(true);
+        ASSERT_TRUE(verify(*w, c.unit));
+        clickButton(w.get(), "Cmd(105)");
+        const std::string key = std::to_string(lastKey());
+        ModalHelper editor("FrmRztDefMot", [this, &c](QWidget *d) {
+            if (c.motor) {
+                choose(d, "Cmb(0)", c.name);
+            } else {
+                choose(d, "Cmb(3)", c.diameter);
+                choose(d, "Cmb(1)", c.name);
+            }
+            msgs.answers = {ui::kYes};
+            clickButton(d, c.motor ? "Cmd(7)" : "Cmd(107)");
+            clickButton(d, "Cmd(0)");
+        });
+        clickButton(w.get(), "Cmd(103)");
+        ASSERT_TRUE(editor.appeared());
+        EXPECT_EQ(c.runs ? "0" : "1", one("RZTLCL", "SELECT COUNT(*) FROM TbLclRzt0 WHERE pkStoKey=" + key))
+            << "the saved calculation goes with its part";
+        const int32_t left = saved();
+        msgs.clear();
+        clickButton(w.get(), "Cmd(105)");
+        if (c.runs) {
+            EXPECT_EQ(std::vector<std::string>{"Nessun calcolo da salvare: eseguire il calcolo"}, errors());
+            EXPECT_EQ(left, saved());
+            EXPECT_EQ(0, w->conf().stCalOut.flLenPak);
+            EXPECT_EQ(0, w->TG->model()->rowCount());
+            EXPECT_TRUE(textOf(w.get(), "Txt(107)").isEmpty());
+        } else {
+            EXPECT_TRUE(errors().empty()) << errors().front();
+            EXPECT_EQ(left + 1, saved());
+            EXPECT_EQ(std::to_string(w->conf().st_Motore.pkMoto),
+                      one("RZTLCL", "SELECT pkMotoMot FROM TbLclRzt0 WHERE pkStoKey=" + std::to_string(lastKey())));
+        }
+    }
+}
+
 TEST_F(RztRunRoad, ARecalledCalculationRunsToItsSavedFigures)
 {
     // Two verifications saved, one with 1250 mm fans and one with 800 mm
