@@ -102,6 +102,8 @@ TEST_F(RztRoad, SavedCalculationIsRecalledPrintedOnEveryPageAndDeleted)
                 EXPECT_EQ(p->TechImgDx->pixmap().width(), 160);
                 EXPECT_EQ(p->TechImgCe->pixmap().width(), 640);
                 EXPECT_EQ(ui::widthTwips(p->TechImgCe), 7252);
+                ASSERT_NE(nullptr, p->TechNote);
+                EXPECT_TRUE(p->TechNote->text().isEmpty()) << p->TechNote->text().toStdString();
             });
             EXPECT_TRUE(p2.contains("Motore AC 8 poli 400V 50Hz")) << p2.toStdString();
             EXPECT_TRUE(p2.contains("12000")) << p2.toStdString(); // overall length
