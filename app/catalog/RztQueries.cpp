@@ -457,6 +457,16 @@ bool bRztOpenMotoVents(int32_t lMoto, db::Recordset &rs)
                     rs, {static_cast<int64_t>(lMoto)});
 }
 
+namespace {
+
+std::vector<RztDeletedPart> &deletedParts()
+{
+    static std::vector<RztDeletedPart> parts;
+    return parts;
+}
+
+} // namespace
+
 int16_t iDelRztPart(bool bMoto, int32_t lKey, const std::vector<int64_t> &storyKeys)
 {
     const db::Params key{static_cast<int64_t>(lKey)};
@@ -479,8 +489,11 @@ int16_t iDelRztPart(bool bMoto, int32_t lKey, const std::vector<int64_t> &storyK
     // can still be recalled, since they hold a copy of the motor and fan.
     if (!ok || !cat.bCommit())
         return kRztDelNone;
+    deletedParts().push_back({bMoto, lKey});
     return !his || his->bCommit() ? kRztDelDone : kRztDelCatalogueOnly;
 }
+
+const std::vector<RztDeletedPart> &vecRztDeletedParts() { return deletedParts(); }
 
 // ---- The history of saved calculations ------------------------------------------
 

@@ -134,6 +134,16 @@ inline constexpr int16_t kRztDelDone = 0;
 inline constexpr int16_t kRztDelNone = 1;
 inline constexpr int16_t kRztDelCatalogueOnly = 2;
 int16_t iDelRztPart(bool bMoto, int32_t lKey, const std::vector<int64_t> &storyKeys);
+// The motors and fans deleted from the catalogue since the program started,
+// in the order of their deletes (a delete whose catalogue commit failed is
+// not one). A key may be given again to a part added later: whoever needs
+// to know whether a part it holds was deleted notes the count before and
+// reads the parts added after.
+struct RztDeletedPart {
+    bool bMoto = false;
+    int32_t lKey = 0;
+};
+const std::vector<RztDeletedPart> &vecRztDeletedParts();
 
 // ---- The history of saved calculations ------------------------------------------
 

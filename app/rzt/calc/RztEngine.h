@@ -78,8 +78,9 @@ struct RztEngineCounts {
 };
 RztEngineCounts rztEngineCounts();
 
-// The engine's text of a result code, and a critical box with the code and
-// that text (through the message service): how a rejected run is reported.
+// The engine's text of a result code in the program's language, and a
+// critical box with the code and that text (through the message service):
+// how a rejected run is reported.
 std::string szRztEngineText(OndrixCoil::Calcoli &e, int16_t code);
 void vRztEngineMsg(OndrixCoil::Calcoli &e, int16_t code);
 // A plain box with an OK button, the text as written (not translated): the

@@ -284,6 +284,21 @@ struct Engines {
     }
 };
 
+// The fluid outlet the block run is given when it is not handed the flows.
+// The block run finds the air the fans move and its pressure drop; its fluid
+// must leave between the air and the HT inlet it is fed at, or the engine
+// refuses the block (1063, 1020) and with it a unit that rates. With a
+// blowing fan the LT outlet when it lies there; else 10 K above the air,
+// or halfway from the air to the HT inlet when that is nearer.
+double blockOutlet(const ST_RZT_CONF &p, bool suction)
+{
+    const auto between = [&p](double t) { return t > p.flTemAria && t < p.flTemIngH; };
+    if (!suction && between(p.flTemUscL))
+        return p.flTemUscL;
+    const double above = p.flTemAria + 10;
+    return between(above) ? above : (p.flTemAria + p.flTemIngH) / 2;
+}
+
 // The block of both circuits' rows: the air the fans move through it.
 bool blockRun(ST_RZT_CONF &p, const ST_RZT_DAGG &dag, bool suction, const Carry &k, RztEngine &blk)
 {
@@ -313,7 +328,7 @@ bool blockRun(ST_RZT_CONF &p, const ST_RZT_DAGG &dag, bool suction, const Carry 
         }
     } else {
         e.setposcmbbatacqua(0);
-        r->settuscfl(sng(suction ? p.flTemAria + 10 : p.flTemUscL));
+        r->settuscfl(sng(blockOutlet(p, suction)));
     }
     vSetRztFluid(e, p.stFluidoL);
     e.setOttim(szRztPosText(p.stDiaTubL.flGeomet));

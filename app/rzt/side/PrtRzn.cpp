@@ -231,6 +231,11 @@ PrtRZN2::PrtRZN2(QWidget *parent) : PrtRzn("PrtRZN2", 15800, parent)
     TechImgSx = newPicture(fraTop, "TechImgSx", 60, 11385, 1995, 1500);
     TechImgCe = newPicture(fraTop, "TechImgCe", 2115, 11385, 6045, 1500);
     TechImgDx = newPicture(fraTop, "TechImgDx", 8400, 11385, 1995, 1500);
+    // Where the unit has no drawing, the note that says so, alone in the
+    // middle of the drawing's band.
+    const RztDrawBand band = rztScreenBand(10515);
+    addTechNote(static_cast<int>(std::lround(band.leftCe() + band.centre / 2)),
+                static_cast<int>(std::lround(band.top + band.side / 2)) - 128);
     for (int y : {1560, 3720, 7680, 8640, 10560})
         addLine(0, y, kLineEnd, y);
 

@@ -2,7 +2,8 @@
 // The three layouts of the RZT sheet: page 1 (PrtRZN1: conditions, circuits,
 // exchanger, materials, notes), page 2 (PrtRZN2: fan, motor, noise, model
 // dimensions and weight, and three drawings of the unit: left, centre and
-// right view) and the reduced page 2 (PrtRZN4: dimensions and weight). The
+// right view, or in their place the note that the unit has no drawing) and
+// the reduced page 2 (PrtRZN4: dimensions and weight). The
 // configurator fills their labels by key; each is a preview from which
 // "&Stampa" prints one page with the two logos when gbLogoPrt is set.
 #include "app/output/PrtLayout.h"

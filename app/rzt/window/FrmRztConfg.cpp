@@ -470,11 +470,18 @@ void FrmRztConfg::vCmdClick(int index)
     case 1:
         vPrintRzt();
         break;
-    case 103:
+    case 103: {
         giRetCmd = CMD_USCITA;
-        if (tools.defMot && tools.defMot())
+        const size_t deletedBefore = vecRztDeletedParts().size();
+        if (tools.defMot && tools.defMot()) {
             vKeepMotVenLepa();
+            // The results on screen belong to a motor or fan that is gone:
+            // they can be neither saved nor printed with it any more.
+            if (bRunDone_ && bRunPartDeleted(deletedBefore))
+                vDropRun();
+        }
         break;
+    }
     case 104:
         vLoadStTubiCmb(105);
         vLoadStTubiCmb(205);

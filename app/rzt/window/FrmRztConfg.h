@@ -97,6 +97,9 @@ public:
     // the catalogue, each keeping its choice while it is still listed; the
     // user is told of a choice that is gone.
     void vKeepMotVenLepa();
+    // True when one of the parts deleted from the catalogue after the first
+    // `iDeletedBefore` deletes is the motor or the fan of the run on screen.
+    bool bRunPartDeleted(size_t iDeletedBefore) const;
     void vLoadLenPacCbo(bool bConWidth);
     void vReloadLenPacCbo(bool bConWidth);
     int32_t lParseRztCmbVentVal() const;
@@ -183,6 +186,10 @@ private:
     // The record holds the results of a run that finished (or of a saved
     // calculation shown): only then may it be saved.
     bool bRunDone_ = false;
+    // The motor and fan of the results on screen (a finished run or a
+    // recalled calculation).
+    int32_t lRunMoto_ = 0;
+    int32_t lRunVent_ = 0;
     std::string szBattFilter_;
     ui::XArray xaResGrid_;
     ui::XArray xaBattGrid_;

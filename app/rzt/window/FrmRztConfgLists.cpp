@@ -96,6 +96,19 @@ void FrmRztConfg::vKeepMotVenLepa()
         vMsgErrRaw(lost);
 }
 
+bool FrmRztConfg::bRunPartDeleted(size_t iDeletedBefore) const
+{
+    const std::vector<RztDeletedPart> &gone = vecRztDeletedParts();
+    // The parts the run was made with, and those a save would write.
+    for (size_t i = iDeletedBefore; i < gone.size(); ++i) {
+        const int32_t ran = gone[i].bMoto ? lRunMoto_ : lRunVent_;
+        const int32_t held = gone[i].bMoto ? conf_.st_Motore.pkMoto : conf_.st_Ventil.pkVent;
+        if (gone[i].lKey == ran || gone[i].lKey == held)
+            return true;
+    }
+    return false;
+}
+
 void FrmRztConfg::vLoadLenPacCbo(bool bConWidth)
 {
     vLoadStRztVentCbo(szCmbText(Cmb[51]), conf_.st_Ventil);
@@ -254,7 +267,10 @@ void FrmRztConfg::vCmbClick(int index)
             vLoadBattGrid(false);
             break;
         case 50:
+            // The motor's own fans; the pack lengths follow the fan now shown
+            // as they follow a fan chosen.
             vLoadRztVentCbo(Cmb[51], lGetCboKey(szCmbText(Cmb[50])), -1, "", "");
+            vReloadLenPacCbo(conf_.bConWidth);
             if (!bUsrLenPac_)
                 vUpdSpoCode(51);
             break;

@@ -175,6 +175,8 @@ void FrmRztConfg::vRunCalc()
         ok = false;
     }
     bRunDone_ = ok;
+    lRunMoto_ = conf_.st_Motore.pkMoto;
+    lRunVent_ = conf_.st_Ventil.pkVent;
     // The results go into the boxes only when there are some: a failed run
     // leaves the user's inputs in place. The product code describes the unit
     // the boxes show once the results are there.
@@ -497,11 +499,12 @@ void FrmRztConfg::vShowConf(ST_RZT_CONF &p, ST_RZT_DAGG &dag, int16_t iLists)
         vShowTxt(Txt[20 + s], *seg[s]);
 
     if (iLists != 0) {
-        // The motor first, its own fans, then the fan: the pack lengths a
-        // verification lists depend on the fan's diameter.
+        // The motor first, its own fans, then the fan, and the pack lengths
+        // of that fan and container width: the pack is looked up in them.
         vSelCboByLngKey(50, shown.st_Motore.pkMoto);
         vLoadRztVentCbo(Cmb[51], lGetCboKey(szCmbText(Cmb[50])), -1, "", "");
         vSelCboByLngKey(51, shown.st_Ventil.pkVent);
+        vLoadLenPacCbo(shown.bConWidth);
     }
 
     if (shown.iCalcType != 0)
@@ -550,6 +553,8 @@ void FrmRztConfg::vShowConf(ST_RZT_CONF &p, ST_RZT_DAGG &dag, int16_t iLists)
     if (Chk[1]->isChecked())
         vSetMassicaMode(true);
     bRunDone_ = p.stCalOut.flLenPak != 0;
+    lRunMoto_ = p.st_Motore.pkMoto;
+    lRunVent_ = p.st_Ventil.pkVent;
 }
 
 void FrmRztConfg::vDropRun()

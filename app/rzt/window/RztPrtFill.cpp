@@ -291,39 +291,28 @@ void vFillPrtRzn4(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, 
 void vLoadRztTechImg(PrtLayout &lay, const ST_RZT_CONF &p, bool bUsrLenPac)
 {
     const int16_t blk = bUsrLenPac ? -1 : 0;
-    const int16_t con = p.bConWidth ? -1 : 0;
     const std::string side = szGetImgLat(p, blk);
     const std::string centre = szGetImgCe(p, blk);
-    std::vector<std::string> missing;
-    // The drawing, or the default of its view; "" when neither is there.
-    auto load = [&lay, &missing](const char *img, const std::string &file, const std::string &def) {
-        QLabel *l = lay.findChild<QLabel *>(QString::fromLatin1(img));
+    struct View {
+        const char *img;
+        std::string file; // "" when the unit has no such view
+        QImage pic;
+    } views[3] = {{"TechImgDx", side + "A.gif", {}},
+                  {"TechImgCe", centre.empty() ? std::string() : centre + ".gif", {}},
+                  {"TechImgSx", side + "B.gif", {}}};
+    bool drawn = true;
+    for (View &v : views) {
+        if (!v.file.empty())
+            v.pic = imgProgramPicture("TecS/RZT", v.file);
+        drawn = drawn && !v.pic.isNull();
+    }
+    for (const View &v : views) {
+        QLabel *l = lay.findChild<QLabel *>(QString::fromLatin1(v.img));
         if (l == nullptr)
-            return;
+            continue;
         l->clear();
-        QImage pic = file.empty() ? QImage() : imgProgramPicture("TecS/RZT", file);
-        if (pic.isNull() && !def.empty())
-            pic = imgProgramPicture("TecS/RZT", def);
-        if (pic.isNull()) {
-            missing.push_back(def.empty() ? file : def);
-            return;
-        }
-        l->setPixmap(QPixmap::fromImage(pic));
-    };
-    load("TechImgDx", side + "A.gif", szGetImgDef(con, 0));
-    if (centre.empty()) {
-        // A result without fans names no centre drawing.
-        if (QLabel *l = lay.findChild<QLabel *>(QStringLiteral("TechImgCe")))
-            l->clear();
-        missing.push_back(tr("vista centrale (nessun ventilatore)"));
-    } else {
-        load("TechImgCe", centre + ".gif", szGetImgDef(con, 1));
+        if (drawn)
+            l->setPixmap(QPixmap::fromImage(v.pic));
     }
-    load("TechImgSx", side + "B.gif", szGetImgDef(con, 2));
-    if (!missing.empty()) {
-        std::string s = tr("Disegni non trovati, il foglio viene stampato senza:");
-        for (const std::string &f : missing)
-            s += "\n" + f;
-        vMsgErrRaw(s);
-    }
+    vPrtTechNote(&lay, drawn ? std::string() : tr("Disegno tecnico non disponibile"));
 }

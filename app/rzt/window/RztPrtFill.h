@@ -39,8 +39,10 @@ void vFillPrtRzn1(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, 
 void vFillPrtRzn2(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, bool bSel, const RztPrtCaptions &cap);
 void vFillPrtRzn4(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, bool bSel, const RztPrtCaptions &cap);
 
-// The three drawings of page 2 (TechImgDx, TechImgCe, TechImgSx) from the
-// program's folder Img/TecS/RZT: each its own drawing, or the default of its
-// view when the drawing is missing. A drawing that cannot be shown at all is
-// named in one message and left out of the sheet.
+// The drawing of page 2, the unit's three views (TechImgDx, TechImgCe,
+// TechImgSx) from the program's folder Img/TecS/RZT. Where a view of the unit
+// is not drawn (a fan count or pack without its centre view, a result
+// without fans), no view is printed and the note of the drawing's place
+// (TechNote) says "Disegno tecnico non disponibile" in the sheet's language:
+// a view of another unit is never printed in its place.
 void vLoadRztTechImg(PrtLayout &lay, const ST_RZT_CONF &p, bool bUsrLenPac);

@@ -1,5 +1,6 @@
 #include "RztFixture.h"
 
+#include "app/core/Dictionary.h"
 #include "app/rzt/calc/Rzt.h"
 
 #include <cmath>
@@ -259,6 +260,23 @@ TEST_F(Verify, ARejectedRunIsAFailureWithTheEnginesText)
     EXPECT_EQ(msgs.last().text.substr(0, 5), "1034 ");
 }
 
+TEST_F(Verify, TheEnginesTextIsInTheProgramsLanguage)
+{
+    ASSERT_TRUE(CDatabase::instance().OpenConnection("DICTIO", false));
+    CDictionary::instance().vLanguageOUT(1);
+    conf.stLenPacc.flLenPac = 20000; // beyond the geometry's longest pack
+    for (bool two : {false, true}) {
+        SCOPED_TRACE(two ? "two circuits" : "one circuit");
+        gbStereo = two ? -1 : 0;
+        msgs.clear();
+        EXPECT_EQ(two ? iCalcVerRzt2(conf, dag) : iCalcVerRzt1(conf, dag), 0);
+        ASSERT_EQ(msgs.boxes.size(), 1u);
+        EXPECT_EQ(msgs.last().text.rfind("1034 The pack is too long.", 0), 0u) << msgs.last().text;
+    }
+    CDictionary::instance().vLanguageOUT(0);
+    CDatabase::instance().CloseConnection("DICTIO");
+}
+
 TEST_F(Verify, InputsThatLeaveNothingToRate)
 {
     struct Case {
@@ -321,6 +339,53 @@ TEST_F(Verify2, BlowingFanRatesOnePass)
     EXPECT_NEAR(o.flTArUsL, runs[2].airIn, 1e-4); // HT air in = LT air out
     EXPECT_FLOAT_EQ(o.flPoArSc, runs[1].massica);
     EXPECT_NEAR(o.flMassic, runs[1].massica * 3600 / 1.2, 0.01);
+}
+
+TEST_F(Verify2, TheBlockIsGivenAnOutletItsFluidCanReach)
+{
+    // As the configurator hands a verification over: no required capacity,
+    // the flows given, the outlets empty. Whatever the fan, and with the air
+    // mass flow given, the block's fluid is to leave between the air (40
+    // degC) and the HT inlet it is fed at, and the unit rates.
+    struct Case {
+        int vent;                  // 2: 910 mm suction, 5: 910 mm blowing
+        double outL, inL, inH;     // LT outlet (0: not given), LT and HT inlets
+        bool mass;                 // the air mass flow given
+        float blockOut;
+    } cases[] = {
+        {5, 0, 58.4, 80, false, 50},  // blowing: 10 K above the air
+        {5, 0, 58.4, 80, true, 50},
+        {5, 45, 58.4, 80, false, 45}, // blowing with the LT outlet given
+        {5, 85, 58.4, 80, false, 50}, // an LT outlet above the HT inlet is none
+        {2, 45, 58.4, 80, false, 50}, // suction: 10 K above the air
+        {2, 0, 45, 48, false, 44},    // an HT inlet nearer the air: halfway
+        {5, 0, 45, 48, true, 44},
+    };
+    const ST_RZT_CONF baseConf = conf;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.vent) + " " + std::to_string(c.outL) + " " + std::to_string(c.inH) +
+                     (c.mass ? " mass flow" : ""));
+        conf = baseConf;
+        fan(1, c.vent);
+        conf.stLenPacc = {4, "3730", 4, 3730};
+        conf.flCapReqL = conf.flCapReqH = 0;
+        conf.flTemUscL = c.outL;
+        conf.flTemIngL = c.inL;
+        conf.flTemIngH = c.inH;
+        conf.i_Massica = c.mass ? 1 : 0;
+        conf.flMassica = 10;
+        msgs.clear();
+        record();
+        EXPECT_GE(iCalcVerRzt2(conf, dag), 1);
+        EXPECT_TRUE(msgs.boxes.empty()) << msgs.last().text;
+        ASSERT_FALSE(runs.empty());
+        EXPECT_EQ(runs[0].mode, 0);
+        EXPECT_FLOAT_EQ(runs[0].fluidOut, c.blockOut);
+        for (const RztRun &r : runs)
+            EXPECT_EQ(r.code, 0);
+        EXPECT_GT(conf.stCalOut.flResa_L, 0);
+        EXPECT_GT(conf.stCalOut.flResa_H, 0);
+    }
 }
 
 TEST_F(Verify2, BlockTakesBothCircuitsRowsAndTheirMeanPitchAndFlow)

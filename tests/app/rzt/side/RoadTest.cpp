@@ -18,7 +18,10 @@
 #include "support/RecorderScope.h"
 #include "support/TextFit.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QProcess>
+#include <QRadioButton>
 
 using testsupport::clickButton;
 using testsupport::ModalHelper;
@@ -99,6 +102,8 @@ TEST_F(RztRoad, SavedCalculationIsRecalledPrintedOnEveryPageAndDeleted)
                 EXPECT_EQ(p->TechImgDx->pixmap().width(), 160);
                 EXPECT_EQ(p->TechImgCe->pixmap().width(), 640);
                 EXPECT_EQ(ui::widthTwips(p->TechImgCe), 7252);
+                ASSERT_NE(nullptr, p->TechNote);
+                EXPECT_TRUE(p->TechNote->text().isEmpty()) << p->TechNote->text().toStdString();
             });
             EXPECT_TRUE(p2.contains("Motore AC 8 poli 400V 50Hz")) << p2.toStdString();
             EXPECT_TRUE(p2.contains("12000")) << p2.toStdString(); // overall length
@@ -163,4 +168,141 @@ TEST_F(RztRoad, AStoredCustomerOfAHundredCharactersStaysWhole)
     again.szPkSKey = std::to_string(lSaveRztCalc(w->conf(), stDag));
     ASSERT_TRUE(bLoadStRztConf(back, again));
     EXPECT_EQ(back.szCus, cus);
+}
+
+namespace {
+
+// A box of the configurator typed as a user does: the text, then the focus
+// moves on (the product code follows the box).
+void typeBox(FrmRztConfg &w, int i, const QString &text)
+{
+    QLineEdit *b = testsupport::childAs<QLineEdit>(&w, QStringLiteral("Txt(%1)").arg(i));
+    b->setText(text);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(b, &out);
+}
+
+// The verification of a unit: its fan (with the motor that runs it), pack
+// length and fan count; 30 000 and 20 000 l/h through its circuits.
+struct RztUnit {
+    const char *motor, *fan, *pack, *fans;
+};
+
+} // namespace
+
+class RztRunRoad : public RztRoadFixture {
+protected:
+    // Verifies the unit in the two-circuit configurator `w`; true when it rated.
+    bool verify(FrmRztConfg &w, const RztUnit &u)
+    {
+        testsupport::childAs<QRadioButton>(&w, "Opt(1)")->click();
+        typeBox(w, 0, "101");
+        choose(&w, "Cmb(50)", u.motor);
+        choose(&w, "Cmb(51)", u.fan);
+        choose(&w, "Cmb(52)", u.pack);
+        typeBox(w, 5, u.fans);
+        typeBox(w, 101, "30000");
+        typeBox(w, 201, "20000");
+        msgs.clear();
+        clickButton(&w, "Cmd(101)");
+        EXPECT_TRUE(errors().empty()) << errors().front();
+        return w.conf().stCalOut.flLenPak != 0;
+    }
+    int32_t saved() { return std::stoi(one("RZTLCL", "SELECT COUNT(*) FROM TbLclRzt0")); }
+    int32_t lastKey() { return std::stoi(one("RZTLCL", "SELECT MAX(pkStoKey) FROM TbLclRzt0")); }
+};
+
+TEST_F(RztRunRoad, ARunWhoseMotorOrFanIsDeletedInTheEditorIsNotSaved)
+{
+    // A finished verification, saved; the editor then deletes a motor or a
+    // fan with the calculations saved with it. When it is the run's own,
+    // the run's results go as after a failed run and nothing is saved;
+    // another part leaves the run to be saved.
+    struct Case {
+        const char *what;
+        RztUnit unit;
+        bool motor;                    // a motor deleted, else a fan
+        const char *name, *diameter;
+        bool runs;                     // the run's own part
+    } cases[] = {
+        {"another motor", {"Motore AC 8 poli 400V 50Hz", "Ventola 910 aspirante", "5595", "6"}, true,
+         "Motore AC 12 poli 400V 50Hz", nullptr, false},
+        {"the run's fan", {"Motore AC 8 poli 400V 50Hz", "Ventola 910 aspirante", "5595", "6"}, false,
+         "Ventola 910 aspirante", "910", true},
+        {"the run's motor", {"Motore AC 6 poli 400V 50Hz", "Ventola 800 aspirante", "5310", "6"}, true,
+         "Motore AC 6 poli 400V 50Hz", nullptr, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto w = open(true);
+        ASSERT_TRUE(verify(*w, c.unit));
+        clickButton(w.get(), "Cmd(105)");
+        const std::string key = std::to_string(lastKey());
+        ModalHelper editor("FrmRztDefMot", [this, &c](QWidget *d) {
+            if (c.motor) {
+                choose(d, "Cmb(0)", c.name);
+            } else {
+                choose(d, "Cmb(3)", c.diameter);
+                choose(d, "Cmb(1)", c.name);
+            }
+            msgs.answers = {ui::kYes};
+            clickButton(d, c.motor ? "Cmd(7)" : "Cmd(107)");
+            clickButton(d, "Cmd(0)");
+        });
+        clickButton(w.get(), "Cmd(103)");
+        ASSERT_TRUE(editor.appeared());
+        EXPECT_EQ(c.runs ? "0" : "1", one("RZTLCL", "SELECT COUNT(*) FROM TbLclRzt0 WHERE pkStoKey=" + key))
+            << "the saved calculation goes with its part";
+        const int32_t left = saved();
+        msgs.clear();
+        clickButton(w.get(), "Cmd(105)");
+        if (c.runs) {
+            EXPECT_EQ(std::vector<std::string>{"Nessun calcolo da salvare: eseguire il calcolo"}, errors());
+            EXPECT_EQ(left, saved());
+            EXPECT_EQ(0, w->conf().stCalOut.flLenPak);
+            EXPECT_EQ(0, w->TG->model()->rowCount());
+            EXPECT_TRUE(textOf(w.get(), "Txt(107)").isEmpty());
+        } else {
+            EXPECT_TRUE(errors().empty()) << errors().front();
+            EXPECT_EQ(left + 1, saved());
+            EXPECT_EQ(std::to_string(w->conf().st_Motore.pkMoto),
+                      one("RZTLCL", "SELECT pkMotoMot FROM TbLclRzt0 WHERE pkStoKey=" + std::to_string(lastKey())));
+        }
+    }
+}
+
+TEST_F(RztRunRoad, ARecalledCalculationRunsToItsSavedFigures)
+{
+    // Two verifications saved, one with 1250 mm fans and one with 800 mm
+    // fans; recalled one after the other in either order, the window shows
+    // the fan and the pack of the one recalled last, and "Calcolo" gives
+    // the figures it was saved with.
+    const RztUnit units[2] = {{"Motore AC 6 poli 400V 50Hz", "Ventola 800 aspirante", "8850", "10"},
+                              {"Motore AC 8 poli 400V 50Hz", "Ventola 1250 aspirante", "4130", "2"}};
+    int32_t keys[2] = {0, 0};
+    ST_RZT_CAL_OUT figures[2];
+    for (int k = 0; k < 2; ++k) {
+        auto w = open(true);
+        ASSERT_TRUE(verify(*w, units[k])) << units[k].fan;
+        clickButton(w.get(), "Cmd(105)");
+        keys[k] = lastKey();
+        figures[k] = w->conf().stCalOut;
+    }
+    for (int last : {1, 0}) {
+        const int first = 1 - last;
+        SCOPED_TRACE(std::string(units[first].fan) + ", then " + units[last].fan);
+        auto w = open(true);
+        pick(*w, keys[first], "Cmd(3)");
+        pick(*w, keys[last], "Cmd(3)");
+        EXPECT_EQ(units[last].fan, shownOf(w.get(), "Cmb(51)"));
+        EXPECT_EQ(units[last].pack, shownOf(w.get(), "Cmb(52)"));
+        msgs.clear();
+        clickButton(w.get(), "Cmd(101)");
+        ASSERT_TRUE(errors().empty()) << errors().front();
+        const ST_RZT_CAL_OUT &o = w->conf().stCalOut;
+        EXPECT_NEAR(figures[last].flLenPak, o.flLenPak, 1e-9);
+        EXPECT_NEAR(figures[last].flResa_L, o.flResa_L, 1e-6 * figures[last].flResa_L);
+        EXPECT_NEAR(figures[last].flResa_H, o.flResa_H, 1e-6 * figures[last].flResa_H);
+        EXPECT_NEAR(figures[last].flPoArSc, o.flPoArSc, 1e-6 * figures[last].flPoArSc);
+    }
 }

@@ -9,6 +9,7 @@
 #include "app/rzt/side/PrtRzn.h"
 #include "app/rzt/window/RztPrtFill.h"
 #include "support/PaperFit.h"
+#include "support/RecorderScope.h"
 
 namespace {
 
@@ -77,6 +78,51 @@ TEST_P(RztPaper, Page1HoldsTheLongestDesignationCodes)
     vFillPrtRzn1(*lay, c, stDag, true, RztPrtCaptions{});
     const QStringList faults = testsupport::printedFaults(
         lay.get(), QString::fromStdString("PrtRZN1_codes_" + paperCaseName(GetParam())));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// The configurators' own unit, 12 fans on 10 620 mm: no view of it is drawn
+// (the centre views hold 1 to 6 fans), so page 2 prints no view at all and
+// the note that the drawing is not available, in the sheet's language,
+// alone in the drawing's band.
+TEST_P(RztPaper, Page2OfAUnitWithoutItsDrawingSaysSo)
+{
+    const std::string note = std::string(GetParam().lingua) == "1" ? "Technical drawing not available"
+                                                                  : "Disegno tecnico non disponibile";
+    QStringList faults;
+    for (bool two : {true, false}) {
+        SCOPED_TRACE(two ? "two circuits" : "one circuit");
+        auto w = open(two);
+        typeIn(w.get(), "Txt(0)", "101");
+        testsupport::clickButton(w.get(), "Cmd(101)");
+        ASSERT_TRUE(errors().empty()) << errors().front();
+        ASSERT_EQ(12, w->conf().stCalOut.iNumVent);
+        bool shown = false;
+        testsupport::ModalHelper h("PrtRZN2", [&](QWidget *d) {
+            shown = true;
+            auto *p = static_cast<PrtRZN2 *>(d);
+            for (QLabel *img : {p->TechImgSx, p->TechImgCe, p->TechImgDx})
+                EXPECT_TRUE(img->pixmap().isNull()) << img->objectName().toStdString();
+            EXPECT_EQ(note, p->TechNote ? p->TechNote->text().toStdString() : std::string("(no note)"));
+            faults << testsupport::printedFaults(d, QString::fromStdString(std::string("PrtRZN2_12_fans_") +
+                                                                           (two ? "two_" : "one_") +
+                                                                           paperCaseName(GetParam())));
+            testsupport::RecorderScope scope;
+            testsupport::clickButton(d, "Cmd(1)");
+            const auto &doc = scope.recorder().last();
+            int printedNotes = 0;
+            for (const auto &item : doc.items) {
+                if (item.kind == prt::Recorder::Kind::Picture)
+                    EXPECT_LT(item.y, 5000) << "a picture below the logos";
+                printedNotes += item.kind == prt::Recorder::Kind::Text && item.text == note;
+            }
+            EXPECT_EQ(1, printedNotes);
+            testsupport::clickButton(d, "Cmd(0)");
+        });
+        testsupport::ModalHelper dlg("FrmRztPrt", [](QWidget *p) { testsupport::clickButton(p, "Cmd(1)"); });
+        testsupport::clickButton(w.get(), "Cmd(1)");
+        EXPECT_TRUE(shown);
+    }
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 

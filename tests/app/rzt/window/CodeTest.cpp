@@ -197,26 +197,48 @@ TEST_F(RztCode, SelectedUnitsCarryTheirCodeAndVerifyByIt)
 }
 
 // A table of selections, with counts of tubes in series the code has no
-// character for and a small one-circuit duty: the unit verifies as selected
-// from its boxes, and its code typed back gives the same unit, or has a
-// blank where it cannot hold a count, with the reason beside it.
+// character for, a small one-circuit duty, suction and blowing fans, glycol
+// and a high altitude: the unit verifies as selected from its boxes, and its
+// code typed back gives the same unit, or has a blank where it cannot hold a
+// count, with the reason beside it.
 TEST_F(RztCode, EverySelectedUnitVerifiesAsSelected)
 {
     Start();
     struct Case {
         bool two;
         const char *capL, *flowL, *capH, *flowH;
+        const char *motor = nullptr, *fan = nullptr; // the configurator's first ones when null
+        bool glycol = false;
+        const char *altitude = nullptr;
     } cases[] = {
         {true, "2226", "170000", "3247", "118000"},
         {true, "1500", "170000", "2200", "50000"},
         {false, "20", "1500", nullptr, nullptr},
+        {true, "2226", "170000", "3247", "118000", "Motore AC 6 poli", "Ventola 910 premente"},
+        {true, "1500", "170000", "2200", "50000", "Motore AC 8 poli 400V 50Hz", "Ventola 1250 premente", true, "3000"},
+        {true, "1500", "170000", "2200", "50000", "Motore AC 8 poli 400V 50Hz", "Ventola 1250 aspirante", true, "3000"},
+        {false, "20", "1500", nullptr, nullptr, "Motore AC 6 poli", "Ventola 910 premente"},
     };
     int manyTubes = 0; // units whose code cannot hold their tubes in series
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.two ? "two circuits " : "one circuit ") + c.capL);
+        SCOPED_TRACE(std::string(c.two ? "two circuits " : "one circuit ") + c.capL + " " + (c.fan ? c.fan : "") +
+                     (c.glycol ? " glycol" : "") + (c.altitude ? std::string(" at ") + c.altitude + " m" : ""));
         msgs.boxes.clear();
         auto w = open(c.two);
         typeIn(w.get(), 0, "101");
+        if (c.motor) {
+            choose(w.get(), 50, c.motor);
+            choose(w.get(), 51, c.fan);
+        }
+        if (c.glycol)
+            for (int i : {104, 204}) {
+                if (!c.two && i == 204)
+                    continue;
+                choose(w.get(), i, "Glicole etilenico");
+                choose(w.get(), i + 40, "Glicole etilenico 30%");
+            }
+        if (c.altitude)
+            typeIn(w.get(), 3, c.altitude);
         typeIn(w.get(), 100, c.capL);
         typeIn(w.get(), 101, c.flowL);
         if (c.two) {
@@ -228,6 +250,8 @@ TEST_F(RztCode, EverySelectedUnitVerifiesAsSelected)
         const ST_RZT_CONF sel = w->conf();
         const ST_RZT_CAL_OUT &s = sel.stCalOut;
         EXPECT_EQ(QString::number(std::lround(s.flLenPak * 1000)), chosen(w.get(), 52)) << "a pack of the list";
+        if (c.fan)
+            EXPECT_EQ(c.fan, vb::Trim(sel.st_Ventil.szDesc));
 
         // The code: every character names the unit, or is blank with the
         // reason beside it.

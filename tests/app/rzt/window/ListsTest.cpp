@@ -67,6 +67,24 @@ TEST_F(RztLists, AnotherFanKeepsThePackLengthWhenItCan)
     EXPECT_EQ(lengths(w.get()).at(1), chosen(w.get(), 52)) << "the second item when the length is gone";
 }
 
+TEST_F(RztLists, AnotherMotorsFanBringsItsOwnPackLengths)
+{
+    // A motor chosen shows the first of its fans: the pack lengths are that
+    // fan's, as when the fan is chosen.
+    Start();
+    auto w = open(true);
+    childAs<QRadioButton>(w.get(), "Opt(1)")->click();
+    choose(w.get(), 50, "Motore AC 8 poli 400V 50Hz");
+    choose(w.get(), 51, "Ventola 1250 aspirante");
+    choose(w.get(), 52, "4130");
+    choose(w.get(), 50, "Motore AC 6 poli 400V 50Hz");
+    ASSERT_EQ("Ventola 800 aspirante", chosen(w.get(), 51));
+    const QStringList l = lengths(w.get());
+    EXPECT_TRUE(l.contains("8850")) << l.join(',').toStdString();
+    EXPECT_FALSE(l.contains("4130")) << l.join(',').toStdString();
+    EXPECT_EQ(l.at(1), chosen(w.get(), 52)) << "the second item when the length is gone";
+}
+
 TEST_F(RztLists, CongruenceOfFanPackLengthAndFans)
 {
     Start();

@@ -106,16 +106,16 @@ TEST_F(RztPrint, PageTwoWithItsDrawings)
     EXPECT_EQ(std::lround(p.stCalOut.flLenPak * 1000 / p.stCalOut.iNumVent),
               std::stol(vb::Left(centre, vb::InStr(centre, "x") - 1)));
 
-    // No drawing and no default (a program folder without the RZT drawings):
-    // one message names what is missing, and the sheet prints without them.
+    // No view of the unit drawn (a program folder without the RZT drawings):
+    // no picture, and the sheet says there is no drawing.
     ASSERT_TRUE(QDir(folder->path() + "/Img/TecS/RZT").removeRecursively());
     prtPage = 1;
     msgs.boxes.clear();
     clickButton(w.get(), "Cmd(1)");
     ASSERT_EQ(2, sheetPage);
     EXPECT_TRUE(sheetPictures.empty());
-    ASSERT_EQ(1u, errors().size());
-    EXPECT_NE(std::string::npos, errors()[0].find("_DefCentrale.gif"));
+    EXPECT_EQ("Disegno tecnico non disponibile", sheet["TechNote"]);
+    EXPECT_TRUE(errors().empty()) << errors().front();
     EXPECT_EQ(szTranslate("Ventilatore"), sheet["A"]);
     EXPECT_EQ(vb::Trim(p.st_Motore.szDesc), sheet["B001"]);
     // The electrical input of the three-phase motor, not U x I: the first
@@ -127,13 +127,22 @@ TEST_F(RztPrint, PageTwoWithItsDrawings)
     EXPECT_FALSE(sheet["A042"].empty()) << "blades";
     EXPECT_FALSE(sheet["A052"].empty()) << "blade angle";
 
+    // Each view of the unit but one drawn, with the defaults of every view
+    // there: still no drawing of this unit, and none of another printed.
+    for (const std::string &f : {std::string("_DefDxNoConSize.gif"), std::string("_DefCentrale.gif"),
+                                 std::string("_DefNoSiConSize.gif"), std::string("_DefDxSiConSize.gif"),
+                                 std::string("_DefSxSiConSize.gif"), side + "A.gif", side + "B.gif"})
+        drawing(f);
+    clickButton(w.get(), "Cmd(1)");
+    EXPECT_TRUE(sheetPictures.empty());
+    EXPECT_EQ("Disegno tecnico non disponibile", sheet["TechNote"]);
+
     // The unit's own drawings.
-    drawing(side + "A.gif");
     drawing(centre + ".gif");
-    drawing(side + "B.gif");
     msgs.boxes.clear();
     clickButton(w.get(), "Cmd(1)");
     EXPECT_EQ((std::vector<std::string>{"TechImgDx", "TechImgCe", "TechImgSx"}), sheetPictures);
+    EXPECT_EQ("", sheet["TechNote"]);
     EXPECT_TRUE(errors().empty()) << errors().front();
 
     // The mass-flow option prints the dimensions sheet instead.

@@ -50,13 +50,15 @@ RztSheet::RztSheet(int page)
     }
     for (const char *k : {"D03A", "D03B", "D03C", "D03D"})
         addLabel(k, 0, 0, 600, 255);
-    if (page == 2)
+    if (page == 2) {
         for (const char *img : {"TechImgSx", "TechImgCe", "TechImgDx"}) {
             auto *l = new QLabel(fraTop);
             l->setObjectName(QString::fromLatin1(img));
             l->setScaledContents(true);
             l->setProperty("prtImage", true);
         }
+        addTechNote(5258, 11937);
+    }
 }
 
 std::string RztSheet::at(const std::string &key) const
