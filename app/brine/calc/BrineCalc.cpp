@@ -90,7 +90,6 @@ BrineShown CBrineCalc::stShown() const
     b.opzSbri = stOpzSbri;
     b.fluUsr = stFluUsr;
     b.bRHDefault = gbRHDefault;
-    b.flSmallerFlow = flSmallerFlow;
     return b;
 }
 
@@ -173,6 +172,7 @@ int16_t CBrineCalc::iSearchCat(int16_t iCatMode)
         s.flRiserva = 1.0;
     vSetLmtDelta(8);
     const H2OBand band = stH2OBand(s.flCapReq, s.flRiserva, gflLmtInf, gflLmtSup, s.flMaxDP, 1.1);
+    flCapTop = band.flHigh;
     const ST_H2O_DUTY duty = stDuty();
     const Filter f = scanFilter(s, szPasAle);
     const std::string table = szGetItmTable(8);
@@ -262,11 +262,12 @@ int16_t CBrineCalc::iSearchCat(int16_t iCatMode)
                         st.iNumUnit = g.u;
                         if (iH2OFirstVariant(eng, st, iCatMode, duty, hdr, b, H2OLeave::OnCapacity, 0, &tally) < 0)
                             continue;
+                        const double porMin = flH2OSmallerFlow(eng, st, duty);
                         st.flMargin = (st.iNumUnit * st.flResaUn / s.flCapReq - 1.0) * 100.0;
                         st.szDes = st.szCod + szDesCircuit(st);
                         st.flSonTot = st.flPreSon;
                         st.iSelType = 127;
-                        vInsItmAppo(st, "H2OAppo", flLimTem, 0);
+                        vInsItmAppo(st, "H2OAppo", flLimTem, 0, porMin);
                         ++written;
                         if (++g.accepted >= l)
                             break;
@@ -327,21 +328,28 @@ int16_t CBrineCalc::vCopyToItmAppo()
         else if (fewer(units, best[it->second].units))
             best[it->second] = {row, units};
     }
-    std::vector<std::pair<ST_ITEM, double>> rows(best.size());
+    // The row, its fin pitch's limit temperature and its smaller flow.
+    struct Kept {
+        ST_ITEM st;
+        double flLimTem = 0, flPorMin = 0;
+    };
+    std::vector<Kept> rows(best.size());
     std::map<long, size_t> wanted;
     for (size_t i = 0; i < best.size(); ++i)
         wanted.emplace(best[i].row, i);
     row = 0;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext(), ++row) {
         if (const auto w = wanted.find(row); w != wanted.end()) {
-            vLoadStItm(rows[w->second].first, rs, 256);
-            rows[w->second].second = flVar2Dbl(rs["flLimTem"]);
+            Kept &k = rows[w->second];
+            vLoadStItm(k.st, rs, 256);
+            k.flLimTem = flVar2Dbl(rs["flLimTem"]);
+            k.flPorMin = flVar2Dbl(rs["flPorMin"]);
         }
     }
     rs.Close();
     int16_t n = 0;
-    for (auto &[st, flLimTem] : rows) {
-        vInsItmAppo(st, "ItmAppo", flLimTem, 0);
+    for (Kept &k : rows) {
+        vInsItmAppo(k.st, "ItmAppo", k.flLimTem, 0, k.flPorMin);
         ++n;
     }
     return n;
@@ -350,7 +358,7 @@ int16_t CBrineCalc::vCopyToItmAppo()
 bool CBrineCalc::bSelezione(int16_t iCatMode)
 {
     tally = H2ORatingTally{};
-    flSmallerFlow = 0;
+    flCapTop = 0;
     return bH2OSelection(stSel.iFami, ondrix, hdr, [&] { return iSearchCat(iCatMode); },
                          [&] { return vCopyToItmAppo(); },
                          [&] { return szH2OWhyNoRow(ondrix, tally, stDuty(), stSel.szMixDes); });
@@ -358,7 +366,8 @@ bool CBrineCalc::bSelezione(int16_t iCatMode)
 
 int16_t CBrineCalc::iVerifica(ST_ITEM &st)
 {
-    return iH2OVerifica(
-        ondrix, hdr, st, 8, stSel.iCollVar, stDuty(),
-        [](ST_ITEM &v) { vInsItmAppo(v, "ItmAppo", flGetLimTem(v.flPasAle), 0); }, flSmallerFlow);
+    flCapTop = 0;
+    return iH2OVerifica(ondrix, hdr, st, 8, stSel.iCollVar, stDuty(), [](ST_ITEM &v, double flPorMin) {
+        vInsItmAppo(v, "ItmAppo", flGetLimTem(v.flPasAle), 0, flPorMin);
+    });
 }

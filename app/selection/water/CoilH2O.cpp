@@ -301,3 +301,15 @@ int16_t iCalcCoilH2O(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t n, int16_t i
     }
     return 0;
 }
+
+double flH2OSmallerFlow(OndrixCoil::Calcoli &eng, const ST_ITEM &st, const ST_H2O_DUTY &d)
+{
+    if (d.bFlowGiven || !eng.SeveralFlows())
+        return 0;
+    const double portglo = eng.Refrig()->Portglo();
+    const double smaller = eng.SmallerFlow();
+    if (!(portglo > 0) || !(smaller > 0))
+        return 0;
+    const double lh = st.flPorFlu * smaller / portglo;
+    return std::isfinite(lh) && lh > 0 ? lh : 0;
+}

@@ -128,18 +128,19 @@ int16_t iH2OFirstVariant(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t iCatMode
         if (tally)
             tally->vAdd(r);
         if (r == 0) {
-            const bool capOk = band.bCapOk(st.flResaUn, st.iNumUnit);
-            // A variant rated on the largest of several flows that meet the
-            // outlet, or on a flow of the laminar-turbulent transition (a
-            // fluid near its laminar range), says nothing of the next one,
-            // whose more circuits may carry the fluid laminar at a fraction
-            // of that capacity: the capacity does not fall steadily there,
-            // and the next variant is tried.
+            // Above the band's top the next variant, with more circuits,
+            // carries less and may meet the band: it is tried. Below the
+            // bottom the next carries less still, and the model is left;
+            // unless this one was rated on the largest of several flows that
+            // meet the outlet, or on a flow of the laminar-turbulent
+            // transition (a fluid near its laminar range): that says nothing
+            // of the next one, the capacity does not fall steadily there.
             const bool transition =
                 eng.rel() >= OndrixCoil::kReynoldsLaminar && eng.rel() < OndrixCoil::kReynoldsTurbulent;
-            if (!capOk && leave == H2OLeave::OnCapacity && !eng.SeveralFlows() && !transition)
+            if (band.bCapLow(st.flResaUn, st.iNumUnit) && leave == H2OLeave::OnCapacity && !eng.SeveralFlows() &&
+                !transition)
                 return -1;
-            if (capOk && band.bDpOk(st.flDtReal))
+            if (band.bCapOk(st.flResaUn, st.iNumUnit) && band.bDpOk(st.flDtReal))
                 return n;
         }
         if (last)
@@ -255,9 +256,8 @@ std::string szH2OWhyNoRow(COndrix &ondrix, const H2ORatingTally &t, const ST_H2O
 }
 
 int16_t iH2OVerifica(COndrix &ondrix, H2OHeaders &hdr, ST_ITEM &st, int16_t iKind, int16_t n, const ST_H2O_DUTY &d,
-                     const std::function<void(ST_ITEM &)> &write, double &flSmallerFlow)
+                     const std::function<void(ST_ITEM &, double flPorMin)> &write)
 {
-    flSmallerFlow = 0;
     if (!bFindStItm(st, iKind))
         return -1;
     hdr.bLoad();
@@ -267,19 +267,12 @@ int16_t iH2OVerifica(COndrix &ondrix, H2OHeaders &hdr, ST_ITEM &st, int16_t iKin
     ondrix.vReportMessages();
     if (r != 0)
         return r;
-    // The smaller flow in the row's own terms: the same share of its flow as
-    // the engine's smaller mass flow is of the one it rated.
-    const double portglo = eng.Refrig()->Portglo();
-    if (eng.SeveralFlows() && portglo > 0 && eng.SmallerFlow() > 0) {
-        const double lh = st.flPorFlu * eng.SmallerFlow() / portglo;
-        if (std::isfinite(lh) && lh > 0)
-            flSmallerFlow = lh;
-    }
+    const double porMin = flH2OSmallerFlow(eng, st, d);
     st.szDes = st.szCod + szDesCircuit(st);
     st.flSonTot = st.flPreSon;
     st.iSelType = 127;
     CWorkRefill refill;
     vClrItmAppo();
-    write(st);
+    write(st, porMin);
     return refill.bEnd() ? 0 : kH2ORateUnusable;
 }
