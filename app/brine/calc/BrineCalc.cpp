@@ -131,13 +131,15 @@ Filter scanFilter(const ST_SEL_BRI &s, const std::string &szPasAle)
 }
 
 // A group of the scan: its models (with their fin pitch's limit
-// temperature), the unit count it is rated at next and its accepted rows.
+// temperature), the unit count it is rated at next and its accepted rows;
+// and the ratings of each model's variants, kept for the passes.
 struct Group {
     int16_t iSelMain = 0;
     int16_t uStart = 0;
     int16_t u = 0;
     int16_t accepted = 0;
     std::vector<std::pair<ST_ITEM, double>> models;
+    std::vector<H2OVariantRatings> kept;
 };
 
 } // namespace
@@ -192,7 +194,7 @@ int16_t CBrineCalc::iSearchCat(int16_t iCatMode)
     if (!bCatOpen(kDbVarnel, "SELECT DISTINCT iSelMain FROM " + table + f.where + " GROUP BY iSelMain", rs, f.params))
         return 0;
     for (; !rs.Eof(); rs.MoveNext())
-        groups.push_back({iVar2Int(rs["iSelMain"]), 0, 0, 0, {}});
+        groups.push_back({iVar2Int(rs["iSelMain"]), 0, 0, 0, {}, {}});
     rs.Close();
     if (groups.empty())
         return 0;
@@ -217,6 +219,9 @@ int16_t CBrineCalc::iSearchCat(int16_t iCatMode)
         }
         rs.Close();
     }
+
+    for (Group &g : groups)
+        g.kept.resize(g.models.size());
 
     // The largest model of each range, looked up once per range.
     std::map<std::tuple<int16_t, int16_t, int16_t>, ST_ITEM> maxOfRange;
@@ -257,12 +262,14 @@ int16_t CBrineCalc::iSearchCat(int16_t iCatMode)
             for (Group &g : groups) {
                 // A group that has its rows writes no more: it is not rated again.
                 if (g.u <= giMaxUniBri && g.accepted < l) {
-                    for (const auto &[model, flLimTem] : g.models) {
+                    for (size_t i = 0; i < g.models.size(); ++i) {
+                        const auto &[model, flLimTem] = g.models[i];
                         ST_ITEM st = model;
                         st.iNumUnit = g.u;
-                        if (iH2OFirstVariant(eng, st, iCatMode, duty, hdr, b, H2OLeave::OnCapacity, 0, &tally) < 0)
+                        double porMin = 0;
+                        if (iH2OFirstVariant(eng, st, iCatMode, duty, hdr, b, H2OLeave::OnCapacity, 0, &tally,
+                                             &g.kept[i], &porMin) < 0)
                             continue;
-                        const double porMin = flH2OSmallerFlow(eng, st, duty);
                         st.flMargin = (st.iNumUnit * st.flResaUn / s.flCapReq - 1.0) * 100.0;
                         st.szDes = st.szCod + szDesCircuit(st);
                         st.flSonTot = st.flPreSon;

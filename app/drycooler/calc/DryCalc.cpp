@@ -215,11 +215,11 @@ int16_t CDryCalc::iSearchCat(int16_t iCatMode)
                     bool endUnits = false;
                     for (int16_t from = 0; from <= 9 && !endUnits;) {
                         ST_ITEM st = model;
-                        const int16_t n =
-                            iH2OFirstVariant(eng, st, iCatMode, duty, hdr, b, H2OLeave::NextVariant, from, &tally);
+                        double porMin = 0;
+                        const int16_t n = iH2OFirstVariant(eng, st, iCatMode, duty, hdr, b, H2OLeave::NextVariant, from,
+                                                           &tally, nullptr, &porMin);
                         if (n < 0)
                             break;
-                        const double porMin = flH2OSmallerFlow(eng, st, duty);
                         any = true;
                         ++accepted;
                         ++total;

@@ -116,18 +116,50 @@ int16_t iH2OStartUnits(OndrixCoil::Calcoli &eng, const ST_ITEM &stMax, int16_t i
     return iH2OStartUnits(eng, std::vector<ST_ITEM>{stMax}, iCatMode, d, hdr, flLow, uMax, tally);
 }
 
+const H2OVariantRatings::Rated *H2OVariantRatings::find(int16_t n) const
+{
+    if (n < 0 || n >= static_cast<int16_t>(rated_.size()) || !rated_[static_cast<size_t>(n)])
+        return nullptr;
+    return &*rated_[static_cast<size_t>(n)];
+}
+
+void H2OVariantRatings::vKeep(int16_t n, const Rated &rated)
+{
+    if (n >= 0 && n < static_cast<int16_t>(rated_.size()))
+        rated_[static_cast<size_t>(n)] = rated;
+}
+
 int16_t iH2OFirstVariant(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t iCatMode, const ST_H2O_DUTY &d,
                          const H2OHeaders &hdr, const H2OBand &band, H2OLeave leave, int16_t iFirst,
-                         H2ORatingTally *tally)
+                         H2ORatingTally *tally, H2OVariantRatings *kept, double *pflPorMin)
 {
+    // A given flow is shared among the units: the rating depends on the count.
+    if (d.bFlowGiven)
+        kept = nullptr;
     for (int16_t n = iFirst; n <= 9; ++n) {
         // The last variant: out of catalogue the first, else the one before
         // the first without a header code.
         const bool last = iCatMode == 2 || n >= 9 || iCollVarCode(st, n + 1) == 0;
-        const int16_t r = iCalcCoilH2O(eng, st, n, iCatMode, d, hdr);
+        H2OVariantRatings::Rated now;
+        if (const H2OVariantRatings::Rated *known = kept ? kept->find(n) : nullptr) {
+            now = *known;
+            now.rated.vGiveTo(st);
+        } else {
+            now.r = iCalcCoilH2O(eng, st, n, iCatMode, d, hdr);
+            // A variant without circuits is not rated: the engine holds another rating.
+            if (now.r == 0 && st.iCircuit != 0) {
+                now.bUnsteady = eng.SeveralFlows() || (eng.rel() >= OndrixCoil::kReynoldsLaminar &&
+                                                        eng.rel() < OndrixCoil::kReynoldsTurbulent);
+                now.flPorMin = flH2OSmallerFlow(eng, st, d);
+            }
+            if (kept) {
+                now.rated = H2ORated::of(st);
+                kept->vKeep(n, now);
+            }
+        }
         if (tally)
-            tally->vAdd(r);
-        if (r == 0) {
+            tally->vAdd(now.r);
+        if (now.r == 0) {
             // Above the band's top the next variant, with more circuits,
             // carries less and may meet the band: it is tried. Below the
             // bottom the next carries less still, and the model is left;
@@ -135,13 +167,13 @@ int16_t iH2OFirstVariant(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t iCatMode
             // meet the outlet, or on a flow of the laminar-turbulent
             // transition (a fluid near its laminar range): that says nothing
             // of the next one, the capacity does not fall steadily there.
-            const bool transition =
-                eng.rel() >= OndrixCoil::kReynoldsLaminar && eng.rel() < OndrixCoil::kReynoldsTurbulent;
-            if (band.bCapLow(st.flResaUn, st.iNumUnit) && leave == H2OLeave::OnCapacity && !eng.SeveralFlows() &&
-                !transition)
+            if (band.bCapLow(st.flResaUn, st.iNumUnit) && leave == H2OLeave::OnCapacity && !now.bUnsteady)
                 return -1;
-            if (band.bCapOk(st.flResaUn, st.iNumUnit) && band.bDpOk(st.flDtReal))
+            if (band.bCapOk(st.flResaUn, st.iNumUnit) && band.bDpOk(st.flDtReal)) {
+                if (pflPorMin)
+                    *pflPorMin = now.flPorMin;
                 return n;
+            }
         }
         if (last)
             return -1;

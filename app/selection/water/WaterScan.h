@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,16 +100,42 @@ enum class H2OLeave {
     NextVariant // the next variant is tried (dry coolers)
 };
 
+// The ratings of one model's header variants, kept through the passes and
+// bands of a scan when the outlet temperature is given: a unit's rating
+// does not depend then on the unit count, and each variant is rated once.
+// One per model and scan (the same duty, catalogue mode and headers).
+class H2OVariantRatings {
+public:
+    // A variant as the engine rated it.
+    struct Rated {
+        int16_t r = 0; // the engine's code
+        H2ORated rated; // what the rating wrote into the item
+        // Rated on the largest of several flows that meet the outlet, or on
+        // a flow of the laminar-turbulent transition.
+        bool bUnsteady = false;
+        double flPorMin = 0; // flH2OSmallerFlow of the rating
+    };
+    // Variant n's rating, nullptr when it has not been rated.
+    const Rated *find(int16_t n) const;
+    void vKeep(int16_t n, const Rated &rated);
+
+private:
+    std::array<std::optional<Rated>, 10> rated_;
+};
+
 // Tries the header variants of a candidate of st.iNumUnit units in order,
 // from iFirst (0 to 9; only variant 0 out of catalogue), until one rates
 // with code 0, its capacity in the band and its pressure drop in the band:
-// returns that variant, st holding its rating and the engine left on it (so
-// that flH2OSmallerFlow reads it); -1 when none is accepted. Variants end
-// at the first without a header code (or at 9). Every rating is counted in
-// `tally` when one is given.
+// returns that variant, st holding its rating and *pflPorMin (when given)
+// its smaller flow (flH2OSmallerFlow); -1 when none is accepted. Variants
+// end at the first without a header code (or at 9). Every trial is counted
+// in `tally` when one is given. With `kept` (and the outlet given) a
+// variant already rated takes its kept rating and the engine is not asked
+// again.
 int16_t iH2OFirstVariant(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t iCatMode, const ST_H2O_DUTY &d,
                          const H2OHeaders &hdr, const H2OBand &band, H2OLeave leave, int16_t iFirst = 0,
-                         H2ORatingTally *tally = nullptr);
+                         H2ORatingTally *tally = nullptr, H2OVariantRatings *kept = nullptr,
+                         double *pflPorMin = nullptr);
 
 // The frame of a catalogue selection of the brine-cooler and dry-cooler
 // lines: the header sizes read, the scan `scan` into H2OAppo and then

@@ -157,4 +157,54 @@ TEST_F(WaterScan, BrineDoesNotLeaveAModelOnAVariantRatedOnTheTurbulentBranch)
     EXPECT_EQ(st.iCollNdx, 1);
 }
 
+// With the outlet given, a unit's rating does not hang on the unit count: a
+// variant rated once in a scan is given back at every count, with its
+// smaller flow, and the engine is not asked again; a given flow, shared
+// among the units, is rated at each count.
+TEST_F(WaterScan, AKeptVariantIsGivenBackAtEveryCountWithoutRatingAgain)
+{
+    // Cold glycol: variant 0 meets the outlet with several flows.
+    const ST_ITEM base = model("BC45-2A");
+    ST_ITEM fresh = base;
+    ASSERT_EQ(iCalcCoilH2O(ondrix.engine(), fresh, 0, 1, glycol(), hdr), 0);
+    ASSERT_TRUE(ondrix.engine().SeveralFlows());
+    const double smaller = flH2OSmallerFlow(ondrix.engine(), fresh, glycol());
+    ASSERT_GT(smaller, 0);
+
+    H2OVariantRatings kept;
+    for (int16_t u : {1, 2, 3}) {
+        SCOPED_TRACE(u);
+        const H2OBand band = stH2OBand(u * fresh.flResaUn, 0, 0.05, 0.05, fresh.flDtReal / 0.5, 1.1);
+        ST_ITEM st = base;
+        st.iNumUnit = u;
+        double porMin = -1;
+        const int64_t before = lH2ORatings();
+        ASSERT_EQ(iH2OFirstVariant(ondrix.engine(), st, 1, glycol(), hdr, band, H2OLeave::OnCapacity, 0, nullptr,
+                                   &kept, &porMin),
+                  0);
+        EXPECT_EQ(lH2ORatings() - before, u == 1 ? 1 : 0);
+        EXPECT_EQ(st.iNumUnit, u);
+        EXPECT_EQ(st.iCollNdx, 0);
+        EXPECT_DOUBLE_EQ(st.flResaUn, fresh.flResaUn);
+        EXPECT_DOUBLE_EQ(st.flDtReal, fresh.flDtReal);
+        EXPECT_DOUBLE_EQ(st.flPorFlu, fresh.flPorFlu);
+        EXPECT_DOUBLE_EQ(porMin, smaller);
+    }
+
+    ST_H2O_DUTY flow = glycol();
+    flow.bFlowGiven = true;
+    flow.flFluPor = fresh.flPorFlu;
+    H2OVariantRatings none;
+    H2OBand any; // every capacity and pressure drop
+    any.flHigh = any.flDpHigh = 1e9;
+    for (int16_t u : {1, 2}) {
+        ST_ITEM st = base;
+        st.iNumUnit = u;
+        const int64_t before = lH2ORatings();
+        EXPECT_EQ(iH2OFirstVariant(ondrix.engine(), st, 1, flow, hdr, any, H2OLeave::OnCapacity, 0, nullptr, &none),
+                  0);
+        EXPECT_EQ(lH2ORatings() - before, 1) << u;
+    }
+}
+
 } // namespace
