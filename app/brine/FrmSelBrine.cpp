@@ -550,10 +550,10 @@ void FrmSelBrine::vFillGrid()
     vCalcPrz();
     vClearGrid();
     const ST_SEL_BRI &s = calc.stSel;
-    const double smaller = s.iSelMode != 0 ? calc.flSmallerFlow : 0;
+    const double top = calc.flCapTop;
     const int n = iFillGridRows(kBrineCols, 6, s.flFluMod == 1.0,
-                                [&s, smaller](const db::Recordset &rs, std::vector<std::string> &c) {
-                                    return iBrineCells(rs, s, c, smaller);
+                                [&s, top](const db::Recordset &rs, std::vector<std::string> &c) {
+                                    return iBrineCells(rs, s, c, top);
                                 });
     if (n < 0)
         return;

@@ -603,17 +603,16 @@ void FrmSelDryCo::vFillGrid()
     vCalcPrz();
     vClearGrid();
     const ST_SEL_DRY &s = calc.stSel;
-    const double smaller = s.iSelMode != 0 ? calc.flSmallerFlow : 0;
+    const double top = calc.flCapTop;
     const int n = iFillGridRows(kDryCols, 5, s.iFluMod == 1,
-                                [&s, smaller](const db::Recordset &rs, std::vector<std::string> &c) {
-                                    return iDryCells(rs, s, c, smaller);
+                                [&s, top](const db::Recordset &rs, std::vector<std::string> &c) {
+                                    return iDryCells(rs, s, c, top);
                                 });
     if (n < 0)
         return;
     // The grid now shows this calculation.
     shown.sel = s;
     shown.fluUsr = stFluUsr;
-    shown.flSmallerFlow = smaller;
     vH2OBindGrid(TG, arr);
     vFillTbSort();
 }

@@ -21,6 +21,7 @@ struct Names {
 const Names kNames[] = {
     {SelLimit::DpOverMax, "Perdita di carico oltre il massimo", "DP > max"},
     {SelLimit::SoundOverMax, "Livello sonoro oltre il limite", "dB(A) > limite"},
+    {SelLimit::CapOverBand, "Capacit\xC3\xA0 oltre la banda richiesta", "Capacit\xC3\xA0 > banda"},
     {SelLimit::DpHigh, "Perdita di carico fluido elevata", "DP elevata"},
     {SelLimit::Frost, "Provvedere un sistema e un nr. sbrinamenti adeguato", "Sbrinamento"},
     {SelLimit::MotorAir, "Temp. aria troppo elevata per i motori", "Temp. motori"},
@@ -49,6 +50,8 @@ void CSelMarks::vAddRemark(const std::string &szText)
     if (!szText.empty())
         remarks_.push_back(szText);
 }
+
+bool CSelMarks::bHas(SelLimit what) const { return std::find(items_.begin(), items_.end(), what) != items_.end(); }
 
 std::string CSelMarks::szSign() const { return bMarked() ? "* " : "  "; }
 

@@ -20,6 +20,7 @@
 enum class SelLimit : int16_t {
     DpOverMax,    // a fluid pressure drop above the largest the user typed
     SoundOverMax, // a sound level above the level the user typed
+    CapOverBand,  // a capacity above the top of the band the duty asks for
     DpHigh,       // a fluid pressure drop above 100 kPa
     Frost,        // the fin pitch's limit temperature above the air: defrost needed
     MotorAir,     // the air too hot for the fan motors
@@ -35,6 +36,8 @@ public:
 
     // Some reason marks the row.
     bool bMarked() const { return !items_.empty(); }
+    // The reason `what` marks the row.
+    bool bHas(SelLimit what) const;
     // "* " for a marked row, two blanks otherwise.
     std::string szSign() const;
     // The reasons and remarks named, translated: one reason by its full

@@ -10,11 +10,12 @@ bool vClrItmAppo() { return bCatExec(kDbVarnel, "DELETE FROM ItmAppo"); }
 bool vClrItmRese() { return bCatExec(kDbVarnel, "DELETE FROM ItmRese"); }
 bool vClrH2OAppo() { return bCatExec(kDbVarnel, "DELETE FROM H2OAppo"); }
 
-bool vInsItmAppo(const ST_ITEM &st, const std::string &szTable, double flLimTem, double flTArUsc)
+bool vInsItmAppo(const ST_ITEM &st, const std::string &szTable, double flLimTem, double flTArUsc, double flPorMin)
 {
     // Only the three candidate tables: the name is never taken from outside.
     if (szTable != "ItmAppo" && szTable != "H2OAppo" && szTable != "ItmRese")
         return false;
+    const bool smaller = szTable != "ItmRese"; // the capacity tables rate no fluid flow
     // The statement's text is the same for every row of a table: made once.
     static const std::string columns = [] {
         std::string cols;
@@ -28,12 +29,12 @@ bool vInsItmAppo(const ST_ITEM &st, const std::string &szTable, double flLimTem,
             m += "?,";
         return m + "?,?";
     }();
-    static const std::string sqlItmAppo = "INSERT INTO ItmAppo (" + columns + ") values (" + marks + ")";
-    static const std::string sqlH2OAppo = "INSERT INTO H2OAppo (" + columns + ") values (" + marks + ")";
+    static const std::string sqlItmAppo = "INSERT INTO ItmAppo (" + columns + ",flPorMin) values (" + marks + ",?)";
+    static const std::string sqlH2OAppo = "INSERT INTO H2OAppo (" + columns + ",flPorMin) values (" + marks + ",?)";
     static const std::string sqlItmRese = "INSERT INTO ItmRese (" + columns + ") values (" + marks + ")";
     ST_ITEM rec = st;
     db::Params params;
-    params.reserve(vItmWorkFields().size() + 2);
+    params.reserve(vItmWorkFields().size() + 3);
     for (const ItmField &f : vItmWorkFields()) {
         switch (f.kind) {
         case ItmField::Int: params.emplace_back(static_cast<int>(f.i(rec))); break;
@@ -43,6 +44,8 @@ bool vInsItmAppo(const ST_ITEM &st, const std::string &szTable, double flLimTem,
     }
     params.emplace_back(flLimTem);
     params.emplace_back(flTArUsc);
+    if (smaller)
+        params.emplace_back(flPorMin);
     const std::string &sql = szTable == "ItmAppo" ? sqlItmAppo : szTable == "H2OAppo" ? sqlH2OAppo : sqlItmRese;
     return bCatExec(kDbVarnel, sql, params);
 }

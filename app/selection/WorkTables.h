@@ -32,12 +32,15 @@ bool vClrItmRese();
 bool vClrH2OAppo();
 
 // Writes one candidate row: every field of the record under its own name,
-// then flLimTem and flTArUsc from the two arguments. Values are bound
-// parameters (texts trimmed), so any text and any regional setting is
-// written as it is. The table must be one of "ItmAppo", "H2OAppo",
-// "ItmRese". Returns false when the row was not written (nothing shown; a
-// CWorkRefill around it reports it).
-bool vInsItmAppo(const ST_ITEM &st, const std::string &szTable, double flLimTem, double flTArUsc);
+// then flLimTem and flTArUsc from the two arguments and, in ItmAppo and
+// H2OAppo, flPorMin (a coil-engine rating's smaller fluid flow that meets
+// the outlet too, l/h of one unit; 0 when it met it with one flow). Values
+// are bound parameters (texts trimmed), so any text and any regional
+// setting is written as it is. The table must be one of "ItmAppo",
+// "H2OAppo", "ItmRese". Returns false when the row was not written (nothing
+// shown; a CWorkRefill around it reports it).
+bool vInsItmAppo(const ST_ITEM &st, const std::string &szTable, double flLimTem, double flTArUsc,
+                 double flPorMin = 0);
 
 // One row of TbSort: the cells of a grid row in grid order into sz00, sz01,
 // ...; missing cells up to sz21 are empty texts, cells beyond the 22nd are

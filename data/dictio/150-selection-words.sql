@@ -43,4 +43,7 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   -- it makes (shown as the captions' own translations joined to it).
   (7591, 'unita´', 'unit'),
   (7592, 'Ventil. / unita´', 'Fans / unit'),
-  (7593, 'Vol.Int. / unita´', 'Int. vol. / unit');
+  (7593, 'Vol.Int. / unita´', 'Int. vol. / unit'),
+  -- A row above the capacity band's top, offered when no row lies within the band.
+  (7600, 'Capacità oltre la banda richiesta', 'Capacity above the requested band'),
+  (7601, 'Capacità > banda', 'Capacity > band');

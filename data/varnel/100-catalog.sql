@@ -656,6 +656,8 @@ CREATE TABLE ItmAppo (
   flDeltaS REAL,
   flLimTem REAL,
   flTArUsc REAL,
+  -- the smaller of several fluid flows that meet the outlet, l/h of one unit (0: one flow)
+  flPorMin REAL,
   flPzoTot REAL,
   flPzoApp REAL,
   flPzoLis REAL,
@@ -816,6 +818,8 @@ CREATE TABLE H2OAppo (
   flDeltaS REAL,
   flLimTem REAL,
   flTArUsc REAL,
+  -- the smaller of several fluid flows that meet the outlet, l/h of one unit (0: one flow)
+  flPorMin REAL,
   flPzoTot REAL,
   flPzoApp REAL,
   flPzoLis REAL,

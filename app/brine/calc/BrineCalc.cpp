@@ -90,7 +90,6 @@ BrineShown CBrineCalc::stShown() const
     b.opzSbri = stOpzSbri;
     b.fluUsr = stFluUsr;
     b.bRHDefault = gbRHDefault;
-    b.flSmallerFlow = flSmallerFlow;
     return b;
 }
 
@@ -132,13 +131,15 @@ Filter scanFilter(const ST_SEL_BRI &s, const std::string &szPasAle)
 }
 
 // A group of the scan: its models (with their fin pitch's limit
-// temperature), the unit count it is rated at next and its accepted rows.
+// temperature), the unit count it is rated at next and its accepted rows;
+// and the ratings of each model's variants, kept for the passes.
 struct Group {
     int16_t iSelMain = 0;
     int16_t uStart = 0;
     int16_t u = 0;
     int16_t accepted = 0;
     std::vector<std::pair<ST_ITEM, double>> models;
+    std::vector<H2OVariantRatings> kept;
 };
 
 } // namespace
@@ -173,6 +174,7 @@ int16_t CBrineCalc::iSearchCat(int16_t iCatMode)
         s.flRiserva = 1.0;
     vSetLmtDelta(8);
     const H2OBand band = stH2OBand(s.flCapReq, s.flRiserva, gflLmtInf, gflLmtSup, s.flMaxDP, 1.1);
+    flCapTop = band.flHigh;
     const ST_H2O_DUTY duty = stDuty();
     const Filter f = scanFilter(s, szPasAle);
     const std::string table = szGetItmTable(8);
@@ -192,7 +194,7 @@ int16_t CBrineCalc::iSearchCat(int16_t iCatMode)
     if (!bCatOpen(kDbVarnel, "SELECT DISTINCT iSelMain FROM " + table + f.where + " GROUP BY iSelMain", rs, f.params))
         return 0;
     for (; !rs.Eof(); rs.MoveNext())
-        groups.push_back({iVar2Int(rs["iSelMain"]), 0, 0, 0, {}});
+        groups.push_back({iVar2Int(rs["iSelMain"]), 0, 0, 0, {}, {}});
     rs.Close();
     if (groups.empty())
         return 0;
@@ -217,6 +219,9 @@ int16_t CBrineCalc::iSearchCat(int16_t iCatMode)
         }
         rs.Close();
     }
+
+    for (Group &g : groups)
+        g.kept.resize(g.models.size());
 
     // The largest model of each range, looked up once per range.
     std::map<std::tuple<int16_t, int16_t, int16_t>, ST_ITEM> maxOfRange;
@@ -257,16 +262,19 @@ int16_t CBrineCalc::iSearchCat(int16_t iCatMode)
             for (Group &g : groups) {
                 // A group that has its rows writes no more: it is not rated again.
                 if (g.u <= giMaxUniBri && g.accepted < l) {
-                    for (const auto &[model, flLimTem] : g.models) {
+                    for (size_t i = 0; i < g.models.size(); ++i) {
+                        const auto &[model, flLimTem] = g.models[i];
                         ST_ITEM st = model;
                         st.iNumUnit = g.u;
-                        if (iH2OFirstVariant(eng, st, iCatMode, duty, hdr, b, H2OLeave::OnCapacity, 0, &tally) < 0)
+                        double porMin = 0;
+                        if (iH2OFirstVariant(eng, st, iCatMode, duty, hdr, b, H2OLeave::OnCapacity, 0, &tally,
+                                             &g.kept[i], &porMin) < 0)
                             continue;
                         st.flMargin = (st.iNumUnit * st.flResaUn / s.flCapReq - 1.0) * 100.0;
                         st.szDes = st.szCod + szDesCircuit(st);
                         st.flSonTot = st.flPreSon;
                         st.iSelType = 127;
-                        vInsItmAppo(st, "H2OAppo", flLimTem, 0);
+                        vInsItmAppo(st, "H2OAppo", flLimTem, 0, porMin);
                         ++written;
                         if (++g.accepted >= l)
                             break;
@@ -327,21 +335,28 @@ int16_t CBrineCalc::vCopyToItmAppo()
         else if (fewer(units, best[it->second].units))
             best[it->second] = {row, units};
     }
-    std::vector<std::pair<ST_ITEM, double>> rows(best.size());
+    // The row, its fin pitch's limit temperature and its smaller flow.
+    struct Kept {
+        ST_ITEM st;
+        double flLimTem = 0, flPorMin = 0;
+    };
+    std::vector<Kept> rows(best.size());
     std::map<long, size_t> wanted;
     for (size_t i = 0; i < best.size(); ++i)
         wanted.emplace(best[i].row, i);
     row = 0;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext(), ++row) {
         if (const auto w = wanted.find(row); w != wanted.end()) {
-            vLoadStItm(rows[w->second].first, rs, 256);
-            rows[w->second].second = flVar2Dbl(rs["flLimTem"]);
+            Kept &k = rows[w->second];
+            vLoadStItm(k.st, rs, 256);
+            k.flLimTem = flVar2Dbl(rs["flLimTem"]);
+            k.flPorMin = flVar2Dbl(rs["flPorMin"]);
         }
     }
     rs.Close();
     int16_t n = 0;
-    for (auto &[st, flLimTem] : rows) {
-        vInsItmAppo(st, "ItmAppo", flLimTem, 0);
+    for (Kept &k : rows) {
+        vInsItmAppo(k.st, "ItmAppo", k.flLimTem, 0, k.flPorMin);
         ++n;
     }
     return n;
@@ -350,7 +365,7 @@ int16_t CBrineCalc::vCopyToItmAppo()
 bool CBrineCalc::bSelezione(int16_t iCatMode)
 {
     tally = H2ORatingTally{};
-    flSmallerFlow = 0;
+    flCapTop = 0;
     return bH2OSelection(stSel.iFami, ondrix, hdr, [&] { return iSearchCat(iCatMode); },
                          [&] { return vCopyToItmAppo(); },
                          [&] { return szH2OWhyNoRow(ondrix, tally, stDuty(), stSel.szMixDes); });
@@ -358,7 +373,8 @@ bool CBrineCalc::bSelezione(int16_t iCatMode)
 
 int16_t CBrineCalc::iVerifica(ST_ITEM &st)
 {
-    return iH2OVerifica(
-        ondrix, hdr, st, 8, stSel.iCollVar, stDuty(),
-        [](ST_ITEM &v) { vInsItmAppo(v, "ItmAppo", flGetLimTem(v.flPasAle), 0); }, flSmallerFlow);
+    flCapTop = 0;
+    return iH2OVerifica(ondrix, hdr, st, 8, stSel.iCollVar, stDuty(), [](ST_ITEM &v, double flPorMin) {
+        vInsItmAppo(v, "ItmAppo", flGetLimTem(v.flPasAle), 0, flPorMin);
+    });
 }

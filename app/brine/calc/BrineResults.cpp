@@ -21,18 +21,18 @@ const auto row = vH2OPrtRow;
 
 const int kBrineWidths[kBrineShown] = {450, 1650, 950, 900, 700, 700, 900, 1100, 1100, 900, 900, 950};
 
-int16_t iBrineCells(const db::Recordset &rs, const ST_SEL_BRI &sel, std::vector<std::string> &c,
-                    double flSmallerFlow)
+int16_t iBrineCells(const db::Recordset &rs, const ST_SEL_BRI &sel, std::vector<std::string> &c, double flCapTop)
 {
     c.assign(kBrineCols, std::string());
     const int16_t n = iVar2Int(rs["iNumUnit"]);
     const double resa = flVar2Dbl(rs["flResaUn"]);
     const bool frost = flVar2Dbl(rs["flLimTem"]) > sel.flTemAri;
     const double dp = flVar2Dbl(rs["flDtReal"]);
-    const int16_t star = iH2OStar(frost, flVar2Dbl(rs["flDeltaP"]), bH2ODpOverMax(sel.iSelMode, sel.flMaxDP, dp));
-    CSelMarks marks = stH2OMarks(frost, SelLimit::Frost, sel.iSelMode, sel.flMaxDP, dp, flVar2Dbl(rs["flDeltaP"]));
-    if (flSmallerFlow > 0)
-        marks.vAddRemark(szH2OSmallerFlowRemark(flSmallerFlow));
+    CSelMarks marks = stH2OMarks(frost, SelLimit::Frost, sel.iSelMode, sel.flMaxDP, dp,
+                                 bH2OCapOverBand(sel.iSelMode, flCapTop, n, resa));
+    const int16_t star = iH2OStar(marks, SelLimit::Frost);
+    if (const double porMin = flVar2Dbl(rs["flPorMin"]); porMin > 0)
+        marks.vAddRemark(szH2OSmallerFlowRemark(n * porMin));
     c[0] = marks.szSign() + std::to_string(n) + " x";
     c[1] = szVar2Str(rs["szDes"]);
     c[2] = szVar2Str(rs["szPasAle"]);

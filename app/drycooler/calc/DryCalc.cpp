@@ -120,6 +120,7 @@ int16_t CDryCalc::iSearchCat(int16_t iCatMode)
         s.flRiserva = 1.0;
     vSetLmtDelta(kKind);
     const H2OBand band = stH2OBand(s.flCapReq, s.flRiserva, gflLmtInf, gflLmtSup, s.flMaxDP, 1.2);
+    flCapTop = band.flHigh;
     const ST_H2O_DUTY duty = stDuty();
 
     std::vector<ST_ITEM> maxModels;
@@ -214,8 +215,9 @@ int16_t CDryCalc::iSearchCat(int16_t iCatMode)
                     bool endUnits = false;
                     for (int16_t from = 0; from <= 9 && !endUnits;) {
                         ST_ITEM st = model;
-                        const int16_t n =
-                            iH2OFirstVariant(eng, st, iCatMode, duty, hdr, b, H2OLeave::NextVariant, from, &tally);
+                        double porMin = 0;
+                        const int16_t n = iH2OFirstVariant(eng, st, iCatMode, duty, hdr, b, H2OLeave::NextVariant, from,
+                                                           &tally, nullptr, &porMin);
                         if (n < 0)
                             break;
                         any = true;
@@ -226,7 +228,7 @@ int16_t CDryCalc::iSearchCat(int16_t iCatMode)
                         st.iSelType = 127;
                         st.flSonTot = flDrySonTot(s.iSonType, st, u, s.flSonDst);
                         if (!(st.iFlgAlim == 2048 && !gbMotoEC)) {
-                            vInsItmAppo(st, "H2OAppo", 0, st.flTArUsc);
+                            vInsItmAppo(st, "H2OAppo", 0, st.flTArUsc, porMin);
                             ++written;
                         }
                         if (iCatMode == 2 && bAskNoContinue(kKind))
@@ -272,7 +274,7 @@ int16_t CDryCalc::vCopyToItmAppo()
     for (; !rs.Eof(); rs.MoveNext()) {
         ST_ITEM st;
         vLoadStItm(st, rs, 256);
-        vInsItmAppo(st, "ItmAppo", 0, flVar2Dbl(rs["flTArUsc"]));
+        vInsItmAppo(st, "ItmAppo", 0, flVar2Dbl(rs["flTArUsc"]), flVar2Dbl(rs["flPorMin"]));
         ++n;
     }
     rs.Close();
@@ -282,7 +284,7 @@ int16_t CDryCalc::vCopyToItmAppo()
 bool CDryCalc::bSelezione(int16_t iCatMode)
 {
     tally = H2ORatingTally{};
-    flSmallerFlow = 0;
+    flCapTop = 0;
     return bH2OSelection(stSel.iFami, ondrix, hdr, [&] { return iSearchCat(iCatMode); },
                          [&] { return vCopyToItmAppo(); },
                          [&] { return szH2OWhyNoRow(ondrix, tally, stDuty(), stSel.szMixDes); });
@@ -290,14 +292,12 @@ bool CDryCalc::bSelezione(int16_t iCatMode)
 
 int16_t CDryCalc::iVerifica(ST_ITEM &st)
 {
+    flCapTop = 0;
     try {
-        return iH2OVerifica(
-            ondrix, hdr, st, kKind, stSel.iCollVar, stDuty(),
-            [](ST_ITEM &v) {
-                v.flMargin = 0; // a verification has no duty to measure a margin against
-                vInsItmAppo(v, "ItmAppo", 0, v.flTArUsc);
-            },
-            flSmallerFlow);
+        return iH2OVerifica(ondrix, hdr, st, kKind, stSel.iCollVar, stDuty(), [](ST_ITEM &v, double flPorMin) {
+            v.flMargin = 0; // a verification has no duty to measure a margin against
+            vInsItmAppo(v, "ItmAppo", 0, v.flTArUsc, flPorMin);
+        });
     } catch (const vb::RuntimeError &e) {
         ondrix.takeMessages();
         vMsgErrRaw(std::to_string(e.number()) + " " + e.what());

@@ -54,9 +54,9 @@ public:
     COndrix ondrix;       // the window's engine object
     H2OHeaders hdr;       // TbCol, read at the start of each calculation
     H2ORatingTally tally; // what the ratings of the last selection came to
-    // The last verification rated on the largest of several flows that meet
-    // the outlet: the smaller one (l/h); 0 otherwise.
-    double flSmallerFlow = 0;
+    // The top of the capacity band of the last selection (kW of all the
+    // units, which rows above it are marked for); 0 after a verification.
+    double flCapTop = 0;
 
     // The duty the engine rates, from the record and the exchanger option.
     ST_H2O_DUTY stDuty() const;

@@ -33,7 +33,7 @@ std::string replaceAll(std::string s, const std::string &from, const std::string
 
 const int kDryWidths[kDryShown] = {450, 1400, 750, 750, 650, 850, 900, 1000, 850, 850, 850, 900, 700, 300, 850};
 
-int16_t iDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<std::string> &c, double flSmallerFlow)
+int16_t iDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<std::string> &c, double flCapTop)
 {
     c.assign(kDryCols, std::string());
     const int16_t n = iVar2Int(rs["iNumUnit"]);
@@ -42,12 +42,13 @@ int16_t iDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<st
     const bool hot = tOut > flVar2Dbl(rs["flTMaxMo"]);
     const double dp = flVar2Dbl(rs["flDtReal"]);
     const double son = flVar2Dbl(rs["flSonTot"]);
-    const int16_t star = iH2OStar(hot, flVar2Dbl(rs["flDeltaP"]), bH2ODpOverMax(sel.iSelMode, sel.flMaxDP, dp));
-    CSelMarks marks = stH2OMarks(hot, SelLimit::MotorAir, sel.iSelMode, sel.flMaxDP, dp, flVar2Dbl(rs["flDeltaP"]));
+    CSelMarks marks =
+        stH2OMarks(hot, SelLimit::MotorAir, sel.iSelMode, sel.flMaxDP, dp, bH2OCapOverBand(sel.iSelMode, flCapTop, n, resa));
     if (sel.iSelMode == 0 && bSonOverLimit(sel.iSonType, son, sel.flSonReq))
         marks.vAdd(SelLimit::SoundOverMax);
-    if (flSmallerFlow > 0)
-        marks.vAddRemark(szH2OSmallerFlowRemark(flSmallerFlow));
+    const int16_t star = iH2OStar(marks, SelLimit::MotorAir);
+    if (const double porMin = flVar2Dbl(rs["flPorMin"]); porMin > 0)
+        marks.vAddRemark(szH2OSmallerFlowRemark(n * porMin));
     c[0] = marks.szSign() + std::to_string(n) + " x";
     c[1] = szVar2Str(rs["szDes"]);
     if (iVar2Int(rs["iFluType"]) == 3)

@@ -34,20 +34,20 @@ inline constexpr int kDryColCapSI = 20;
 struct DryShown {
     ST_SEL_DRY sel;
     ST_FLU_USR fluUsr;
-    // A verification rated on the largest of several flows that meet the
-    // outlet: the smaller one (l/h); 0 otherwise.
-    double flSmallerFlow = 0;
 };
 
 // The cells of one ItmAppo row (kDryCols), the note naming the reasons of
-// its mark among them; the result is the reason as a code (0 none, 1 the
-// motors' air temperature, 3 the pressure drop, 4 both). A selection's row
-// louder than the sound level asked is marked for it. In a verification the
-// margin cell is empty; a range 1001 calculation shows no energy class.
-// flSmallerFlow (l/h, 0 for none): a smaller flow that meets the outlet
-// too, which the note names.
+// its mark among them, each judged on the row's own figures (its pressure
+// drop, never its distance from the largest, which the row keeps in
+// flDeltaP); the result is the reason as a code (H2OStar). A selection's
+// row louder than the sound level asked is marked for it, and one whose
+// capacity lies above flCapTop (the top of its capacity band, kW of all the
+// units; 0 for none). In a verification the margin cell is empty; a range
+// 1001 calculation shows no energy class. A row rated on the largest of
+// several flows that meet the outlet (flPorMin) names the smaller flow, of
+// all its units, in its note.
 int16_t iDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<std::string> &cells,
-                  double flSmallerFlow = 0);
+                  double flCapTop = 0);
 
 // The grid's column captions (kDryShown) for the fluid-side mode and the
 // sound kind, and their widths in twips.

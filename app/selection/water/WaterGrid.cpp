@@ -13,34 +13,49 @@
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
-int16_t iH2OStar(bool bTempOver, double flDeltaP, bool bDpOverMax)
+int16_t iH2OStar(const CSelMarks &m, SelLimit tempReason)
 {
-    if (bDpOverMax)
-        return bTempOver ? H2O_STAR_BOTH : H2O_STAR_DP;
-    if (bTempOver)
+    const bool temp = m.bHas(tempReason);
+    if (m.bHas(SelLimit::DpOverMax))
+        return temp ? H2O_STAR_BOTH : H2O_STAR_DP;
+    if (temp)
         return H2O_STAR_TEMP;
-    if (flDeltaP > 100)
+    if (m.bHas(SelLimit::DpHigh))
         return H2O_STAR_DP;
+    if (m.bHas(SelLimit::CapOverBand))
+        return H2O_STAR_CAP;
     return H2O_STAR_NONE;
 }
 
-bool bH2ODpOverMax(int16_t iSelMode, double flMaxDP, double flDp) { return iSelMode == 0 && flMaxDP > 0 && flDp > flMaxDP; }
+bool bH2ODpOverMax(int16_t iSelMode, double flMaxDP, double flDp)
+{
+    return iSelMode == 0 && flMaxDP > 0 && flAsShown(flDp, UM_PRESS_KPA) > flAsShown(flMaxDP, UM_PRESS_KPA);
+}
+
+bool bH2ODpHigh(double flDp) { return flAsShown(flDp, UM_PRESS_KPA) > flAsShown(100.0, UM_PRESS_KPA); }
+
+bool bH2OCapOverBand(int16_t iSelMode, double flCapTop, int16_t n, double flResaUn)
+{
+    return iSelMode == 0 && flCapTop > 0 && n >= 1 && flCapTop / n < flResaUn;
+}
 
 std::string szH2OLimitFig(double flValue, int iUm)
 {
     return vb::Trim(szFmtUm(flValue, iUm)) + " " + vb::Trim(stUm[static_cast<size_t>(iUm)].szUm);
 }
 
-CSelMarks stH2OMarks(bool bTempOver, SelLimit tempReason, int16_t iSelMode, double flMaxDP, double flDtReal,
-                     double flDeltaP)
+CSelMarks stH2OMarks(bool bTempOver, SelLimit tempReason, int16_t iSelMode, double flMaxDP, double flDp,
+                     bool bCapOver)
 {
     CSelMarks m;
     if (bTempOver)
         m.vAdd(tempReason);
-    if (bH2ODpOverMax(iSelMode, flMaxDP, flDtReal))
+    if (bH2ODpOverMax(iSelMode, flMaxDP, flDp))
         m.vAdd(SelLimit::DpOverMax);
-    else if (flDeltaP > 100)
+    else if (bH2ODpHigh(flDp))
         m.vAdd(SelLimit::DpHigh);
+    if (bCapOver)
+        m.vAdd(SelLimit::CapOverBand);
     return m;
 }
 

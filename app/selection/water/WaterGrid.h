@@ -31,28 +31,38 @@ enum H2OStar : int16_t {
     H2O_STAR_TEMP = 1, // brine: the fin pitch's limit temperature; dry: the motors' air temperature
     H2O_STAR_DP = 3,   // fluid pressure drop above 100 kPa, or above the maximum typed
     H2O_STAR_BOTH = 4, // the temperature, and a pressure drop above the maximum typed
+    H2O_STAR_CAP = 5,  // only the capacity above the top of the band asked for
 };
-// The reason of a row: a pressure drop above the maximum the user typed
-// (bDpOverMax) always marks it for the pressure drop, with the temperature
-// when that marks it too; otherwise the temperature first, then a pressure
-// drop above 100 kPa.
-int16_t iH2OStar(bool bTempOver, double flDeltaP, bool bDpOverMax = false);
-// A selection's row above its maximum pressure drop: the scan keeps rows up
-// to a band above the maximum (10 % brine coolers, 20 % dry coolers).
+// The reason of a row from its marks: a pressure drop above the maximum the
+// user typed marks it for the pressure drop, with the temperature when that
+// marks it too; otherwise the temperature first, then a pressure drop above
+// 100 kPa, then the capacity above the band.
+int16_t iH2OStar(const CSelMarks &m, SelLimit tempReason);
+// A selection's row whose own fluid pressure drop lies above the maximum
+// typed, both compared as the grid and the input show them: the scan keeps
+// rows up to a band above the maximum (10 % brine coolers, 20 % dry coolers).
 bool bH2ODpOverMax(int16_t iSelMode, double flMaxDP, double flDp);
-// The reasons of a row's mark: the temperature's (brine coolers: the fin
-// pitch's limit temperature above the air, SelLimit::Frost; dry coolers: the
-// air too hot for the motors, SelLimit::MotorAir) when bTempOver; a
-// selection's pressure drop above the largest typed, or else a pressure
-// drop (flDeltaP) above 100 kPa.
-CSelMarks stH2OMarks(bool bTempOver, SelLimit tempReason, int16_t iSelMode, double flMaxDP, double flDtReal,
-                     double flDeltaP);
+// A fluid pressure drop (kPa) above 100 kPa, compared as shown.
+bool bH2ODpHigh(double flDp);
+// A selection's row of n units whose capacity of one unit (flResaUn, kW)
+// lies above the top of the capacity band of the whole duty (flCapTop, kW;
+// 0 when the calculation has none), compared as the scan compares it: a
+// row the scan kept only once no row lay within the band.
+bool bH2OCapOverBand(int16_t iSelMode, double flCapTop, int16_t n, double flResaUn);
+// The reasons of a row's mark, each judged on the row's own figures: the
+// temperature's (brine coolers: the fin pitch's limit temperature above the
+// air, SelLimit::Frost; dry coolers: the air too hot for the motors,
+// SelLimit::MotorAir) when bTempOver; a selection's pressure drop (flDp, the
+// row's own, kPa) above the largest typed, or else above 100 kPa; the
+// capacity above the band's top when bCapOver.
+CSelMarks stH2OMarks(bool bTempOver, SelLimit tempReason, int16_t iSelMode, double flMaxDP, double flDp,
+                     bool bCapOver = false);
 // A figure as the user sees it: the value in the display format of its
 // unit kind, a blank and the unit ("1916 l/h").
 std::string szH2OLimitFig(double flValue, int iUm);
-// The remark of a verification rated on the largest of several flows that
-// meet the outlet: the smaller flow that meets it too (l/h, shown in the
-// unit of the flow column).
+// The remark of a row rated on the largest of several flows that meet the
+// outlet: the smaller flow that meets it too (l/h of all the row's units,
+// shown in the unit of the flow column).
 std::string szH2OSmallerFlowRemark(double flFlowLh);
 
 // Fills the array from "SELECT * FROM ItmAppo ORDER BY flPzoApp", one row per

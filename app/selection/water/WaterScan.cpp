@@ -116,31 +116,64 @@ int16_t iH2OStartUnits(OndrixCoil::Calcoli &eng, const ST_ITEM &stMax, int16_t i
     return iH2OStartUnits(eng, std::vector<ST_ITEM>{stMax}, iCatMode, d, hdr, flLow, uMax, tally);
 }
 
+const H2OVariantRatings::Rated *H2OVariantRatings::find(int16_t n) const
+{
+    if (n < 0 || n >= static_cast<int16_t>(rated_.size()) || !rated_[static_cast<size_t>(n)])
+        return nullptr;
+    return &*rated_[static_cast<size_t>(n)];
+}
+
+void H2OVariantRatings::vKeep(int16_t n, const Rated &rated)
+{
+    if (n >= 0 && n < static_cast<int16_t>(rated_.size()))
+        rated_[static_cast<size_t>(n)] = rated;
+}
+
 int16_t iH2OFirstVariant(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t iCatMode, const ST_H2O_DUTY &d,
                          const H2OHeaders &hdr, const H2OBand &band, H2OLeave leave, int16_t iFirst,
-                         H2ORatingTally *tally)
+                         H2ORatingTally *tally, H2OVariantRatings *kept, double *pflPorMin)
 {
+    // A given flow is shared among the units: the rating depends on the count.
+    if (d.bFlowGiven)
+        kept = nullptr;
     for (int16_t n = iFirst; n <= 9; ++n) {
         // The last variant: out of catalogue the first, else the one before
         // the first without a header code.
         const bool last = iCatMode == 2 || n >= 9 || iCollVarCode(st, n + 1) == 0;
-        const int16_t r = iCalcCoilH2O(eng, st, n, iCatMode, d, hdr);
+        H2OVariantRatings::Rated now;
+        if (const H2OVariantRatings::Rated *known = kept ? kept->find(n) : nullptr) {
+            now = *known;
+            now.rated.vGiveTo(st);
+        } else {
+            now.r = iCalcCoilH2O(eng, st, n, iCatMode, d, hdr);
+            // A variant without circuits is not rated: the engine holds another rating.
+            if (now.r == 0 && st.iCircuit != 0) {
+                now.bUnsteady = eng.SeveralFlows() || (eng.rel() >= OndrixCoil::kReynoldsLaminar &&
+                                                        eng.rel() < OndrixCoil::kReynoldsTurbulent);
+                now.flPorMin = flH2OSmallerFlow(eng, st, d);
+            }
+            if (kept) {
+                now.rated = H2ORated::of(st);
+                kept->vKeep(n, now);
+            }
+        }
         if (tally)
-            tally->vAdd(r);
-        if (r == 0) {
-            const bool capOk = band.bCapOk(st.flResaUn, st.iNumUnit);
-            // A variant rated on the largest of several flows that meet the
-            // outlet, or on a flow of the laminar-turbulent transition (a
-            // fluid near its laminar range), says nothing of the next one,
-            // whose more circuits may carry the fluid laminar at a fraction
-            // of that capacity: the capacity does not fall steadily there,
-            // and the next variant is tried.
-            const bool transition =
-                eng.rel() >= OndrixCoil::kReynoldsLaminar && eng.rel() < OndrixCoil::kReynoldsTurbulent;
-            if (!capOk && leave == H2OLeave::OnCapacity && !eng.SeveralFlows() && !transition)
+            tally->vAdd(now.r);
+        if (now.r == 0) {
+            // Above the band's top the next variant, with more circuits,
+            // carries less and may meet the band: it is tried. Below the
+            // bottom the next carries less still, and the model is left;
+            // unless this one was rated on the largest of several flows that
+            // meet the outlet, or on a flow of the laminar-turbulent
+            // transition (a fluid near its laminar range): that says nothing
+            // of the next one, the capacity does not fall steadily there.
+            if (band.bCapLow(st.flResaUn, st.iNumUnit) && leave == H2OLeave::OnCapacity && !now.bUnsteady)
                 return -1;
-            if (capOk && band.bDpOk(st.flDtReal))
+            if (band.bCapOk(st.flResaUn, st.iNumUnit) && band.bDpOk(st.flDtReal)) {
+                if (pflPorMin)
+                    *pflPorMin = now.flPorMin;
                 return n;
+            }
         }
         if (last)
             return -1;
@@ -255,9 +288,8 @@ std::string szH2OWhyNoRow(COndrix &ondrix, const H2ORatingTally &t, const ST_H2O
 }
 
 int16_t iH2OVerifica(COndrix &ondrix, H2OHeaders &hdr, ST_ITEM &st, int16_t iKind, int16_t n, const ST_H2O_DUTY &d,
-                     const std::function<void(ST_ITEM &)> &write, double &flSmallerFlow)
+                     const std::function<void(ST_ITEM &, double flPorMin)> &write)
 {
-    flSmallerFlow = 0;
     if (!bFindStItm(st, iKind))
         return -1;
     hdr.bLoad();
@@ -267,19 +299,12 @@ int16_t iH2OVerifica(COndrix &ondrix, H2OHeaders &hdr, ST_ITEM &st, int16_t iKin
     ondrix.vReportMessages();
     if (r != 0)
         return r;
-    // The smaller flow in the row's own terms: the same share of its flow as
-    // the engine's smaller mass flow is of the one it rated.
-    const double portglo = eng.Refrig()->Portglo();
-    if (eng.SeveralFlows() && portglo > 0 && eng.SmallerFlow() > 0) {
-        const double lh = st.flPorFlu * eng.SmallerFlow() / portglo;
-        if (std::isfinite(lh) && lh > 0)
-            flSmallerFlow = lh;
-    }
+    const double porMin = flH2OSmallerFlow(eng, st, d);
     st.szDes = st.szCod + szDesCircuit(st);
     st.flSonTot = st.flPreSon;
     st.iSelType = 127;
     CWorkRefill refill;
     vClrItmAppo();
-    write(st);
+    write(st, porMin);
     return refill.bEnd() ? 0 : kH2ORateUnusable;
 }

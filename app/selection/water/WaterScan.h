@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ struct H2OBand {
     double flDpLow = 0, flDpHigh = 0;
     // The capacity of one unit of u units lies in the band (ends included).
     bool bCapOk(double flResaUn, int16_t u) const;
+    // It lies below the band's bottom.
+    bool bCapLow(double flResaUn, int16_t u) const { return u < 1 || flLow / u > flResaUn; }
     // The pressure drop lies in its band (ends included).
     bool bDpOk(double flDp) const { return flDp >= flDpLow && flDp <= flDpHigh; }
 };
@@ -83,27 +86,56 @@ int16_t iH2OStartUnits(OndrixCoil::Calcoli &eng, const std::vector<ST_ITEM> &mod
 int16_t iH2OStartUnits(OndrixCoil::Calcoli &eng, const ST_ITEM &stMax, int16_t iCatMode, const ST_H2O_DUTY &d,
                        const H2OHeaders &hdr, double flLow, int16_t uMax, H2ORatingTally *tally = nullptr);
 
-// What a successful rating outside the capacity band does to the trial of a
-// model's variants.
+// What a successful rating below the capacity band does to the trial of a
+// model's variants. A variant above the band's top always goes on to the
+// next, whose more circuits carry less: a model is never left while a
+// variant of it may still meet the band.
 // OnCapacity relies on a model's capacity falling steadily across its
 // variants; where a variant's rating took the largest of several flows that
 // meet the outlet (Calcoli::SeveralFlows), or a flow of the laminar-turbulent
-// transition of the tubes (Calcoli::rel from 2300 to 10000), the next variant
-// may fall to the laminar branch, and it is tried.
+// transition of the tubes (Calcoli::rel from 2300 to 10000), the capacity
+// does not fall steadily there, and the next variant is tried all the same.
 enum class H2OLeave {
-    OnCapacity, // the model is left at once (brine coolers)
+    OnCapacity, // the model is left at a variant below the band (brine coolers)
     NextVariant // the next variant is tried (dry coolers)
+};
+
+// The ratings of one model's header variants, kept through the passes and
+// bands of a scan when the outlet temperature is given: a unit's rating
+// does not depend then on the unit count, and each variant is rated once.
+// One per model and scan (the same duty, catalogue mode and headers).
+class H2OVariantRatings {
+public:
+    // A variant as the engine rated it.
+    struct Rated {
+        int16_t r = 0; // the engine's code
+        H2ORated rated; // what the rating wrote into the item
+        // Rated on the largest of several flows that meet the outlet, or on
+        // a flow of the laminar-turbulent transition.
+        bool bUnsteady = false;
+        double flPorMin = 0; // flH2OSmallerFlow of the rating
+    };
+    // Variant n's rating, nullptr when it has not been rated.
+    const Rated *find(int16_t n) const;
+    void vKeep(int16_t n, const Rated &rated);
+
+private:
+    std::array<std::optional<Rated>, 10> rated_;
 };
 
 // Tries the header variants of a candidate of st.iNumUnit units in order,
 // from iFirst (0 to 9; only variant 0 out of catalogue), until one rates
 // with code 0, its capacity in the band and its pressure drop in the band:
-// returns that variant, st holding its rating; -1 when none is accepted.
-// Variants end at the first without a header code (or at 9). Every rating
-// is counted in `tally` when one is given.
+// returns that variant, st holding its rating and *pflPorMin (when given)
+// its smaller flow (flH2OSmallerFlow); -1 when none is accepted. Variants
+// end at the first without a header code (or at 9). Every trial is counted
+// in `tally` when one is given. With `kept` (and the outlet given) a
+// variant already rated takes its kept rating and the engine is not asked
+// again.
 int16_t iH2OFirstVariant(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t iCatMode, const ST_H2O_DUTY &d,
                          const H2OHeaders &hdr, const H2OBand &band, H2OLeave leave, int16_t iFirst = 0,
-                         H2ORatingTally *tally = nullptr);
+                         H2ORatingTally *tally = nullptr, H2OVariantRatings *kept = nullptr,
+                         double *pflPorMin = nullptr);
 
 // The frame of a catalogue selection of the brine-cooler and dry-cooler
 // lines: the header sizes read, the scan `scan` into H2OAppo and then
@@ -144,11 +176,9 @@ std::string szH2OWhyNoRow(COndrix &ondrix, const H2ORatingTally &t, const ST_H2O
 // looked up in the catalogue of kind iKind, rated as one unit with header
 // variant n, the engine's messages reported. Rated, st is described
 // (code and circuit), its sound and selection type set, and `write` puts it
-// alone into ItmAppo (one refill): 0. -1 when the catalogue has no such
-// model, the engine's code when it refused the model, kH2ORateUnusable when
-// ItmAppo could not be written. A run-time error of the engine reaches the
-// caller. flSmallerFlow: where the engine met the outlet with several flows
-// and rated the largest, the smaller one (l/h, as the row's flow is
-// given, with no further rating); 0 otherwise.
+// alone into ItmAppo (one refill) with its smaller flow (flH2OSmallerFlow):
+// 0. -1 when the catalogue has no such model, the engine's code when it
+// refused the model, kH2ORateUnusable when ItmAppo could not be written. A
+// run-time error of the engine reaches the caller.
 int16_t iH2OVerifica(COndrix &ondrix, H2OHeaders &hdr, ST_ITEM &st, int16_t iKind, int16_t n, const ST_H2O_DUTY &d,
-                     const std::function<void(ST_ITEM &)> &write, double &flSmallerFlow);
+                     const std::function<void(ST_ITEM &, double flPorMin)> &write);

@@ -37,7 +37,7 @@ protected:
         BrineFixture::TearDown();
     }
     // A row of the model with its rating figures.
-    void row(const char *cod, int16_t units, double resa, double dp, double limTem)
+    void row(const char *cod, int16_t units, double resa, double dp, double limTem, double porMin = 0)
     {
         ST_ITEM st;
         db::Recordset rs;
@@ -53,7 +53,7 @@ protected:
         st.iCollNdx = 1;
         st.iCircuit = st.iCircui1;
         st.szDes = st.szCod + " W" + std::to_string(st.iCircuit);
-        ASSERT_TRUE(vInsItmAppo(st, "ItmAppo", limTem, 0));
+        ASSERT_TRUE(vInsItmAppo(st, "ItmAppo", limTem, 0, porMin));
     }
     std::vector<std::string> column(int c) const
     {
@@ -118,6 +118,32 @@ TEST_F(BrineGrid, RowsAboveTheMaximumPressureDropTypedCarryItsMarkAndNote)
     s.flMaxDP = 0;
     w->vFillGrid();
     EXPECT_EQ(column(kBrineColNote), (std::vector<std::string>{"", "", frost, frost}));
+}
+
+// A selection that found no row within the capacity band offers units above
+// its top: each says so. A row rated on the largest of several flows that
+// meet the outlet names the smaller one, for all its units, without a mark.
+TEST_F(BrineGrid, RowsAboveTheCapacityBandAndRowsOfSeveralFlowsSaySo)
+{
+    w->calc.flCapTop = 21.5;
+    row("BC45-1A", 1, 21.5, 40, -30);     // at the top: no mark
+    row("BC45-2A", 1, 21.6, 40, -30);     // above it
+    row("BC45-3A", 1, 21, 40, -30, 800);  // on one of two flows
+    row("BC45-4A", 2, 10.8, 40, -30, 800); // above it, on one of two flows
+    w->vFillGrid();
+    ASSERT_EQ(w->arr.rowCount(), 4);
+    const std::string flow = " " + vb::Trim(stUm[UM_LIQ_FLOW].szUm);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"  1 x", "* 1 x", "  1 x", "* 2 x"}));
+    EXPECT_EQ(column(kBrineColNote),
+              (std::vector<std::string>{"", "Capacit\xC3\xA0 oltre la banda richiesta",
+                                        "Uscita raggiunta anche con 800" + flow,
+                                        "Capacit\xC3\xA0 > banda; Uscita raggiunta anche con 1600" + flow}));
+    EXPECT_EQ(stBrinePrt(w->shown, w->arr, 1)[435], "*  Capacit\xC3\xA0 oltre la banda richiesta");
+    EXPECT_EQ(stBrinePrt(w->shown, w->arr, 2)[435], "Uscita raggiunta anche con 800" + flow);
+    // A verification has no band.
+    w->calc.stSel.iSelMode = 1;
+    w->vFillGrid();
+    EXPECT_EQ(column(0), (std::vector<std::string>{"  1 x", "  1 x", "  1 x", "  2 x"}));
 }
 
 TEST_F(BrineGrid, OptionWithoutPriceShowsTheListPriceMarked)

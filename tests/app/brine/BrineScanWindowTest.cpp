@@ -1,8 +1,10 @@
 // The calculation road of the window after a selection: a verification the
 // fluid's range refuses leaves no row of the selection in the grid; a
-// selection offers the fewest units at which a model of the range meets the
-// duty.
+// selection offers the fewest units at which a model of the range, on any of
+// its header variants, meets the duty; a row rated on one of several flows
+// that meet the outlet names the smaller one.
 #include "BrineFixture.h"
+#include "BrineMarkChecks.h"
 
 #include "app/selection/Limits.h"
 #include "OndrixCoil.h"
@@ -39,13 +41,15 @@ TEST_F(BrineScan, RefusedVerificationEmptiesTheGridAndNamesTheCode)
 // The largest model of a range by its nominal rating may carry the fluid
 // turbulent there and laminar at the duty, where it rates a fraction of a
 // smaller model: the unit count the scan starts from never passes the
-// fewest units at which some model of the range meets the duty.
+// fewest units at which some model of the range meets the duty. A model's
+// first header variant may lie above the band while a later one, with more
+// circuits, meets it (BI10-406 W6 above, W12 and W16 within, at 30 kW).
 TEST_F(BrineScan, TheFewestUnitsAtWhichAModelMeetsTheDutyAreOffered)
 {
     struct Case {
         bool bGlycol;
         const char *pitch, *tIn, *tOut, *tAir;
-    } cases[] = {{true, "10", "-8", "-4", "0"}, {false, "12", "7", "12", "20"}};
+    } cases[] = {{true, "10", "-8", "-4", "0"}, {false, "12", "7", "12", "20"}, {false, "10", "7", "12", "20"}};
     for (const Case &k : cases) {
         SCOPED_TRACE(std::string(k.bGlycol ? "glycol" : "water") + ", pitch " + k.pitch);
         FrmSelBrine w;
@@ -100,7 +104,35 @@ TEST_F(BrineScan, ALargerPressureDropAllowedNeverEmptiesTheSelection)
         w.Cmd[101]->click();
         EXPECT_TRUE(errors().empty()) << errors().front();
         EXPECT_GT(w.arr.rowCount(), 0);
+        // Every row meets the looser limit, or its mark names what it exceeds.
+        watertest::expectBrineMarksTell(w);
     }
+}
+
+// The catalogue's own nominal duty (glycol 0 to 4 degC, air 10 degC at 85 %)
+// rates some coils on the largest of several flows that meet the outlet:
+// each such row of a selection names the smaller flow, in the grid's note,
+// on the sheet and in the print file.
+TEST_F(BrineScan, SelectionRowsRatedOnOneOfSeveralFlowsNameTheSmallerOne)
+{
+    FrmSelBrine w;
+    w.load();
+    glycol(w);
+    ASSERT_TRUE(brinetest::choose(w.Cmb[3], "Brine cooler cubici"));
+    duty(w, "7", "0", "4", "10");
+    w.Chk->click();
+    brinetest::typeIn(&w, "Txt(4)", "85");
+    msgs.clear();
+    w.Cmd[101]->click();
+    ASSERT_TRUE(errors().empty()) << errors().front();
+    ASSERT_GT(w.arr.rowCount(), 0);
+    int named = 0;
+    watertest::expectSmallerFlowsNamed(w, {8, kBrineColFam, 6, kBrineColNote}, named, "PrtBrine");
+    ASSERT_GT(named, 0);
+    const std::string note = w.arr.Value(w.TG->row(), kBrineColNote);
+    QString text;
+    watertest::printToFile(w, "flows.txt", text);
+    EXPECT_TRUE(text.contains(QString::fromStdString(note))) << note;
 }
 
 // A verification rated on the largest of several flows that meet the

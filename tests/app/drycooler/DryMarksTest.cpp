@@ -2,6 +2,7 @@
 // limit, on screen (the note column) and on the printed sheet, in Italian
 // and in English.
 #include "DryFixture.h"
+#include "DryMarkChecks.h"
 
 #include "support/UserTyping.h"
 #include "support/WaterLineChecks.h"
@@ -54,5 +55,61 @@ TEST_P(DryMarks, RowsLouderThanTheLevelAskedNameTheLimitOnScreenAndOnTheSheet)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DryMarks, watertest::languages(), watertest::languageName);
+
+class DryMarkTable : public DryFixture {};
+
+// Duties, sound levels and largest pressure drops whose rows lie within
+// every limit or outside some: each row's mark names only what the row
+// really exceeds (its own pressure drop, never its distance from the
+// largest), and names all of it, on screen and on the sheet; in Italian SI
+// and in English imperial.
+TEST_F(DryMarkTable, EveryMarkIsTrueOfTheRowAndEveryRowOutsideALimitIsMarked)
+{
+    struct Case {
+        const char *lingua;
+        bool imperial;
+        const char *range, *cap, *tIn, *tOut, *tAir; // as typed, in the case's units
+        const char *level, *dist;                    // sound pressure asked, "" for none
+        const char *maxDP;
+    } cases[] = {
+        {"0", false, "Serie DX", "50", "40", "35", "25", "90", "10", "40"},
+        {"0", false, "Serie DX", "50", "40", "35", "25", "90", "10", "70"},
+        {"0", false, "Serie DX", "50", "40", "35", "25", "90", "10", "150"},
+        {"0", false, "Serie DX", "50", "40", "35", "25", "60", "10", "70"},
+        {"0", false, "Serie DV", "50", "40", "35", "25", "90", "10", "150"},
+        {"0", false, "Serie DV", "5", "40", "35", "25", "", "", "70"},
+        {"1", true, "DX series", "170607", "104", "95", "77", "90", "32.8", "21.70"},
+    };
+    std::string setting = "0 SI";
+    for (const Case &k : cases) {
+        SCOPED_TRACE(std::string(k.lingua) + (k.imperial ? " imperial " : " SI ") + k.range + " " + k.cap + ", " +
+                     k.level + " at " + k.dist + ", " + k.maxDP);
+        if (setting != std::string(k.lingua) + (k.imperial ? " imperial" : " SI")) {
+            ASSERT_NO_FATAL_FAILURE(watertest::restartIn(*folder, k.lingua, k.imperial));
+            setting = std::string(k.lingua) + (k.imperial ? " imperial" : " SI");
+        }
+        FrmSelDryCo w;
+        w.load();
+        const bool en = *k.lingua == '1';
+        ASSERT_TRUE(drytest::choose(w.Cmb[1], en ? "Ethylene glycol" : "Glicole etilenico"));
+        ASSERT_TRUE(drytest::choose(w.Cmb[2], en ? "Ethylene glycol 30%" : "Glicole etilenico 30%"));
+        ASSERT_TRUE(drytest::choose(w.Cmb[3], k.range));
+        duty(w, k.cap, k.tIn, k.tOut, k.tAir);
+        if (*k.level) {
+            w.Opt[3]->click();
+            w.Opt[4]->click();
+            drytest::typeIn(&w, "Txt(9)", k.level);
+            drytest::typeIn(&w, "Txt(10)", k.dist);
+        } else {
+            w.Opt[2]->click();
+        }
+        drytest::typeIn(&w, "Txt(5)", k.maxDP);
+        msgs.clear();
+        w.Cmd[101]->click();
+        ASSERT_TRUE(errors().empty()) << errors().front();
+        ASSERT_GT(w.arr.rowCount(), 0);
+        watertest::expectDryMarksTell(w, true);
+    }
+}
 
 } // namespace

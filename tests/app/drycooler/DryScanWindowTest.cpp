@@ -1,8 +1,10 @@
 // The catalogue scan as the window runs it: the unit count a range starts
 // from never passes the fewest units at which one of its models meets the
-// duty, and relaxing a limit never empties a selection the stricter limit
-// filled.
+// duty; relaxing a limit never empties a selection the stricter limit
+// filled, and every row meets the looser limit or is marked for it; a row
+// rated on one of several flows that meet the outlet names the smaller one.
 #include "DryFixture.h"
+#include "DryMarkChecks.h"
 
 #include "app/catalog/CatalogSupport.h"
 #include "app/core/CDatabase.h"
@@ -112,7 +114,39 @@ TEST_F(DryScanWindow, RelaxingALimitNeverEmptiesTheSelection)
             w.Cmd[101]->click();
             EXPECT_TRUE(errors().empty()) << errors().front();
             EXPECT_GT(w.arr.rowCount(), 0) << (set == &k.strict ? "strict" : "looser");
+            // Every row meets the limit, or its mark names what it exceeds.
+            watertest::expectDryMarksTell(w);
         }
+    }
+}
+
+// An ordinary selection whose units meet the outlet with several flows:
+// each such row names the smaller flow, in the grid's note, on the sheet
+// and in the print file.
+TEST_F(DryScanWindow, SelectionRowsRatedOnOneOfSeveralFlowsNameTheSmallerOne)
+{
+    for (const char *dist : {"5", "10"}) {
+        SCOPED_TRACE(std::string("70 dB(A) at ") + dist + " m");
+        FrmSelDryCo w;
+        w.load();
+        glycol(w);
+        ASSERT_TRUE(choose(w.Cmb[3], "Serie DX"));
+        duty(w, "50", "40", "35", "25");
+        w.Opt[3]->click();
+        w.Opt[4]->click();
+        drytest::typeIn(&w, "Txt(9)", "70");
+        drytest::typeIn(&w, "Txt(10)", dist);
+        msgs.clear();
+        w.Cmd[101]->click();
+        ASSERT_TRUE(errors().empty()) << errors().front();
+        ASSERT_GT(w.arr.rowCount(), 0);
+        int named = 0;
+        watertest::expectSmallerFlowsNamed(w, {4, kDryColFam, 5, kDryColNote}, named, "PrtDryCo");
+        ASSERT_GT(named, 0);
+        const std::string note = w.arr.Value(w.TG->row(), kDryColNote);
+        QString text;
+        watertest::printToFile(w, "flows.txt", text);
+        EXPECT_TRUE(text.contains(QString::fromStdString(note))) << note;
     }
 }
 

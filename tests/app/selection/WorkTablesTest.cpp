@@ -28,12 +28,13 @@ TEST_F(WorkTables, CandidateRowReadsBackAsKind256)
     vb::ScopedRegional comma{",", "."}; // numbers are written as numbers whatever the separator
     vClrH2OAppo();
     ST_ITEM in = filled();
-    ASSERT_TRUE(vInsItmAppo(in, "H2OAppo", 4.5, -7.25));
+    ASSERT_TRUE(vInsItmAppo(in, "H2OAppo", 4.5, -7.25, 1814.5));
     db::Recordset rs;
     ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM H2OAppo", rs));
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_DOUBLE_EQ(rs["flLimTem"].toNumber(), 4.5);
     EXPECT_DOUBLE_EQ(rs["flTArUsc"].toNumber(), -7.25);
+    EXPECT_DOUBLE_EQ(rs["flPorMin"].toNumber(), 1814.5);
     ST_ITEM out;
     out.flTArUsc = 99; // not read from a row
     vLoadStItm(out, rs, 256);
@@ -59,10 +60,17 @@ TEST_F(WorkTables, SameModelTwiceGivesTwoCountersAndClearEmpties)
     ST_ITEM st;
     st.szCod = "CB45-101";
     ASSERT_TRUE(vInsItmAppo(st, "ItmAppo", 0, 0));
-    ASSERT_TRUE(vInsItmAppo(st, "ItmAppo", 0, 0));
+    ASSERT_TRUE(vInsItmAppo(st, "ItmAppo", 0, 0, 900));
     db::Recordset rs;
     ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT DISTINCT lCnt FROM ItmAppo", rs));
     EXPECT_EQ(rs.RecordCount(), 2);
+    // The smaller flow of a row rated on several flows: none unless given.
+    ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT flPorMin FROM ItmAppo ORDER BY lCnt", rs));
+    EXPECT_EQ(rs["flPorMin"].toNumber(), 0);
+    rs.MoveNext();
+    EXPECT_EQ(rs["flPorMin"].toNumber(), 900);
+    // The capacity tables have no such column.
+    EXPECT_TRUE(vInsItmAppo(st, "ItmRese", 0, 0, 900));
     vClrItmAppo();
     vClrItmAppo();
     ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM ItmAppo", rs));

@@ -1,5 +1,6 @@
 // The cells of the dry-cooler grid from rows of the work table: the mark and
-// its own reason, the orientation letter of a two-way model, the margin of a
+// its own reason (the row's own pressure drop, never its distance from the
+// largest, which the row keeps beside it; a capacity above the band), the orientation letter of a two-way model, the margin of a
 // verification, the energy class (none without fan power or for range
 // 1001), the sound cells by the sound kind, the price mark; and the columns
 // sorted as text.
@@ -9,6 +10,7 @@
 #include "app/selection/WorkTables.h"
 #include "support/WaterWindowFixture.h"
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -29,7 +31,8 @@ protected:
         st.flResaUn = 30;
         st.flAsWatt = 500;
         st.flTMaxMo = 60;
-        st.flDeltaP = 20;
+        st.flDtReal = 20;
+        st.flDeltaP = 50; // the distance from a largest pressure drop of 70 kPa
         st.flSonTot = 58;
         st.flDbaMet = 10;
         st.iNumMoto = 2;
@@ -40,13 +43,13 @@ protected:
         ASSERT_TRUE(CDatabase::instance().Execute(
             kDbVarnel, "UPDATE ItmAppo SET flPzoTot=" + std::to_string(flPzoTot) + ", flPzoApp=4000, flPzoLis=4500"));
     }
-    std::vector<std::string> cells()
+    std::vector<std::string> cells(double flCapTop = 0)
     {
         db::Recordset rs;
         EXPECT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM ItmAppo", rs));
         std::vector<std::string> c;
         if (!rs.Eof())
-            star = iDryCells(rs, sel, c);
+            star = iDryCells(rs, sel, c, flCapTop);
         return c;
     }
     void SetUp() override
@@ -64,13 +67,15 @@ TEST_F(DryGrid, MarksOrientationMarginClassSoundAndPrice)
 {
     struct Case {
         const char *what;
-        double tAirOut, deltaP, watt;
+        double tAirOut, dp, watt; // dp: the row's own pressure drop, kPa
         int16_t fluType, selMode, sonType, gamm, orient;
         double pzoTot;
         int16_t star;
         std::string units, model, margin, cls, power, pressure, price;
         std::string note;
-        double sonReq = 0; // the sound level asked
+        double sonReq = 0;  // the sound level asked
+        double maxDP = 0;   // the largest pressure drop typed
+        double capTop = 0;  // the top of the capacity band, kW of all the units
     } cases[] = {
         {"plain", 33, 20, 500, 1, 0, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", ""},
         {"air at the motors' limit", 60, 20, 500, 1, 0, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", ""},
@@ -84,6 +89,15 @@ TEST_F(DryGrid, MarksOrientationMarginClassSoundAndPrice)
         {"unpriced", 33, 20, 500, 1, 0, 0, 11, 1, 0, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "* 4500.00", ""},
         {"louder than asked", 33, 20, 500, 1, 0, 2, 11, 1, 5000, 0, "* 2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00",
          "Livello sonoro oltre il limite", 57},
+        // Far below the largest typed: its distance from it (137.3 kPa) is no pressure drop.
+        {"far below the largest", 33, 12.7, 500, 1, 0, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", "", 0, 150},
+        {"above the largest", 33, 75, 500, 1, 0, 0, 11, 1, 5000, 3, "* 2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00",
+         "Perdita di carico oltre il massimo", 0, 70},
+        {"as high as the largest, as shown", 33, 70.04, 500, 1, 0, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", "", 0, 70},
+        {"above the capacity band", 33, 20, 500, 1, 0, 0, 11, 1, 5000, 5, "* 2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00",
+         "Capacit\xC3\xA0 oltre la banda richiesta", 0, 0, 59.9},
+        {"at the capacity band's top", 33, 20, 500, 1, 0, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", "", 0, 0, 60},
+        {"above the band, in a verification", 33, 20, 500, 1, 1, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", "", "C", "", "58 (10m)", "  4000.00", "", 0, 0, 59.9},
         {"as loud as asked", 33, 20, 500, 1, 0, 2, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", "", 58},
         {"louder power, in a verification", 33, 20, 500, 1, 1, 1, 11, 1, 5000, 0, "  2 x", "DV-216N W8", "", "C", "58", "", "  4000.00", "", 50},
     };
@@ -92,7 +106,8 @@ TEST_F(DryGrid, MarksOrientationMarginClassSoundAndPrice)
         ASSERT_TRUE(vClrItmAppo());
         insert(
             [&](ST_ITEM &st) {
-                st.flDeltaP = k.deltaP;
+                st.flDtReal = k.dp;
+                st.flDeltaP = k.maxDP > 0 ? std::abs(k.maxDP - k.dp) : 50;
                 st.flAsWatt = k.watt;
                 st.iFluType = k.fluType;
             },
@@ -103,7 +118,8 @@ TEST_F(DryGrid, MarksOrientationMarginClassSoundAndPrice)
         sel.iFluAri = k.orient;
         sel.flSonReq = k.sonReq;
         sel.flSonDst = 10;
-        const auto c = cells();
+        sel.flMaxDP = k.maxDP;
+        const auto c = cells(k.capTop);
         ASSERT_EQ(c.size(), static_cast<size_t>(kDryCols));
         EXPECT_EQ(star, k.star);
         EXPECT_EQ(c[kDryColNote], k.note);

@@ -62,7 +62,7 @@ TEST_F(WaterScan, StartUnitsAreTheFewestThatCarryTheDutyAndNeverPassTheLimit)
     EXPECT_EQ(iH2OStartUnits(ondrix.engine(), refused, 1, water(), hdr, 1, 4), 4);
 }
 
-TEST_F(WaterScan, FirstVariantInBothBandsIsAcceptedAndBrineLeavesOnCapacity)
+TEST_F(WaterScan, FirstVariantInBothBandsIsAcceptedAndBrineLeavesBelowTheBand)
 {
     // Rate every variant alone, then see which one the trial picks.
     const ST_ITEM base = model("BC45-3A");
@@ -88,16 +88,26 @@ TEST_F(WaterScan, FirstVariantInBothBandsIsAcceptedAndBrineLeavesOnCapacity)
     EXPECT_EQ(st.iCollNdx, expect);
     EXPECT_DOUBLE_EQ(st.flResaUn, rated[expect].flResaUn);
 
-    // A band that only the last variant's capacity meets: brine coolers leave
-    // the model at variant 0, dry coolers go on to it.
+    // A band that only the last variant's capacity meets: the variants above
+    // its top are passed over by both lines, their more circuits carrying less.
     const double q4 = rated[4].flResaUn;
     const H2OBand narrow = stH2OBand(q4, 0, 0.001, 0.001, rated[4].flDtReal / 0.5, 1.1);
     ASSERT_FALSE(narrow.bCapOk(rated[0].flResaUn, 1));
+    ASSERT_GT(rated[0].flResaUn, narrow.flHigh);
+    for (H2OLeave leave : {H2OLeave::OnCapacity, H2OLeave::NextVariant}) {
+        st = base;
+        EXPECT_EQ(iH2OFirstVariant(ondrix.engine(), st, 1, water(), hdr, narrow, leave), 4);
+    }
+
+    // A band above every variant: brine coolers leave the model at the first
+    // variant below its bottom, dry coolers try them all.
+    const H2OBand above = stH2OBand(2 * rated[0].flResaUn, 0, 0.001, 0.001, 70, 1.1);
     st = base;
-    EXPECT_EQ(iH2OFirstVariant(ondrix.engine(), st, 1, water(), hdr, narrow, H2OLeave::OnCapacity), -1);
+    EXPECT_EQ(iH2OFirstVariant(ondrix.engine(), st, 1, water(), hdr, above, H2OLeave::OnCapacity), -1);
     EXPECT_EQ(st.iCollNdx, 0);
     st = base;
-    EXPECT_EQ(iH2OFirstVariant(ondrix.engine(), st, 1, water(), hdr, narrow, H2OLeave::NextVariant), 4);
+    EXPECT_EQ(iH2OFirstVariant(ondrix.engine(), st, 1, water(), hdr, above, H2OLeave::NextVariant), -1);
+    EXPECT_GE(st.iCollNdx, 4);
 
     // Out of catalogue only variant 0 is tried.
     st = base;
@@ -136,12 +146,65 @@ TEST_F(WaterScan, BrineDoesNotLeaveAModelOnAVariantRatedOnTheTurbulentBranch)
     EXPECT_EQ(st.iCollNdx, 1);
     EXPECT_DOUBLE_EQ(st.flResaUn, rated[1].flResaUn);
 
-    // A band below variant 1's capacity: the laminar variants fall steadily,
-    // so the model is left at variant 1 as before.
-    const H2OBand below = stH2OBand(0.5 * rated[1].flResaUn, 0, 0.05, 0.05, 70, 1.1);
+    // A band between the two: variant 0 lies above it, variant 1 below its
+    // bottom; the laminar variants fall steadily, so the model is left at
+    // variant 1.
+    const H2OBand below = stH2OBand(1.5 * rated[1].flResaUn, 0, 0.05, 0.05, 70, 1.1);
+    ASSERT_GT(rated[0].flResaUn, below.flHigh);
+    ASSERT_TRUE(below.bCapLow(rated[1].flResaUn, 1));
     st = base;
     EXPECT_EQ(iH2OFirstVariant(ondrix.engine(), st, 1, glycol(), hdr, below, H2OLeave::OnCapacity), -1);
     EXPECT_EQ(st.iCollNdx, 1);
+}
+
+// With the outlet given, a unit's rating does not hang on the unit count: a
+// variant rated once in a scan is given back at every count, with its
+// smaller flow, and the engine is not asked again; a given flow, shared
+// among the units, is rated at each count.
+TEST_F(WaterScan, AKeptVariantIsGivenBackAtEveryCountWithoutRatingAgain)
+{
+    // Cold glycol: variant 0 meets the outlet with several flows.
+    const ST_ITEM base = model("BC45-2A");
+    ST_ITEM fresh = base;
+    ASSERT_EQ(iCalcCoilH2O(ondrix.engine(), fresh, 0, 1, glycol(), hdr), 0);
+    ASSERT_TRUE(ondrix.engine().SeveralFlows());
+    const double smaller = flH2OSmallerFlow(ondrix.engine(), fresh, glycol());
+    ASSERT_GT(smaller, 0);
+
+    H2OVariantRatings kept;
+    for (int16_t u : {1, 2, 3}) {
+        SCOPED_TRACE(u);
+        const H2OBand band = stH2OBand(u * fresh.flResaUn, 0, 0.05, 0.05, fresh.flDtReal / 0.5, 1.1);
+        ST_ITEM st = base;
+        st.iNumUnit = u;
+        double porMin = -1;
+        const int64_t before = lH2ORatings();
+        ASSERT_EQ(iH2OFirstVariant(ondrix.engine(), st, 1, glycol(), hdr, band, H2OLeave::OnCapacity, 0, nullptr,
+                                   &kept, &porMin),
+                  0);
+        EXPECT_EQ(lH2ORatings() - before, u == 1 ? 1 : 0);
+        EXPECT_EQ(st.iNumUnit, u);
+        EXPECT_EQ(st.iCollNdx, 0);
+        EXPECT_DOUBLE_EQ(st.flResaUn, fresh.flResaUn);
+        EXPECT_DOUBLE_EQ(st.flDtReal, fresh.flDtReal);
+        EXPECT_DOUBLE_EQ(st.flPorFlu, fresh.flPorFlu);
+        EXPECT_DOUBLE_EQ(porMin, smaller);
+    }
+
+    ST_H2O_DUTY flow = glycol();
+    flow.bFlowGiven = true;
+    flow.flFluPor = fresh.flPorFlu;
+    H2OVariantRatings none;
+    H2OBand any; // every capacity and pressure drop
+    any.flHigh = any.flDpHigh = 1e9;
+    for (int16_t u : {1, 2}) {
+        ST_ITEM st = base;
+        st.iNumUnit = u;
+        const int64_t before = lH2ORatings();
+        EXPECT_EQ(iH2OFirstVariant(ondrix.engine(), st, 1, flow, hdr, any, H2OLeave::OnCapacity, 0, nullptr, &none),
+                  0);
+        EXPECT_EQ(lH2ORatings() - before, 1) << u;
+    }
 }
 
 } // namespace
