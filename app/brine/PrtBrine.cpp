@@ -81,11 +81,17 @@ PrtBrine::PrtBrine(QWidget *parent) : PrtLayout(10800, 15800, parent)
     // conductivity | viscosity; the five options.
     const int in[5][3] = {{1680, 14, 5}, {1965, 0, 1}, {2250, 2, 4}, {2535, 3, 6}, {2820, 7, 8}};
     for (const auto &r : in) {
-        if (r[1] == 0)
-            rowAir(this, 0, r[0]);
-        else
-            row3(this, 'H', r[1], 0, 0, r[0]);
-        row3(this, 'H', r[2], 0, 1, r[0]);
+        for (int half : {0, 1}) {
+            const int rr = r[1 + half];
+            if (rr == 0)
+                rowAir(this, half, r[0]);
+            else if (rr == 3)
+                air::vSelFluidRow(this, r[0]);
+            else if (rr >= 6)
+                air::vSelFluidPropRow(this, rr, half, r[0]);
+            else
+                row3(this, 'H', rr, 0, half, r[0]);
+        }
     }
     row2(this, 9, 0, 3240);
     row2(this, 10, 1, 3240);
@@ -159,6 +165,7 @@ PrtBrine::PrtBrine(QWidget *parent) : PrtLayout(10800, 15800, parent)
         addLabel(("NO" + std::to_string(k)).c_str(), 120, 14580 + k * 280, 10275, 255, k >= 2 ? air::kSelWarnFont : kFont);
     for (int ly : {1560, 3120, 4200, 5780, 10920, 11340, 12580, 12980, 14500, 15720})
         addLine(0, ly, ly == 3120 ? 10445 : 10455, ly);
+    vPrtFitLabels(this, air::kFitMinFont);
 }
 
 void PrtBrine::vPrintPictures()

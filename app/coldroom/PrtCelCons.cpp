@@ -118,6 +118,7 @@ PrtCelCons::PrtCelCons(QWidget *parent) : PrtLayout(11100, 16500, parent)
     loadRow(this, 12, 15120, true);
     for (int y : {1500, 2595, 5040, 7200, 11160, 14520, 15000, 15480})
         addLine(120, y, 10335, y);
+    vPrtFitLabels(this, air::kFitMinFont);
 }
 
 void PrtCelCons::vPrintPictures() { printColdRoomPictures(this); }
@@ -134,6 +135,7 @@ PrtCelProc::PrtCelProc(QWidget *parent) : PrtLayout(11100, 16500, parent)
     loadRow(this, 11, 14880, true);
     for (int y : {1500, 2595, 5040, 8100, 11040, 14280, 14760, 15480})
         addLine(120, y, 10335, y);
+    vPrtFitLabels(this, air::kFitMinFont);
 }
 
 void PrtCelProc::vPrintPictures() { printColdRoomPictures(this); }

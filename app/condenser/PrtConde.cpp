@@ -107,6 +107,7 @@ PrtConde::PrtConde(QWidget *parent) : PrtLayout(10800, 15800, parent)
 
     for (int yl : {1560, 3480, 4260, 6120, 11220, 11700, 12660, 14720, 15720})
         addLine(0, yl, 10455, yl);
+    vPrtFitLabels(this, kFitMinFont);
 }
 
 void PrtConde::Form_Activate()

@@ -41,9 +41,8 @@ void optRow(PrtLayout *l, int rr, int half, int y)
     l->addLabel(szPrtKey('H', rr, 1).c_str(), x + 3000, y, 2160, 255, kFont);
 }
 
-// A row of three cells whose value is a long text (a mixture, "Glicole
-// etilenico 10%"; a supply): a narrower caption ("Fluido - Glicole
-// etilenico") and unit, the value in a wide value cell.
+// A row of three cells whose value is a long text (a supply): a narrower
+// caption and unit, the value in a wide value cell.
 void row3Wide(PrtLayout *l, char block, int rr, int c, int half, int y)
 {
     const int x = halfX(half);
@@ -83,11 +82,15 @@ PrtDryCo::PrtDryCo(QWidget *parent) : PrtLayout(10800, 15800, parent)
     row3(this, 'H', 16, 0, 0, 1680);
     const int in[6][3] = {{1965, 0, 1}, {2250, 2, 4}, {2535, 5, 6}, {2820, 7, 8}, {3105, 3, 9}, {3390, 10, 11}};
     for (const auto &r : in) {
-        if (r[1] == 3)
-            row3Wide(this, 'H', r[1], 0, 0, r[0]);
-        else
-            row3(this, 'H', r[1], 0, 0, r[0]);
-        row3(this, 'H', r[2], 0, 1, r[0]);
+        for (int half : {0, 1}) {
+            const int rr = r[1 + half];
+            if (rr == 3)
+                air::vSelFluidRow(this, r[0]);
+            else if (rr >= 9)
+                air::vSelFluidPropRow(this, rr, half, r[0]);
+            else
+                row3(this, 'H', rr, 0, half, r[0]);
+        }
     }
     optRow(this, 13, 0, 3840);
     optRow(this, 14, 1, 3840);
@@ -168,6 +171,7 @@ PrtDryCo::PrtDryCo(QWidget *parent) : PrtLayout(10800, 15800, parent)
                  k >= 2 ? air::kSelWarnFont : kFont);
     for (int ly : {1560, 3720, 4440, 6060, 11160, 11640, 12600, 14440, 15720})
         addLine(0, ly, ly == 3720 ? 10445 : 10455, ly);
+    vPrtFitLabels(this, air::kFitMinFont);
 }
 
 void PrtDryCo::vPrintPictures()

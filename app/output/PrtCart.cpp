@@ -54,6 +54,7 @@ PrtCart::PrtCart(QWidget *parent) : PrtLayout(10515, 15795, parent)
     const QImage l2 = imgProgramPicture("Logo", "Logo2.png");
     if (!l2.isNull())
         Logo2->setPixmap(QPixmap::fromImage(l2));
+    vPrtFitLabels(this, kFitMinFont);
 }
 
 void PrtCart::Form_Activate()

@@ -171,6 +171,13 @@ void vPrtWhiteLabels(QWidget *form)
     }
 }
 
+void vPrtFitLabels(PrtLayout *layout, double flMinSize)
+{
+    for (QLabel *l : layout->findChildren<QLabel *>())
+        if (isCaptionLabel(l) && l != layout->TechNote && ui::widthTwips(l) > 0)
+            prt::makeFitting(l, flMinSize);
+}
+
 void vPrtLabelsOverPictures(QWidget *form)
 {
     std::vector<QLabel *> pictures;

@@ -72,6 +72,13 @@ std::string szPrtKey(char block, int row, int col);
 void vPrtClear(PrtLayout *layout);
 // No border and a white background for every label of the form.
 void vPrtWhiteLabels(QWidget *form);
+// Every caption label of the form fits its box (prt::makeFitting): a text
+// wider than its label takes a smaller size, down to `flMinSize` points, or
+// more lines where the label is tall enough, on screen and on paper alike,
+// rather than running into the text beside it. The note of a missing
+// drawing, sized to its text, stays as it is. Called once the layout's
+// labels are all placed.
+void vPrtFitLabels(PrtLayout *layout, double flMinSize);
 // The preview as the paper shows it: every picture under the labels and
 // lines of its frame, and no background on a label that lies on a picture.
 void vPrtLabelsOverPictures(QWidget *form);

@@ -6,6 +6,7 @@
 #include "app/core/Dictionary.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
+#include "platform/print/LayoutPage.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Regional.h"
 #include "platform/vb/Text.h"
@@ -94,6 +95,6 @@ void vPrtSetLabels(QWidget *layout, const ST_PRT &stPrt)
             if (name == fixed[i])
                 field = i;
         if (field >= 0)
-            l->setText(QString::fromStdString(stPrt[field]));
+            prt::setCaption(l, QString::fromStdString(stPrt[field]));
     }
 }

@@ -81,6 +81,23 @@ void vSelDimGrid(PrtLayout *l, int y)
     }
 }
 
+void vSelFluidRow(PrtLayout *l, int y)
+{
+    const int x = kCapX[0];
+    // Two lines at the smallest size take the row's full height.
+    l->addLabel("H030", x, y, 2400, kSelRow, kSelFont);
+    cell(l, "H031", x + 2445, y, 450, Qt::AlignHCenter);
+    cell(l, "H032", x + 2940, y, 2115, Qt::AlignRight);
+}
+
+void vSelFluidPropRow(PrtLayout *l, int rr, int half, int y)
+{
+    const int x = kCapX[half];
+    cell(l, szPrtKey('H', rr, 0), x, y, 2595);
+    cell(l, szPrtKey('H', rr, 1), x + 2640, y, 1395, Qt::AlignHCenter);
+    cell(l, szPrtKey('H', rr, 2), x + 4080, y, 975, Qt::AlignRight);
+}
+
 void vSelNote(PrtLayout *l, const std::string &szKey, int y)
 {
     // The warnings NO2 and NO3 are smaller than the notes of the customer.

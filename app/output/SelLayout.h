@@ -47,6 +47,18 @@ void vSelTecRow(PrtLayout *l, int rr, int half, int y, int iValWidth = 795);
 // per half), each dimension a pair of cells (letter centred, value right).
 // Row 3 has six cells.
 void vSelDimGrid(PrtLayout *l, int y);
+// The fluid row of the brine and dry-cooler sheets (H030 caption, H031
+// unit, H032 value), in the left half at height y: a caption for the fluid
+// ("Fluido - Glicole propilenico"; with a user-defined fluid its name too,
+// on two lines when long), a unit cell for the density of a user-defined
+// fluid ("kg/m3") and a value cell for a mixture's name ("Glicole
+// etilenico 30%") or that density.
+void vSelFluidRow(PrtLayout *l, int y);
+// A row of a user-defined fluid's property (specific heat, conductivity,
+// viscosity; keys H rr 0, 1, 2) in a half: the caption, a unit cell that
+// holds the imperial units ("Btu/(ft*h*°F)") and the value cell of the
+// other rows.
+void vSelFluidPropRow(PrtLayout *l, int rr, int half, int y);
 // A full-width label (notes), 10335 wide; the warnings NO2 and NO3 in the
 // smaller font kSelWarnFont.
 void vSelNote(PrtLayout *l, const std::string &szKey, int y);

@@ -112,6 +112,7 @@ PrtAeroE::PrtAeroE(QWidget *parent) : PrtLayout(10800, 15800, parent)
         vSelNote(this, "NO" + std::to_string(k), 14445 + k * kSelRow);
     for (int ly : {1560, 2880, 3960, 5320, 10440, 10920, 12240, 12720, 14325, 15720})
         addLine(0, ly, 10455, ly);
+    vPrtFitLabels(this, kFitMinFont);
 }
 
 void PrtAeroE::vPrintPictures()

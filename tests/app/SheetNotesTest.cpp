@@ -1,7 +1,8 @@
 // The note beside the chosen model on the four selection sheets (why the
-// model is marked: defrost, pressure drop, air too warm for the motors), in
-// Italian and in English: every note the sheets write reaches the paper
-// whole, inside the page and clear of the other texts.
+// model is marked: defrost, pressure drop, air too warm for the motors; a
+// row outside several limits names them all), in Italian and in English:
+// every note the sheets write reaches the paper whole, inside the page and
+// clear of the other texts.
 #include "app/brine/PrtBrine.h"
 #include "app/condenser/PrtConde.h"
 #include "app/core/Dictionary.h"
@@ -15,6 +16,7 @@
 #include "platform/vb/Regional.h"
 #include "support/PaperFit.h"
 #include "support/ProgramFolder.h"
+#include "support/SeveralReasons.h"
 #include "support/StartedProgram.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +53,18 @@ protected:
     std::unique_ptr<testsupport::ProgramFolder> folder;
 };
 
+// The note of a row outside several limits, marked.
+std::string szSeveral(std::initializer_list<SelLimit> reasons)
+{
+    return szSelFootnote("* 1 x", testsupport::szSeveralReasons(reasons));
+}
+
 TEST_P(SheetNotes, EveryNoteOfTheChosenModelPrintsWhole)
 {
+    const std::string aer = szSeveral({SelLimit::Frost});
+    const std::string bri = szSeveral({SelLimit::DpOverMax, SelLimit::Frost});
+    const std::string con = szSeveral({SelLimit::SoundOverMax, SelLimit::MotorAir});
+    const std::string dry = szSeveral({SelLimit::DpOverMax, SelLimit::SoundOverMax, SelLimit::MotorAir});
     const struct {
         const char *name;
         std::function<std::unique_ptr<PrtLayout>()> make;
@@ -60,15 +72,15 @@ TEST_P(SheetNotes, EveryNoteOfTheChosenModelPrintsWhole)
         std::vector<const char *> notes;
     } sheets[] = {
         {"PrtAeroE", [] { return std::make_unique<PrtAeroE>(); }, "* 2 x   IN10-509 T - ED",
-         {"*  Provvedere un sistema e un nr. sbrinamenti adeguato"}},
+         {"*  Provvedere un sistema e un nr. sbrinamenti adeguato", aer.c_str()}},
         {"PrtBrine", [] { return std::make_unique<PrtBrine>(); }, "* 1 x   BI10-612A W24",
          {"*  Provvedere un sistema e un nr. sbrinamenti adeguato", "*  Perdita di carico elevata; sbrinamento adeguato",
-          "*  Perdita di carico fluido elevata"}},
+          "*  Perdita di carico fluido elevata", bri.c_str()}},
         {"PrtConde", [] { return std::make_unique<PrtConde>(); }, "* 1 x   CA6-305V T",
-         {"*  Temp. aria troppo elevata per i motori"}},
+         {"*  Temp. aria troppo elevata per i motori", con.c_str()}},
         {"PrtDryCo", [] { return std::make_unique<PrtDryCo>(); }, "* 1 x   DX-432N W32 CU - T",
          {"*  Perdita di carico e temp. aria elevate", "*  Perdita di carico fluido elevata",
-          "*  Temp. aria troppo elevata per i motori"}},
+          "*  Temp. aria troppo elevata per i motori", dry.c_str()}},
     };
     QStringList faults;
     for (const auto &sheet : sheets)

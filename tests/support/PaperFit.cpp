@@ -141,6 +141,23 @@ QPointF inkUnder(const QRectF &b, const prt::Recorder::Item &pic)
     return {};
 }
 
+// Where a label's text stands on screen when the label fills `box`: its
+// lines' widest advance placed by the label's alignment, from the box's top.
+QRectF textPlace(const QLabel *l, const QRectF &box)
+{
+    const QFontMetricsF fm(l->font());
+    const QStringList lines = l->text().split(QLatin1Char('\n'));
+    double w = 0;
+    for (const QString &line : lines)
+        w = std::max(w, fm.horizontalAdvance(line));
+    double x = box.left();
+    if (l->alignment() & Qt::AlignRight)
+        x = box.right() - w;
+    else if (l->alignment() & Qt::AlignHCenter)
+        x = box.center().x() - w / 2;
+    return QRectF(x, box.top(), w, fm.height() * lines.size());
+}
+
 } // namespace
 
 std::vector<PdfWord> pdfWords(const QString &path, QSizeF *pageSize)
@@ -176,6 +193,28 @@ std::vector<PdfWord> pdfWords(const QString &path, QSizeF *pageSize)
     return out;
 }
 
+QStringList overlappingWords(const std::vector<PdfWord> &words)
+{
+    QStringList faults;
+    for (size_t a = 0; a < words.size(); ++a)
+        for (size_t b = a + 1; b < words.size(); ++b) {
+            const PdfWord &x = words[a], &y = words[b];
+            if (x.page != y.page)
+                continue;
+            // One line: the boxes share at least half the height of the lower one.
+            const double v = std::min(x.box.bottom(), y.box.bottom()) - std::max(x.box.top(), y.box.top());
+            if (v < std::min(x.box.height(), y.box.height()) / 2)
+                continue;
+            const double h = std::min(x.box.right(), y.box.right()) - std::max(x.box.left(), y.box.left());
+            if (h > kSlack)
+                faults << QStringLiteral("the words \"%1\" and \"%2\" are printed over each other (%3 tw): %4 and %5")
+                              .arg(x.text, y.text)
+                              .arg(std::lround(h))
+                              .arg(where(x.box), where(y.box));
+        }
+    return faults;
+}
+
 QStringList paperFaults(const prt::Recorder::Document &doc, const QString &pdfPath, const QStringList &captions)
 {
     QStringList faults;
@@ -192,6 +231,8 @@ QStringList paperFaults(const prt::Recorder::Document &doc, const QString &pdfPa
     for (const QString &c : captions)
         if (std::find(printed.begin(), printed.end(), c) == printed.end())
             faults << QStringLiteral("\"%1\" is shown but was not printed").arg(c);
+
+    faults << overlappingWords(words);
 
     std::vector<Placed> texts;
     for (size_t i = 0; i < doc.items.size(); ++i) {
@@ -297,6 +338,28 @@ QStringList previewFaults(const QWidget *form)
                           .arg(lines.size())
                           .arg(l->height());
     }
+    // No two shown texts over each other: each text where its label's
+    // alignment puts it, as far as its label shows it.
+    struct Shown {
+        const QLabel *label;
+        QRectF text;
+    };
+    std::vector<Shown> texts;
+    for (const QLabel *l : labels) {
+        if (!l->pixmap().isNull() || l->property("prtImage").toBool() || l->text().trimmed().isEmpty() || !shown(l))
+            continue;
+        const QRectF box(l->mapTo(form, QPoint(0, 0)), QSizeF(l->size()));
+        const QRectF text = textPlace(l, box).intersected(box);
+        if (!text.isEmpty())
+            texts.push_back({l, text});
+    }
+    for (size_t a = 0; a < texts.size(); ++a)
+        for (size_t b = a + 1; b < texts.size(); ++b) {
+            const QRectF on = texts[a].text.intersected(texts[b].text);
+            if (on.width() > 1 && on.height() > 1)
+                faults << QStringLiteral("\"%1\" and \"%2\" are shown over each other in the preview")
+                              .arg(texts[a].label->text(), texts[b].label->text());
+        }
     for (const QLabel *pic : labels) {
         if (!pic->objectName().startsWith(QLatin1String("TechImg")) || pic->pixmap().isNull() || !shown(pic) ||
             pic->width() <= 0 || pic->height() <= 0)
@@ -307,19 +370,7 @@ QStringList previewFaults(const QWidget *form)
             if (!l->pixmap().isNull() || l->property("prtImage").toBool() || l->text().trimmed().isEmpty() ||
                 !shown(l) || l->parentWidget() != pic->parentWidget())
                 continue;
-            // Where the label's text stands on screen, by its alignment.
-            const QFontMetricsF fm(l->font());
-            const QStringList lines = l->text().split(QLatin1Char('\n'));
-            double w = 0;
-            for (const QString &line : lines)
-                w = std::max(w, fm.horizontalAdvance(line));
-            const QRectF g = l->geometry();
-            double x = g.left();
-            if (l->alignment() & Qt::AlignRight)
-                x = g.right() - w;
-            else if (l->alignment() & Qt::AlignHCenter)
-                x = g.center().x() - w / 2;
-            const QRectF text = QRectF(x, g.top(), w, fm.height() * lines.size()).adjusted(1, 1, -1, -1);
+            const QRectF text = textPlace(l, l->geometry()).adjusted(1, 1, -1, -1);
             const QRectF on = text.intersected(QRectF(pic->geometry()));
             if (on.isEmpty())
                 continue;

@@ -8,6 +8,8 @@
 //     glued to the next text with no gap);
 //   - a text wider or taller than its box;
 //   - a text that overlaps another text, or that a rule strikes through;
+//   - two words of a line printed over each other, whatever texts they
+//     belong to (read from the PDF's word boxes alone);
 //   - a text under a picture drawn after it, or across a line or a letter
 //     of a picture drawn before it (a text over a picture lies on its
 //     empty paper);
@@ -45,6 +47,10 @@ struct PdfWord {
 // page's size in twips. Empty when the file cannot be read.
 std::vector<PdfWord> pdfWords(const QString &path, QSizeF *pageSize = nullptr);
 
+// The pairs of words of a page that lie on one line and overlap: a text
+// printed over another. One line per pair, naming both words and where.
+QStringList overlappingWords(const std::vector<PdfWord> &words);
+
 // The margin of the printable area of a sheet on any printer: a quarter of
 // an inch each side, in twips.
 inline constexpr double kPrintableMargin = 360;
@@ -54,8 +60,9 @@ inline constexpr double kPrintableMargin = 360;
 // printed whole.
 QStringList paperFaults(const prt::Recorder::Document &doc, const QString &pdfPath, const QStringList &captions);
 
-// The texts of a layout window's preview that cross a line or a letter of
-// a technical drawing shown under them (TechImg...; the preview as the
+// The texts of a layout window's preview that are cut by their label, that
+// overlap another text shown beside them, or that cross a line or a letter
+// of a technical drawing shown under them (TechImg...; the preview as the
 // screen shows it: each text where its label's alignment puts it).
 QStringList previewFaults(const QWidget *form);
 

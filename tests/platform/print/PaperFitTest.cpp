@@ -140,6 +140,46 @@ TEST(PaperFit, TextsOfThePreviewLieOnTheDrawingsEmptyPaper)
               QStringList{"\"Temperatura evaporazione\" crosses the drawing in the preview"});
 }
 
+TEST(PaperFit, WordsOfALinePrintedOverEachOtherAreNamedFromThePdfAlone)
+{
+    // Word boxes as pdftotext gives them, twips: a caption running under
+    // the value of the next cell, and words of two lines that only touch.
+    const auto word = [](double l, double t, double r, const char *text) {
+        return testsupport::PdfWord{0, QRectF(QPointF(l, t), QPointF(r, t + 180)), QString::fromUtf8(text)};
+    };
+    const std::vector<testsupport::PdfWord> clean = {
+        word(100, 1000, 900, "Outlet"), word(960, 1000, 1900, "connection"), word(1960, 1000, 2300, "2"),
+        word(100, 1190, 900, "Inlet"),  word(100, 1285, 900, "row"), word(895, 1285, 1500, "below")};
+    EXPECT_TRUE(testsupport::overlappingWords(clean).isEmpty());
+    std::vector<testsupport::PdfWord> over = clean;
+    over.push_back(word(1700, 1010, 2200, "side"));
+    over.push_back(testsupport::PdfWord{1, QRectF(1700, 1000, 500, 180), "page2"}); // another page
+    EXPECT_EQ(testsupport::overlappingWords(over),
+              QStringList({"the words \"connection\" and \"side\" are printed over each other (200 tw): "
+                           "(960, 1000)-(1900, 1180) tw and (1700, 1010)-(2200, 1190) tw",
+                           "the words \"2\" and \"side\" are printed over each other (240 tw): "
+                           "(1960, 1000)-(2300, 1180) tw and (1700, 1010)-(2200, 1190) tw"}));
+}
+
+TEST(PaperFit, TextsShownOverEachOtherInThePreviewAreNamed)
+{
+    Page page;
+    label(page.fra, "H090", QStringLiteral("Fluido - Calore specifico"), 120, 1200, 3195);
+    // A unit centred in a cell that reaches under the value: its text
+    // stands clear of the value when it is narrow, over it when it is wide.
+    auto *unit = label(page.fra, "H091", "kJ/kgK", 3360, 1200, 1200);
+    unit->setAlignment(Qt::AlignHCenter);
+    auto *value = label(page.fra, "H092", "0,850", 4200, 1200, 975);
+    value->setAlignment(Qt::AlignRight);
+    EXPECT_TRUE(testsupport::previewFaults(&page.form).isEmpty());
+    unit->setText(QStringLiteral("Btu/(lb*°F) x 1000"));
+    value->setText(QStringLiteral("0,850 0,850 0,850"));
+    const QStringList f = testsupport::previewFaults(&page.form);
+    EXPECT_TRUE(names(f, QStringLiteral("\"Btu/(lb*°F) x 1000\" and \"0,850 0,850 0,850\" are shown over each "
+                                        "other in the preview")))
+        << f.join('\n').toStdString();
+}
+
 TEST(PaperFit, EachFaultIsNamed)
 {
     struct Case {
@@ -175,12 +215,20 @@ TEST(PaperFit, EachFaultIsNamed)
              label(p.fra, "B", "kW", 1000, 1200, 800);
          },
          {}},
+        // A unit wider than its cell, printed from the cell's left edge
+        // over the value beside it.
+        {"the words \"Btu/(ft*h*°F)\" and \"0,300\" are printed over each other",
+         [](Page &p) {
+             label(p.fra, "H091", QStringLiteral("Btu/(ft*h*°F)"), 3360, 1200, 795);
+             label(p.fra, "H092", "0,300", 4200, 1200, 975);
+         },
+         {}},
     };
     for (const Case &c : cases) {
         Page page;
         c.make(page);
         const QStringList f = page.faults(c.over);
-        EXPECT_TRUE(names(f, QString::fromLatin1(c.fault))) << c.fault << "\n" << f.join('\n').toStdString();
+        EXPECT_TRUE(names(f, QString::fromUtf8(c.fault))) << c.fault << "\n" << f.join('\n').toStdString();
     }
 }
 
