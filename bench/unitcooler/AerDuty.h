@@ -1,7 +1,10 @@
 #pragma once
 // The unit-cooler selection that the benchmark times and selection_count
 // counts: six duties of different families and refrigerants, each scanned
-// and its rows priced.
+// and its rows priced. Besides, duties of one range whose first unit count
+// has no model in its band, so that the range is scanned at further counts,
+// and duties of the same ranges met at their first count, to set against
+// them.
 #include "app/catalog/SelRecords.h"
 #include "app/selection/Pricing.h"
 #include "app/selection/WorkTables.h"
@@ -34,11 +37,38 @@ inline const std::vector<ST_SEL_AER> &requests()
     return reqs;
 }
 
-// One selection of every request; adds its ratings and rows.
-inline void vSelectAll(long &ratings, long &rows)
+// One range, a fan speed and a least unit count.
+inline ST_SEL_AER rangeRequest(int16_t fami, int16_t gamm, int16_t velVen, int16_t minUni, double kw)
+{
+    ST_SEL_AER st = request(fami, 0, 6, kw, "R404A");
+    st.iGamm = gamm;
+    st.iVelVen = velVen;
+    st.iMinUni = minUni;
+    return st;
+}
+
+// At 0 °C and 6 K: CB 4.5 mm at high speed, two units at least, 15 kW (three
+// units, not two) and 16 kW (two); one at least, 31 kW (two, not one) and
+// 30 kW (one); IN 6 mm, two at least, 13 and 25 kW (three, not two) and 14
+// and 24 kW (two).
+inline const std::vector<ST_SEL_AER> &furtherCountRequests()
+{
+    static const std::vector<ST_SEL_AER> reqs = {rangeRequest(1, 1, 1, 2, 15), rangeRequest(1, 1, 1, 1, 31),
+                                                 rangeRequest(2, 1, 3, 2, 13), rangeRequest(2, 1, 3, 2, 25)};
+    return reqs;
+}
+inline const std::vector<ST_SEL_AER> &firstCountRequests()
+{
+    static const std::vector<ST_SEL_AER> reqs = {rangeRequest(1, 1, 1, 2, 16), rangeRequest(1, 1, 1, 1, 30),
+                                                 rangeRequest(2, 1, 3, 2, 14), rangeRequest(2, 1, 3, 2, 24)};
+    return reqs;
+}
+
+// One selection of every request of a list; adds its ratings and rows.
+inline void vSelectEach(const std::vector<ST_SEL_AER> &reqs, long &ratings, long &rows)
 {
     const ST_OPZ none;
-    for (const ST_SEL_AER &st : requests()) {
+    for (const ST_SEL_AER &st : reqs) {
         vClrItmAppo();
         vSetFlgOpzMoto(0, 0);
         unitcooler::SelStats s;
@@ -48,5 +78,6 @@ inline void vSelectAll(long &ratings, long &rows)
         rows += s.lRows;
     }
 }
+inline void vSelectAll(long &ratings, long &rows) { vSelectEach(requests(), ratings, rows); }
 
 } // namespace aerbench

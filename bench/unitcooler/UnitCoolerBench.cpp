@@ -1,6 +1,7 @@
 // Unit coolers on the seed catalogue: a full selection (every family at a
-// duty it can meet, with the pricing of the rows) and one capacity table of
-// each kind. Counters: the unit ratings per second of the selection (the
+// duty it can meet, with the pricing of the rows), selections of ranges
+// scanned at further unit counts beside the same ranges met at their first,
+// and one capacity table of each kind. Counters: the unit ratings per second of the selection (the
 // design points and the delta-T search steps) and the rows per table.
 #include "app/catalog/CatalogSupport.h"
 #include "app/core/CConfig.h"
@@ -58,6 +59,23 @@ void BM_Selection(benchmark::State &state)
     state.counters["rows"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Selection)->Unit(benchmark::kMillisecond);
+
+// Argument 1: the duties whose range meets no band at its first count; 0:
+// duties of the same ranges met at their first count.
+void BM_SelectionOfOneRange(benchmark::State &state)
+{
+    if (!program().ok) {
+        state.SkipWithError("catalogue not found");
+        return;
+    }
+    const auto &reqs = state.range(0) == 1 ? aerbench::furtherCountRequests() : aerbench::firstCountRequests();
+    long ratings = 0, rows = 0;
+    for (auto _ : state)
+        aerbench::vSelectEach(reqs, ratings, rows);
+    state.counters["ratings/s"] = benchmark::Counter(static_cast<double>(ratings), benchmark::Counter::kIsRate);
+    state.counters["rows"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SelectionOfOneRange)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_CapacityTable(benchmark::State &state)
 {

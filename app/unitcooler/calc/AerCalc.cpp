@@ -155,7 +155,93 @@ double flResaVerDesign(const ST_ITEM &itm, double flCorr, const ST_SEL_AER &st)
     return flResaWetf(itm.flResaUn, f, flCorr) * st.flCoScam;
 }
 
-void vSearchCat(ST_GAM_SEL &gam, const ST_SEL_AER &st, double flDtMax, bool bLmtDim, SelStats &stats)
+namespace {
+
+// The capacity band and the delta-T target of n units: the requirement R of
+// one unit (its share of the duty with a 4 % reserve), the band R - L to
+// R + U about it, the share Q1 itself and the search's tolerance E, in W.
+struct CountBand {
+    double flR, flL, flU, flQ1, flE;
+};
+
+CountBand stCountBand(const ST_SEL_AER &st, int16_t n)
+{
+    CountBand b{};
+    b.flR = st.flCapReq * 1.04 / n;
+    b.flL = gflLmtInf * b.flR;
+    b.flU = gflLmtSup * b.flR;
+    b.flQ1 = st.flCapReq / n;
+    b.flE = 0.01 * b.flR;
+    return b;
+}
+
+// Whether one unit of nominal capacity flResaUn, rated flC (W) at the design
+// point, lies in the band and reaches its share of the duty by the delta-T
+// search (left in s).
+bool bMeetsBand(double flResaUn, double flC, const CountBand &b, const ST_GAM_SEL &gam, const ST_SEL_AER &st,
+                double flDtMax, SelStats &stats, DtSearch &s)
+{
+    if (flC < b.flR - b.flL || flC > b.flR + b.flU)
+        return false;
+    s = stSearchDt(flResaUn, gam.iCalc, st.flTemCel, st.flDeltaT, flC, gam.flCorFre, st.flCoScam, b.flQ1, b.flE,
+                   flDtMax);
+    stats.lRatings += s.lSteps;
+    return s.bFound;
+}
+
+// A model of the range as the first count rated it: its nominal capacity and
+// its capacity at the design point, W.
+struct RatedModel {
+    double flResaUn, flC;
+};
+
+// Rates the models of the range's query at the count gam.iNumUnit and writes
+// every one that meets it; each model rated is added to rated when given.
+// The number of models that met the count (written or not); -1 when the
+// query could not be opened.
+long lScanCount(const ST_GAM_SEL &gam, const ST_SEL_AER &st, double flDtMax, const std::string &sql,
+                const db::Params &params, SelStats &stats, std::vector<RatedModel> *rated)
+{
+    db::Recordset rs;
+    if (!bCatOpen(kDbVarnel, sql, rs, params))
+        return -1;
+    const int16_t n = gam.iNumUnit;
+    const CountBand b = stCountBand(st, n);
+    long met = 0;
+    ST_ITEM itm;
+    DtSearch s;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        vResetStItm(itm);
+        vLoadStItm(itm, rs, kKindAer);
+        ++stats.lModels;
+        ++stats.lRatings;
+        // A missing or zero exchanger factor rates nothing: no candidate.
+        if (!(st.flCoScam > 0))
+            continue;
+        const double flC = flResaSelDesign(itm, gam, st);
+        if (rated)
+            rated->push_back({itm.flResaUn, flC});
+        if (!bMeetsBand(itm.flResaUn, flC, b, gam, st, flDtMax, stats, s))
+            continue;
+        ++met;
+        itm.iWarnTem = st.flTemCel < itm.flTMinEs ? -1 : 0;
+        itm.iNumUnit = n;
+        itm.flResaPu = flC;
+        itm.flDtReal = s.flDt;
+        itm.flMargin = (flC - b.flQ1) * 100 / b.flQ1;
+        itm.iSelType = 127;
+        itm.flSonTot = itm.flPreSon;
+        if (vInsItmAppo(itm, "ItmAppo", flVar2Dbl(rs["flLimTem"]), 0))
+            ++stats.lRows;
+    }
+    rs.Close();
+    return met;
+}
+
+} // namespace
+
+void vSearchCat(ST_GAM_SEL &gam, const ST_SEL_AER &st, double flDtMax, int16_t iMaxUnit, bool bLmtDim,
+                SelStats &stats)
 {
     std::string sql = "SELECT TabLimTem.flLimTem,* FROM ColdItem INNER JOIN TabLimTem ON ColdItem.flPasAle = "
                       "TabLimTem.flPassAl  WHERE " +
@@ -166,46 +252,30 @@ void vSearchCat(ST_GAM_SEL &gam, const ST_SEL_AER &st, double flDtMax, bool bLmt
         params.emplace_back(static_cast<int>(st.iVelVen));
     }
     sql += szDimSql(bLmtDim) + szOpzSql(st) + " ORDER BY szDes";
-    db::Recordset rs;
-    if (!bCatOpen(kDbVarnel, sql, rs, params))
-        return;
 
-    const int16_t n = gam.iNumUnit;
-    const double flR = st.flCapReq * 1.04 / n;
     vSetLmtDelta(kKindAer);
-    const double flL = gflLmtInf * flR, flU = gflLmtSup * flR;
-    const double flQ1 = st.flCapReq / n;
-    const double flE = 0.01 * flR;
+    std::vector<RatedModel> rated;
+    rated.reserve(16);
+    const long met = lScanCount(gam, st, flDtMax, sql, params, stats, &rated);
+    if (met < 0)
+        return;
     ++stats.lRanges;
-    ST_ITEM itm;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        vResetStItm(itm);
-        vLoadStItm(itm, rs, kKindAer);
-        ++stats.lModels;
-        ++stats.lRatings;
-        // A missing or zero exchanger factor rates nothing: no candidate.
-        if (!(st.flCoScam > 0))
-            continue;
-        const double flC = flResaSelDesign(itm, gam, st);
-        if (flC < flR - flL || flC > flR + flU)
-            continue;
-        const DtSearch s =
-            stSearchDt(itm.flResaUn, gam.iCalc, st.flTemCel, st.flDeltaT, flC, gam.flCorFre, st.flCoScam, flQ1, flE,
-                       flDtMax);
-        stats.lRatings += s.lSteps;
-        if (!s.bFound)
-            continue;
-        itm.iWarnTem = st.flTemCel < itm.flTMinEs ? -1 : 0;
-        itm.iNumUnit = n;
-        itm.flResaPu = flC;
-        itm.flDtReal = s.flDt;
-        itm.flMargin = (flC - flQ1) * 100 / flQ1;
-        itm.iSelType = 127;
-        itm.flSonTot = itm.flPreSon;
-        if (vInsItmAppo(itm, "ItmAppo", flVar2Dbl(rs["flLimTem"]), 0))
-            ++stats.lRows;
+    if (met > 0)
+        return;
+    // No model meets the band at the count of the range's largest model: the
+    // fewest further units, below the limit, at which one does are offered.
+    // Each model's design-point capacity holds at every count.
+    DtSearch s;
+    for (int16_t n = static_cast<int16_t>(gam.iNumUnit + 1); n < iMaxUnit; ++n) {
+        const CountBand b = stCountBand(st, n);
+        for (const RatedModel &m : rated) {
+            if (bMeetsBand(m.flResaUn, m.flC, b, gam, st, flDtMax, stats, s)) {
+                gam.iNumUnit = n;
+                lScanCount(gam, st, flDtMax, sql, params, stats, nullptr);
+                return;
+            }
+        }
     }
-    rs.Close();
 }
 
 SelOutcome eSelezione(const ST_SEL_AER &st, double flDtMax, int16_t iMaxUnit, bool bLmtDim, SelStats *stats)
@@ -266,7 +336,7 @@ SelOutcome eSelezione(const ST_SEL_AER &st, double flDtMax, int16_t iMaxUnit, bo
             ++n;
         if (n < iMaxUnit) {
             g.iNumUnit = n;
-            vSearchCat(g, st, flDtMax, bLmtDim, s);
+            vSearchCat(g, st, flDtMax, iMaxUnit, bLmtDim, s);
         } else {
             g.iNumUnit = 0;
         }

@@ -69,7 +69,7 @@ struct ST_GAM_SEL {
     int16_t iFami = 0, iGamm = 0;
     std::string szDes;
     int16_t iCalc = 1;
-    int16_t iNumUnit = 0; // 0: not searched
+    int16_t iNumUnit = 0; // 0: not searched; else the count of the range's rows
     double flResa = 0;    // largest flResaUn of the range, then its capacity per unit (W)
     double flCorFre = 1;
     double flFatRes = 1;
@@ -93,10 +93,16 @@ struct SelStats {
 // range) passing the option and dimension filters, its unit count, and the
 // models within the capacity band with their delta-T search. Rows are added
 // to ItmAppo (emptied by the caller). iMaxUnit is the largest number of
-// units per room; bLmtDim applies the dimension limits.
+// units per room; only counts below it are searched. bLmtDim applies the
+// dimension limits.
 SelOutcome eSelezione(const ST_SEL_AER &st, double flDtMax, int16_t iMaxUnit, bool bLmtDim, SelStats *stats = nullptr);
-// One range: its unit count must be set; the accepted models are written.
-void vSearchCat(ST_GAM_SEL &gam, const ST_SEL_AER &st, double flDtMax, bool bLmtDim, SelStats &stats);
+// One range: its unit count must be set (the fewest units at which its
+// largest model covers the duty); the models that meet that count are
+// written. When none does, the fewest further units below iMaxUnit at which
+// a model meets its band take the count's place (gam.iNumUnit), and the
+// models that meet them are written.
+void vSearchCat(ST_GAM_SEL &gam, const ST_SEL_AER &st, double flDtMax, int16_t iMaxUnit, bool bLmtDim,
+                SelStats &stats);
 
 // Capacity of one model at the design point of a selection (range kind,
 // range factor and correction), with the ammonia factor and the family-5 rule

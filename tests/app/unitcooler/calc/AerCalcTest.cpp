@@ -1,11 +1,13 @@
 // Selection and verification of unit coolers on the seed catalogue, checked
 // against the catalogue rows and the rating functions: the unit count of each
-// range, the capacity band, the delta-T search, the design-point rules of
-// ammonia and family 5, and the refusals.
+// range, the capacity band, the delta-T search, the further counts of a
+// range that meets no band at its first, the design-point rules of ammonia
+// and family 5, and the refusals.
 #include "AerCalcFixture.h"
 
 #include "app/catalog/CatItem.h"
 #include "app/catalog/CatRecords.h"
+#include "app/catalog/ColdRoomRecords.h"
 #include "app/selection/Corrections.h"
 #include "app/selection/Limits.h"
 #include "app/selection/WorkTables.h"
@@ -14,6 +16,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 using aertest::corr;
 using namespace unitcooler;
@@ -82,6 +85,101 @@ protected:
             out.push_back(itm);
         }
         return out;
+    }
+
+    // A range of a selection rated by hand: every model at every unit count
+    // from the minimum up to the limit, with the rating functions.
+    struct ByHand {
+        // The fewest units at which the largest model within the length
+        // limit covers the duty: where the range's search starts.
+        int16_t first = 0;
+        // Per count, the models the scan's filters pass (fan speed, length)
+        // whose capacity lies in the band of that count and whose delta-T
+        // search reaches their share of the duty.
+        std::map<int16_t, std::set<std::string>> meeting;
+        // The fewest count from `from` at which a model meets the band; 0
+        // when none does below the limit.
+        int16_t fewestFrom(int16_t from) const
+        {
+            for (const auto &[n, cods] : meeting)
+                if (n >= from && !cods.empty())
+                    return n;
+            return 0;
+        }
+    };
+    ByHand byHand(const ST_SEL_AER &st, int16_t gamm, double lenMax, int16_t maxUnit)
+    {
+        ByHand h;
+        ST_GAM_SEL gam;
+        gam.iFami = st.iFami;
+        gam.iGamm = gamm;
+        {
+            db::Recordset rs;
+            EXPECT_TRUE(bCatOpen(kDbVarnel, "SELECT iCalc FROM TbGam WHERE iType % 2 = 1 AND iFami=? AND iGamm=?",
+                                 rs, {static_cast<int>(st.iFami), static_cast<int>(gamm)}));
+            if (rs.Eof()) {
+                ADD_FAILURE() << "no range " << st.iFami << "/" << gamm;
+                return h;
+            }
+            gam.iCalc = static_cast<int16_t>(rs.Fields(0).toInteger());
+        }
+        gam.flCorFre = corr(st.szFreDes.c_str(), st.flTemEva, gam.iCalc);
+        gam.flFatRes = flFatRes(gam.iCalc, st.flDeltaT, st.flTemCel);
+        const double dtMax = flGetDtMax(st.szFreDes, st.iFami, gamm);
+        vSetLmtDelta(1);
+        double largest = 0;
+        std::vector<ST_ITEM> passed;
+        db::Recordset rs;
+        EXPECT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM ColdItem WHERE iFami=? AND iGamm=?", rs,
+                             {static_cast<int>(st.iFami), static_cast<int>(gamm)}));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            if (lenMax > 0 && rs["iVerDimL"].toNumber() > lenMax)
+                continue;
+            ST_ITEM itm;
+            vLoadStItm(itm, rs, 1);
+            largest = std::max(largest, itm.flResaUn);
+            const long speeds = rs["iFluType"].toInteger();
+            if (st.iVelVen == 3 || (speeds / st.iVelVen) % 2 == 1)
+                passed.push_back(itm);
+        }
+        const double perUnit = flResaUnit(largest, gam.iCalc, gam.flFatRes, gam.flCorFre, st.flCoScam);
+        h.first = st.iMinUni;
+        while (h.first < maxUnit && !(h.first * perUnit > st.flCapReq))
+            ++h.first;
+        for (int16_t n = st.iMinUni; n < maxUnit; ++n) {
+            const double r = st.flCapReq * 1.04 / n, q1 = st.flCapReq / n;
+            auto &cods = h.meeting[n];
+            for (const ST_ITEM &m : passed) {
+                const double c = flResaSelDesign(m, gam, st);
+                if (c >= r - gflLmtInf * r && c <= r + gflLmtSup * r &&
+                    stSearchDt(m.flResaUn, gam.iCalc, st.flTemCel, st.flDeltaT, c, gam.flCorFre, st.flCoScam, q1,
+                               0.01 * r, dtMax)
+                        .bFound)
+                    cods.insert(m.szCod);
+            }
+        }
+        return h;
+    }
+
+    // Selects with a length limit (0: none), the limit reset afterwards.
+    std::map<std::string, Row> runWithin(const ST_SEL_AER &st, double lenMax)
+    {
+        stLmtDim = ST_LMT_DIM{};
+        stLmtDim.gflLmtL = lenMax;
+        stLmtDim.gbLmtDim = lenMax > 0 ? -1 : 0;
+        vClrItmAppo();
+        EXPECT_EQ(eSelezione(st, flGetDtMax(st.szFreDes, st.iFami, st.iGamm), 15, lenMax > 0), SelOutcome::Done);
+        stLmtDim = ST_LMT_DIM{};
+        return rows();
+    }
+    // The fewest units of the rows; 0 when there is none.
+    static int16_t fewestUnits(const std::map<std::string, Row> &got)
+    {
+        int16_t n = 0;
+        for (const auto &[cod, r] : got)
+            if (n == 0 || r.units < n)
+                n = r.units;
+        return n;
     }
 };
 
@@ -169,6 +267,97 @@ TEST_F(AerCalc, BandEdgeAndUnitCeiling)
     st = request(1, 2, 0, 8, largest * 2.5 / 1000);
     EXPECT_FALSE(run(st, 4).empty()); // three units, below the ceiling of 4
     EXPECT_TRUE(run(st, 3).empty());  // three units, the ceiling itself
+}
+
+TEST_F(AerCalc, ARangeThatMeetsNoBandAtItsCountOffersTheFewestFurtherUnitsThatDo)
+{
+    // Duties of 1 to 60 kW for ranges and limits where some count of the
+    // largest model has no model in its band. A range's rows are the models
+    // that meet the band at its count; when none does, at the fewest further
+    // count below the limit at which one does. So no selection says "no
+    // product" while a model meets the duty at some count up to the limit.
+    struct Case {
+        int16_t fami, gamm;
+        int16_t velVen, minUni;
+        double lenMax; // mm, 0: none
+        const char *fre;
+    } cases[] = {
+        {1, 1, 1, 2, 0, "R404A"},    // CB 4.5 mm, high speed, two units at least: 15 kW
+        {1, 1, 1, 1, 0, "R404A"},    // one at least: 31 kW
+        {1, 1, 1, 2, 1702, "R404A"}, // the largest model CB45-306: 15 kW
+        {1, 1, 1, 2, 1252, "R404A"}, // CB45-204
+        {2, 1, 3, 2, 0, "R404A"},    // IN 6 mm: 13 and 25 kW
+        {7, 1, 3, 1, 1252, "NH3"},   // the count takes the band factor, the models the ammonia one
+        {1, 0, 3, 1, 1702, "R404A"}, // both CB ranges, each at its own count
+    };
+    for (const Case &c : cases) {
+        for (int kw = 1; kw <= 60; ++kw) {
+            ST_SEL_AER st = request(c.fami, c.gamm, 0, 6, kw, c.fre);
+            st.iVelVen = c.velVen;
+            st.iMinUni = c.minUni;
+            const auto got = runWithin(st, c.lenMax);
+            const std::string at = std::to_string(c.fami) + "/" + std::to_string(c.gamm) + " " +
+                                   std::to_string(c.lenMax) + " mm, min " + std::to_string(c.minUni) + ", " +
+                                   std::to_string(kw) + " kW";
+            bool anyMeets = false;
+            size_t offered = 0;
+            for (int16_t gamm : c.gamm != 0 ? std::vector<int16_t>{c.gamm} : std::vector<int16_t>{1, 2}) {
+                const ByHand h = byHand(st, gamm, c.lenMax, 15);
+                anyMeets = anyMeets || h.fewestFrom(c.minUni) != 0;
+                const int16_t n = h.fewestFrom(h.first);
+                std::set<std::string> cods;
+                for (const ST_ITEM &m : models(c.fami, gamm)) {
+                    const auto it = got.find(m.szCod);
+                    if (it == got.end())
+                        continue;
+                    cods.insert(m.szCod);
+                    EXPECT_EQ(it->second.units, n) << at << " " << m.szCod;
+                }
+                offered += cods.size();
+                if (n != 0)
+                    EXPECT_EQ(cods, h.meeting.at(n)) << at << ", range " << gamm << ", " << n << " units";
+                else
+                    EXPECT_TRUE(cods.empty()) << at << ", range " << gamm;
+            }
+            EXPECT_EQ(got.size(), offered) << at;
+            EXPECT_EQ(got.empty(), !anyMeets) << at;
+        }
+    }
+
+    // The issue's duty: three CB45-203, 14.56 kW, 2.9 % short at 6 K.
+    ST_SEL_AER st = request(1, 1, 0, 6, 15);
+    st.iVelVen = 1;
+    st.iMinUni = 2;
+    const auto got = runWithin(st, 0);
+    ASSERT_EQ(got.size(), 1u);
+    const Row &r = got.at("CB45-203");
+    EXPECT_EQ(r.units, 3);
+    EXPECT_NEAR(r.resa * 3, 14560, 5);
+    EXPECT_NEAR(r.margin, -2.9, 0.05);
+}
+
+TEST_F(AerCalc, ALooserLengthLimitNeverEmptiesASelectionNorAddsUnits)
+{
+    // CB 4.5 mm, high speed, two units at least, 0 °C and 6 K: the limits
+    // from the tightest to none. With 1252 mm the largest model is CB45-204
+    // and 15 kW takes three CB45-203; 1702 mm lets CB45-305 and CB45-306 in,
+    // neither of which lies in the band of two units.
+    const double limits[] = {800, 1252, 1702, 2150, 2600, 0};
+    for (int kw = 4; kw <= 60; ++kw) {
+        ST_SEL_AER st = request(1, 1, 0, 6, kw);
+        st.iVelVen = 1;
+        st.iMinUni = 2;
+        int16_t units = 0;
+        for (double lenMax : limits) {
+            const int16_t n = fewestUnits(runWithin(st, lenMax));
+            if (units != 0) {
+                EXPECT_NE(n, 0) << kw << " kW within " << lenMax << " mm";
+                EXPECT_LE(n, units) << kw << " kW within " << lenMax << " mm";
+            }
+            if (n != 0)
+                units = n;
+        }
+    }
 }
 
 TEST_F(AerCalc, DesignPointRulesOfAmmoniaAndFamilyFive)
