@@ -403,6 +403,8 @@ int16_t FrmSelBrine::iCheckInput(int index)
         return 0;
     case 4:
         if (!Txt[4]->isHidden()) {
+            if (iRefuseNotNumber(4, szCap(4)) != 0)
+                return -1;
             s.flUmiRel = read(4, UM_PCT);
             gbRHDefault = false;
             if (!bBrineRHOk(s.flUmiRel))
@@ -424,6 +426,8 @@ int16_t FrmSelBrine::iCheckInput(int index)
             s.flRiserva = 0;
             return 0;
         }
+        if (iRefuseNotNumber(6, szCap(6)) != 0)
+            return -1;
         s.flRiserva = read(6, UM_PCT_2);
         if (!bBrineReserveOk(s.flRiserva))
             ui::msgService().show("Varnel",

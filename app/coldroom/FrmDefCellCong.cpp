@@ -255,9 +255,19 @@ int16_t FrmDefCellCong::iChkFld(int16_t index)
         if (!isBlastChilling()) {
             if (c.flTemCell > c.flTemFina || !bRangeTakes(c.flTemFina, -kNoBound, true, tf, true, UM_TEMP))
                 return refuse("T Cella <= T Finale <= T Congelamento", false);
-        } else if (c.flTemCell > c.flTemFina ||
-                   !bRangeTakes(c.flTemFina, -kNoBound, true, a.flTemMaxSI, true, UM_TEMP)) {
-            return refuse("T Cella < T Finale <= " + szFmtUm(a.flTemMaxSI, UM_TEMP), false);
+        } else {
+            if (c.flTemCell > c.flTemFina ||
+                !bRangeTakes(c.flTemFina, -kNoBound, true, a.flTemMaxSI, true, UM_TEMP))
+                return refuse(szTranslate("T Cella <= T Finale") + " <= " + szFmtUm(a.flTemMaxSI, UM_TEMP), true);
+            // Blast chilling cools the product from its loading temperature
+            // down to the final one: loaded colder, its load would be
+            // negative. The loading temperature is at fault, as in the
+            // storage rooms ("T Carico >= T Cella").
+            if (c.flTemCari < c.flTemFina) {
+                vMsgErr("T Carico >= T Finale");
+                refuseBox(Txt[1]);
+                return -1;
+            }
         }
         vSetTxtVal(box, c.flTemFina, UM_TEMP);
         return 0;

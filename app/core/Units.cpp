@@ -278,8 +278,11 @@ void vKeepTxtVal(QLineEdit *txt, double flVal, int iUm)
 
 double flTxtVal(const QLineEdit *txt, int iUm)
 {
+    // The value the program showed stands for the text only in the unit it
+    // was shown in: a box whose caption took another unit since reads its
+    // text in the new one.
     const std::optional<double> v = ui::boxValue(txt);
-    if (v && txt->property(kValueKind).toInt() == iUm)
+    if (v && txt->property(kValueKind).isValid() && txt->property(kValueKind).toInt() == iUm)
         return *v;
     return flUm2SI(txt->text().toStdString(), iUm);
 }

@@ -73,8 +73,11 @@ inline constexpr char kUmKindProperty[] = "umKind";
 // Shows an SI value in a text box in the units in use (szFmtUm); the box
 // keeps the exact value while it shows that text.
 void vSetTxtVal(QLineEdit *txt, double flVal, int iUm);
-// The SI value of a text box: the exact value the program showed there while
-// the box still shows its text, else the text converted (flUm2SI).
+// The SI value of a text box read in the unit kind iUm: the exact value the
+// program showed there (vSetTxtVal, vKeepTxtVal) while the box still shows
+// its text and the value was shown in that kind, else the text converted
+// from the units in use (flUm2SI). A value kept under another kind (the
+// box's caption took another unit since) is never used.
 double flTxtVal(const QLineEdit *txt, int iUm);
 // Keeps an SI value with the text a box shows (the value its text stands
 // for, e.g. a bound it was taken as), so that flTxtVal gives it back while

@@ -404,11 +404,13 @@ int16_t FrmSelDryCo::iCheckInput(int index)
     ST_SEL_DRY &s = calc.stSel;
     auto read = [this](int i, int iUm) { return flReadBox(i, iUm); };
     // Reads a box into SI without writing it back.
-    auto peek = [this](int i, int iUm) {
-        const auto kept = ui::boxValue(Txt[i]);
-        return kept ? *kept : flUm2SI(vb::Variant(Txt[i]->text().toStdString()), iUm);
-    };
+    auto peek = [this](int i, int iUm) { return flPeekBox(i, iUm); };
     auto refuse = [this](int i, const std::string &msg) { return iRefuseBox(i, msg); };
+    // The capacity, flow and pressure-drop boxes are refused by the shared
+    // checks and the temperature boxes by their own rule when they hold
+    // what is not a number; the other boxes here, before they are read.
+    if (index >= 6 && index <= 11 && iRefuseNotNumber(index, szCap(index)) != 0)
+        return -1;
     const std::string cmb0 = szCmbText(Cmb[0]);
     switch (index) {
     case 0: return iCheckCapacity(s.flCapReq);

@@ -243,11 +243,16 @@ bool FrmReseAeroe::iCheckInput(int index)
 {
     if (!bReseFieldUsed(stRese_.iMode, index))
         return false;
-    // A temperature or delta T left blank, or not a number ("-", "5-"), is
-    // refused with its own message, never read as 0. (A step that is not a
-    // number is "Step non corretto".)
-    if (index != 2 && index != 5) {
-        const std::string msg = szBoxTextMsg(Txt[index], cap(Lbl[index < 3 ? 0 : 1]));
+    // A temperature or delta T left blank, or any box holding what is not a
+    // number ("-", "5-"), is refused with its own message naming the field,
+    // never read as 0 (a step box by its row and its column: "Delta T
+    // step"). A step left blank is "Step non corretto".
+    {
+        const std::string row = cap(Lbl[index < 3 ? 0 : 1]);
+        const bool step = index == 2 || index == 5;
+        const std::string msg = !step ? szBoxTextMsg(Txt[index], row)
+                                : bBoxNotNumber(Txt[index]) ? szNotNumberFieldMsg(row + " " + cap(Lbl[5]))
+                                                            : std::string();
         if (!msg.empty()) {
             vMsgErrRaw(msg);
             ui::refuseBox(Txt[index]);

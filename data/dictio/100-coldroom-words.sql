@@ -139,4 +139,6 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (6134, 'T Carico >= T Cella', 'T Loading >= T Room'),
   (6135, 'T Carico < T Congelamento', 'T Loading < T Freezing'),
   (6136, 'T Carico >= T Congelamento', 'T Loading >= T Freezing'),
-  (6137, 'T Cella <= T Finale <= T Congelamento', 'T Room <= T Final <= T Freezing');
+  (6137, 'T Cella <= T Finale <= T Congelamento', 'T Room <= T Final <= T Freezing'),
+  (6138, 'T Carico >= T Finale', 'T Loading >= T Final'),
+  (6139, 'T Cella <= T Finale', 'T Room <= T Final');

@@ -71,6 +71,7 @@ protected:
     {
         folder = std::make_unique<testsupport::ProgramFolder>();
         folder->setCfg("SEPARATORE DECIMALE", ".");
+        folder->setCfg("SISTEMA METRICO", imperialUnits() ? "1" : "0");
         testsupport::vEnterProgramFolder(*folder);
         testsupport::useEngineDbOf(*folder);
         ASSERT_TRUE(vInitApp());
@@ -85,6 +86,10 @@ protected:
         testsupport::vStopProgram();
         ::unsetenv("ONDRIXCOIL_DB");
     }
+
+    // Whether the program starts in imperial units (a fixture of a test run
+    // in both unit systems says so).
+    virtual bool imperialUnits() const { return false; }
 
     // The texts of the error boxes shown so far.
     std::vector<std::string> errors() const

@@ -172,7 +172,7 @@ void vCalcProdotto(ST_CELLA &c, const ST_PRO &pro)
         else if (tc < tf && tl >= tf)
             road = Road::Freezing;
         else
-            road = Road::None; // room at the freezing point, load at or above it
+            road = Road::Above; // room at the freezing point: the load is cooled down to it, not frozen
         break;
     default: road = Road::None; break;
     }

@@ -198,18 +198,22 @@ void FrmSelH2O::vFluidClick()
 
 // ---- Input checks ------------------------------------------------------------
 
-void FrmSelH2O::vShowBox(int i, double v, int iUm)
-{
-    ui::setBoxValue(Txt[i], QString::fromStdString(szFmtUm(v, iUm)), v);
-}
+void FrmSelH2O::vShowBox(int i, double v, int iUm) { vSetTxtVal(Txt[i], v, iUm); }
+
+double FrmSelH2O::flPeekBox(int i, int iUm) const { return flTxtVal(Txt[i], iUm); }
 
 double FrmSelH2O::flReadBox(int i, int iUm)
 {
-    QLineEdit *t = Txt[i];
-    const auto kept = ui::boxValue(t);
-    const double v = kept ? *kept : flUm2SI(vb::Variant(t->text().toStdString()), iUm);
+    const double v = flPeekBox(i, iUm);
     vShowBox(i, v, iUm);
     return v;
+}
+
+int16_t FrmSelH2O::iRefuseNotNumber(int i, const std::string &szCaption)
+{
+    if (!bBoxNotNumber(Txt[i]))
+        return 0;
+    return iBlameBox(i, szNotNumberFieldMsg(szCaption));
 }
 
 int16_t FrmSelH2O::iRefuseBox(int i, const std::string &msg)
@@ -279,6 +283,8 @@ int16_t FrmSelH2O::iCheckFluidTemps(COndrix &ondrix, int16_t iCodFlu, double flM
 
 int16_t FrmSelH2O::iCheckCapacity(double &flCapReq)
 {
+    if (iRefuseNotNumber(0, szCap(0)) != 0)
+        return -1;
     flCapReq = flReadBox(0, UM_POWER_KW);
     if (flCapReq <= 0)
         return iRefuseBox(0, "0 < " + szCap(0));
@@ -288,6 +294,8 @@ int16_t FrmSelH2O::iCheckCapacity(double &flCapReq)
 int16_t FrmSelH2O::iCheckFluidSide(bool bFlowGiven, double &flFluPor, double &flTemUsc)
 {
     if (bFlowGiven) {
+        if (iRefuseNotNumber(2, szCmbText(Cmb[0])) != 0)
+            return -1;
         flFluPor = flReadBox(2, UM_LIQ_FLOW);
         if (flFluPor <= 0)
             return iRefuseBox(2, "0 < " + szCmbText(Cmb[0]));
@@ -299,6 +307,8 @@ int16_t FrmSelH2O::iCheckFluidSide(bool bFlowGiven, double &flFluPor, double &fl
 
 int16_t FrmSelH2O::iCheckMaxDP(double &flMaxDP)
 {
+    if (iRefuseNotNumber(5, szCap(5)) != 0)
+        return -1;
     flMaxDP = flReadBox(5, UM_PRESS_KPA);
     if (flMaxDP <= 0 || flMaxDP > 150)
         return iRefuseBox(5, "0 < " + szCap(5) + " <= " + szFmtUm(150, UM_PRESS_KPA));

@@ -130,11 +130,20 @@ protected:
     // the mixtures follow the fluid.
     void vFluidClick();
 
-    // A box shown with its value in the display format, the exact value kept.
+    // A box shown with its value in the display format of the unit kind
+    // iUm, the exact value kept with that kind.
     void vShowBox(int i, double v, int iUm);
-    // A box read into SI, written back in the display format, the exact
-    // value kept with it.
+    // A box read into SI as the unit kind iUm of its caption: the exact
+    // value the window showed there in that kind while the box still shows
+    // it, else the text read in the units of that kind (never a value kept
+    // from a read under another caption; flTxtVal).
+    double flPeekBox(int i, int iUm) const;
+    // The same, the value written back in the display format and kept.
     double flReadBox(int i, int iUm);
+    // A box read as a number that holds what is not one ("-", "6-", "--5",
+    // letters): the message naming its field (szCaption), the focus in it,
+    // its text kept: -1; else 0. A blank box is left to the field's own rule.
+    int16_t iRefuseNotNumber(int i, const std::string &szCaption);
     // The message, the box emptied, the focus in it: -1.
     int16_t iRefuseBox(int i, const std::string &msg);
     // The message and the focus in the box, its text kept (two boxes that
@@ -155,7 +164,8 @@ protected:
     // The field checks both lines make alike, each 0 or -1 (refused): the
     // required capacity (box 0) above 0; the fluid side (box 2) as the flow,
     // above 0, or as the outlet temperature; the largest pressure drop (box
-    // 5) above 0 and at most 150 kPa.
+    // 5) above 0 and at most 150 kPa. A box read as a number that holds
+    // none is refused first (iRefuseNotNumber).
     int16_t iCheckCapacity(double &flCapReq);
     int16_t iCheckFluidSide(bool bFlowGiven, double &flFluPor, double &flTemUsc);
     int16_t iCheckMaxDP(double &flMaxDP);

@@ -3,6 +3,8 @@
 // calculation road before any rating.
 #include "BrineFixture.h"
 
+#include "platform/ui/NumberText.h"
+
 using brinetest::textOf;
 using brinetest::typeIn;
 
@@ -45,7 +47,8 @@ TEST_F(BrineChecks, RefusedFieldsSayTheirLimitAndAreEmptied)
         std::string message;
     } cases[] = {
         {0, "", -1, "0 < Capacita' richiesta"},
-        {0, "12abc", -1, "0 < Capacita' richiesta"},
+        // Not a number: refused as such, never read as 0; the text stays.
+        {0, "12abc", -1, "Capacita' richiesta: Il testo non e\u00b4 un numero. Simbolo decimale: \".\""},
         {0, "0.1", 0, ""},
         {5, "150", 0, ""},
         {5, "150.1", -1, dp},
@@ -65,7 +68,8 @@ TEST_F(BrineChecks, RefusedFieldsSayTheirLimitAndAreEmptied)
             ASSERT_EQ(msgs.boxes.size(), 1u);
             EXPECT_EQ(lastText(), c.message);
             EXPECT_EQ(msgs.last().icon, ui::MsgIcon::Critical);
-            EXPECT_EQ(textOf(w.get(), QStringLiteral("Txt(%1)").arg(c.field)), "");
+            const bool number = c.text[0] == '\0' || ui::readNumber(QString::fromLatin1(c.text), ".");
+            EXPECT_EQ(textOf(w.get(), QStringLiteral("Txt(%1)").arg(c.field)), number ? "" : c.text);
         }
     }
     // A passed value is written back in its display format.

@@ -155,7 +155,7 @@ TEST_F(ColdRoomDialogs, BlastChillingRoom)
     typeIn(&w, "Txt(1)", "60");
     typeIn(&w, "Txt(2)", "19");
     EXPECT_EQ(-1, w.iChkFld(2));
-    EXPECT_EQ("T Cella < T Finale <= 18.0", errors().back());
+    EXPECT_EQ("T Cella <= T Finale <= 18.0", errors().back()); // the room temperature itself is taken
     typeIn(&w, "Txt(2)", "4");
     typeIn(&w, "Txt(3)", "500");
     typeIn(&w, "Txt(4)", "0");

@@ -9,10 +9,12 @@
 #include "app/coldroom/FrmDefCellCons.h"
 
 #include "platform/vb/Text.h"
+#include "support/UserTyping.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QTimer>
+#include <optional>
 
 using testsupport::childAs;
 using testsupport::clickButton;
@@ -369,3 +371,64 @@ TEST_F(ColdRoomChecks, WindowsSpeakTheUsersLanguage)
     d.load();
     EXPECT_EQ("Wall &A", childAs<QPushButton>(&d, "Cmd(0)")->text().toStdString());
 }
+
+// The temperatures of a blast-chilling or freezing room, typed in SI or
+// imperial units: a room the window takes never carries a negative product
+// load; a product loaded colder than it is to leave (or, freezing, below its
+// freezing point) is refused with the message stating the operator of the
+// check, in the loading box.
+class ShiftRoomTemperatures : public ColdRoomFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ShiftRoomTemperatures, NoProductIsLoadedColderThanItLeaves)
+{
+    const bool imperial = GetParam();
+    folder->setCfg("SISTEMA METRICO", imperial ? "1" : "0");
+    Start();
+    struct Case {
+        int iApplica;
+        const char *room, *loading, *finalT; // SI, then imperial
+        const char *roomF, *loadingF, *finalF;
+        const char *msg; // "" when taken
+    } cases[] = {
+        {4, "4", "2", "4", "40", "35", "40", "T Carico >= T Finale"},
+        {4, "2", "3", "4", "36", "38", "40", "T Carico >= T Finale"},
+        {4, "4", "4", "4", "40", "40", "40", ""},
+        {4, "2", "10", "4", "36", "50", "40", ""},
+        {3, "-30", "-5", "-18", "-22", "23", "0", "T Carico >= T Congelamento"},
+        {3, "-30", "10", "-18", "-22", "50", "0", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.iApplica) + ": " + (imperial ? c.loadingF : c.loading));
+        fillRoom(stCella);
+        stCella.iApplica = static_cast<int16_t>(c.iApplica);
+        stCella.bCalcOk = 0;
+        stPro = freezingProduct();
+        FrmDefCellCong w;
+        w.load();
+        const char *typed[] = {imperial ? c.roomF : c.room, imperial ? c.loadingF : c.loading,
+                               imperial ? c.finalF : c.finalT, "500", "0", "2"};
+        for (int i = 0; i < 6; ++i)
+            testsupport::keyIn(childAs<QLineEdit>(&w, QStringLiteral("Txt(%1)").arg(i)), typed[i]);
+        msgs.clear();
+        // A room taken asks for the customer and shows its report.
+        std::optional<testsupport::ModalHelper> cus, prt;
+        if (*c.msg == '\0') {
+            cus.emplace("FrmDefCus", [](QWidget *d) { d->close(); });
+            prt.emplace("PrtCelProc", [](QWidget *p) { clickButton(p, "Cmd(0)"); });
+        }
+        clickButton(&w, "Cmd(101)");
+        if (*c.msg == '\0') {
+            EXPECT_TRUE(errors().empty()) << errors().back();
+            EXPECT_EQ(-1, stCella.bCalcOk);
+            EXPECT_GE(stCella.flCarProd, 0.0);
+        } else {
+            ASSERT_EQ(errors().size(), 1u);
+            EXPECT_EQ(c.msg, errors().back());
+            EXPECT_EQ(w.focusWidget(), childAs<QLineEdit>(&w, "Txt(1)"));
+            EXPECT_EQ(0, stCella.bCalcOk);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, ShiftRoomTemperatures, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &p) { return p.param ? "Imperial" : "SI"; });

@@ -12,6 +12,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+#include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 
 namespace {
@@ -286,6 +287,24 @@ TEST_F(UnitsTest, RangeTakesWhatItsMessageShows)
     // The operator a condition states is the one its value is rounded for.
     EXPECT_EQ(szCondMsg(-1.5, "T", " < ", UM_TEMP, false), "29.3 < T");
     EXPECT_EQ(szCondMsg(0, "T", " > ", UM_TEMP, false), "32 > T");
+}
+
+TEST_F(UnitsTest, ABoxGivesBackTheValueItKeptOnlyInTheUnitItShowedIt)
+{
+    build(1);
+    QLineEdit box;
+    const double flow = 5 * 3.7854118; // 5 gallUS/h in l/h
+    vSetTxtVal(&box, flow, UM_LIQ_FLOW);
+    ASSERT_EQ(box.text(), "5");
+    EXPECT_EQ(flTxtVal(&box, UM_LIQ_FLOW), flow);
+    // The same text under a temperature's caption is 5 °F, not the flow.
+    EXPECT_DOUBLE_EQ(flTxtVal(&box, UM_TEMP), -15);
+    // Nor is a value kept with no unit at all ever read as a temperature.
+    ui::setBoxValue(&box, QStringLiteral("5"), flow);
+    EXPECT_DOUBLE_EQ(flTxtVal(&box, UM_TEMP), -15);
+    // Written again in a temperature's unit, it is given back in that one.
+    vSetTxtVal(&box, -15.01, UM_TEMP);
+    EXPECT_EQ(flTxtVal(&box, UM_TEMP), -15.01);
 }
 
 TEST_F(UnitsTest, HoursAndMinutes)

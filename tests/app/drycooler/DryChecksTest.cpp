@@ -3,6 +3,8 @@
 // what a passing field writes into the selection record.
 #include "DryFixture.h"
 
+#include "platform/ui/NumberText.h"
+
 using drytest::textOf;
 using drytest::typeIn;
 
@@ -44,7 +46,7 @@ TEST_F(DryChecks, EachFieldRefusesWhatLiesOutsideItsBoundsWithTheBoundItApplies)
         {6, "9999", true, ""},
         {6, "10000", false, "0 <= Altitudine <= 9999"},
         {7, "0", false, "0 < Numero minimo di motori"},
-        {7, "ab", false, "0 < Numero minimo di motori"},
+        {7, "ab", false, "Numero minimo di motori: Il testo non e\u00b4 un numero. Simbolo decimale: \".\""}, // never 0
         {7, "3", true, ""},
         {8, "-10", true, ""},
         {8, "20", true, ""},
@@ -68,7 +70,8 @@ TEST_F(DryChecks, EachFieldRefusesWhatLiesOutsideItsBoundsWithTheBoundItApplies)
         } else {
             ASSERT_EQ(msgs.boxes.size(), 1u);
             EXPECT_EQ(vb::Left(msgs.last().text, static_cast<long>(std::string(k.message).size())), k.message);
-            EXPECT_EQ(textOf(w.get(), name), "");
+            // A refused number is emptied; what is not a number stays to be seen.
+            EXPECT_EQ(textOf(w.get(), name), ui::readNumber(QString::fromLatin1(k.text), ".") ? "" : k.text);
         }
     }
     // A number of units of 0 is "not given", shown as the Integer typed.

@@ -106,7 +106,7 @@ TEST_F(ReseWindow, FieldChecksAndRefusals)
     } cases[] = {
         {"0", "6", "5", "1", "3.2 <= Delta T <= 10.1 °C"},
         {"0", "6", "12", "1", "3.2 <= Delta T <= 10.1 °C"},
-        {"0", "6", "8", "abc", "Step non corretto"},
+        {"0", "6", "8", "abc", "Delta T step: Il testo non e\u00b4 un numero. Simbolo decimale: \".\""},
         {"0", "6", "8", "", "Step non corretto"},
         {"0", "6", "8", "0", "Step non corretto"},
         {"0", "3.19", "10.1", "0.000001", "Step non corretto"},

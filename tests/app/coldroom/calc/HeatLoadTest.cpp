@@ -234,7 +234,8 @@ TEST(HeatLoad, ProductRoadsOfTheFreeCalculation)
         {-20.0, -5.0, 2.0 * 15.0 * q * k},                                // below it
         {-20.0, 10.0, (3.0 * 12.0 * q + 200.0 * q + 2.0 * 18.0 * q) * k}, // freezing
         {-20.0, -2.0, (200.0 * q + 2.0 * 18.0 * q) * k},                  // load at the freezing point: S1 = 0
-        {-2.0, 5.0, 0.0},                                                  // room at the freezing point
+        {-2.0, 5.0, 3.0 * 7.0 * q * k},                                   // room at the freezing point: cooled to it
+        {-2.0, -2.0, 0.0},                                                 // loaded at it
     };
     for (const Case &cs : cases) {
         ST_CELLA c;

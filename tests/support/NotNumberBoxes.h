@@ -1,0 +1,72 @@
+#pragma once
+// What the keys let into a numeric box that is no number ("-", "6-",
+// "--5"), typed by a user into each numeric box of a selection window before
+// "&Calcolo": the window refuses it with the message naming the field, the
+// focus in the box, and never reads it as 0 (the box is not written back
+// "0" and, where the window rates, nothing is rated).
+//
+//   expectNotNumbersRefused(w.get(), msgs, {{0, "Capacita' richiesta"}, {6, "Altitudine"}},
+//                           [&](int box) { ... a duty the window takes, box's section shown ... });
+#include "platform/msg/MsgService.h"
+#include "platform/ui/NumberText.h"
+#include "support/ModalHelper.h"
+#include "support/UserTyping.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// A numeric box of a window and the name its messages give it.
+struct NumberBox {
+    int box;
+    std::string caption;
+};
+
+// The refusal of a text that is not a number, "." in effect.
+inline std::string notNumberMsg(const std::string &caption)
+{
+    return caption + ": Il testo non e\u00b4 un numero. Simbolo decimale: \".\"";
+}
+
+// For each box and each text: fill(box) types a duty the window takes (and
+// shows the box), the text is typed into the box over what it held, and
+// "&Calcolo" (Cmd(101)) is clicked. One error box names the field, the focus
+// is in the box, the box does not read 0, and unchanged() (when given: the
+// ratings made, say) holds.
+inline void expectNotNumbersRefused(QWidget *w, ui::ScopedRecordingMsgService &msgs,
+                                    const std::vector<NumberBox> &boxes, const std::function<void(int)> &fill,
+                                    const std::function<void()> &unchanged = {})
+{
+    for (const NumberBox &b : boxes) {
+        for (const char *text : {"-", "6-", "--5"}) {
+            SCOPED_TRACE("box " + std::to_string(b.box) + " (" + b.caption + "): \"" + text + "\"");
+            fill(b.box);
+            QLineEdit *box = childAs<QLineEdit>(w, QStringLiteral("Txt(%1)").arg(b.box));
+            ASSERT_FALSE(box->isHidden());
+            ASSERT_TRUE(box->isEnabled());
+            keyIn(box, text);
+            // What the keys let through (a two-digit box holds "--").
+            ASSERT_FALSE(box->text().isEmpty());
+            ASSERT_FALSE(ui::readNumber(box->text(), QStringLiteral(".")).has_value()) << box->text().toStdString();
+            msgs.clear();
+            clickButton(w, "Cmd(101)");
+            std::vector<std::string> errors;
+            for (const auto &m : msgs.boxes)
+                if (m.icon == ui::MsgIcon::Critical)
+                    errors.push_back(m.text);
+            ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? std::string() : errors.back());
+            EXPECT_EQ(errors.back(), notNumberMsg(b.caption));
+            EXPECT_EQ(w->focusWidget(), box);
+            EXPECT_NE(box->text(), QStringLiteral("0"));
+            if (unchanged)
+                unchanged();
+        }
+    }
+}
+
+} // namespace testsupport
