@@ -10,17 +10,22 @@
 #include "app/core/Dictionary.h"
 #include "app/core/Startup.h"
 #include "app/core/Units.h"
+#include "app/selection/Limits.h"
 #include "app/selection/water/CoilH2O.h"
 #include "app/selection/water/WaterGrid.h"
+#include "app/selection/water/WaterScan.h"
 #include "platform/vb/Text.h"
+#include "support/CatalogueFolder.h"
 #include "support/ProgramFolder.h"
 #include "support/UserTyping.h"
+#include "support/WaterWindowFixture.h"
 
 #include <QAbstractButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +83,52 @@ inline void expectMarksTell(const std::string &units, const std::string &note, c
         EXPECT_TRUE(known) << "a part of the note that names no reason: " << p;
     }
     EXPECT_EQ(units.substr(0, 2) == "* ", any) << units;
+}
+
+// Where a line's grid shows the figures its marks are judged on.
+struct MarkColumns {
+    int16_t iKind;     // the line's product kind (its limits' table)
+    double flBandTop;  // the band's factor over the duty with its reserve
+    int iColCap, iColDp, iColNote;
+    const char *szPrt; // the line's sheet
+};
+
+// Every row of a line's grid as the calculation left it (price order): its
+// pressure drop against the largest typed (as the box shows it) and 100 kPa,
+// its capacity against the top of the band the duty asks for, and the
+// line's own reasons, own(row). With bSheet, the sheet of the first marked
+// row prints its note.
+template <class Window>
+void expectGridMarksTell(Window &w, const MarkColumns &c, const std::function<std::vector<MarkReason>(int)> &own,
+                         bool bSheet)
+{
+    const auto &s = w.calc.stSel;
+    const bool sel = s.iSelMode == 0;
+    vSetLmtDelta(c.iKind);
+    const double top = stH2OBand(s.flCapReq, s.flRiserva, gflLmtInf, gflLmtSup, s.flMaxDP, c.flBandTop).flHigh;
+    const double topShown = stUsrCfg.iImperial != 0 ? flSI2Um(top * 1000.0, UM_POWER_W) : top;
+    const double maxShown = std::stod(textOf(&w, "Txt(5)"));
+    const double highShown = flSI2Um(100.0, UM_PRESS_KPA);
+    int marked = -1;
+    for (int r = 0; r < w.arr.rowCount(); ++r) {
+        const std::string units = w.arr.Value(r, 0), note = w.arr.Value(r, c.iColNote);
+        SCOPED_TRACE(units + " " + w.arr.Value(r, 1) + " | " + w.arr.Value(r, c.iColCap) + " | " +
+                     w.arr.Value(r, c.iColDp) + " | " + note);
+        const double dp = std::stod(w.arr.Value(r, c.iColDp)), cap = std::stod(w.arr.Value(r, c.iColCap));
+        const bool overMax = sel && dp > maxShown;
+        std::vector<MarkReason> reasons = {reason(kDpOverMax, overMax), reason(kDpHigh, !overMax && dp > highShown),
+                                           reason(kCapOverBand, sel && cap > topShown)};
+        for (const MarkReason &m : own(r))
+            reasons.push_back(m);
+        expectMarksTell(units, note, reasons);
+        if (marked < 0 && units.rfind("* ", 0) == 0)
+            marked = r;
+    }
+    if (bSheet && marked >= 0) {
+        w.TG->setRow(marked);
+        const auto p = testsupport::sheetLabels(w.Cmd[1], c.szPrt, {"F155"});
+        EXPECT_EQ(p.at("F155"), "*  " + w.arr.Value(marked, c.iColNote));
+    }
 }
 
 // Where a line's grid keeps a row's unit count, key and flow.

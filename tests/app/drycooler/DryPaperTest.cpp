@@ -38,12 +38,7 @@ TEST_P(DryPaper, SheetReadsWhole)
     // the technical office, not selected).
     for (int c : {6, 7})
         testsupport::chooseLongest(w.Cmb[c]);
-    if (imperial())
-        duty(w, "204728", "104", "95", "77");
-    else
-        duty(w, "60", "40", "35", "25");
-    w.Opt[2]->click();
-    w.Cmd[101]->click();
+    select(w);
     std::string said;
     for (const auto &b : msgs.boxes)
         said += b.text + "\n";
