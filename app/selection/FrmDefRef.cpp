@@ -8,7 +8,10 @@
 #include "app/core/State.h"
 #include "app/core/Units.h"
 #include "app/selection/DialogParts.h"
+#include "app/selection/SelHelpers.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/KeyFilter.h"
+#include "platform/ui/NumberText.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Text.h"
 
@@ -83,9 +86,17 @@ bool FrmDefRef::iChkFld(int i)
             vMsgErr("Campo obbligatorio");
             bFail = true;
         }
+    } else if (i >= 1 && i <= 4 && bBoxNotNumber(Txt[i])) {
+        // Not read as 0: the range message would name a bound the user did
+        // not miss.
+        vMsgErrRaw(szNotNumberFieldMsg(Lbl[i]->text().toStdString()));
+        bFail = true;
     } else if (i >= 1 && i <= 4) {
         const Row &r = kRows[i];
-        double fl = flUm2SI(vb::Variant(Txt[i]->text().toStdString()), r.iUm);
+        // The number the box shows, in its unit; a blank box is 0 and is
+        // refused by the range.
+        const auto typed = ui::readNumber(Txt[i]->text(), ui::decimalSeparator());
+        double fl = typed ? flUm2SI(vb::Variant(*typed), r.iUm) : 0;
         if (!std::isfinite(fl))
             fl = 0;
         // Both bounds are refused: the message says so, in the units and

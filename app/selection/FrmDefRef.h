@@ -5,9 +5,11 @@
 // giRetCmd and stFluUsr (SI: kg/m³, J/(kg·°C), W/(m·°C), mm²/s).
 //
 // "&Ok" checks every field; only when all are accepted is the fluid stored
-// and the dialog closed. A refused field shows its message, gets the focus
-// and is emptied; stFluUsr keeps the last valid fluid, also when the dialog
-// is then left with "&Uscita".
+// and the dialog closed. A refused field shows its message (a text that is
+// not a number, "-" or "5-", is refused as such by the field's name, a blank
+// box or a number out of range by the range), gets the focus and is
+// emptied; stFluUsr keeps the last valid fluid, also when the dialog is then
+// left with "&Uscita".
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -5,10 +5,14 @@
 #include "app/catalog/ColdRoomRecords.h"
 #include "app/core/Dictionary.h"
 #include "app/core/FrmMain.h"
+#include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
 #include "app/selection/DialogParts.h"
+#include "app/selection/SelHelpers.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/KeyFilter.h"
+#include "platform/ui/NumberText.h"
 #include "platform/ui/Twips.h"
 
 namespace {
@@ -82,17 +86,32 @@ void FrmLmtDim::Form_Activate()
     vShowRow(3, false);
 }
 
+bool FrmLmtDim::iOn_Check()
+{
+    // Read as 0, such a text would lift the limit the user believes set.
+    for (int i = 0; i < 5; ++i) {
+        if (Txt[i]->isHidden() || !bBoxNotNumber(Txt[i]))
+            continue;
+        vMsgErrRaw(szNotNumberFieldMsg(Lbl[i]->text().toStdString()));
+        Txt[i]->setFocus();
+        Txt[i]->selectAll();
+        return false;
+    }
+    return true;
+}
+
 bool FrmLmtDim::Form_Ok()
 {
     ST_LMT_DIM st = stLmtDim;
     for (int i = 0; i < 5; ++i) {
         // A box left as it was shown keeps its limit exactly (the display
-        // rounding of imperial units never moves a limit).
+        // rounding of imperial units never moves a limit); any other is read
+        // as the number it shows, in the row's unit.
         double fl = 0;
         if (const auto kept = ui::boxValue(Txt[i]))
             fl = *kept;
-        else
-            fl = std::fabs(flUm2SI(vb::Variant(Txt[i]->text().toStdString()), kRows[i].iUm));
+        else if (const auto typed = ui::readNumber(Txt[i]->text(), ui::decimalSeparator()))
+            fl = std::fabs(flUm2SI(vb::Variant(*typed), kRows[i].iUm));
         st.*kRows[i].limit = std::isfinite(fl) ? fl : 0;
     }
     st.gbLmtDim =

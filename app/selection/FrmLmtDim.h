@@ -11,7 +11,9 @@
 // The fan-diameter row shows only when the condenser or dry-cooler window
 // opened the dialog (giFrmAct 6 or 8 when it loads); the volume row never
 // shows but takes part in "&Ok" with the value it was opened with. A box
-// left as it was shown keeps its limit exactly.
+// left as it was shown keeps its limit exactly; a blank box is no limit; a
+// box whose text is not a number ("-", "5-") is refused by its field's name
+// and nothing is stored, never read as "no limit".
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,8 +39,11 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    // "&Ok": every row, hidden ones included, into stLmtDim (a box that is
-    // empty or holds no number gives 0, a negative number its absolute value).
+    // "&Ok" first: a shown box whose text is not a number is refused with
+    // its field's name, the text kept and selected, the focus in the box.
+    bool iOn_Check() override;
+    // Then every row, hidden ones included, into stLmtDim (a blank box gives
+    // 0, a negative number its absolute value).
     bool Form_Ok() override;
 
 private:

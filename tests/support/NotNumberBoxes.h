@@ -1,9 +1,11 @@
 #pragma once
 // What the keys let into a numeric box that is no number ("-", "6-",
 // "--5"), typed by a user into each numeric box of a selection window before
-// "&Calcolo": the window refuses it with the message naming the field, the
-// focus in the box, and never reads it as 0 (the box is not written back
-// "0" and, where the window rates, nothing is rated).
+// "&Calcolo" (or of a dialog before "&Ok", the same button index): the
+// window refuses it with the message naming the field, the focus in the
+// box, and never reads it as 0 (the box is not written back "0" and, where
+// the window rates, nothing is rated). Texts the keys keep out ("abc",
+// "1,2,3") can be put into the box whole as well.
 //
 //   expectNotNumbersRefused(w.get(), msgs, {{0, "Capacita' richiesta"}, {6, "Altitudine"}},
 //                           [&](int box) { ... a duty the window takes, box's section shown ... });
@@ -17,6 +19,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -34,22 +37,33 @@ inline std::string notNumberMsg(const std::string &caption)
 }
 
 // For each box and each text: fill(box) types a duty the window takes (and
-// shows the box), the text is typed into the box over what it held, and
-// "&Calcolo" (Cmd(101)) is clicked. One error box names the field, the focus
-// is in the box, the box does not read 0, and unchanged() (when given: the
-// ratings made, say) holds.
+// shows the box), the text is typed into the box over what it held (the
+// texts of `whole` put into it as they are), and "&Calcolo" (Cmd(101)) is
+// clicked. One error box names the field, the focus is in the box, the box
+// does not read 0, and unchanged() (when given: the ratings made, say)
+// holds.
 inline void expectNotNumbersRefused(QWidget *w, ui::ScopedRecordingMsgService &msgs,
                                     const std::vector<NumberBox> &boxes, const std::function<void(int)> &fill,
-                                    const std::function<void()> &unchanged = {})
+                                    const std::function<void()> &unchanged = {},
+                                    const std::vector<QString> &whole = {})
 {
+    std::vector<std::pair<QString, bool>> texts; // the text, typed
+    for (const char *t : {"-", "6-", "--5"})
+        texts.emplace_back(QString::fromLatin1(t), true);
+    for (const QString &t : whole)
+        texts.emplace_back(t, false);
     for (const NumberBox &b : boxes) {
-        for (const char *text : {"-", "6-", "--5"}) {
-            SCOPED_TRACE("box " + std::to_string(b.box) + " (" + b.caption + "): \"" + text + "\"");
+        for (const auto &[text, typed] : texts) {
+            SCOPED_TRACE("box " + std::to_string(b.box) + " (" + b.caption + "): \"" + text.toStdString() + "\"" +
+                         (typed ? "" : " whole"));
             fill(b.box);
             QLineEdit *box = childAs<QLineEdit>(w, QStringLiteral("Txt(%1)").arg(b.box));
             ASSERT_FALSE(box->isHidden());
             ASSERT_TRUE(box->isEnabled());
-            keyIn(box, text);
+            if (typed)
+                keyIn(box, text);
+            else
+                box->setText(text);
             // What the keys let through (a two-digit box holds "--").
             ASSERT_FALSE(box->text().isEmpty());
             ASSERT_FALSE(ui::readNumber(box->text(), QStringLiteral(".")).has_value()) << box->text().toStdString();

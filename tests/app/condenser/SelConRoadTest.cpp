@@ -11,6 +11,7 @@
 #include "app/selection/SelHelpers.h"
 #include "platform/ui/Grid.h"
 #include "support/PdfText.h"
+#include "support/UserTyping.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -242,6 +243,47 @@ TEST_F(SelConRoad, DimensionLimitsNarrowTheRangeAndItsUnitCount)
     EXPECT_TRUE(childAs<QPushButton>(&f, "Cmd(104)")->font().bold());
     clickButton(&f, "Cmd(101)");
     rows = gridRows(&f);
+    ASSERT_EQ(rows.size(), 1u) << lastError();
+    EXPECT_EQ(rows[0][19], "CA4-407");
+    EXPECT_EQ(rows[0][0], "  3 x");
+}
+
+// A height limit left as "5-" is refused in the dialog by its field's
+// name, not taken as no limit; mended, it narrows the range as typed.
+TEST_F(SelConRoad, MistypedDimensionLimitIsRefusedInTheDialog)
+{
+    Start();
+    FrmSelConde f;
+    f.load();
+    txt(&f, 2)->setText("300");
+    txt(&f, 3)->setText("30");
+    txt(&f, 4)->setText("45");
+    ASSERT_TRUE(choose(&f, 3, "Serie CA - 4 poli"));
+    childAs<QRadioButton>(&f, "Opt(2)")->click();
+    giFrmAct = FRM_SEL_CONDE;
+    std::vector<std::string> refused;
+    bool stayedOpen = false;
+    double storedMeanwhile = -1;
+    ModalHelper lmt("FrmLmtDim", [&](QWidget *d) {
+        QLineEdit *h = childAs<QLineEdit>(d, "Txt(0)");
+        testsupport::keyIn(h, "5-");
+        clickButton(d, "Cmd(101)");
+        refused = boxes(ui::MsgIcon::Critical);
+        stayedOpen = d->isVisible() && d->focusWidget() == h;
+        storedMeanwhile = stLmtDim.gflLmtH;
+        testsupport::keyIn(h, "1000");
+        clickButton(d, "Cmd(101)");
+    });
+    clickButton(&f, "Cmd(104)");
+    ASSERT_TRUE(lmt.appeared());
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0], "Altezza massima: Il testo non e\u00b4 un numero. Simbolo decimale: \".\"");
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(storedMeanwhile, 0);
+    EXPECT_EQ(stLmtDim.gflLmtH, 1000);
+    EXPECT_TRUE(childAs<QPushButton>(&f, "Cmd(104)")->font().bold());
+    clickButton(&f, "Cmd(101)");
+    const auto rows = gridRows(&f);
     ASSERT_EQ(rows.size(), 1u) << lastError();
     EXPECT_EQ(rows[0][19], "CA4-407");
     EXPECT_EQ(rows[0][0], "  3 x");

@@ -7,8 +7,9 @@
 #include "app/selection/FrmDefRef.h"
 #include "app/selection/FrmLmtDim.h"
 #include "platform/vb/Numbers.h"
-#include "support/TextFit.h"
 #include "support/CatalogFixture.h"
+#include "support/NotNumberBoxes.h"
+#include "support/TextFit.h"
 
 namespace {
 
@@ -60,7 +61,9 @@ TEST_F(Dialogs, LimitsAreStoredInMillimetres)
     const Case cases[] = {
         {{"", "", "", "", ""}, 0, 0, 0, 0, 0},
         {{"1200", "", "", "", ""}, 1200, 0, 0, 0, -1},
-        {{"-900", "abc", "750,5", "", "450"}, 900, 0, 750.5, 450, -1},
+        // A blank box is no limit (a text that is not a number is refused:
+        // LimitThatIsNoNumberIsRefusedAndNothingStored).
+        {{"-900", "", "750,5", "", "450"}, 900, 0, 750.5, 450, -1},
     };
     vb::ScopedRegional comma{",", "."};
     gszDecSep = ",";
@@ -83,6 +86,57 @@ TEST_F(Dialogs, LimitsAreStoredInMillimetres)
     f.Cmd[CMD_USCITA]->click();
     EXPECT_EQ(giRetCmd, CMD_USCITA);
     EXPECT_EQ(stLmtDim.gflLmtH, 900);
+}
+
+// Texts that no key puts into a box but that are no number either: a lone
+// mark after the sign, letters, an exponent left without its figure, marks
+// that do not read, thousands or decimals.
+const std::vector<QString> kNoNumbersWhole = {"-.", "abc", "1e", "1,2,3", "1,234"};
+
+// A box left as "-", "5-" or "abc" is not read as "no limit": "&Ok" refuses
+// it by the field's name and the dialog stays open with the limits it was
+// opened with, the other boxes' new values not stored either; "&Uscita"
+// then leaves the record as it was. In millimetres and in inches.
+TEST_F(Dialogs, LimitThatIsNoNumberIsRefusedAndNothingStored)
+{
+    for (int16_t imperial : {0, 1}) {
+        SCOPED_TRACE(imperial ? "imperial" : "SI");
+        stUsrCfg.iImperial = imperial;
+        vInitUm();
+        ST_LMT_DIM before{};
+        before.gflLmtH = 1200;
+        before.gflLmtDiaVen = 450;
+        before.gbLmtDim = -1;
+        stLmtDim = before;
+        giFrmAct = FRM_SEL_CONDE; // the fan-diameter row shown
+        FrmLmtDim f;
+        f.show();
+        QApplication::processEvents();
+        testsupport::expectNotNumbersRefused(
+            &f, msgs,
+            {{0, "Altezza massima"}, {1, "Lunghezza massima"}, {2, "Profondita' massima"},
+             {4, "Diametro minimo ventilatore"}},
+            [&](int box) {
+                for (int i : {0, 1, 2, 4})
+                    if (i != box)
+                        testsupport::keyIn(f.Txt[i], "40");
+            },
+            [&] {
+                EXPECT_TRUE(f.isVisible());
+                EXPECT_EQ(stLmtDim.gflLmtH, before.gflLmtH);
+                EXPECT_EQ(stLmtDim.gflLmtL, before.gflLmtL);
+                EXPECT_EQ(stLmtDim.gflLmtP, before.gflLmtP);
+                EXPECT_EQ(stLmtDim.gflLmtDiaVen, before.gflLmtDiaVen);
+                EXPECT_EQ(stLmtDim.gbLmtDim, before.gbLmtDim);
+            },
+            kNoNumbersWhole);
+        f.Cmd[CMD_USCITA]->click();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(giRetCmd, CMD_USCITA);
+        EXPECT_EQ(stLmtDim.gflLmtH, before.gflLmtH);
+        EXPECT_EQ(stLmtDim.gflLmtL, before.gflLmtL);
+        EXPECT_EQ(stLmtDim.gflLmtDiaVen, before.gflLmtDiaVen);
+    }
 }
 
 TEST_F(Dialogs, FanDiameterRowOnlyForCondensersAndDryCoolers)
@@ -145,7 +199,7 @@ TEST_F(Dialogs, UserFluidAcceptedAndRefused)
         {{"X", "998", "4182", "1000", "1"}, 3, "0 < Conduttivita' < 1000 W/(m*°C)"},
         {{"X", "998", "4182", "0.5", "10000"}, 4, "0 < Viscosita' < 10000 mm2/s"},
         {{"X", "998", "4182", "0.5", "0"}, 4, "0 < Viscosita' < 10000 mm2/s"},
-        {{"X", "abc", "4182", "0.5", "1"}, 1, "0 < Densita' < 10000 kg/m3"},
+        {{"X", "abc", "4182", "0.5", "1"}, 1, "Densita': Il testo non e\u00b4 un numero. Simbolo decimale: \".\""},
         {{"X", "998", "-5", "0.5", "1"}, 2, "0 < Calore specifico < 10000 J/(kg*°C)"},
     };
     for (const Case &c : refused) {
@@ -172,6 +226,55 @@ TEST_F(Dialogs, UserFluidAcceptedAndRefused)
     typeFluid(f, {"X", "998", "4182", "999.9", "1"});
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(stFluUsr.flCon, 999.9);
+}
+
+// A property left as "-", "5-" or "abc" is refused as no number by its
+// field's name, not by a range the user did not miss; the box is emptied
+// like every refused field and the last valid fluid stays. A blank box keeps
+// its range refusal. In SI and imperial units.
+TEST_F(Dialogs, UserFluidValueThatIsNoNumberIsRefusedByItsName)
+{
+    for (int16_t imperial : {0, 1}) {
+        SCOPED_TRACE(imperial ? "imperial" : "SI");
+        stUsrCfg.iImperial = imperial;
+        vInitUm();
+        const std::vector<QString> fluid =
+            imperial ? std::vector<QString>{"Acqua", "62.3", "1", "0.35", "5.58"}
+                     : std::vector<QString>{"Acqua", "998.2", "4182", "0.6", "1.0"};
+        {
+            FrmDefRef f;
+            f.show();
+            typeFluid(f, fluid);
+            ASSERT_FALSE(f.isVisible());
+        }
+        const ST_FLU_USR valid = stFluUsr;
+        FrmDefRef f;
+        f.show();
+        QApplication::processEvents();
+        testsupport::expectNotNumbersRefused(
+            &f, msgs, {{1, "Densita'"}, {2, "Calore specifico"}, {3, "Conduttivita'"}, {4, "Viscosita'"}},
+            [&](int box) {
+                for (int i = 0; i < 5; ++i)
+                    if (i != box)
+                        testsupport::keyIn(f.Txt[i], fluid[static_cast<size_t>(i)]);
+            },
+            [&] {
+                EXPECT_TRUE(f.isVisible());
+                EXPECT_EQ(stFluUsr.flDen, valid.flDen);
+                EXPECT_EQ(stFluUsr.flCSp, valid.flCSp);
+                EXPECT_EQ(stFluUsr.flCon, valid.flCon);
+                EXPECT_EQ(stFluUsr.flVis, valid.flVis);
+            },
+            kNoNumbersWhole);
+        // The refused box is emptied; blank, it is refused by its range.
+        EXPECT_TRUE(f.Txt[4]->text().isEmpty());
+        msgs.clear();
+        f.Cmd[CMD_OK]->click();
+        ASSERT_EQ(msgs.boxes.size(), 1u);
+        EXPECT_EQ(msgs.last().text.rfind("0 < Viscosita' < ", 0), 0u) << msgs.last().text;
+        f.Cmd[CMD_USCITA]->click();
+        EXPECT_EQ(stFluUsr.flVis, valid.flVis);
+    }
 }
 
 TEST_F(Dialogs, UserFluidInImperialUnits)
