@@ -83,4 +83,23 @@ inline void expectNotNumbersRefused(QWidget *w, ui::ScopedRecordingMsgService &m
     }
 }
 
+// The set-up of a window's not-a-number test, in SI (false) and imperial
+// (true) units, over the window's own fixture: the program started with "."
+// as separator, in(si, imperial) the text of the units in use, keyIn the
+// keys of a user typing into Txt(i).
+template <class Fixture>
+class NotNumberFixture : public Fixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        Fixture::Start(".", GetParam());
+    }
+    const char *in(const char *si, const char *imperial) const { return GetParam() ? imperial : si; }
+    static void keyIn(QWidget *w, int i, const char *text)
+    {
+        testsupport::keyIn(childAs<QLineEdit>(w, QStringLiteral("Txt(%1)").arg(i)), text);
+    }
+};
+
 } // namespace testsupport

@@ -16,19 +16,7 @@ using namespace testsupport;
 
 namespace {
 
-class ConNumberBoxes : public ConFixture, public ::testing::WithParamInterface<bool> {
-protected:
-    void SetUp() override
-    {
-        ConFixture::SetUp();
-        Start(".", GetParam());
-    }
-    const char *in(const char *si, const char *imperial) const { return GetParam() ? imperial : si; }
-    static void keyIn(QWidget *w, int i, const char *text)
-    {
-        testsupport::keyIn(childAs<QLineEdit>(w, QStringLiteral("Txt(%1)").arg(i)), text);
-    }
-};
+using ConNumberBoxes = NotNumberFixture<ConFixture>;
 
 } // namespace
 

@@ -12,19 +12,7 @@ using aertest::chooseItem;
 
 namespace {
 
-class AerNumberBoxes : public AerFixture, public ::testing::WithParamInterface<bool> {
-protected:
-    void SetUp() override
-    {
-        AerFixture::SetUp();
-        Start(".", GetParam());
-    }
-    const char *in(const char *si, const char *imperial) const { return GetParam() ? imperial : si; }
-    static void keyIn(QWidget *w, int i, const char *text)
-    {
-        testsupport::keyIn(childAs<QLineEdit>(w, QStringLiteral("Txt(%1)").arg(i)), text);
-    }
-};
+using AerNumberBoxes = NotNumberFixture<AerFixture>;
 
 } // namespace
 
