@@ -378,13 +378,29 @@ TEST_F(AerCalc, ALooserLengthLimitNeverEmptiesASelectionNorAddsUnits)
     // and 15 kW takes three CB45-203; 1702 mm lets CB45-305 and CB45-306 in,
     // neither of which lies in the band of two units.
     const double limits[] = {800, 1252, 1702, 2150, 2600, 0};
+    std::map<std::string, double> length; // mm, of each model of the range
+    {
+        db::Recordset rs;
+        ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT szCod, iVerDimL FROM ColdItem WHERE iFami=1 AND iGamm=1", rs));
+        for (; !rs.Eof(); rs.MoveNext())
+            length[rs["szCod"].toText()] = rs["iVerDimL"].toNumber();
+    }
     for (int kw = 4; kw <= 60; ++kw) {
         ST_SEL_AER st = request(1, 1, 0, 6, kw);
         st.iVelVen = 1;
         st.iMinUni = 2;
         int16_t units = 0;
         for (double lenMax : limits) {
-            const int16_t n = fewestUnits(runWithin(st, lenMax));
+            const auto got = runWithin(st, lenMax);
+            // A unit cooler's row carries no length mark: every row is
+            // within the limit.
+            for (const auto &[cod, r] : got) {
+                ASSERT_EQ(length.count(cod), 1u) << cod;
+                if (lenMax > 0) {
+                    EXPECT_LE(length.at(cod), lenMax) << kw << " kW within " << lenMax << " mm, " << cod;
+                }
+            }
+            const int16_t n = fewestUnits(got);
             if (units != 0) {
                 EXPECT_NE(n, 0) << kw << " kW within " << lenMax << " mm";
                 EXPECT_LE(n, units) << kw << " kW within " << lenMax << " mm";
