@@ -181,7 +181,8 @@ CountBand stCountBand(const ST_SEL_AER &st, int16_t n)
 bool bMeetsBand(double flResaUn, double flC, const CountBand &b, const ST_GAM_SEL &gam, const ST_SEL_AER &st,
                 double flDtMax, SelStats &stats, DtSearch &s)
 {
-    if (flC < b.flR - b.flL || flC > b.flR + b.flU)
+    // Written so that a capacity that is not a number lies in no band.
+    if (!(flC >= b.flR - b.flL && flC <= b.flR + b.flU))
         return false;
     s = stSearchDt(flResaUn, gam.iCalc, st.flTemCel, st.flDeltaT, flC, gam.flCorFre, st.flCoScam, b.flQ1, b.flE,
                    flDtMax);
@@ -210,7 +211,7 @@ int16_t iAerStartUnits(const ST_GAM_SEL &gam, const ST_SEL_AER &st, int16_t iMax
     const double flC = flResaSelDesign(itm, gam, st);
     for (int16_t n = st.iMinUni < 1 ? 1 : st.iMinUni; n < iMaxUnit; ++n) {
         const CountBand b = stCountBand(st, n);
-        if (!(flC < b.flR - b.flL))
+        if (flC >= b.flR - b.flL)
             return n;
     }
     return 0;

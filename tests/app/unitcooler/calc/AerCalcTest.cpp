@@ -303,6 +303,40 @@ TEST_F(AerCalc, BandEdgeAndUnitCeiling)
     EXPECT_TRUE(run(st, 3).empty());  // three units, the ceiling itself
 }
 
+TEST_F(AerCalc, TheScanStartsAtTheFewestUnitsWhoseBandTheLargestModelReaches)
+{
+    // A largest model rating 10 kW against 30 kW: the band's bottom of n
+    // units is 30000 x 1.04 x 0.85 / n = 26520 / n W, reached from three
+    // units, where three of them do not cover the duty.
+    vSetLmtDelta(1);
+    const double nan = std::nan("");
+    struct Case {
+        double resa;   // W, the largest nominal capacity
+        double corFre; // the refrigerant correction
+        int16_t minUni, maxUnit;
+        int16_t start; // 0: none below the limit
+    } cases[] = {
+        {10000, 1, 1, 15, 3},  // the band of three units
+        {10000, 1, 4, 15, 4},  // the minimum above it
+        {10000, 1, 1, 3, 0},   // three units: the limit itself
+        {8840, 1, 1, 15, 3},   // on the bottom of three units' band
+        {8839.9, 1, 1, 15, 4}, // a hair below it
+        {0, 1, 1, 15, 0},      // a range without capacity
+        {10000, nan, 1, 15, 0}, // a capacity that is not a number
+    };
+    for (const Case &c : cases) {
+        ST_SEL_AER st = request(1, 1, 0, 6, 30);
+        st.iMinUni = c.minUni;
+        ST_GAM_SEL gam;
+        gam.iCalc = 1;
+        gam.flFatRes = 1;
+        gam.flCorFre = c.corFre;
+        gam.flResa = c.resa;
+        EXPECT_EQ(iAerStartUnits(gam, st, c.maxUnit), c.start)
+            << c.resa << " W, " << c.corFre << ", " << c.minUni << " to " << c.maxUnit;
+    }
+}
+
 TEST_F(AerCalc, ARangeThatMeetsNoBandAtItsCountOffersTheFewestFurtherUnitsThatDo)
 {
     // Duties of 1 to 60 kW for ranges and limits where some count of the
