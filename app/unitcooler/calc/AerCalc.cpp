@@ -181,7 +181,8 @@ CountBand stCountBand(const ST_SEL_AER &st, int16_t n)
 bool bMeetsBand(double flResaUn, double flC, const CountBand &b, const ST_GAM_SEL &gam, const ST_SEL_AER &st,
                 double flDtMax, SelStats &stats, DtSearch &s)
 {
-    if (flC < b.flR - b.flL || flC > b.flR + b.flU)
+    // Written so that a capacity that is not a number lies in no band.
+    if (!(flC >= b.flR - b.flL && flC <= b.flR + b.flU))
         return false;
     s = stSearchDt(flResaUn, gam.iCalc, st.flTemCel, st.flDeltaT, flC, gam.flCorFre, st.flCoScam, b.flQ1, b.flE,
                    flDtMax);
@@ -189,56 +190,32 @@ bool bMeetsBand(double flResaUn, double flC, const CountBand &b, const ST_GAM_SE
     return s.bFound;
 }
 
-// A model of the range as the first count rated it: its nominal capacity and
-// its capacity at the design point, W.
+// A model of the range: its nominal capacity, its capacity at the design
+// point (W, the same at every count) and its delta-T search at the count
+// being tried.
 struct RatedModel {
     double flResaUn, flC;
+    bool bMeets;
+    DtSearch s;
 };
 
-// Rates the models of the range's query at the count gam.iNumUnit and writes
-// every one that meets it; each model rated is added to rated when given.
-// The number of models that met the count (written or not); -1 when the
-// query could not be opened.
-long lScanCount(const ST_GAM_SEL &gam, const ST_SEL_AER &st, double flDtMax, const std::string &sql,
-                const db::Params &params, SelStats &stats, std::vector<RatedModel> *rated)
-{
-    db::Recordset rs;
-    if (!bCatOpen(kDbVarnel, sql, rs, params))
-        return -1;
-    const int16_t n = gam.iNumUnit;
-    const CountBand b = stCountBand(st, n);
-    long met = 0;
-    ST_ITEM itm;
-    DtSearch s;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        vResetStItm(itm);
-        vLoadStItm(itm, rs, kKindAer);
-        ++stats.lModels;
-        ++stats.lRatings;
-        // A missing or zero exchanger factor rates nothing: no candidate.
-        if (!(st.flCoScam > 0))
-            continue;
-        const double flC = flResaSelDesign(itm, gam, st);
-        if (rated)
-            rated->push_back({itm.flResaUn, flC});
-        if (!bMeetsBand(itm.flResaUn, flC, b, gam, st, flDtMax, stats, s))
-            continue;
-        ++met;
-        itm.iWarnTem = st.flTemCel < itm.flTMinEs ? -1 : 0;
-        itm.iNumUnit = n;
-        itm.flResaPu = flC;
-        itm.flDtReal = s.flDt;
-        itm.flMargin = (flC - b.flQ1) * 100 / b.flQ1;
-        itm.iSelType = 127;
-        itm.flSonTot = itm.flPreSon;
-        if (vInsItmAppo(itm, "ItmAppo", flVar2Dbl(rs["flLimTem"]), 0))
-            ++stats.lRows;
-    }
-    rs.Close();
-    return met;
-}
-
 } // namespace
+
+int16_t iAerStartUnits(const ST_GAM_SEL &gam, const ST_SEL_AER &st, int16_t iMaxUnit)
+{
+    // Every model of the range rates at most what its largest does (one
+    // factor times the nominal capacity), so no count below the first whose
+    // band the largest reaches has a model in its band.
+    ST_ITEM itm;
+    itm.flResaUn = gam.flResa;
+    const double flC = flResaSelDesign(itm, gam, st);
+    for (int16_t n = st.iMinUni < 1 ? 1 : st.iMinUni; n < iMaxUnit; ++n) {
+        const CountBand b = stCountBand(st, n);
+        if (flC >= b.flR - b.flL)
+            return n;
+    }
+    return 0;
+}
 
 void vSearchCat(ST_GAM_SEL &gam, const ST_SEL_AER &st, double flDtMax, int16_t iMaxUnit, bool bLmtDim,
                 SelStats &stats)
@@ -254,27 +231,55 @@ void vSearchCat(ST_GAM_SEL &gam, const ST_SEL_AER &st, double flDtMax, int16_t i
     sql += szDimSql(bLmtDim) + szOpzSql(st) + " ORDER BY szDes";
 
     vSetLmtDelta(kKindAer);
-    std::vector<RatedModel> rated;
-    rated.reserve(16);
-    const long met = lScanCount(gam, st, flDtMax, sql, params, stats, &rated);
-    if (met < 0)
+    db::Recordset rs;
+    if (!bCatOpen(kDbVarnel, sql, rs, params))
         return;
     ++stats.lRanges;
-    if (met > 0)
+    // Each model rated once at the design point: its capacity holds at every
+    // count. A missing or zero exchanger factor rates nothing: no candidate.
+    const int iResaUn = rs.FieldIndex("flResaUn");
+    std::vector<RatedModel> models;
+    models.reserve(static_cast<size_t>(rs.RecordCount()));
+    ST_ITEM itm;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        ++stats.lModels;
+        ++stats.lRatings;
+        itm.flResaUn = flVar2Dbl(rs.Fields(iResaUn));
+        const double flC = st.flCoScam > 0 ? flResaSelDesign(itm, gam, st) : 0;
+        models.push_back({itm.flResaUn, flC, false, {}});
+    }
+    if (!(st.flCoScam > 0))
         return;
-    // No model meets the band at the count of the range's largest model: the
-    // fewest further units, below the limit, at which one does are offered.
-    // Each model's design-point capacity holds at every count.
-    DtSearch s;
-    for (int16_t n = static_cast<int16_t>(gam.iNumUnit + 1); n < iMaxUnit; ++n) {
+    // The fewest units, from the count given up to the limit, at which a
+    // model meets the band; its models are written, in the query's order.
+    for (int16_t n = gam.iNumUnit; n < iMaxUnit; ++n) {
         const CountBand b = stCountBand(st, n);
-        for (const RatedModel &m : rated) {
-            if (bMeetsBand(m.flResaUn, m.flC, b, gam, st, flDtMax, stats, s)) {
-                gam.iNumUnit = n;
-                lScanCount(gam, st, flDtMax, sql, params, stats, nullptr);
-                return;
-            }
+        bool met = false;
+        for (RatedModel &m : models) {
+            m.bMeets = bMeetsBand(m.flResaUn, m.flC, b, gam, st, flDtMax, stats, m.s);
+            met = met || m.bMeets;
         }
+        if (!met)
+            continue;
+        gam.iNumUnit = n;
+        rs.MoveFirst();
+        for (const RatedModel &m : models) {
+            if (m.bMeets) {
+                vResetStItm(itm);
+                vLoadStItm(itm, rs, kKindAer);
+                itm.iWarnTem = st.flTemCel < itm.flTMinEs ? -1 : 0;
+                itm.iNumUnit = n;
+                itm.flResaPu = m.flC;
+                itm.flDtReal = m.s.flDt;
+                itm.flMargin = (m.flC - b.flQ1) * 100 / b.flQ1;
+                itm.iSelType = 127;
+                itm.flSonTot = itm.flPreSon;
+                if (vInsItmAppo(itm, "ItmAppo", flVar2Dbl(rs["flLimTem"]), 0))
+                    ++stats.lRows;
+            }
+            rs.MoveNext();
+        }
+        return;
     }
 }
 
@@ -330,16 +335,10 @@ SelOutcome eSelezione(const ST_SEL_AER &st, double flDtMax, int16_t iMaxUnit, bo
     CWorkRefill refill;
     for (ST_GAM_SEL &g : gams) {
         g.flFatRes = flFatRes(g.iCalc, st.flDeltaT, st.flTemCel);
-        g.flResa = flResaUnit(g.flResa, g.iCalc, g.flFatRes, g.flCorFre, st.flCoScam);
-        int16_t n = st.iMinUni;
-        while (n <= iMaxUnit && !(n * g.flResa > st.flCapReq))
-            ++n;
-        if (n < iMaxUnit) {
-            g.iNumUnit = n;
+        vSetLmtDelta(kKindAer);
+        g.iNumUnit = iAerStartUnits(g, st, iMaxUnit);
+        if (g.iNumUnit != 0)
             vSearchCat(g, st, flDtMax, iMaxUnit, bLmtDim, s);
-        } else {
-            g.iNumUnit = 0;
-        }
     }
     return refill.bEnd() ? SelOutcome::Done : SelOutcome::Failed;
 }

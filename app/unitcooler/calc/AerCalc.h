@@ -70,7 +70,7 @@ struct ST_GAM_SEL {
     std::string szDes;
     int16_t iCalc = 1;
     int16_t iNumUnit = 0; // 0: not searched; else the count of the range's rows
-    double flResa = 0;    // largest flResaUn of the range, then its capacity per unit (W)
+    double flResa = 0;    // largest flResaUn of the range
     double flCorFre = 1;
     double flFatRes = 1;
 };
@@ -90,17 +90,24 @@ struct SelStats {
 };
 
 // The selection for the record: every range of the family (or the chosen
-// range) passing the option and dimension filters, its unit count, and the
-// models within the capacity band with their delta-T search. Rows are added
-// to ItmAppo (emptied by the caller). iMaxUnit is the largest number of
-// units per room; only counts below it are searched. bLmtDim applies the
-// dimension limits.
+// range) passing the option and dimension filters, and the models of each
+// that meet the capacity band of its fewest units, with their delta-T
+// search. Rows are added to ItmAppo (emptied by the caller). iMaxUnit is the
+// largest number of units per room; only counts below it are searched.
+// bLmtDim applies the dimension limits.
 SelOutcome eSelezione(const ST_SEL_AER &st, double flDtMax, int16_t iMaxUnit, bool bLmtDim, SelStats *stats = nullptr);
-// One range: its unit count must be set (the fewest units at which its
-// largest model covers the duty); the models that meet that count are
-// written. When none does, the fewest further units below iMaxUnit at which
-// a model meets its band take the count's place (gam.iNumUnit), and the
-// models that meet them are written.
+// Where the scan of a range starts: the fewest units from the minimum
+// (st.iMinUni) at which the range's largest model (gam.flResa, rated at the
+// design point) reaches the bottom of the band, as no other model rates
+// more; 0 when it reaches it at no count below iMaxUnit. The band's
+// tolerances must be set (vSetLmtDelta).
+int16_t iAerStartUnits(const ST_GAM_SEL &gam, const ST_SEL_AER &st, int16_t iMaxUnit);
+// One range, from gam.iNumUnit units (iAerStartUnits) up to the count below
+// iMaxUnit: the fewest units at which a model of the range lies in the band
+// and reaches its share of the duty take gam.iNumUnit, and the models that
+// meet that count are written. Each model is rated once at the design point;
+// its capacity does not change with the count. When no count meets,
+// gam.iNumUnit stays and nothing is written.
 void vSearchCat(ST_GAM_SEL &gam, const ST_SEL_AER &st, double flDtMax, int16_t iMaxUnit, bool bLmtDim,
                 SelStats &stats);
 

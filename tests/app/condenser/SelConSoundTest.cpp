@@ -37,38 +37,54 @@ TEST_F(SelConSound, ALouderLimitNeverLosesTheUnitsAQuieterOneFound)
     FrmSelConde f;
     f.load();
     ASSERT_NO_FATAL_FAILURE(typeDuty(&f));
-    bool found = false; // a quieter limit found units without going beyond it
-    for (int level = 60; level <= 100; level += 4) {
-        SCOPED_TRACE(level);
-        childAs<QLineEdit>(&f, "Txt(6)")->setText(QString::number(level));
-        msgs.clear();
-        clickButton(&f, "Cmd(101)");
-        const auto infos = testsupport::boxTexts(msgs, ui::MsgIcon::Information);
-        const auto levels = rows("SELECT flSonTot FROM ItmAppo");
-        if (found) {
-            EXPECT_FALSE(levels.empty());
-            EXPECT_TRUE(infos.empty()) << infos.front();
-        }
-        if (!levels.empty() && infos.empty()) {
-            found = true;
-            // Every unit within the level asked, or 1 dB above it.
-            for (const auto &r : levels)
-                EXPECT_LE(r[0].toNumber(), level + 1);
-        }
-        // A row louder than the level asked is marked, and its note names
-        // the limit.
-        const ui::XArray &a = f.grid();
-        for (int r = 0; r < a.rowCount(); ++r) {
-            const bool louder = std::stoi(a.Value(r, 10)) > level;
-            const std::string note = a.Value(r, condenser::kConColNote);
-            SCOPED_TRACE(a.Value(r, 0) + " " + a.Value(r, 1) + " " + a.Value(r, 10) + " " + note);
-            EXPECT_EQ(note == "Livello sonoro oltre il limite" || note.rfind("dB(A) > limite", 0) == 0, louder);
-            if (louder) {
-                EXPECT_EQ(a.Value(r, 0).substr(0, 2), "* ");
+    // A sound power, and a sound pressure at 5 m, from below every unit up.
+    struct Mode {
+        bool bPower;
+        const char *dist;
+        int col; // the grid's sound column
+        int from, to;
+    } modes[] = {{true, "", 10, 60, 100}, {false, "5", 11, 36, 80}};
+    for (const Mode &m : modes) {
+        SCOPED_TRACE(m.bPower ? "power" : "pressure");
+        childAs<QRadioButton>(&f, m.bPower ? "Opt(5)" : "Opt(4)")->click();
+        childAs<QLineEdit>(&f, "Txt(7)")->setText(m.dist);
+        bool found = false; // a quieter limit found units without going beyond it
+        int marked = 0;     // rows above the level asked
+        for (int level = m.from; level <= m.to; level += 4) {
+            SCOPED_TRACE(level);
+            childAs<QLineEdit>(&f, "Txt(6)")->setText(QString::number(level));
+            msgs.clear();
+            clickButton(&f, "Cmd(101)");
+            const auto infos = testsupport::boxTexts(msgs, ui::MsgIcon::Information);
+            const auto levels = rows("SELECT flSonTot FROM ItmAppo");
+            if (found) {
+                EXPECT_FALSE(levels.empty());
+                EXPECT_TRUE(infos.empty()) << infos.front();
+            }
+            if (!levels.empty() && infos.empty()) {
+                found = true;
+                // Every unit within the level asked, or 1 dB above it.
+                for (const auto &r : levels)
+                    EXPECT_LE(r[0].toNumber(), level + 1);
+            }
+            // Every row of the grid meets the level asked, or is marked and
+            // its note names the limit.
+            const ui::XArray &a = f.grid();
+            EXPECT_EQ(a.rowCount(), static_cast<int>(levels.size()));
+            for (int r = 0; r < a.rowCount(); ++r) {
+                const bool louder = std::stoi(a.Value(r, m.col)) > level;
+                const std::string note = a.Value(r, condenser::kConColNote);
+                SCOPED_TRACE(a.Value(r, 0) + " " + a.Value(r, 1) + " " + a.Value(r, m.col) + " " + note);
+                EXPECT_EQ(note == "Livello sonoro oltre il limite" || note.rfind("dB(A) > limite", 0) == 0, louder);
+                if (louder) {
+                    EXPECT_EQ(a.Value(r, 0).substr(0, 2), "* ");
+                    ++marked;
+                }
             }
         }
+        EXPECT_TRUE(found);
+        EXPECT_GT(marked, 0);
     }
-    EXPECT_TRUE(found);
 }
 
 // A level asked below every unit of the range: the search goes beyond it,

@@ -1,8 +1,8 @@
 // Selection and verification of unit coolers on the seed catalogue, checked
 // against the catalogue rows and the rating functions: the unit count of each
-// range, the capacity band, the delta-T search, the further counts of a
-// range that meets no band at its first, the design-point rules of ammonia
-// and family 5, and the refusals.
+// range (the fewest at which a model meets the band), the capacity band, the
+// delta-T search, the design-point rules of ammonia and family 5, and the
+// refusals.
 #include "AerCalcFixture.h"
 
 #include "app/catalog/CatItem.h"
@@ -90,9 +90,6 @@ protected:
     // A range of a selection rated by hand: every model at every unit count
     // from the minimum up to the limit, with the rating functions.
     struct ByHand {
-        // The fewest units at which the largest model within the length
-        // limit covers the duty: where the range's search starts.
-        int16_t first = 0;
         // Per count, the models the scan's filters pass (fan speed, length)
         // whose capacity lies in the band of that count and whose delta-T
         // search reaches their share of the duty.
@@ -127,7 +124,6 @@ protected:
         gam.flFatRes = flFatRes(gam.iCalc, st.flDeltaT, st.flTemCel);
         const double dtMax = flGetDtMax(st.szFreDes, st.iFami, gamm);
         vSetLmtDelta(1);
-        double largest = 0;
         std::vector<ST_ITEM> passed;
         db::Recordset rs;
         EXPECT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM ColdItem WHERE iFami=? AND iGamm=?", rs,
@@ -137,15 +133,10 @@ protected:
                 continue;
             ST_ITEM itm;
             vLoadStItm(itm, rs, 1);
-            largest = std::max(largest, itm.flResaUn);
             const long speeds = rs["iFluType"].toInteger();
             if (st.iVelVen == 3 || (speeds / st.iVelVen) % 2 == 1)
                 passed.push_back(itm);
         }
-        const double perUnit = flResaUnit(largest, gam.iCalc, gam.flFatRes, gam.flCorFre, st.flCoScam);
-        h.first = st.iMinUni;
-        while (h.first < maxUnit && !(h.first * perUnit > st.flCapReq))
-            ++h.first;
         for (int16_t n = st.iMinUni; n < maxUnit; ++n) {
             const double r = st.flCapReq * 1.04 / n, q1 = st.flCapReq / n;
             auto &cods = h.meeting[n];
@@ -171,6 +162,54 @@ protected:
         EXPECT_EQ(eSelezione(st, flGetDtMax(st.szFreDes, st.iFami, st.iGamm), 15, lenMax > 0), SelOutcome::Done);
         stLmtDim = ST_LMT_DIM{};
         return rows();
+    }
+    // A sweep of duties, 1 to 60 kW, for a range (or a family: gamm 0) at
+    // one set of settings.
+    struct Sweep {
+        int16_t fami, gamm;
+        int16_t velVen, minUni;
+        double lenMax; // mm, 0: none
+        const char *fre;
+        double tCel, dt; // °C, K
+    };
+    // At every duty of the sweep, each range's rows are the models that
+    // meet the band at the fewest units, from the minimum up to the limit,
+    // at which any model of the range does, every model rated by hand at
+    // every count: no smaller count has a model in its band, and a range
+    // with none at any count offers nothing.
+    void expectFewestUnits(const Sweep &c)
+    {
+        for (int kw = 1; kw <= 60; ++kw) {
+            ST_SEL_AER st = request(c.fami, c.gamm, c.tCel, c.dt, kw, c.fre);
+            st.iVelVen = c.velVen;
+            st.iMinUni = c.minUni;
+            const auto got = runWithin(st, c.lenMax);
+            const std::string at = std::to_string(c.fami) + "/" + std::to_string(c.gamm) + " " + c.fre + " " +
+                                   std::to_string(c.lenMax) + " mm, min " + std::to_string(c.minUni) + ", " +
+                                   std::to_string(c.tCel) + " °C, " + std::to_string(kw) + " kW";
+            bool anyMeets = false;
+            size_t offered = 0;
+            for (int16_t gamm : c.gamm != 0 ? std::vector<int16_t>{c.gamm} : std::vector<int16_t>{1, 2}) {
+                const ByHand h = byHand(st, gamm, c.lenMax, 15);
+                const int16_t n = h.fewestFrom(c.minUni);
+                anyMeets = anyMeets || n != 0;
+                std::set<std::string> cods;
+                for (const ST_ITEM &m : models(c.fami, gamm)) {
+                    const auto it = got.find(m.szCod);
+                    if (it == got.end())
+                        continue;
+                    cods.insert(m.szCod);
+                    EXPECT_EQ(it->second.units, n) << at << " " << m.szCod;
+                }
+                offered += cods.size();
+                if (n != 0)
+                    EXPECT_EQ(cods, h.meeting.at(n)) << at << ", range " << gamm << ", " << n << " units";
+                else
+                    EXPECT_TRUE(cods.empty()) << at << ", range " << gamm;
+            }
+            EXPECT_EQ(got.size(), offered) << at;
+            EXPECT_EQ(got.empty(), !anyMeets) << at;
+        }
     }
     // The fewest units of the rows; 0 when there is none.
     static int16_t fewestUnits(const std::map<std::string, Row> &got)
@@ -198,14 +237,9 @@ TEST_F(AerCalc, UnitCountBandAndSearchOfEveryRange)
         const int16_t kind = ms.front().iCalType;
         const double k = corr("R404A", -8, kind);
         const double f = flFatRes(kind, 8, 0);
-        double largest = 0;
-        for (const auto &m : ms)
-            largest = std::max(largest, m.flResaUn);
-        // The first unit count whose largest model covers the duty.
-        int16_t n = 1;
-        while (n <= 15 && !(n * flResaUnit(largest, kind, f, k, 1) > 10000))
-            ++n;
-        ASSERT_LT(n, 15);
+        // The fewest units at which a model meets the band.
+        const int16_t n = byHand(st, static_cast<int16_t>(gamm), 0, 15).fewestFrom(1);
+        ASSERT_NE(n, 0);
         const double r = 10000 * 1.04 / n, q1 = 10000.0 / n;
         for (const auto &m : ms) {
             const double c = flResaUnit(m.flResaUn, kind, f, k, 1);
@@ -269,60 +303,56 @@ TEST_F(AerCalc, BandEdgeAndUnitCeiling)
     EXPECT_TRUE(run(st, 3).empty());  // three units, the ceiling itself
 }
 
+TEST_F(AerCalc, TheScanStartsAtTheFewestUnitsWhoseBandTheLargestModelReaches)
+{
+    // A largest model rating 10 kW against 30 kW: the band's bottom of n
+    // units is 30000 x 1.04 x 0.85 / n = 26520 / n W, reached from three
+    // units, where three of them do not cover the duty.
+    vSetLmtDelta(1);
+    const double nan = std::nan("");
+    struct Case {
+        double resa;   // W, the largest nominal capacity
+        double corFre; // the refrigerant correction
+        int16_t minUni, maxUnit;
+        int16_t start; // 0: none below the limit
+    } cases[] = {
+        {10000, 1, 1, 15, 3},  // the band of three units
+        {10000, 1, 4, 15, 4},  // the minimum above it
+        {10000, 1, 1, 3, 0},   // three units: the limit itself
+        {8840, 1, 1, 15, 3},   // on the bottom of three units' band
+        {8839.9, 1, 1, 15, 4}, // a hair below it
+        {0, 1, 1, 15, 0},      // a range without capacity
+        {10000, nan, 1, 15, 0}, // a capacity that is not a number
+    };
+    for (const Case &c : cases) {
+        ST_SEL_AER st = request(1, 1, 0, 6, 30);
+        st.iMinUni = c.minUni;
+        ST_GAM_SEL gam;
+        gam.iCalc = 1;
+        gam.flFatRes = 1;
+        gam.flCorFre = c.corFre;
+        gam.flResa = c.resa;
+        EXPECT_EQ(iAerStartUnits(gam, st, c.maxUnit), c.start)
+            << c.resa << " W, " << c.corFre << ", " << c.minUni << " to " << c.maxUnit;
+    }
+}
+
 TEST_F(AerCalc, ARangeThatMeetsNoBandAtItsCountOffersTheFewestFurtherUnitsThatDo)
 {
     // Duties of 1 to 60 kW for ranges and limits where some count of the
-    // largest model has no model in its band. A range's rows are the models
-    // that meet the band at its count; when none does, at the fewest further
-    // count below the limit at which one does. So no selection says "no
+    // largest model has no model in its band. So no selection says "no
     // product" while a model meets the duty at some count up to the limit.
-    struct Case {
-        int16_t fami, gamm;
-        int16_t velVen, minUni;
-        double lenMax; // mm, 0: none
-        const char *fre;
-    } cases[] = {
-        {1, 1, 1, 2, 0, "R404A"},    // CB 4.5 mm, high speed, two units at least: 15 kW
-        {1, 1, 1, 1, 0, "R404A"},    // one at least: 31 kW
-        {1, 1, 1, 2, 1702, "R404A"}, // the largest model CB45-306: 15 kW
-        {1, 1, 1, 2, 1252, "R404A"}, // CB45-204
-        {2, 1, 3, 2, 0, "R404A"},    // IN 6 mm: 13 and 25 kW
-        {7, 1, 3, 1, 1252, "NH3"},   // the count takes the band factor, the models the ammonia one
-        {1, 0, 3, 1, 1702, "R404A"}, // both CB ranges, each at its own count
+    const Sweep cases[] = {
+        {1, 1, 1, 2, 0, "R404A", 0, 6},    // CB 4.5 mm, high speed, two units at least: 15 kW
+        {1, 1, 1, 1, 0, "R404A", 0, 6},    // one at least: 31 kW
+        {1, 1, 1, 2, 1702, "R404A", 0, 6}, // the largest model CB45-306: 15 kW
+        {1, 1, 1, 2, 1252, "R404A", 0, 6}, // CB45-204
+        {2, 1, 3, 2, 0, "R404A", 0, 6},    // IN 6 mm: 13 and 25 kW
+        {7, 1, 3, 1, 1252, "NH3", 0, 6},   // the band of the ammonia factor
+        {1, 0, 3, 1, 1702, "R404A", 0, 6}, // both CB ranges, each at its own count
     };
-    for (const Case &c : cases) {
-        for (int kw = 1; kw <= 60; ++kw) {
-            ST_SEL_AER st = request(c.fami, c.gamm, 0, 6, kw, c.fre);
-            st.iVelVen = c.velVen;
-            st.iMinUni = c.minUni;
-            const auto got = runWithin(st, c.lenMax);
-            const std::string at = std::to_string(c.fami) + "/" + std::to_string(c.gamm) + " " +
-                                   std::to_string(c.lenMax) + " mm, min " + std::to_string(c.minUni) + ", " +
-                                   std::to_string(kw) + " kW";
-            bool anyMeets = false;
-            size_t offered = 0;
-            for (int16_t gamm : c.gamm != 0 ? std::vector<int16_t>{c.gamm} : std::vector<int16_t>{1, 2}) {
-                const ByHand h = byHand(st, gamm, c.lenMax, 15);
-                anyMeets = anyMeets || h.fewestFrom(c.minUni) != 0;
-                const int16_t n = h.fewestFrom(h.first);
-                std::set<std::string> cods;
-                for (const ST_ITEM &m : models(c.fami, gamm)) {
-                    const auto it = got.find(m.szCod);
-                    if (it == got.end())
-                        continue;
-                    cods.insert(m.szCod);
-                    EXPECT_EQ(it->second.units, n) << at << " " << m.szCod;
-                }
-                offered += cods.size();
-                if (n != 0)
-                    EXPECT_EQ(cods, h.meeting.at(n)) << at << ", range " << gamm << ", " << n << " units";
-                else
-                    EXPECT_TRUE(cods.empty()) << at << ", range " << gamm;
-            }
-            EXPECT_EQ(got.size(), offered) << at;
-            EXPECT_EQ(got.empty(), !anyMeets) << at;
-        }
-    }
+    for (const Sweep &c : cases)
+        expectFewestUnits(c);
 
     // The issue's duty: three CB45-203, 14.56 kW, 2.9 % short at 6 K.
     ST_SEL_AER st = request(1, 1, 0, 6, 15);
@@ -336,6 +366,45 @@ TEST_F(AerCalc, ARangeThatMeetsNoBandAtItsCountOffersTheFewestFurtherUnitsThatDo
     EXPECT_NEAR(r.margin, -2.9, 0.05);
 }
 
+TEST_F(AerCalc, NoFewerUnitsThanOfferedHaveAModelInTheirBand)
+{
+    // Where the largest model needs more units than the fewest at which a
+    // smaller or the same model lies in the band: a model short of its share
+    // at fewer units may still lie in their band. Every family's rating rule
+    // (both calculation kinds, family 5's delta-T factor, ammonia, CO2).
+    const Sweep cases[] = {
+        {1, 1, 1, 1, 0, "R404A", 0, 6},       // 41 to 45 kW: one CB45-610, not two or three units
+        {1, 2, 1, 1, 1252, "R404A", -30, 4},  // CB 7 mm: 13 or 14 units where the largest needs 15
+        {1, 2, 3, 1, 0, "R404A", -30, 4},     // CB70-610: one unit from 20 kW
+        {2, 2, 1, 1, 0, "R404A", -30, 4},     // IN 10 mm, the other calculation kind
+        {5, 1, 1, 1, 0, "R404A", 0, 6},       // double flow: the factor of 6 K over 8 K
+        {5, 1, 2, 1, 1252, "R404A", 0, 8},    // 8 kW, one DF40-204 that the count of the largest missed
+        {6, 4, 1, 1, 0, "CO2", -30, 4},       // CO2
+        {58, 2, 1, 1, 0, "R410A", -30, 4},    // R410A
+        {7, 1, 3, 1, 0, "NH3", -20, 6},       // ammonia
+    };
+    for (const Sweep &c : cases)
+        expectFewestUnits(c);
+
+    // One CB45-610 (40.45 kW at 0 °C and 6 K) is offered for 41 and 44 kW,
+    // not two CB45-408 or CB45-509 because the largest model falls short of
+    // the duty.
+    const struct {
+        double kw, margin; // %
+    } examples[] = {{41, -1.35}, {44, -8.08}};
+    for (const auto &e : examples) {
+        ST_SEL_AER st = request(1, 1, 0, 6, e.kw);
+        st.iVelVen = 1;
+        const auto got = runWithin(st, 0);
+        ASSERT_EQ(got.size(), 1u) << e.kw << " kW";
+        ASSERT_EQ(got.count("CB45-610"), 1u) << e.kw << " kW";
+        const Row &r = got.at("CB45-610");
+        EXPECT_EQ(r.units, 1) << e.kw << " kW";
+        EXPECT_NEAR(r.resa, 40447, 2) << e.kw << " kW";
+        EXPECT_NEAR(r.margin, e.margin, 0.01) << e.kw << " kW";
+    }
+}
+
 TEST_F(AerCalc, ALooserLengthLimitNeverEmptiesASelectionNorAddsUnits)
 {
     // CB 4.5 mm, high speed, two units at least, 0 °C and 6 K: the limits
@@ -343,13 +412,29 @@ TEST_F(AerCalc, ALooserLengthLimitNeverEmptiesASelectionNorAddsUnits)
     // and 15 kW takes three CB45-203; 1702 mm lets CB45-305 and CB45-306 in,
     // neither of which lies in the band of two units.
     const double limits[] = {800, 1252, 1702, 2150, 2600, 0};
+    std::map<std::string, double> length; // mm, of each model of the range
+    {
+        db::Recordset rs;
+        ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT szCod, iVerDimL FROM ColdItem WHERE iFami=1 AND iGamm=1", rs));
+        for (; !rs.Eof(); rs.MoveNext())
+            length[rs["szCod"].toText()] = rs["iVerDimL"].toNumber();
+    }
     for (int kw = 4; kw <= 60; ++kw) {
         ST_SEL_AER st = request(1, 1, 0, 6, kw);
         st.iVelVen = 1;
         st.iMinUni = 2;
         int16_t units = 0;
         for (double lenMax : limits) {
-            const int16_t n = fewestUnits(runWithin(st, lenMax));
+            const auto got = runWithin(st, lenMax);
+            // A unit cooler's row carries no length mark: every row is
+            // within the limit.
+            for (const auto &[cod, r] : got) {
+                ASSERT_EQ(length.count(cod), 1u) << cod;
+                if (lenMax > 0) {
+                    EXPECT_LE(length.at(cod), lenMax) << kw << " kW within " << lenMax << " mm, " << cod;
+                }
+            }
+            const int16_t n = fewestUnits(got);
             if (units != 0) {
                 EXPECT_NE(n, 0) << kw << " kW within " << lenMax << " mm";
                 EXPECT_LE(n, units) << kw << " kW within " << lenMax << " mm";
