@@ -306,3 +306,50 @@ TEST_F(RztRunRoad, ARecalledCalculationRunsToItsSavedFigures)
         EXPECT_NEAR(figures[last].flPoArSc, o.flPoArSc, 1e-6 * figures[last].flPoArSc);
     }
 }
+
+namespace {
+
+// The run road in the language of the settings ("0" Italian, "1" English).
+class RztRefusalRoad : public RztRunRoad, public ::testing::WithParamInterface<const char *> {
+protected:
+    void vBeforeStart() override { folder->setCfg("LINGUA", GetParam()); }
+};
+
+} // namespace
+
+TEST_P(RztRefusalRoad, ARefusedRunShowsTheEnginesTextWithItsFigure)
+{
+    // A verification of a pack the user typed longer than the tubes'
+    // geometry takes (13 500 mm): the box gives the engine's refusal as the
+    // engine words it, the longest length included, in the program's
+    // language, for one circuit and for two.
+    const std::string expected = GetParam()[0] == '1' ? "1034 The pack is too long. Longest length (mm): 13500"
+                                                      : "1034 Pacco troppo lungo. Lunghezza massima (mm): 13500";
+    for (bool two : {true, false}) {
+        SCOPED_TRACE(two ? "two circuits" : "one circuit");
+        auto w = open(two);
+        testsupport::childAs<QRadioButton>(w.get(), "Opt(1)")->click();
+        typeBox(*w, 0, "101");
+        ModalHelper pack("FrmRztDefLenPac", [](QWidget *d) {
+            typeIn(d, "Txt(4)", "14000");
+            typeIn(d, "Txt(0)", "40");
+            clickButton(d, "Cmd(101)");
+        });
+        auto *packs = testsupport::childAs<QComboBox>(w.get(), "Cmb(52)");
+        packs->setCurrentIndex(0); // a fresh window may show the user's length already
+        for (int i = 0; i < packs->count(); ++i)
+            if (lGetCboKey(packs->itemText(i).toStdString()) == kLenPacUsr)
+                packs->setCurrentIndex(i);
+        ASSERT_TRUE(pack.appeared());
+        typeBox(*w, 5, "10");
+        typeBox(*w, 101, "30000");
+        typeBox(*w, 201, "20000");
+        msgs.clear();
+        clickButton(w.get(), "Cmd(101)");
+        ASSERT_FALSE(errors().empty());
+        EXPECT_EQ(expected, errors().front());
+        EXPECT_EQ(0, w->conf().stCalOut.flLenPak);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RztRefusalRoad, ::testing::Values("0", "1"));
