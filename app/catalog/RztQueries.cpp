@@ -9,6 +9,7 @@
 #include "app/core/Helpers.h"
 #include "platform/vb/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -107,6 +108,7 @@ public:
         return "insert Into " + table + " (" + cols + ") values (" + marks + ")";
     }
     const db::Params &params() const { return vals_; }
+    const std::vector<std::string> &cols() const { return cols_; }
 
 private:
     void add(const std::string &col, vb::Variant v)
@@ -545,6 +547,38 @@ int32_t lRztInsertCalc(const ST_RZT_CONF &conf, const ST_RZT_DAGG &dag, int64_t 
     const bool ok = db.Execute(kDbRztLcl, in.szInsert("TbLclRzt0"), in.params()) &&
                     db.Execute(kDbRztLcl, out.szInsert("TbLclRzt1"), out.params()) && trans.bCommit();
     return ok ? lKey : 0;
+}
+
+std::vector<std::string> vecRztSaveDiff(const ST_RZT_CONF &a, const ST_RZT_DAGG &dagA, const ST_RZT_CONF &b,
+                                        const ST_RZT_DAGG &dagB)
+{
+    // The texts that are part of the calculation: its Id, the product code,
+    // the material codes handed to the engine and the coils' designations.
+    // Every other text names a choice whose key and figures are compared
+    // (motor, fan, tube, fin, fluid, collector), or is a note or the
+    // sheet's customer.
+    static const std::vector<std::string> kTexts{"szSpoCode", "szSpoCod0", "szSpoCod1", "szSpoCod2",
+                                                 "szSpoCod3", "szSpoCod4", "szSpoCod5", "szTPar_L",
+                                                 "szTPar_H",  "szTheMatL", "szTheMatH", "szSiglaL",
+                                                 "szSiglaH"};
+    std::vector<std::string> diff;
+    auto compare = [&](const RowWriter &x, const RowWriter &y) {
+        for (size_t i = 0; i < x.cols().size() && i < y.cols().size(); ++i) {
+            const std::string &col = x.cols()[i];
+            const vb::Variant &u = x.params()[i];
+            const vb::Variant &v = y.params()[i];
+            // The place of a row in its list.
+            if (col.rfind("iNdx", 0) == 0 || col.rfind("iN_dx", 0) == 0)
+                continue;
+            if ((u.isText() || v.isText()) && std::find(kTexts.begin(), kTexts.end(), col) == kTexts.end())
+                continue;
+            if (!(u == v))
+                diff.push_back(col);
+        }
+    };
+    compare(rowInputs(0, 0, std::string(), a, dagA), rowInputs(0, 0, std::string(), b, dagB));
+    compare(rowResults(0, a.stCalOut), rowResults(0, b.stCalOut));
+    return diff;
 }
 
 // ---- The sorting table TbSort ----------------------------------------------------------

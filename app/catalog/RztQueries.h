@@ -165,6 +165,15 @@ bool bRztDelSaved(int32_t lKey);
 // the database refused it.
 inline constexpr int32_t kRztNoSaveKey = -1;
 int32_t lRztInsertCalc(const ST_RZT_CONF &conf, const ST_RZT_DAGG &dag, int64_t iStereo, const std::string &szWhen);
+// The columns of the two rows a save writes (inputs and results) whose
+// values differ between two calculations, each with its additional data,
+// in the order the save writes them: the numbers, flags and keys, the Id,
+// the product code, the material codes the engine is handed and the coils'
+// designations. Not compared: the names, notes and list places copied with
+// a chosen row (its key and figures are), and the customer and note lines
+// of the sheet, which the print dialog sets at any time.
+std::vector<std::string> vecRztSaveDiff(const ST_RZT_CONF &a, const ST_RZT_DAGG &dagA, const ST_RZT_CONF &b,
+                                        const ST_RZT_DAGG &dagB);
 
 // ---- The sorting table TbSort ----------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "platform/vb/Numbers.h"
 
 #include <cmath>
+#include <vector>
 
 using OndrixCoil::Calcoli;
 
@@ -33,8 +34,15 @@ std::string programTitle()
 // the program's title (the engine's "Error" is not in the program's language).
 class RztEngineSink : public OndrixCoil::MessageSink {
 public:
+    // While set, the boxes are caught there instead of shown.
+    std::vector<std::string> *caught = nullptr;
+
     int MsgBox(const std::string &text, int buttons, const std::string & /*title*/) override
     {
+        if (caught) {
+            caught->push_back(text);
+            return OndrixCoil::vbOK;
+        }
         ui::MsgIcon icon = ui::MsgIcon::None;
         switch (buttons & 0x70) {
         case 16: icon = ui::MsgIcon::Critical; break;
@@ -48,7 +56,7 @@ public:
     }
 };
 
-std::shared_ptr<OndrixCoil::MessageSink> sink()
+std::shared_ptr<RztEngineSink> sink()
 {
     static auto s = std::make_shared<RztEngineSink>();
     return s;
@@ -117,9 +125,47 @@ std::string szRztEngineText(Calcoli &e, int16_t code)
     return text;
 }
 
+std::string szRztRefusalText(Calcoli &e, int16_t code)
+{
+    Calcoli::Scope scope(e);
+    const auto batt = e.Batt();
+    const uint8_t keepLang = batt->Language();
+    const uint8_t keepOut = e.TypeErrorOutput();
+    const int16_t lang = CDictionary::instance().iLanguageOUT();
+    batt->setLanguage(static_cast<uint8_t>(lang >= 0 && lang <= 4 ? lang : 0));
+    // The text of the code (row 1000 for 1001), which the engine's own box
+    // begins with.
+    const std::string head = e.CalcComuni()->InsertErrors(code == OndrixCoil::ErrRowsNotPositive ? 1000 : code);
+    // A silent engine gives the code alone; the figure of a refused limit
+    // is joined to the text only in the box the engine shows itself. The
+    // refused inputs are rated once more with the boxes on, each caught and
+    // none shown: the rating starts from the inputs alone, so it refuses as
+    // before. Not counted as a rating of the calculation.
+    std::vector<std::string> caught;
+    const std::shared_ptr<RztEngineSink> s = sink();
+    e.setMessageSink(s);
+    s->caught = &caught;
+    e.setTypeErrorOutput(1);
+    int16_t again = 0;
+    try {
+        again = e.Calcolo();
+    } catch (...) {
+        again = 0;
+    }
+    e.setTypeErrorOutput(keepOut);
+    s->caught = nullptr;
+    batt->setLanguage(keepLang);
+    if (again == code) {
+        for (auto it = caught.rbegin(); it != caught.rend(); ++it)
+            if (it->size() > head.size() && it->compare(0, head.size(), head) == 0)
+                return *it;
+    }
+    return head;
+}
+
 void vRztEngineMsg(Calcoli &e, int16_t code)
 {
-    ui::msgService().show(programTitle(), std::to_string(code) + " " + szRztEngineText(e, code),
+    ui::msgService().show(programTitle(), std::to_string(code) + " " + szRztRefusalText(e, code),
                           ui::MsgIcon::Critical, ui::MsgButtons::Ok);
 }
 

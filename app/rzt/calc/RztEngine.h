@@ -78,10 +78,16 @@ struct RztEngineCounts {
 };
 RztEngineCounts rztEngineCounts();
 
-// The engine's text of a result code in the program's language, and a
-// critical box with the code and that text (through the message service):
-// how a rejected run is reported.
+// The engine's text of a result code in the program's language.
 std::string szRztEngineText(OndrixCoil::Calcoli &e, int16_t code);
+// The text the engine gives for the code its inputs were just refused with,
+// in the program's language and as the engine's own box shows it: with the
+// figure it joins to the code's text (the longest pack of 1034, ...). The
+// engine rates the same inputs once more for it, silently; the text of the
+// code alone when that rating does not refuse them the same way.
+std::string szRztRefusalText(OndrixCoil::Calcoli &e, int16_t code);
+// A critical box with the code and that text (through the message service):
+// how a rejected run is reported.
 void vRztEngineMsg(OndrixCoil::Calcoli &e, int16_t code);
 // A plain box with an OK button, the text as written (not translated): the
 // calculation's own diagnostic messages.

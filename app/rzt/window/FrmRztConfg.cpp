@@ -366,6 +366,9 @@ void FrmRztConfg::vInitForm()
         vBuildSpoCode();
         vShowSpoCode();
     }
+    // The calculation shown on opening, its code built from the controls as
+    // after a run.
+    vKeepRunRecord();
 }
 
 // ---- Modes ----------------------------------------------------------------
@@ -494,7 +497,10 @@ void FrmRztConfg::vCmdClick(int index)
             conf_.szSpoCod5 = szBuildSpoCod(5);
         break;
     case 105:
-        if (!bRunDone_) {
+        // Only results with the inputs they were worked out from: a list,
+        // box or dialog that changed the record since leaves nothing to
+        // save until the next run.
+        if (!bRunDone_ || !bRecordIsRun()) {
             vMsgErr("Nessun calcolo da salvare: eseguire il calcolo");
             break;
         }

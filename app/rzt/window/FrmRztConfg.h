@@ -186,10 +186,18 @@ private:
     // The record holds the results of a run that finished (or of a saved
     // calculation shown): only then may it be saved.
     bool bRunDone_ = false;
-    // The motor and fan of the results on screen (a finished run or a
-    // recalled calculation).
-    int32_t lRunMoto_ = 0;
-    int32_t lRunVent_ = 0;
+    // The record and the additional data as the results on screen left them
+    // (a finished run, or a saved calculation shown): what a save of those
+    // results writes. Lists, boxes and dialogs that set the record between
+    // runs leave the results on screen, as a typed box does; the save then
+    // finds them no longer the inputs of those results.
+    ST_RZT_CONF runConf_;
+    ST_RZT_DAGG runDag_;
+    void vKeepRunRecord();
+    // True when a save would write the inputs the results on screen were
+    // worked out from (and those results), and the motor and fan lists
+    // still show the run's motor and fan as the catalogue has them.
+    bool bRecordIsRun() const;
     std::string szBattFilter_;
     ui::XArray xaResGrid_;
     ui::XArray xaBattGrid_;

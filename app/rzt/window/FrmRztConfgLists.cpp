@@ -101,7 +101,7 @@ bool FrmRztConfg::bRunPartDeleted(size_t iDeletedBefore) const
     const std::vector<RztDeletedPart> &gone = vecRztDeletedParts();
     // The parts the run was made with, and those a save would write.
     for (size_t i = iDeletedBefore; i < gone.size(); ++i) {
-        const int32_t ran = gone[i].bMoto ? lRunMoto_ : lRunVent_;
+        const int32_t ran = gone[i].bMoto ? runConf_.st_Motore.pkMoto : runConf_.st_Ventil.pkVent;
         const int32_t held = gone[i].bMoto ? conf_.st_Motore.pkMoto : conf_.st_Ventil.pkVent;
         if (gone[i].lKey == ran || gone[i].lKey == held)
             return true;
@@ -250,6 +250,7 @@ void FrmRztConfg::vRefreshFromConf()
         vFillResGrid();
     else
         vClearResGrid();
+    vKeepRunRecord();
 }
 
 // ---- A choice in a list ------------------------------------------------------------

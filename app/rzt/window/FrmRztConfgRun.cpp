@@ -6,6 +6,7 @@
 #include "app/catalog/ComboItems.h"
 #include "app/catalog/OpzCbo.h"
 #include "app/catalog/RztCodeCbo.h"
+#include "app/catalog/RztQueries.h"
 #include "app/core/Dictionary.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
@@ -175,8 +176,6 @@ void FrmRztConfg::vRunCalc()
         ok = false;
     }
     bRunDone_ = ok;
-    lRunMoto_ = conf_.st_Motore.pkMoto;
-    lRunVent_ = conf_.st_Ventil.pkVent;
     // The results go into the boxes only when there are some: a failed run
     // leaves the user's inputs in place. The product code describes the unit
     // the boxes show once the results are there.
@@ -188,6 +187,7 @@ void FrmRztConfg::vRunCalc()
             vShowSpoCode();
         }
         vFillResGrid();
+        vKeepRunRecord();
     }
 }
 
@@ -553,8 +553,29 @@ void FrmRztConfg::vShowConf(ST_RZT_CONF &p, ST_RZT_DAGG &dag, int16_t iLists)
     if (Chk[1]->isChecked())
         vSetMassicaMode(true);
     bRunDone_ = p.stCalOut.flLenPak != 0;
-    lRunMoto_ = p.st_Motore.pkMoto;
-    lRunVent_ = p.st_Ventil.pkVent;
+    vKeepRunRecord();
+}
+
+void FrmRztConfg::vKeepRunRecord()
+{
+    runConf_ = conf_;
+    runDag_ = stDag;
+}
+
+bool FrmRztConfg::bRecordIsRun() const
+{
+    if (!vecRztSaveDiff(conf_, stDag, runConf_, runDag_).empty())
+        return false;
+    // The motor and fan the lists show, as the catalogue holds them now (a
+    // run reads them so): another motor chosen, or the run's motor, fan or
+    // curve changed or gone in "Motori/ventilatori", and the results on
+    // screen are no longer those of what the window shows.
+    ST_RZT_CONF shown = runConf_;
+    if (!bLoadStRztMotoCbo(szCmbText(Cmb[50]), shown.st_Motore) ||
+        !bLoadStRztVentCbo(szCmbText(Cmb[51]), shown.st_Ventil))
+        return false;
+    bLoadStRztCurv(shown.st_Motore.pkMoto, shown.st_Ventil.pkVent, shown.st__Curve);
+    return vecRztSaveDiff(shown, runDag_, runConf_, runDag_).empty();
 }
 
 void FrmRztConfg::vDropRun()

@@ -4,6 +4,7 @@
 #include "RztRoadFixture.h"
 
 #include "app/catalog/RztCodeCbo.h"
+#include "app/catalog/RztQueries.h"
 #include "app/output/PrtLayout.h"
 #include "app/rzt/side/FrmRztStory.h"
 #include "app/rzt/side/PrtRzn.h"
@@ -197,6 +198,7 @@ protected:
     {
         testsupport::childAs<QRadioButton>(&w, "Opt(1)")->click();
         typeBox(w, 0, "101");
+        testsupport::childAs<QComboBox>(&w, "Cmb(101)")->setCurrentIndex(0); // l/h
         choose(&w, "Cmb(50)", u.motor);
         choose(&w, "Cmb(51)", u.fan);
         choose(&w, "Cmb(52)", u.pack);
@@ -271,6 +273,195 @@ TEST_F(RztRunRoad, ARunWhoseMotorOrFanIsDeletedInTheEditorIsNotSaved)
     }
 }
 
+TEST_F(RztRunRoad, ASaveStoresTheInputsItsResultsWereWorkedOutFrom)
+{
+    // A finished verification, then one change before "Salvataggio". A
+    // change that reaches the record the save writes (a list, a box read as
+    // it is left, a dialog) leaves the results on screen, as a typed box
+    // does, and nothing to save until the next run; so does a motor or fan
+    // list that shows another part, or the run's motor, fan or curve edited
+    // in the catalogue. A change that does not reach the record saves the
+    // run as it ran.
+    const RztUnit unit{"Motore AC 8 poli 400V 50Hz", "Ventola 800 aspirante", "5310", "6"};
+    auto datAgg = [](const char *fouling) {
+        return [fouling](FrmRztConfg &w) {
+            ModalHelper d("FrmRztDatAgg", [fouling](QWidget *p) {
+                if (fouling)
+                    typeIn(p, "Txt(4)", fouling);
+                clickButton(p, "Cmd(2)");
+            });
+            clickButton(&w, "Cmd(104)");
+            EXPECT_TRUE(d.appeared());
+        };
+    };
+    // The motor and fan editor, `edit` done in it before it is closed.
+    auto editor = [this](std::function<void(QWidget *)> edit) {
+        return [this, edit](FrmRztConfg &w) {
+            ModalHelper d("FrmRztDefMot", [this, edit](QWidget *p) {
+                edit(p);
+                EXPECT_TRUE(errors().empty()) << errors().front();
+                clickButton(p, "Cmd(0)");
+            });
+            clickButton(&w, "Cmd(103)");
+            EXPECT_TRUE(d.appeared());
+        };
+    };
+    auto editMotor = [](QWidget *d, const char *motor, const char *rpm) {
+        choose(d, "Cmb(0)", motor);
+        clickButton(d, "Cmd(4)");
+        typeIn(d, "Txt(2)", rpm);
+        typeIn(d, "Txt(7)", "prova");
+        clickButton(d, "Cmd(2)");
+    };
+    struct Case {
+        const char *what;
+        std::function<void(FrmRztConfg &)> change;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"another fan", [](FrmRztConfg &w) { choose(&w, "Cmb(51)", "Ventola 910 aspirante"); }, false},
+        {"the flow in l/min",
+         [](FrmRztConfg &w) { testsupport::childAs<QComboBox>(&w, "Cmb(101)")->setCurrentIndex(2); }, false},
+        {"the flow in l/min and back in l/h",
+         [](FrmRztConfg &w) {
+             testsupport::childAs<QComboBox>(&w, "Cmb(101)")->setCurrentIndex(2);
+             testsupport::childAs<QComboBox>(&w, "Cmb(101)")->setCurrentIndex(0);
+         },
+         false},
+        {"another tube", [](FrmRztConfg &w) { choose(&w, "Cmb(105)", "Tubo 9.52 mm - passo 36.6 x 31.7"); }, false},
+        {"the container width", [](FrmRztConfg &w) { clickButton(&w, "Chk(0)"); }, false},
+        {"Selezione", [](FrmRztConfg &w) { testsupport::childAs<QRadioButton>(&w, "Opt(0)")->click(); }, false},
+        {"a maximum pressure drop typed", [](FrmRztConfg &w) { typeBox(w, 106, "50"); }, false},
+        {"the user's pack length",
+         [](FrmRztConfg &w) {
+             ModalHelper d("FrmRztDefLenPac", [](QWidget *p) {
+                 typeIn(p, "Txt(4)", "5000");
+                 typeIn(p, "Txt(0)", "40");
+                 clickButton(p, "Cmd(101)");
+             });
+             auto *packs = testsupport::childAs<QComboBox>(&w, "Cmb(52)");
+             for (int i = 0; i < packs->count(); ++i)
+                 if (lGetCboKey(packs->itemText(i).toStdString()) == kLenPacUsr)
+                     packs->setCurrentIndex(i);
+             EXPECT_TRUE(d.appeared());
+         },
+         false},
+        {"an additional fouling factor", datAgg("0.2"), false},
+        // The window shows a motor other than the run's: the history would
+        // hold a motor the window no longer shows.
+        {"another motor with the same fan", [](FrmRztConfg &w) { choose(&w, "Cmb(50)", "Motore AC 6 poli 400V 50Hz"); },
+         false},
+        // Changes the record does not take.
+        {"another fan and back",
+         [](FrmRztConfg &w) {
+             choose(&w, "Cmb(51)", "Ventola 910 aspirante");
+             choose(&w, "Cmb(51)", "Ventola 800 aspirante");
+         },
+         true},
+        {"an air temperature typed", [](FrmRztConfg &w) { typeBox(w, 1, "35"); }, true},
+        {"another fin material", [](FrmRztConfg &w) { choose(&w, "Cmb(109)", "Rame"); }, true},
+        {"the additional data looked at", datAgg(nullptr), true},
+        {"the sheet's customer",
+         [](FrmRztConfg &w) {
+             ModalHelper page("PrtRZN1", [](QWidget *p) { clickButton(p, "Cmd(0)"); });
+             ModalHelper dlg("FrmRztPrt", [](QWidget *p) {
+                 typeIn(p, "Txt(0)", "Rossi Frutta e Verdura S.r.l.");
+                 clickButton(p, "Cmd(0)");
+             });
+             clickButton(&w, "Cmd(1)");
+             EXPECT_TRUE(page.appeared());
+         },
+         true},
+        // "Motori/ventilatori": a part the run did not use edited, or the
+        // editor only looked at, leaves the run to be saved; the run's own
+        // motor, fan or curve edited leaves results of figures the catalogue
+        // no longer has. The edits stay for the cases after them.
+        {"another motor edited", editor([editMotor](QWidget *d) { editMotor(d, "Motore AC 12 poli 400V 50Hz", "987"); }), true},
+        {"the editor looked at", editor([](QWidget *) {}), true},
+        {"the run's motor edited", editor([editMotor](QWidget *d) { editMotor(d, "Motore AC 8 poli 400V 50Hz", "987"); }),
+         false},
+        {"the run's fan edited",
+         editor([](QWidget *d) {
+             choose(d, "Cmb(3)", "800");
+             choose(d, "Cmb(1)", "Ventola 800 aspirante");
+             clickButton(d, "Cmd(104)");
+             typeIn(d, "Txt(103)", "33");
+             typeIn(d, "Txt(104)", "prova");
+             clickButton(d, "Cmd(102)");
+         }),
+         false},
+        {"the run's fan curve edited",
+         editor([](QWidget *d) {
+             choose(d, "Cmb(0)", "Motore AC 8 poli 400V 50Hz");
+             choose(d, "Cmb(3)", "800");
+             choose(d, "Cmb(1)", "Ventola 800 aspirante");
+             clickButton(d, "Cmd(204)");
+             typeIn(d, "Txt(600)", "1234");
+             clickButton(d, "Cmd(202)");
+         }),
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each case in a window that opens on the defaults, whatever the
+        // case before saved.
+        exec("RZTLCL", "DELETE FROM TbLclRzt1");
+        exec("RZTLCL", "DELETE FROM TbLclRzt0");
+        auto w = open(true);
+        ASSERT_TRUE(verify(*w, unit));
+        const ST_RZT_CONF ran = w->conf();
+        const ST_RZT_DAGG ranDag = stDag;
+        c.change(*w);
+        const int32_t before = saved();
+        msgs.clear();
+        clickButton(w.get(), "Cmd(105)");
+        if (!c.saved) {
+            EXPECT_EQ(std::vector<std::string>{"Nessun calcolo da salvare: eseguire il calcolo"}, errors());
+            EXPECT_EQ(before, saved());
+            // The results stay on screen until the next run.
+            EXPECT_EQ(ran.stCalOut.flResa_L, w->conf().stCalOut.flResa_L);
+            EXPECT_EQ(2, w->TG->model()->rowCount());
+            continue;
+        }
+        EXPECT_TRUE(errors().empty()) << errors().front();
+        ASSERT_EQ(before + 1, saved());
+        ST_RZT_CONF back;
+        ST_RZT_DAGG backDag;
+        backDag.szPkSKey = std::to_string(lastKey());
+        ASSERT_TRUE(bLoadStRztConf(back, backDag));
+        EXPECT_EQ(std::vector<std::string>{}, vecRztSaveDiff(ran, ranDag, back, backDag));
+        EXPECT_EQ(ran.st_Motore.pkMoto, back.st_Motore.pkMoto);
+        EXPECT_EQ(ran.st_Ventil.pkVent, back.st_Ventil.pkVent);
+    }
+
+    // The next run makes the changed inputs the inputs of results to save.
+    auto w = open(true);
+    ASSERT_TRUE(verify(*w, unit));
+    choose(w.get(), "Cmb(51)", "Ventola 910 aspirante");
+    msgs.clear();
+    clickButton(w.get(), "Cmd(101)");
+    ASSERT_TRUE(errors().empty()) << errors().front();
+    const int32_t before = saved();
+    clickButton(w.get(), "Cmd(105)");
+    EXPECT_TRUE(errors().empty()) << errors().front();
+    EXPECT_EQ(before + 1, saved());
+    EXPECT_EQ("2", one("RZTLCL", "SELECT pkVentVen FROM TbLclRzt0 WHERE pkStoKey=" + std::to_string(lastKey())));
+
+    // The calculation a window opens on, and one recalled, are results with
+    // their inputs: saved again as they are.
+    auto again = open(true);
+    clickButton(again.get(), "Cmd(105)");
+    pick(*again, lastKey(), "Cmd(3)");
+    clickButton(again.get(), "Cmd(105)");
+    EXPECT_TRUE(errors().empty()) << errors().front();
+    EXPECT_EQ(before + 3, saved());
+    ASSERT_GT(save(false), 0);
+    auto mono = open(false);
+    clickButton(mono.get(), "Cmd(105)");
+    EXPECT_TRUE(errors().empty()) << errors().front();
+    EXPECT_EQ(before + 5, saved());
+}
+
 TEST_F(RztRunRoad, ARecalledCalculationRunsToItsSavedFigures)
 {
     // Two verifications saved, one with 1250 mm fans and one with 800 mm
@@ -304,5 +495,57 @@ TEST_F(RztRunRoad, ARecalledCalculationRunsToItsSavedFigures)
         EXPECT_NEAR(figures[last].flResa_L, o.flResa_L, 1e-6 * figures[last].flResa_L);
         EXPECT_NEAR(figures[last].flResa_H, o.flResa_H, 1e-6 * figures[last].flResa_H);
         EXPECT_NEAR(figures[last].flPoArSc, o.flPoArSc, 1e-6 * figures[last].flPoArSc);
+        // Run again, it is saved as a new calculation.
+        const int32_t before = saved();
+        clickButton(w.get(), "Cmd(105)");
+        EXPECT_TRUE(errors().empty()) << errors().front();
+        EXPECT_EQ(before + 1, saved());
     }
 }
+
+namespace {
+
+// The run road in the language of the settings ("0" Italian, "1" English).
+class RztRefusalRoad : public RztRunRoad, public ::testing::WithParamInterface<const char *> {
+protected:
+    void vBeforeStart() override { folder->setCfg("LINGUA", GetParam()); }
+};
+
+} // namespace
+
+TEST_P(RztRefusalRoad, ARefusedRunShowsTheEnginesTextWithItsFigure)
+{
+    // A verification of a pack the user typed longer than the tubes'
+    // geometry takes (13 500 mm): the box gives the engine's refusal as the
+    // engine words it, the longest length included, in the program's
+    // language, for one circuit and for two.
+    const std::string expected = GetParam()[0] == '1' ? "1034 The pack is too long. Longest length (mm): 13500"
+                                                      : "1034 Pacco troppo lungo. Lunghezza massima (mm): 13500";
+    for (bool two : {true, false}) {
+        SCOPED_TRACE(two ? "two circuits" : "one circuit");
+        auto w = open(two);
+        testsupport::childAs<QRadioButton>(w.get(), "Opt(1)")->click();
+        typeBox(*w, 0, "101");
+        ModalHelper pack("FrmRztDefLenPac", [](QWidget *d) {
+            typeIn(d, "Txt(4)", "14000");
+            typeIn(d, "Txt(0)", "40");
+            clickButton(d, "Cmd(101)");
+        });
+        auto *packs = testsupport::childAs<QComboBox>(w.get(), "Cmb(52)");
+        packs->setCurrentIndex(0); // a fresh window may show the user's length already
+        for (int i = 0; i < packs->count(); ++i)
+            if (lGetCboKey(packs->itemText(i).toStdString()) == kLenPacUsr)
+                packs->setCurrentIndex(i);
+        ASSERT_TRUE(pack.appeared());
+        typeBox(*w, 5, "10");
+        typeBox(*w, 101, "30000");
+        typeBox(*w, 201, "20000");
+        msgs.clear();
+        clickButton(w.get(), "Cmd(101)");
+        ASSERT_FALSE(errors().empty());
+        EXPECT_EQ(expected, errors().front());
+        EXPECT_EQ(0, w->conf().stCalOut.flLenPak);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RztRefusalRoad, ::testing::Values("0", "1"));

@@ -85,6 +85,11 @@ TEST_F(RztHistory, SavedCalculationReadsBackFieldByField)
     auto w = open(true);
     typeIn(w.get(), 0, "101");
     typeIn(w.get(), 1, "32.5");
+    // Additional data the run works with (a save stores the inputs of the
+    // results it saves).
+    stDag.iAnsiDin = 1;
+    stDag.flPcaAgg = 12.5;
+    stDag.szTPar_H = "C";
     clickButton(w.get(), "Cmd(101)");
     ASSERT_NE(0, w->conf().stCalOut.flLenPak);
     // Texts of the print dialog with apostrophes and blanks around.
@@ -92,9 +97,6 @@ TEST_F(RztHistory, SavedCalculationReadsBackFieldByField)
     prtCus = "Rossi d'Italia S.p.A.";
     clickButton(w.get(), "Cmd(1)");
     ASSERT_EQ(1, askCount);
-    stDag.iAnsiDin = 1;
-    stDag.flPcaAgg = 12.5;
-    stDag.szTPar_H = "C";
     const ST_RZT_DAGG dagSaved = stDag;
     clickButton(w.get(), "Cmd(105)");
     ASSERT_EQ("Calcolo salvato", msgs.boxes.back().text);
