@@ -295,7 +295,7 @@ void checkSoundResult(Calcoli &c);
 inline constexpr double kBalanceTolerance = 0.02;
 inline constexpr double kTemperatureTolerance = 0.05; // K
 
-// ---- Partly wet and wet cross-flow steps ------------------------------------
+// ---- Partly wet step, and the wet cross-flow step of the public method -------
 // Where the wet zone of a partly wet coil lies: behind a dry zone on the
 // air's way (counter-flow, and parallel flow whose surface is coldest at the
 // air outlet), ahead of it (parallel flow whose surface is coldest at the
@@ -347,8 +347,13 @@ bool wetThroughout(Calcoli &c, float effsupDry);
 // After a wet pass: rated wet throughout, the coil gives the air more heat
 // than with a smaller wet zone (the rest rated dry).
 bool wetThroughoutGivesMostHeat(Calcoli &c, float effsupDry);
+// The partly wet step (Calcoli::gosub90000 says what it reads and writes):
+// the regime decision runs it after a wet pass; the zone is rs.wetZone, as
+// the last dry pass found it.
 void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmediasup_hum,
                 float &tmediasup_hum, float &h_air_conf, float &z_90000, float &t_air_conf);
+// The wet cross-flow step (Calcoli::gosub90001): not run by the driver, kept
+// for the engine object's public method.
 void gosub90001(Calcoli &c);
 
 // ---- Fluid side and headers -------------------------------------------------
