@@ -10,6 +10,7 @@
 #include "PhysicalRules.h"
 #include "RandomInputs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -145,7 +146,16 @@ std::vector<Scan> scans()
 
 TEST_F(DriverTest, CapacityAndCondensateRiseWithTheInletHumidityWithoutJumps)
 {
-    for (const Scan &scan : scans()) {
+    const std::vector<Scan> list = scans();
+    // The random coils are there to be scanned: three of each arrangement.
+    const auto added = [&list](const char *arrangement) {
+        return std::count_if(list.begin(), list.end(), [arrangement](const Scan &s) {
+            return s.name.rfind("random input", 0) == 0 && s.name.find(arrangement) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(added(", counter-flow"), 3);
+    EXPECT_EQ(added(", cross-flow"), 3);
+    for (const Scan &scan : list) {
         SCOPED_TRACE(scan.name);
         double lastCapacity = 0, lastCondensate = 0;
         for (int step = 0; step <= 120; ++step) {
