@@ -129,6 +129,17 @@ struct RunState {
     // Private values of the engine object.
     float effsup = 0, alfaest = 0, entmediasup = 0, supalette = 0, suptubi = 0, qrugiada = 0,
           entusc10 = 0;
+    // Both fluid temperatures given, a coil that can condense: what the dry
+    // and the wet pass foresee of the outlet of the flows of the transition
+    // (drv::Foresight), worked out at the first dry pass of a regime loop
+    // that asks for it (wanted): the band (logarithms of the flow, kg/s),
+    // the outlet past the one asked for at its top and at its peak (K), and
+    // where it peaks.
+    struct FlowForesight {
+        bool wanted = false, made = false;
+        double xa = 0, xb = 0, top = 0, peakX = 0, peak = 0;
+    };
+    FlowForesight foresight;
     // The largest change of the air temperature a capacity can bring (K):
     // the difference of the two inlet temperatures and the latent heat of
     // the inlet moisture; a bound for the capacity estimates.

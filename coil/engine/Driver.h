@@ -188,14 +188,25 @@ float meanAtPassLimit(Calcoli &c, float estimate, float computed);
 // largest fixed point), found after the iteration from its small start
 // settled below Reynolds 10000. Returns the passes it ran; the pass's state
 // is that of the capacity chosen (the first one's, unchanged, when no larger
-// one is found).
-int largestRootOfPass(Calcoli &c, float evaluated);
-// Over the regimes: a rating accepted on a laminar flow of a coil that can
-// condense is checked against the flows above it, each rated with the flow
-// given (the regime loop), and a larger flow whose outlet meets the one
-// asked for stands in its place with the rating of that flow. Adds the
-// capacity iterations it ran to iterations.
-void largestFlowOfRating(Calcoli &c, int &iterations);
+// one is found), worked out at the estimate standing (kW).
+int largestRootOfPass(Calcoli &c, float evaluated, float &standing);
+// At the end of the first dry pass of a regime loop that asks for it
+// (RunState foresight.wanted): what the dry and the wet pass foresee of the
+// flows of the transition, for a coil that can condense whose dry pass
+// settled below Reynolds 10000. The pass's state is worked out again at
+// the estimate standing (kW) and its figures put back.
+void foreseeAtDryPass(Calcoli &c, float standing);
+// Over the regimes: the rating with both temperatures given. At its first
+// dry pass the regime loop foresees the outlet of the flows of the
+// transition (Reynolds 2300 to 10000); after it, where a larger flow
+// than the rating's may meet the outlet (below the fully turbulent range,
+// a crossing foreseen above it), the flows there are rated with the flow
+// given (the regime loop): the peak of their outlet is sought, and beyond
+// it the largest flow whose outlet meets the one asked for stands in the
+// rating's place with the rating of that flow. A smaller flow is named only
+// where, given, it leaves within 0.05 K of the outlet. Adds the capacity
+// iterations of its regime loops to iterations.
+void rateWithBothTemperatures(Calcoli &c, int &iterations);
 // A second solution of the capacity within this share of the first is the
 // first one.
 inline constexpr double kSameSolution = 0.002;
@@ -213,15 +224,35 @@ struct SolutionFound {
     int16_t contaloop;
     float stp;
 };
-// The top of the outlet over the transition is sought to this width (of the
-// logarithm of the flow), and also tried this much above where the dry pass
-// finds it, unless the outlet there lies more than kWetGain (K) short of the
-// one asked for. Above a flow that meets the outlet, the flows are tried in
-// steps of kWidening.
-inline constexpr double kPeakWidth = 0.03;
-inline constexpr double kWetShift = 1.15;
-inline constexpr double kWetGain = 0.5;
-inline constexpr double kWidening = 1.25;
+// The largest flow leaves within this of the outlet asked for (K; at most
+// half a per cent of the fluid's change of temperature): the engine's
+// outlet tolerance. A bump of the outlet over the transition that rises
+// above the outlet asked for by more than twice this is found.
+inline constexpr double kOutletTolerance = 0.01;
+// The foresight looks kForesightWidth (of the logarithm of the flow) above
+// its pass's own flow to see whether the outlet falls from there, and
+// rates the top of its parabola only that far from the flows it rated (a
+// band narrower than that it does not foresee). The flows above a rating
+// are rated where the foreseen peak lies within kForesightMiss (K) of the
+// outlet asked for (on the engine's random test inputs it fell short of
+// the peak of the rated outlet by 0.3 K at most), or where the top of the
+// band lies kForesightTop (K) past it. A rating on a flow of the
+// transition is checked against larger flows where the foreseen peak lies
+// above its flow by more than kPastRating (a rating on the dry pass) or
+// kRising (another regime) of the logarithm of the flow.
+inline constexpr double kForesightWidth = 0.1;
+inline constexpr double kForesightMiss = 0.75;
+inline constexpr double kForesightTop = 0.5;
+inline constexpr double kPastRating = 0.02;
+inline constexpr double kRising = 0.1;
+// The peak of the rated outlet: first steps, the flows' resolution (of the
+// logarithm of the flow) and the most flows rated; the steps up from a flow
+// that reaches the outlet to one that falls short, doubling.
+inline constexpr double kPeakStep = 0.06;
+inline constexpr double kPeakResolution = 0.01;
+inline constexpr int kMaxPeakProbes = 8;
+inline constexpr double kRootStep = 0.05;
+inline constexpr int kMaxRootSteps = 8;
 
 // The regime decision after a capacity iteration.
 enum class Regime { Restart, Accept };
@@ -295,7 +326,7 @@ void checkSoundResult(Calcoli &c);
 inline constexpr double kBalanceTolerance = 0.02;
 inline constexpr double kTemperatureTolerance = 0.05; // K
 
-// ---- Partly wet and wet cross-flow steps ------------------------------------
+// ---- Partly wet step, and the wet cross-flow step of the public method -------
 // Where the wet zone of a partly wet coil lies: behind a dry zone on the
 // air's way (counter-flow, and parallel flow whose surface is coldest at the
 // air outlet), ahead of it (parallel flow whose surface is coldest at the
@@ -347,8 +378,13 @@ bool wetThroughout(Calcoli &c, float effsupDry);
 // After a wet pass: rated wet throughout, the coil gives the air more heat
 // than with a smaller wet zone (the rest rated dry).
 bool wetThroughoutGivesMostHeat(Calcoli &c, float effsupDry);
+// The partly wet step (Calcoli::gosub90000 says what it reads and writes):
+// the regime decision runs it after a wet pass; the zone is rs.wetZone, as
+// the last dry pass found it.
 void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmediasup_hum,
                 float &tmediasup_hum, float &h_air_conf, float &z_90000, float &t_air_conf);
+// The wet cross-flow step (Calcoli::gosub90001): not run by the driver, kept
+// for the engine object's public method.
 void gosub90001(Calcoli &c);
 
 // ---- Fluid side and headers -------------------------------------------------

@@ -747,9 +747,10 @@ int16_t rateLoops(Calcoli &c)
                 stopRun(c, kCodeTooManyCircuits);
             lengthsAndSurfaces(c);
 
-            regimeLoop(c, iterations);
             if (c.poscmbbatacqua() == 0)
-                largestFlowOfRating(c, iterations);
+                rateWithBothTemperatures(c, iterations);
+            else
+                regimeLoop(c, iterations);
 
             keepInletMoistureAtMost(c);
             if (r.tingrfl() < b.Tariaingr() && c.qqsens() > c.resa() && c.qqsens() <= rs.qrugiada)

@@ -12,9 +12,16 @@
 // largest:
 // - within a regime pass (dry or wet), the largest capacity that the pass
 //   gives back, searched from the top of the transition downwards;
-// - over the regimes, for a coil that can condense, the flows above a
-//   laminar rating each rated with the flow given, since the regime a coil
-//   works in at a larger flow (partly wet, wet) is known only by rating it.
+// - over the regimes, for a coil that can condense: the regime a coil works
+//   in at a larger flow (partly wet, wet) is known only by rating it. At the
+//   regime loop's first dry pass the dry and the wet pass foresee where the
+//   outlet of the flows of the transition peaks, and how high; where a
+//   larger flow than the rating's may meet the outlet, the flows there are
+//   rated with the flow given: the peak of their outlet is sought, and the
+//   largest flow beyond it whose outlet meets the one asked for stands. The
+//   bump of the outlet can be narrow (a few per cent of the flow) and rise
+//   only a few hundredths of a kelvin above the outlet asked for: a probe
+//   stepping over the flows would miss it.
 #include "coil/engine/Driver.h"
 
 #include "coil/base/Num.h"
@@ -23,6 +30,7 @@
 #include <cmath>
 #include <exception>
 #include <utility>
+#include <vector>
 
 namespace OndrixCoil::drv {
 
@@ -132,6 +140,12 @@ private:
     float lastComputed_ = 0;
 };
 
+// A cooling coil whose fluid enters at or above the air's dew point, or a
+// heating coil: dry at every flow.
+bool worksDryAtEveryFlow(Calcoli &c);
+// The smaller flow a regime pass met the outlet with, given back (below).
+float smallerFlowGivenBack(Calcoli &c, float smaller, float larger);
+
 } // namespace
 
 SolutionFound::SolutionFound(Calcoli &c)
@@ -152,7 +166,7 @@ void SolutionFound::stand(Calcoli &c) const
     rs.fase = "Fine Loop";
 }
 
-int largestRootOfPass(Calcoli &c, float evaluated)
+int largestRootOfPass(Calcoli &c, float evaluated, float &standing)
 {
     RunState &rs = runState(c);
     const SolutionFound first(c);
@@ -212,12 +226,28 @@ int largestRootOfPass(Calcoli &c, float evaluated)
     }
     int passes = roots.passes();
     if (above) {
+        // A coil that works dry at every flow has no other regime to find
+        // at another flow: its smaller flow is named here, where given it
+        // meets the outlet (or one beside it does), and its pass is worked
+        // out again (a coil that can condense has its flows tried after
+        // the regime loop).
+        float smallerFlow = first.flow;
+        if (worksDryAtEveryFlow(c)) {
+            const int32_t contagiri = rs.contagiri;
+            const int16_t contaloop = rs.contaloop;
+            smallerFlow = smallerFlowGivenBack(c, first.flow, c.Refrig()->Portglo());
+            capacityPass(c, roots.last(), false);
+            rs.contagiri = contagiri;
+            rs.contaloop = contaloop;
+            rs.secca = true;
+        }
         // The larger solution stands: its state, its headers.
+        standing = roots.last();
         headersOfPass(c);
         rs.resanuova = roots.lastComputed();
         c.setstp(sng(std::fabs(static_cast<double>(roots.lastComputed()) - roots.last())));
-        rs.severalFlows = true;
-        rs.smallerFlow = first.flow;
+        rs.severalFlows = smallerFlow > 0;
+        rs.smallerFlow = smallerFlow;
         rs.fase = "Fine Loop";
         return passes;
     }
@@ -252,11 +282,15 @@ public:
         bool rated = false;
     };
 
-    // Rates the flow given; the engine's state is that rating's.
+    // Rates the flow given; the engine's state is that rating's. Past
+    // kMaxRefused refusals no further flow is rated (a refusal runs the
+    // iterations to their bounds).
     Point at(double flow)
     {
-        ++probes_;
         Point p{flow, 0, false};
+        if (refused_ >= kMaxRefused)
+            return p;
+        ++probes_;
         clRefrigeranti &r = *c_.Refrig();
         const uint8_t flowMode = c_.poscmbbatacqua();
         const uint8_t errors = c_.TypeErrorOutput();
@@ -264,8 +298,8 @@ public:
         c_.setTypeErrorOutput(0);
         r.setPortglo(sng(flow));
         r.settuscfl(target_);
+        int iterations = 0;
         try {
-            int iterations = 0;
             regimeLoop(c_, iterations);
             p.excess = sign_ * (static_cast<double>(r.tuscfl()) - target_);
             p.rated = true;
@@ -274,29 +308,32 @@ public:
         }
         c_.setposcmbbatacqua(flowMode);
         c_.setTypeErrorOutput(errors);
+        if (!p.rated)
+            ++refused_;
         lastFlow_ = sng(flow);
         r.settuscfl(target_);
         return p;
     }
 
     // The flow between two rated flows whose outlets lie on either side of
-    // the one asked for, whose outlet is within half of met of it:
-    // Brent's method on the logarithm of the flow (inverse quadratic
-    // interpolation, the secant, bisection where they do not gain). Where
-    // the two flows close in first, the nearer of them within met. Leaves
-    // the engine at that flow's rating; false when none was found.
-    bool refine(Point a, Point b, Point &root, double met)
+    // the level (K past the outlet asked for), whose outlet lies within
+    // width of that level: Brent's method on the logarithm of the flow
+    // (inverse quadratic interpolation, the secant, bisection where they do
+    // not gain). Leaves the engine at that flow's rating; false when none
+    // was found.
+    bool refine(Point a, Point b, Point &root, double level, double width)
     {
-        if (std::fabs(a.excess) < std::fabs(b.excess))
+        const auto off = [level](const Point &p) { return p.excess - level; };
+        if (std::fabs(off(a)) < std::fabs(off(b)))
             std::swap(a, b);
         Point c = a, d = a;
         bool bisected = true;
-        for (int n = 0; n < kMaxRefine && std::fabs(b.excess) > met / 2; ++n) {
+        for (int n = 0; n < kMaxRefine && std::fabs(off(b)) > width; ++n) {
             const double xa = std::log(a.flow), xb = std::log(b.flow), xc = std::log(c.flow),
                          xd = std::log(d.flow);
             if (std::fabs(xb - xa) <= kFlowTolerance)
                 break;
-            const double fa = a.excess, fb = b.excess, fc = c.excess;
+            const double fa = off(a), fb = off(b), fc = off(c);
             double x = 0;
             if (fa != fc && fb != fc)
                 x = xa * fb * fc / ((fa - fb) * (fa - fc)) + xb * fa * fc / ((fb - fa) * (fb - fc)) +
@@ -312,21 +349,31 @@ public:
             } else {
                 bisected = false;
             }
-            const Point p = at(std::exp(x));
+            Point p = at(std::exp(x));
+            // A refused flow (the two-zone model has no solution at some
+            // flows of a humid parallel-flow coil): once more halfway
+            // towards the end of the bracket nearer the level; then the
+            // nearer end, where it lies within kOutletMet of the outlet.
             if (!p.rated)
-                return false;
+                p = at(std::exp((x + xb) / 2));
+            if (!p.rated) {
+                if (std::fabs(b.excess) > kOutletMet)
+                    return false;
+                root = standing(b);
+                return root.rated;
+            }
             d = c;
             c = b;
-            if ((a.excess < 0) != (p.excess < 0))
+            if ((off(a) < 0) != (off(p) < 0))
                 b = p;
             else
                 a = p;
-            if (std::fabs(a.excess) < std::fabs(b.excess))
+            if (std::fabs(off(a)) < std::fabs(off(b)))
                 std::swap(a, b);
         }
-        if (std::fabs(b.excess) > met)
+        if (std::fabs(off(b)) > width)
             return false;
-        root = lastFlow_ == sng(b.flow) ? b : at(b.flow);
+        root = standing(b);
         return root.rated;
     }
 
@@ -353,7 +400,7 @@ public:
                     return true;
                 }
                 if ((q.excess < 0) != (p.excess < 0))
-                    return refine(p, q, root, kOutletMet);
+                    return refine(p, q, root, 0, kOutletMet / 2);
             }
             if (!turned && (!q.rated || std::fabs(q.excess) > std::fabs(p.excess))) {
                 turned = true;
@@ -370,14 +417,18 @@ public:
     }
 
     int probes() const { return probes_; }
+    // A flow rated before, as the engine's state: again unless it was the
+    // last one rated.
+    Point standing(const Point &p) { return lastFlow_ == sng(p.flow) ? p : at(p.flow); }
 
-    // A flow's outlet within this of the one asked for meets it, K; the
-    // search stops within half of that, or where the flows bracketing it
-    // lie within kFlowTolerance of each other.
+    // A smaller flow whose outlet, given, lies within this of the one asked
+    // for meets it, K.
     static constexpr double kOutletMet = 0.05;
+    // The search for a flow stops where the flows bracketing it lie within
+    // this of each other (of the logarithm of the flow).
     static constexpr double kFlowTolerance = 1e-4;
     static constexpr int kMaxRefine = 24;
-    static constexpr int kMaxWidening = 12;
+    static constexpr int kMaxRefused = 3;
     static constexpr int kMaxBeside = 5;
     static constexpr double kBesideStep = 0.25; // of the logarithm of the flow
 
@@ -386,46 +437,317 @@ private:
     float target_;
     double sign_;
     int probes_ = 0;
+    int refused_ = 0;
     float lastFlow_ = 0;
 };
 
-// The capacity (kW) at which the dry pass comes closest to giving back its
-// estimate between two capacities: golden section on the logarithm.
-float dryPeak(Calcoli &c, double lo, double hi)
+using Point = FlowProbe::Point;
+
+// A cooling coil whose fluid enters at or above the air's dew point, or a
+// heating coil: dry at every flow.
+bool worksDryAtEveryFlow(Calcoli &c)
 {
-    RunState &rs = runState(c);
-    rs.secca = true;
-    const auto g = [&](double l) {
-        const float q = sng(std::exp(l));
-        return static_cast<double>(capacityPass(c, q, false)) - q;
-    };
-    constexpr double kRatio = 0.6180339887498949;
-    double a = std::log(lo), b = std::log(hi);
-    double x1 = b - kRatio * (b - a), x2 = a + kRatio * (b - a);
-    double g1 = g(x1), g2 = g(x2);
-    while (b - a > kPeakWidth) {
-        if (g1 >= g2) {
-            b = x2;
-            x2 = x1;
-            g2 = g1;
-            x1 = b - kRatio * (b - a);
-            g1 = g(x1);
-        } else {
-            a = x1;
-            x1 = x2;
-            g1 = g2;
-            x2 = a + kRatio * (b - a);
-            g2 = g(x2);
-        }
-    }
-    return sng(std::exp(g1 >= g2 ? x1 : x2));
+    const float tin = c.Refrig()->tingrfl();
+    return !(tin < c.Batt()->Tariaingr()) || c.tr() < tin;
 }
 
-} // namespace
-
-void largestFlowOfRating(Calcoli &c, int &iterations)
+// The smaller flow a regime pass met the outlet with, given: that flow where
+// it leaves within kOutletMet of the outlet, or the flow beside it that
+// does (below the larger flow, kg/s); 0 where none does. The engine's state
+// is that of the last flow given.
+float smallerFlowGivenBack(Calcoli &c, float smaller, float larger)
 {
-    clBatteria &b = *c.Batt();
+    const float rise = std::fabs(c.Refrig()->tuscfl() - c.Refrig()->tingrfl());
+    FlowProbe probe(c);
+    const Point p = probe.at(smaller);
+    if (!p.rated)
+        return 0;
+    if (std::fabs(p.excess) <= FlowProbe::kOutletMet)
+        return smaller;
+    Point root{};
+    return probe.beside(p, larger * (1 - kSameSolution), rise, root) ? sng(root.flow) : 0.0f;
+}
+
+
+// What the dry and the wet pass, worked out at the fluid temperatures asked
+// for, foresee of the outlet over the flows of the transition (Reynolds 2300
+// to 10000, or to the flow of the largest capacity the air can give): at a
+// flow m the outlet lies past the one asked for by about
+//   (F(q) - q) / (m cpl),
+// q the capacity that m carries at the temperatures asked for and F(q) the
+// larger of the two passes' capacities at q. The regime a coil works in at
+// a flow of the transition (dry, partly wet, wet) is known only by rating
+// it; the larger of the dry and the wet pass follows the outlet of that
+// rating within a few tenths of a kelvin and peaks where it peaks, at the
+// cost of a few passes.
+using Foresight = RunState::FlowForesight;
+
+// Past the outlet at the top of the band by kForesightTop, the largest flow
+// lies above the band (a turbulent one).
+bool largestAbove(const Foresight &f)
+{
+    return f.top >= kForesightTop;
+}
+
+class Foreseer {
+public:
+    // From the state of a pass at the temperatures asked for: the flow
+    // (kg/s) goes with the capacity and with the Reynolds number.
+    explicit Foreseer(Calcoli &c)
+        : c_(c), rs_(runState(c)), perKw_(c.Refrig()->Portglo() / static_cast<double>(c.resa())),
+          perRe_(c.Refrig()->Portglo() / static_cast<double>(c.rel())), cp_(c.cpl())
+    {
+    }
+
+    Foresight foresee()
+    {
+        Foresight f;
+        if (!(perKw_ > 0) || !(perRe_ > 0) || !(cp_ > 0) || !std::isfinite(perKw_))
+            return f;
+        const double lo = perRe_ * kReLaminar;
+        const double hi = std::min(perRe_ * kReTurbulent, capacityBound(c_) * perKw_);
+        if (!(hi > lo * std::exp(kForesightWidth)))
+            return f;
+        f.made = true;
+        f.xa = std::log(lo);
+        f.xb = std::log(hi);
+        // The wet pass first: past kForesightTop it settles the top.
+        f.top = wetAt(f.xb);
+        if (f.top < kForesightTop)
+            f.top = std::max(f.top, dryAt(f.xb));
+        f.peakX = f.xb;
+        f.peak = f.top;
+        if (largestAbove(f))
+            return f;
+        // Above the pass's own flow only, where that lies in the band (a
+        // rating comes to a larger flow than its dry pass): where the
+        // outlet falls from there, it peaks there.
+        double a = f.xa;
+        const double own = std::log(static_cast<double>(c_.Refrig()->Portglo()));
+        if (own > f.xa && own < f.xb - kForesightWidth) {
+            a = own;
+            const double there = at(own);
+            if (there > f.peak) {
+                f.peak = there;
+                f.peakX = own;
+            }
+            const double next = std::min(own + kForesightWidth, f.xb);
+            if (at(next) < there)
+                return f;
+        }
+        // Its peak: the outlet at a few flows spread over the band, closer
+        // together towards its foot (where it mostly peaks), then at the top
+        // of the parabola through the highest of them and its neighbours.
+        constexpr double kSpread[] = {0.0, 0.15, 0.35, 0.6};
+        double xs[std::size(kSpread) + 1], es[std::size(kSpread) + 1];
+        int n = 0, best = 0;
+        for (double share : kSpread) {
+            xs[n] = a + share * (f.xb - a);
+            es[n] = at(xs[n]);
+            ++n;
+        }
+        xs[n] = f.xb;
+        es[n] = f.top;
+        ++n;
+        for (int k = 1; k < n; ++k)
+            if (es[k] > es[best])
+                best = k;
+        if (best > 0 && best < n - 1) {
+            const double x1 = xs[best - 1], x2 = xs[best], x3 = xs[best + 1];
+            const double s12 = (es[best] - es[best - 1]) / (x2 - x1);
+            const double s23 = (es[best + 1] - es[best]) / (x3 - x2);
+            const double curve = (s23 - s12) / (x3 - x1);
+            if (curve < 0) {
+                const double xv = std::clamp((x1 + x2) / 2 - s12 / (2 * curve), x1, x3);
+                if (std::fabs(xv - x2) > kForesightWidth / 2) {
+                    const double ev = at(xv);
+                    if (ev > es[best]) {
+                        xs[best] = xv;
+                        es[best] = ev;
+                    }
+                }
+            }
+        }
+        if (es[best] > f.peak) {
+            f.peak = es[best];
+            f.peakX = xs[best];
+        }
+        return f;
+    }
+
+private:
+    // K past the outlet asked for at the flow exp(x), by the dry pass, the
+    // wet pass, the larger of the two.
+    double pass(double x, bool dry)
+    {
+        const double m = std::exp(x);
+        const float q = sng(m / perKw_);
+        rs_.secca = dry;
+        const double g = static_cast<double>(capacityPass(c_, q, false)) - q;
+        rs_.secca = true;
+        return g * 1000.0 / (m * cp_);
+    }
+    double dryAt(double x) { return pass(x, true); }
+    double wetAt(double x) { return pass(x, false); }
+    double at(double x) { return std::max(dryAt(x), wetAt(x)); }
+
+    Calcoli &c_;
+    RunState &rs_;
+    double perKw_; // kg/s per kW at the temperatures asked for
+    double perRe_; // kg/s per unit of the Reynolds number
+    double cp_;    // J/kg K
+};
+
+// The foresight from the state of a pass at the temperatures asked for,
+// made quietly: a pass that cannot be worked out leaves none.
+Foresight foresee(Calcoli &c)
+{
+    const uint8_t errors = c.TypeErrorOutput();
+    c.setTypeErrorOutput(0);
+    Foresight f;
+    try {
+        f = Foreseer(c).foresee();
+    } catch (const RunExit &) {
+        f = Foresight{};
+    } catch (const std::exception &) {
+        f = Foresight{};
+    }
+    c.setTypeErrorOutput(errors);
+    return f;
+}
+
+// A flow-given rating whose outlet reaches the one asked for (excess >= 0),
+// sought from xs over [xl, xr] (logarithms of the flow): the peak of the
+// outlet, by the parabola through the highest flow rated and its two
+// neighbours, stepping outwards while the outlet still rises towards a side
+// of them (or a flow there was refused). It stops where the parabola's top,
+// its gain doubled, stays short of the outlet asked for, or where the flows
+// close in. Every flow rated is kept in seen.
+bool reachOutlet(FlowProbe &probe, double xl, double xr, double xs, std::vector<Point> &seen,
+                 Point &reached)
+{
+    struct Tried {
+        double x;
+        Point p;
+    };
+    std::vector<Tried> tried;
+    const auto rate = [&](double x) {
+        const Point p = probe.at(std::exp(x));
+        tried.push_back({x, p});
+        seen.push_back(p);
+        if (p.rated && p.excess >= 0)
+            reached = p;
+        return p.rated && p.excess >= 0;
+    };
+    xs = std::clamp(xs, xl, xr);
+    if (rate(xs))
+        return true;
+    // Beside it; beyond the band of flows refused where it was refused.
+    const double step = tried.back().p.rated ? kPeakStep : 4 * kPeakStep;
+    if (xs + step / 2 <= xr && rate(std::min(xs + step, xr)))
+        return true;
+    if (xs - step / 2 >= xl && rate(std::max(xs - step, xl)))
+        return true;
+    while (static_cast<int>(tried.size()) < kMaxPeakProbes) {
+        const Tried *best = nullptr;
+        for (const Tried &t : tried)
+            if (t.p.rated && (!best || t.p.excess > best->p.excess))
+                best = &t;
+        double from = xs;
+        if (best)
+            from = best->x;
+        else
+            for (const Tried &t : tried)
+                from = std::max(from, t.x);
+        const Tried *left = nullptr, *right = nullptr;
+        for (const Tried &t : tried) {
+            if (t.x < from && (!left || t.x > left->x))
+                left = &t;
+            if (t.x > from && (!right || t.x < right->x))
+                right = &t;
+        }
+        // Towards a side with no lower flow rated: a step further that
+        // way, beyond a refused flow.
+        const bool rightOpen = !best || !right || !right->p.rated;
+        const bool leftOpen = best && (!left || !left->p.rated);
+        if (rightOpen || leftOpen) {
+            double x = 0;
+            if (rightOpen && (right ? right->x : from) < xr - kPeakResolution / 2)
+                x = std::min((right ? right->x : from) + 2 * kPeakStep, xr);
+            else if (leftOpen && (left ? left->x : from) > xl + kPeakResolution / 2)
+                x = std::max((left ? left->x : from) - 2 * kPeakStep, xl);
+            else
+                return false; // the highest flow rated lies at an end of the band
+            if (rate(x))
+                return true;
+            continue;
+        }
+        // A top between two lower flows: the parabola's.
+        const double x1 = left->x, e1 = left->p.excess, x2 = best->x, e2 = best->p.excess,
+                     x3 = right->x, e3 = right->p.excess;
+        if (x3 - x1 <= kPeakResolution)
+            return false;
+        const double s12 = (e2 - e1) / (x2 - x1), s23 = (e3 - e2) / (x3 - x2);
+        const double curve = (s23 - s12) / (x3 - x1);
+        double xv = curve < 0 ? std::clamp((x1 + x2) / 2 - s12 / (2 * curve), x1, x3) : x2;
+        const double ev = e1 + s12 * (xv - x1) + curve * (xv - x1) * (xv - x2);
+        if (e2 + 2 * std::max(0.0, ev - e2) < 0)
+            return false;
+        // Not on a flow rated: the middle of the wider side instead.
+        if (std::min({std::fabs(xv - x1), std::fabs(xv - x2), std::fabs(xv - x3)}) < kPeakResolution / 2)
+            xv = x3 - x2 > x2 - x1 ? (x2 + x3) / 2 : (x1 + x2) / 2;
+        if (rate(xv))
+            return true;
+    }
+    return false;
+}
+
+// The largest flow whose outlet, given, comes back to the one asked for
+// above a flow whose outlet reaches it: bracketed by the smallest flow
+// above the largest that reaches it whose outlet falls short, or by steps
+// up, then refined to a flow whose outlet falls short by no more than the
+// tolerance. Between a flow that reaches the outlet and the one above it
+// that falls short, the outlet rises to its top and falls once: every flow
+// there that falls short lies above the crossing, so the flow found is the
+// largest one. Leaves the engine at that flow's rating.
+bool largestRoot(FlowProbe &probe, Point reached, const std::vector<Point> &seen, double tolerance,
+                 Point &root)
+{
+    for (const Point &p : seen)
+        if (p.rated && p.flow > reached.flow && p.excess >= 0)
+            reached = p;
+    Point above{};
+    for (const Point &p : seen)
+        if (p.rated && p.flow > reached.flow && p.excess < 0 && (!above.rated || p.flow < above.flow))
+            above = p;
+    // A refused flow (a band of flows the two-zone model cannot rate) is
+    // stepped back from, halfway.
+    double step = kRootStep;
+    for (int n = 0; !above.rated && n < kMaxRootSteps; ++n) {
+        const Point p = probe.at(reached.flow * std::exp(step));
+        if (!p.rated) {
+            step /= 2;
+            continue;
+        }
+        if (p.excess < 0)
+            above = p;
+        else
+            reached = p;
+        step *= 2;
+    }
+    if (!above.rated)
+        return false;
+    if (above.excess >= -tolerance) {
+        root = probe.standing(above);
+        return root.rated;
+    }
+    return probe.refine(reached, above, root, -tolerance / 2, tolerance / 2);
+}
+
+// After the regime loop: a larger flow than the rating's that meets the
+// outlet stands in its place; the smaller flows that meet it are named.
+void largestFlowOfRating(Calcoli &c, int &iterations, Foresight f)
+{
     clRefrigeranti &r = *c.Refrig();
     RunState &rs = runState(c);
     const float tin = r.tingrfl();
@@ -439,85 +761,78 @@ void largestFlowOfRating(Calcoli &c, int &iterations)
         rs.severalFlows = smallerFlow > 0;
         rs.smallerFlow = smallerFlow;
     };
-    // A coil that cannot condense works dry at every flow, and the dry
-    // pass's solutions are the rating's own.
-    if (!(tin < b.Tariaingr()) || c.tr() < tin || !(re > 0))
+    // A coil that works dry at every flow: the regime pass's solutions are
+    // the rating's own, its smaller flow named where given back it meets
+    // the outlet.
+    if (worksDryAtEveryFlow(c))
         return say(smaller ? passSmaller : 0.0f);
-    // One that can may work in another regime at another flow: the smaller
-    // flow is tried with the flow given. Above Re 2300 the outlet falls with
-    // the flow: only a laminar rating is tried against larger flows.
-    const bool laminar = re < kReLaminar;
-    if (!laminar && !smaller)
-        return say(0);
-    const double perKw = flow / c.resa(); // kg/s per kW at the temperatures asked for
-    const double perRe = flow / re;
-    // Within this of the outlet asked for a flow meets it (and the heat the
-    // fluid carries at it agrees with the capacity within 0.5 %).
-    const double met = std::min(FlowProbe::kOutletMet,
-                                0.005 * std::fabs(static_cast<double>(target) - tin));
+    // Within this of the outlet asked for the largest flow meets it (and the
+    // heat the fluid carries at it agrees with the capacity within 0.5 %).
+    const double tolerance = std::min(kOutletTolerance, 0.005 * std::fabs(static_cast<double>(target) - tin));
+
+    // A dry pass that settled above the transition foresaw nothing: where
+    // the rating lies below it all the same, the foresight is made from
+    // the rating (whose state the regime loop then works out again).
+    bool rerun = false;
+    if (!f.made && re > 0 && re < kReTurbulent) {
+        f = foresee(c);
+        rerun = f.made;
+    }
+    // Whether a larger flow may meet the outlet, and from where to look:
+    // below the fully turbulent range, where the outlet of the flows above
+    // is foreseen to reach the one asked for (within what the foresight can
+    // miss); above a flow of the transition only where the outlet is
+    // foreseen to rise past it (the rating's own regime pass already gave
+    // its largest solution).
+    bool look = false;
+    double xs = 0, xl = 0;
+    if (f.made && re > 0 && re < kReTurbulent) {
+        const double x0 = std::log(static_cast<double>(flow));
+        xl = std::max(f.xa, x0 + kPastRating);
+        xs = f.peakX;
+        if (largestAbove(f)) {
+            look = true;
+            xs = f.xb;
+        } else if (f.peak >= -kForesightMiss) {
+            const bool dryRating = rs.secca && !rs.sub_90000;
+            look = re < kReLaminar || f.peakX > x0 + (dryRating ? kPastRating : kRising);
+        }
+        look = look && xl < f.xb;
+    }
 
     FlowProbe probe(c);
-    FlowProbe::Point top{}, above{};
-    if (laminar) {
-        // The outlet rises across the transition to a top and falls again
-        // (or, where it is still above the one asked for at Re 10000, falls
-        // from there). It is tried where the dry pass comes closest to
-        // giving back its estimate, and a little above, where a coil that
-        // condenses more gains more.
-        const double lo = perRe * kReLaminar;
-        const double hi = std::min(perRe * kReTurbulent, capacityBound(c) * perKw);
-        if (hi > lo * (1 + kPeakWidth)) {
-            const double peak = dryPeak(c, lo / perKw, hi / perKw) * perKw;
-            FlowProbe::Point p = probe.at(peak);
-            if (p.rated && p.excess < 0 && p.excess > -kWetGain && peak * kWetShift < hi) {
-                const FlowProbe::Point shifted = probe.at(peak * kWetShift);
-                if (shifted.rated && shifted.excess >= 0)
-                    p = shifted;
-            }
-            if (p.rated && p.excess >= 0) {
-                // The flows above, in steps, to one that no longer meets
-                // the outlet.
-                above = p;
-                for (int n = 0; n < FlowProbe::kMaxWidening; ++n) {
-                    top = probe.at(above.flow * kWidening);
-                    if (!top.rated || top.excess < 0)
-                        break;
-                    above = top;
-                }
-            }
-        }
-    }
-    const bool bracket = above.rated && above.excess >= 0 && top.rated && top.excess < 0;
+    std::vector<Point> seen;
+    Point reached{};
+    const bool reach = look && reachOutlet(probe, xl, f.xb, xs, seen, reached);
 
-    // The smaller flows, given: the regime pass's, then the rating found
-    // when a larger flow stands; the first that
+    // The smaller flows, given: the regime pass's smaller flow, then the
+    // rating's own when a larger flow meets the outlet; the first that
     // meets the outlet, or the flow that does between two of them (or the
-    // larger flow's bracket) that leave on either side of it, or beside the
-    // first.
+    // larger flow's) that leave on either side of it, or beside the first.
     float metSmaller = 0;
-    if (bracket || smaller) {
-        FlowProbe::Point points[3];
+    if (reach || smaller) {
+        Point points[3];
         int n = 0;
         const float tried[2] = {smaller ? passSmaller : flow, flow};
-        for (int k = 0; k < (bracket && smaller ? 2 : 1) && metSmaller == 0; ++k) {
-            const FlowProbe::Point p = probe.at(tried[k]);
+        const int count = reach && smaller ? 2 : 1;
+        for (int k = 0; k < count && metSmaller == 0; ++k) {
+            const Point p = probe.at(tried[k]);
             if (!p.rated)
                 continue;
             if (std::fabs(p.excess) <= FlowProbe::kOutletMet)
                 metSmaller = tried[k];
             points[n++] = p;
         }
-        if (bracket)
-            points[n++] = above;
+        if (reach)
+            points[n++] = reached;
         for (int k = 0; k + 1 < n && metSmaller == 0; ++k) {
-            const FlowProbe::Point &lo = points[k], &hi = points[k + 1];
-            FlowProbe::Point root{};
-            if ((lo.excess < 0) != (hi.excess < 0) &&
-                probe.refine(lo, hi, root, FlowProbe::kOutletMet))
+            const Point &lo = points[k], &hi = points[k + 1];
+            Point root{};
+            if ((lo.excess < 0) != (hi.excess < 0) && probe.refine(lo, hi, root, 0, FlowProbe::kOutletMet / 2))
                 metSmaller = sng(root.flow);
         }
-        if (metSmaller == 0 && n > 0 && points[0].flow < flow) {
-            FlowProbe::Point root{};
+        if (metSmaller == 0 && n > 0 && points[0].flow < flow * (1 - kSameSolution)) {
+            Point root{};
             if (probe.beside(points[0], flow * (1 - kSameSolution), std::fabs(target - tin), root))
                 metSmaller = sng(root.flow);
         }
@@ -525,12 +840,49 @@ void largestFlowOfRating(Calcoli &c, int &iterations)
 
     // The larger flow stands, rated with that flow given; or the rating
     // found, rated again as it was.
-    FlowProbe::Point root{};
-    const bool larger =
-        bracket && probe.refine(above, top, root, met) && root.flow > flow * (1 + kSameSolution);
-    if (!larger && probe.probes() > 0)
+    Point root{};
+    const bool larger = reach && largestRoot(probe, reached, seen, tolerance, root) &&
+                        root.flow > flow * (1 + kSameSolution);
+    if (!larger && (probe.probes() > 0 || rerun))
         regimeLoop(c, iterations);
+    // Without a larger flow, the rating's own is no smaller one.
+    if (!larger && metSmaller >= flow * (1 - kSameSolution))
+        metSmaller = 0;
     say(metSmaller);
+}
+
+} // namespace
+
+void foreseeAtDryPass(Calcoli &c, float standing)
+{
+    RunState &rs = runState(c);
+    // A flow given on the way (a smaller flow tried) is not the rating's.
+    if (c.poscmbbatacqua() != 0)
+        return;
+    rs.foresight.wanted = false;
+    if (worksDryAtEveryFlow(c) || !(c.rel() > 0) || !(c.rel() < kReTurbulent))
+        return;
+    // The pass as it stands, put back once the passes foreseeing have run.
+    const SolutionFound kept(c);
+    const bool several = rs.severalFlows;
+    const float smaller = rs.smallerFlow;
+    rs.foresight = foresee(c);
+    capacityPass(c, standing, false);
+    headersOfPass(c);
+    kept.stand(c);
+    rs.severalFlows = several;
+    rs.smallerFlow = smaller;
+    rs.secca = true;
+}
+
+void rateWithBothTemperatures(Calcoli &c, int &iterations)
+{
+    RunState &rs = runState(c);
+    rs.foresight = Foresight{};
+    rs.foresight.wanted = true;
+    regimeLoop(c, iterations);
+    rs.foresight.wanted = false;
+    largestFlowOfRating(c, iterations, rs.foresight);
 }
 
 } // namespace OndrixCoil::drv

@@ -1,6 +1,6 @@
-// The engine object's public steps of the calculation (header look-ups,
-// partly wet and wet cross-flow steps) and the driver's calls into the
-// engine object.
+// The engine object's public steps (header look-ups, the partly wet step
+// the calculation runs, and the wet cross-flow step it no longer runs, kept
+// for library callers) and the driver's calls into the engine object.
 #include "coil/engine/Driver.h"
 
 namespace OndrixCoil {

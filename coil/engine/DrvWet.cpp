@@ -1,6 +1,7 @@
 // Where the surface of a cooling coil meets the dew point, the partly wet
-// coil step (a dry zone and a wet zone) and the wet cross-flow coil step
-// (the whole surface wet).
+// coil step (a dry zone and a wet zone), and the wet cross-flow coil step
+// (the whole surface wet) that the driver no longer runs: the engine
+// object's public gosub90001 keeps it for library callers.
 #include "coil/engine/Driver.h"
 
 #include "coil/base/Bessel.h"

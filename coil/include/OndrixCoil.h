@@ -15,10 +15,20 @@
 // with the largest flow (the branch continuous with the fully turbulent
 // range), a laminar flow only where no other meets the outlet, and 1063 only
 // where no flow meets it: the flow that the same coil, rated with each flow
-// given, shows leaving at the outlet asked for, the largest of them.
+// given, shows leaving at the outlet asked for, the largest of them. Over
+// the transition the outlet of the flows given can rise above the one asked
+// for in a narrow bump; a bump that rises above it by more than 0.02 K is
+// found, and the flow chosen, given, leaves within 0.01 K of the outlet.
 // Calcoli::SeveralFlows says that a smaller flow meets the outlet as well,
-// Calcoli::SmallerFlow which (kg/s; given, it leaves within 0.05 K of the
-// outlet); Refrig.Portglo is the flow chosen.
+// Calcoli::SmallerFlow which (kg/s; given, it rates and leaves within 0.05 K
+// of the outlet); Refrig.Portglo is the flow chosen.
+// What follows from the rule: with both temperatures given the capacity
+// jumps where such a crossing appears or vanishes (on some coils by a factor
+// of two or more for 0.25 % more inlet humidity or an outlet 0.05 K
+// further; where the larger flow is chosen the smaller one is reported). A
+// humid parallel-flow coil can be refused with 1063 over a band of inlet
+// humidity (or of flows given), where the two-zone model of its partly wet
+// surface has no solution; a crossing among such flows can go unfound.
 #include "OndrixCoil/Calcoli.h"
 #include "OndrixCoil/Database.h"
 #include "OndrixCoil/clAletta.h"

@@ -275,9 +275,40 @@ public:
     void DCollMnDb_2(const std::string &Material, int16_t Diametro1, int16_t Diametro2);
     bool DCollExtdb(const std::string &Geometria, float Nalim, float nr,
                     const std::string &MatColl);
-    // Partly wet and wet cross-flow steps of the calculation.
+    // The partly wet step: the coil in two zones, a dry one and a wet one,
+    // the wet zone's share of the surface found where the air gives the
+    // coil the most heat. Calcolo runs it after a wet pass of a cooling
+    // coil whose surface does not lie below the dew point throughout. It
+    // reads the engine's state as the last capacity pass left it (air and
+    // fluid sides, surface, the capacity estimate), the inputs, the zone
+    // where the wet part lies as the last dry pass found it (behind the dry
+    // zone on the air's way, ahead of it, or beside it at the fluid inlet;
+    // behind it on an engine whose last rating had no dry pass of a cooling
+    // coil) and, with both fluid temperatures given, whether that rating's
+    // passes met the outlet with another flow. It rewrites the capacity,
+    // the outlet air, the fluid side and the headers, and hands back the
+    // wet share f_hum, the wet surface's enthalpy, humidity ratio and
+    // temperature, the enthalpy and temperature of the air where it meets
+    // the wet zone, and the sensible share of the wet zone's heat z_90000.
+    // Called by a client outside a rating it works on what the last rating
+    // left: right after a rating that ended partly wet it works that
+    // rating's step out again (to its iteration's tolerance); after a
+    // heating or dry rating, or on an engine that has not rated, its
+    // figures belong to no rating and it can raise a run-time error (5, 6,
+    // 11).
     void gosub90000(float &f_hum, float &entmediasup_hum, float &xmediasup_hum,
                     float &tmediasup_hum, float &h_air_conf, float &z_90000, float &t_air_conf);
+    // The wet cross-flow step: the whole surface wet, its capacity iterated
+    // from 0.1 kW a circuit with the cross-flow effectiveness (the smaller
+    // capacity rate unmixed). Calcolo does not run it (a coil whose surface
+    // lies below the dew point is rated wet throughout or by the partly wet
+    // step); it stays for library callers. It reads the inputs, the air
+    // side and the surface as the engine's last pass left them, and the
+    // capacity the engine holds, taken as the coil's dry capacity: that dry
+    // capacity stands (with its fluid side) where it is the larger or where
+    // the wet surface would lie above the inlet dew point; else the wet
+    // capacity with its outlet air. It rewrites the capacity, the outlet
+    // air, the fluid side and the headers. Outside a rating, as gosub90000.
     void gosub90001();
 
     // ---- Properties, in the order of the interface.

@@ -10,6 +10,7 @@
 #include "PhysicalRules.h"
 #include "RandomInputs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -114,16 +115,29 @@ std::vector<Scan> scans()
         {"31, two rows, parallel flow, 0.089 kg/s",
          flowGiven("31", 2035, 480, 2, 2, 5, 1, 0, 31.9f, 10163, "11", 14.9f, 22.5f, 2, 0.089f)},
     };
-    // The first counter-flow cooling coils of the random list with their
-    // circuits given and no nominal duty.
+    // The first cooling coils of the random list of two rows or more with
+    // their circuits and their flow given (l/h or kg/s) and no nominal
+    // duty, kRandomCoils of each arrangement the rule holds for:
+    // counter-flow and cross-flow. Not parallel flow, whose partly wet
+    // coils can still slide by a few tenths of a per cent a step as the
+    // condensate rises; not both fluid temperatures given, where the
+    // capacity jumps as a second flow that meets the outlet appears or
+    // vanishes (the coils above with both given have none).
+    constexpr int kRandomCoils = 3;
+    int counterFlow = 0, crossFlow = 0;
     drvtest::random::Random rnd(drvtest::random::kSeed);
     const auto geometries = drvtest::random::liquidGeometries();
-    for (int i = 0; s.size() < 10; ++i) {
+    for (int i = 0; i < 10000 && (counterFlow < kRandomCoils || crossFlow < kRandomCoils); ++i) {
         const drvtest::random::Input in = drvtest::random::randomInput(rnd, geometries);
         const Coil &k = in.coil;
-        if (k.fluidIn < k.airIn && k.arrangement == 0 && k.rows > 1 && in.circuitMode == 0 &&
-            in.nominalMode == 0 && in.leftOverMode == 0)
-            s.push_back({"random input " + std::to_string(i), k});
+        if (!(k.fluidIn < k.airIn && k.rows > 1 && k.flowMode != 0 && in.circuitMode == 0 &&
+              in.nominalMode == 0 && in.leftOverMode == 0))
+            continue;
+        int &added = k.arrangement == 0 ? counterFlow : crossFlow;
+        if (k.arrangement == 1 || added >= kRandomCoils)
+            continue;
+        ++added;
+        s.push_back({"random input " + std::to_string(i) + (k.arrangement == 0 ? ", counter-flow" : ", cross-flow"), k});
     }
     return s;
 }
@@ -132,7 +146,16 @@ std::vector<Scan> scans()
 
 TEST_F(DriverTest, CapacityAndCondensateRiseWithTheInletHumidityWithoutJumps)
 {
-    for (const Scan &scan : scans()) {
+    const std::vector<Scan> list = scans();
+    // The random coils are there to be scanned: three of each arrangement.
+    const auto added = [&list](const char *arrangement) {
+        return std::count_if(list.begin(), list.end(), [arrangement](const Scan &s) {
+            return s.name.rfind("random input", 0) == 0 && s.name.find(arrangement) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(added(", counter-flow"), 3);
+    EXPECT_EQ(added(", cross-flow"), 3);
+    for (const Scan &scan : list) {
         SCOPED_TRACE(scan.name);
         double lastCapacity = 0, lastCondensate = 0;
         for (int step = 0; step <= 120; ++step) {
@@ -187,8 +210,9 @@ TEST_F(DriverTest, ADryRatingsMeanSurfaceBelongsToIt)
         EXPECT_GT(engine->tmediasup(), engine->tr());
         EXPECT_GT(engine->tmediasup(), k.fluidIn);
         EXPECT_LT(engine->tmediasup(), engine->tariausc());
-        if (surface != 0)
+        if (surface != 0) {
             EXPECT_NEAR(engine->tmediasup(), surface, 0.02);
+        }
         surface = engine->tmediasup();
     }
 }

@@ -39,6 +39,20 @@ Coil chilledWater(const char *position, float heightMm, float circuits, float fi
     return k;
 }
 
+// The flow (kg/s) per unit of the tubes' Reynolds number of a coil, from a
+// rating of the coil with 1 kg/s given.
+double flowPerReynolds(const Coil &coil)
+{
+    auto e = OndrixCoil::Calcoli::Create();
+    Coil k = coil;
+    k.flowMode = 2;
+    k.fluidFlow = 1;
+    drvtest::setCoil(*e, k);
+    if (e->Calcolo() != 0 || !(e->rel() > 0))
+        return 0;
+    return 1.0 / e->rel();
+}
+
 } // namespace
 
 TEST_F(DriverTest, BothFluidTemperaturesGivenReturnTheLargestFlowThatMeetsTheOutlet)
@@ -93,12 +107,15 @@ TEST_F(DriverTest, BothFluidTemperaturesGivenReturnTheLargestFlowThatMeetsTheOut
         const double smaller = engine->SmallerFlow();
         EXPECT_EQ(several, t.several);
 
-        // The same coil with the flow given, in steps of 2 %: the flows at
-        // which the outlet crosses the one asked for. Every flow rates.
+        // The same coil with the flow given, in steps of 2 % over the flows
+        // of Reynolds 500 to 25000 (the transition and well beyond either
+        // side of it, fixed by the coil): the flows at which the outlet
+        // crosses the one asked for. Every flow rates.
+        const double perRe = flowPerReynolds(t.coil);
+        ASSERT_GT(perRe, 0);
         std::vector<double> crossings;
         double lastFlow = 0, lastOut = 0;
-        const double from = (several ? std::min(flow, smaller) : flow) / 3;
-        for (double m = from; m < 3 * flow; m *= 1.02) {
+        for (double m = 500 * perRe; m < 25000 * perRe; m *= 1.02) {
             Coil k = t.coil;
             k.flowMode = 2;
             k.fluidFlow = static_cast<float>(m);
@@ -133,5 +150,98 @@ TEST_F(DriverTest, BothFluidTemperaturesGivenReturnTheLargestFlowThatMeetsTheOut
             ASSERT_EQ(rate(k), 0);
             EXPECT_NEAR(engine->Refrig()->tuscfl(), target, 0.05) << "the smaller flow, given";
         }
+    }
+}
+
+TEST_F(DriverTest, TheLargestFlowIsFoundWhereTheOutletRisesAboveTheOneAskedForInANarrowBump)
+{
+    // Given, the flows of 0.39 to 0.44 kg/s leave this coil at up to
+    // 17.565 degC, across the transition where it condenses on part of its
+    // surface; below them it leaves colder, down to 16.2 degC at Reynolds
+    // 2300, and above them it leaves colder again. Asked for 17.52 to
+    // 17.54 degC it rated the middle flow of the three that meet the outlet
+    // (17.01 kW at 0.385 kg/s), asked for 17.55 the laminar one (11.36 kW).
+    const Coil coil = chilledWater("05", 900, 15, 2.5f, 17.5f);
+    struct Rated {
+        float target;
+        double flow;
+    };
+    std::vector<Rated> rated;
+    for (int step = 0; step <= 9; ++step) {
+        Coil k = coil;
+        k.fluidOut = 17.5f + 0.005f * static_cast<float>(step);
+        SCOPED_TRACE(testing::Message() << "asked for " << k.fluidOut << " degC");
+        ASSERT_EQ(rate(k), 0);
+        const double flow = engine->Refrig()->Portglo();
+        const double capacity = engine->resa();
+        rated.push_back({k.fluidOut, flow});
+        // Given back, the flow leaves at the outlet asked for.
+        k.flowMode = 2;
+        k.fluidFlow = static_cast<float>(flow);
+        ASSERT_EQ(rate(k), 0);
+        EXPECT_NEAR(engine->Refrig()->tuscfl(), k.fluidOut, 0.01) << flow << " kg/s given back";
+        EXPECT_NEAR(engine->resa(), capacity, 1e-3 * capacity);
+    }
+    // No larger flow leaves beyond the outlet asked for: a scan of the
+    // flows given from the smallest flow chosen to four times the largest.
+    double least = rated.front().flow, most = least;
+    for (const Rated &r : rated) {
+        least = std::min(least, r.flow);
+        most = std::max(most, r.flow);
+    }
+    constexpr int kFlows = 300;
+    const double ratio = std::pow(4 * most / least, 1.0 / kFlows);
+    double m = least;
+    for (int i = 0; i <= kFlows; ++i, m *= ratio) {
+        Coil k = coil;
+        k.flowMode = 2;
+        k.fluidFlow = static_cast<float>(m);
+        ASSERT_EQ(rate(k), 0) << m << " kg/s given";
+        const double out = engine->Refrig()->tuscfl();
+        for (const Rated &r : rated) {
+            if (m > r.flow * 1.002)
+                EXPECT_LE(out, r.target + 0.02)
+                    << m << " kg/s given leaves beyond " << r.target << " degC; " << r.flow << " kg/s was chosen";
+        }
+    }
+}
+
+TEST_F(DriverTest, ASmallerFlowIsNamedOnlyWhereGivenBackItMeetsTheOutlet)
+{
+    struct Case {
+        const char *name;
+        Coil coil;
+        bool several;
+    };
+    // Water cooled from 27.93 to 4.91 degC by air at -13.71 degC: the dry
+    // pass meets the outlet at 1.66 kg/s as well as at 4.10 kg/s, but given
+    // 1.66 kg/s the water leaves out of its range on the way (1028); it was
+    // named the smaller flow.
+    Coil winter = drvtest::listedCoil("09", 1906, 2280, 9, 64, 5.75f, 0, -13.71f, 70.6f, 56176, "01",
+                                      27.93f, 4.91f);
+    const std::vector<Case> cases = {
+        {"09, water cooled by winter air", winter, false},
+        {"05, 15 circuits, 7 -> 17.4", chilledWater("05", 900, 15, 2.5f, 17.4f), true},
+        {"31, 11 circuits, 7 -> 12", chilledWater("31", 800, 11, 4.5f, 12.0f), true},
+    };
+    {
+        Coil k = winter;
+        k.flowMode = 2;
+        k.fluidFlow = 1.6607f;
+        EXPECT_EQ(rate(k), 1028) << "the smaller flow of the dry pass, given";
+    }
+    for (const Case &t : cases) {
+        SCOPED_TRACE(t.name);
+        ASSERT_EQ(rate(t.coil), 0);
+        const double smaller = engine->SmallerFlow();
+        EXPECT_EQ(engine->SeveralFlows(), t.several);
+        EXPECT_EQ(smaller > 0, t.several);
+        if (!engine->SeveralFlows())
+            continue;
+        Coil k = t.coil;
+        k.flowMode = 2;
+        k.fluidFlow = static_cast<float>(smaller);
+        ASSERT_EQ(rate(k), 0) << smaller << " kg/s given back";
+        EXPECT_NEAR(engine->Refrig()->tuscfl(), t.coil.fluidOut, 0.05) << smaller << " kg/s given back";
     }
 }

@@ -321,3 +321,27 @@ TEST_F(DriverTest, ACoolingCoilNeverAddsMoistureInEitherAirModel)
             }
     EXPECT_GE(rated, 12);
 }
+
+TEST_F(DriverTest, AHumidParallelFlowCoilTheTwoZonesCannotRateIsRefusedAsNotSettled)
+{
+    // Parallel flow, 8 rows, chilled water at 3 degC with 3.1 kg/s given,
+    // air at 32.8 degC: partly wet at 41 %, where the capacity map of the
+    // two zones jumps across the balance instead of meeting it (no solution
+    // of the two-zone model); at 20 % the coil works dry and rates.
+    engine->setTypeErrorOutput(1);
+    Coil k = drvtest::listedCoil("05", 2593, 780, 8, 104, 1.95f, 1, 32.8f, 41, 17766, "01", 3, 10.4f);
+    k.flowMode = 2;
+    k.fluidFlow = 3.1f;
+    EXPECT_EQ(rate(k), ErrNotSettled);
+    EXPECT_EQ(engine->resa(), 0);
+    EXPECT_EQ(engine->Refrig()->tuscfl(), 0);
+    ASSERT_EQ(sink->boxes.size(), 1u);
+    EXPECT_EQ(sink->boxes.back().text, engine->CalcComuni()->InsertErrors(ErrNotSettled));
+    EXPECT_EQ(sink->boxes.back().text.rfind("Il calcolo non converge a un risultato coerente", 0), 0u)
+        << sink->boxes.back().text;
+
+    k.rhIn = 20;
+    EXPECT_EQ(rate(k), 0);
+    EXPECT_EQ(engine->AcquaCond(), 0);
+    EXPECT_GT(engine->resa(), 0);
+}

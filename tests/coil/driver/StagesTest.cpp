@@ -1,7 +1,9 @@
 // Steps of the rating on their own: the fluid side and header worked
 // examples, the circuit adjustment thresholds, the header look-ups, the
-// capacity-change text and the effectiveness limits.
+// capacity-change text and the effectiveness limits; the public partly wet
+// step outside a rating.
 #include "DriverFixture.h"
+#include "GoldenCases.h"
 
 #include "coil/engine/Driver.h"
 #include "platform/vb/RuntimeError.h"
@@ -277,4 +279,22 @@ TEST_F(DriverTest, ARowCountWithoutStandardHeaderDepthStopsTheRunWithItsCode)
     drv::fluidAndHeaders(*engine);
     EXPECT_TRUE(sink->boxes.empty());
     EXPECT_GT(engine->Coll()->DPcoll(), 0);
+}
+
+TEST_F(DriverTest, ThePublicPartlyWetStepWorksOnWhatTheLastRatingLeft)
+{
+    float f = 0, hs = 0, xs = 0, ts = 0, ha = 0, z = 0, ta = 0;
+    // An engine that has not rated holds no pass to work on: a run-time
+    // error, not a figure.
+    EXPECT_THROW(engine->gosub90000(f, hs, xs, ts, ha, z, ta), vb::RuntimeError);
+
+    // Right after a rating that ended partly wet, that rating's step again.
+    ASSERT_EQ(rate(drvtest::partlyWet()), 0);
+    const double capacity = engine->resa(), outlet = engine->tariausc();
+    ASSERT_GT(engine->AcquaCond(), 0);
+    engine->gosub90000(f, hs, xs, ts, ha, z, ta);
+    EXPECT_GT(f, 0);
+    EXPECT_LT(f, 1);
+    EXPECT_NEAR(engine->resa(), capacity, 1e-4 * capacity);
+    EXPECT_NEAR(engine->tariausc(), outlet, 0.01);
 }
