@@ -58,9 +58,68 @@ std::vector<ST_ITEM> vRangeModels(const ConGamSel &gam, int16_t iFluAri, const s
     return out;
 }
 
-bool bSearchCat(const ConGamSel &gam, const std::vector<ST_ITEM> &models, const ST_SEL_CON &st,
-                const ConFactors &f, double flQ, double flDt, double flL, double &flDist, int16_t n,
-                ConSelStats &stats, bool bFloor, double *pflLoudest)
+namespace {
+
+// The capacity band of n units holds the model: its catalogue capacity from
+// the lower to the upper tolerance about the duty's share of one unit.
+bool bInBand(const ST_ITEM &itm, double q)
+{
+    return q - q * gflLmtInf <= itm.flResaUn && itm.flResaUn <= q + q * gflLmtSup;
+}
+
+// Whether the model is accepted: it rates something, moves air, its outlet
+// air stays below the condensing temperature (or it is a compact "QXH"), and
+// it is not sold only with EC fans that were not chosen. None of it depends
+// on the count (the outlet air of n units is that of one), so each model is
+// rated once, at the first count whose band holds it.
+bool bAccepted(ConModel &m, const ConGamSel &gam, const ST_SEL_CON &st, const ConFactors &f, int16_t n,
+               ConSelStats &stats)
+{
+    if (m.iJudged == 0) {
+        ++stats.lRatings;
+        const ST_ITEM &itm = m.itm;
+        const double pu = flResaCon(f, gam.iCalc, n, itm.flResaUn);
+        // A candidate that rates nothing (no exchanger factor, a refrigerant
+        // without its correction) or moves no air is refused.
+        bool ok = pu > 0 && itm.flPorAri > 0;
+        if (ok) {
+            const double tOut = flGetTArUsc(st.flAltitud, st.flTemAri, pu, itm.flPorAri, n);
+            ok = st.flTemCon - tOut > 0.05 || bQxh(itm);
+        }
+        ok = ok && (itm.iFlgAlim != 2048 || gbMotoEC);
+        m.iJudged = ok ? 1 : -1;
+    }
+    return m.iJudged > 0;
+}
+
+} // namespace
+
+std::vector<ConModel> vRatedModels(const std::vector<ST_ITEM> &models)
+{
+    std::vector<ConModel> out;
+    out.reserve(models.size());
+    for (const ST_ITEM &m : models)
+        out.push_back({m, 0});
+    return out;
+}
+
+int16_t iFewestUnits(const ConGamSel &gam, std::vector<ConModel> &models, const ST_SEL_CON &st, const ConFactors &f,
+                     double flQ, int16_t iStart, ConSelStats &stats)
+{
+    if (iStart < 1)
+        return 0;
+    for (int16_t n = iStart; n <= 23; ++n) {
+        const double q = flQ / n;
+        for (ConModel &m : models)
+            if (bInBand(m.itm, q) && bAccepted(m, gam, st, f, n, stats))
+                return n;
+    }
+    return 0;
+}
+
+bool bSearchCat(const ConGamSel &gam, std::vector<ConModel> &models, const ST_SEL_CON &st, const ConFactors &f,
+                double flQ, double flDt, double flL, double &flDist, int16_t n, ConSelStats &stats, bool bFloor,
+                double *pflLoudest)
 {
     // The sound band of one unit: from 6 dB below to 1 dB above the level
     // of n units.
@@ -72,36 +131,27 @@ bool bSearchCat(const ConGamSel &gam, const std::vector<ST_ITEM> &models, const 
     const double q = flQ / n;
     const double flQd = st.flCapRic;
     bool bWritten = false;
-    for (const ST_ITEM &m : models) {
+    for (ConModel &m : models) {
         if (bSon) {
-            const double lvl = st.iSonType == 1 ? m.flLivSon : m.flSonNor;
+            const double lvl = st.iSonType == 1 ? m.itm.flLivSon : m.itm.flSonNor;
             if (lvl > flSonHigh || (bFloor && lvl < flSonLow))
                 continue;
         }
-        if (!(q - q * gflLmtInf <= m.flResaUn && m.flResaUn <= q + q * gflLmtSup))
+        if (!bInBand(m.itm, q) || !bAccepted(m, gam, st, f, n, stats))
             continue;
-        ST_ITEM itm = m;
+        ST_ITEM itm = m.itm;
         itm.iNumUnit = n;
         itm.iSelType = 127;
         itm.flDtReal = flDt;
         itm.iWarnTem = flDt + st.flTemAri > itm.flTMaxMo ? vb::True : vb::False;
         itm.flResaPu = flResaCon(f, gam.iCalc, n, itm.flResaUn);
-        ++stats.lRatings;
-        // A candidate that rates nothing (no exchanger factor, a refrigerant
-        // without its correction) or moves no air is refused.
-        if (!(itm.flResaPu > 0) || !(itm.flPorAri > 0))
-            continue;
-        const double tOut = flGetTArUsc(st.flAltitud, st.flTemAri, itm.flResaPu, itm.flPorAri, n);
-        const bool bAccepted = st.flTemCon - tOut > 0.05 || bQxh(itm);
         itm.flMargin = vb::finite((itm.flResaPu - flQd) * 100 / flQd);
         vSetSonTot(itm, st, n, flDist);
-        if (bAccepted && (itm.iFlgAlim != 2048 || gbMotoEC)) {
-            vInsItmAppo(itm, "ItmAppo", st.flTemCon + st.flDesurr, 0);
-            ++stats.lRows;
-            bWritten = true;
-            if (pflLoudest)
-                *pflLoudest = std::max(*pflLoudest, itm.flSonTot);
-        }
+        vInsItmAppo(itm, "ItmAppo", st.flTemCon + st.flDesurr, 0);
+        ++stats.lRows;
+        bWritten = true;
+        if (pflLoudest)
+            *pflLoudest = std::max(*pflLoudest, itm.flSonTot);
     }
     return bWritten;
 }
@@ -160,11 +210,16 @@ ConSelResult eSelezione(const ST_SEL_CON &st, const std::string &szFilter)
     for (ConGamSel &g : gams) {
         const double flQ = g.iCalc == 1 ? st.flCapReqN : st.flCapReqV;
         vSetLmtDelta(kKindCon);
-        g.iNumUnit = iUnitCount(g.flResa, gflLmtSup, flQ, st.iNumUni);
-        if (g.iNumUnit == 0)
+        const int16_t iStart = iUnitCount(g.flResa, gflLmtInf, flQ, st.iNumUni);
+        if (iStart == 0)
             continue;
         ++res.stats.lRanges;
-        const std::vector<ST_ITEM> models = vRangeModels(g, st.iFluAri, szFilter);
+        std::vector<ConModel> models = vRatedModels(vRangeModels(g, st.iFluAri, szFilter));
+        // The fewest units, from the start up to the units' limit, at which
+        // a model meets the band; none: the range yields nothing.
+        g.iNumUnit = iFewestUnits(g, models, st, f, flQ, iStart, res.stats);
+        if (g.iNumUnit == 0)
+            continue;
         if (st.iSonType == 1 || st.iSonType == 2) {
             // The band about the level asked; when it holds no model, any
             // quieter model; only then the level is raised, 2 dB a step.

@@ -26,7 +26,7 @@ struct ConGamSel {
 
 struct ConSelStats {
     long lRanges = 0;  // ranges searched
-    long lRatings = 0; // candidates rated
+    long lRatings = 0; // candidates rated (each model once)
     long lRows = 0;    // rows written
 };
 
@@ -81,6 +81,19 @@ std::string szSonRaisedMsg(double flSonLevel, int16_t iSonType, double flDist);
 // The models of one range that a selection scans: rows of Hot_Item of the
 // range and air flow passing the filter, in description order.
 std::vector<ST_ITEM> vRangeModels(const ConGamSel &gam, int16_t iFluAri, const std::string &szFilter);
+// A model of a range as a selection scans it: its catalogue row and whether
+// it was judged (0: not yet; 1: accepted; -1: refused: it rates nothing,
+// moves no air, its outlet air is too hot, or it needs EC fans not chosen).
+struct ConModel {
+    ST_ITEM itm;
+    int8_t iJudged = 0;
+};
+std::vector<ConModel> vRatedModels(const std::vector<ST_ITEM> &models);
+// The fewest units, from iStart (iUnitCount) up to 23, at which a model of
+// the range lies in the capacity band of the required capacity Q (W) and is
+// accepted; 0 when no count does (or iStart is 0).
+int16_t iFewestUnits(const ConGamSel &gam, std::vector<ConModel> &models, const ST_SEL_CON &st, const ConFactors &f,
+                     double flQ, int16_t iStart, ConSelStats &stats);
 // One pass over a range's models for n units, a required capacity Q (W),
 // a temperature difference DT (K) and a sound level L (0: no sound filter):
 // a model's level from 6 dB below to 1 dB above L, or, without bFloor, any
@@ -88,9 +101,9 @@ std::vector<ST_ITEM> vRangeModels(const ConGamSel &gam, int16_t iFluAri, const s
 // be raised in place (to the shortest distance of the attenuation curve).
 // True when a row was written; pflLoudest, when given, takes the loudest
 // level (flSonTot) of the rows written.
-bool bSearchCat(const ConGamSel &gam, const std::vector<ST_ITEM> &models, const ST_SEL_CON &st,
-                const ConFactors &f, double flQ, double flDt, double flL, double &flDist, int16_t n,
-                ConSelStats &stats, bool bFloor = true, double *pflLoudest = nullptr);
+bool bSearchCat(const ConGamSel &gam, std::vector<ConModel> &models, const ST_SEL_CON &st, const ConFactors &f,
+                double flQ, double flDt, double flL, double &flDist, int16_t n, ConSelStats &stats,
+                bool bFloor = true, double *pflLoudest = nullptr);
 
 enum class VerOutcome {
     NoProduct,  // the model or its range is not in the catalogue, or it rates nothing

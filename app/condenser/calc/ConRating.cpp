@@ -159,23 +159,16 @@ DesurrCheck chkDesurr(double flDesurr, double flTemCon, double flMSu)
     return r;
 }
 
-int16_t iUnitCount(double flResa, double flLmtSup, double flQ, int16_t iMinUnit)
+int16_t iUnitCount(double flResa, double flLmtInf, double flQ, int16_t iMinUnit)
 {
-    int16_t n = 0;
-    for (int16_t i = 1; i <= 23; ++i) {
-        if (i * flResa * (1 + flLmtSup / 2) > flQ) {
-            n = i;
-            break;
-        }
+    // Every model of the range has at most the largest one's capacity: no
+    // count below the first whose band the largest reaches holds a model.
+    for (int16_t n = iMinUnit > 1 ? iMinUnit : 1; n <= 23; ++n) {
+        const double q = flQ / n;
+        if (flResa >= q - q * flLmtInf)
+            return n;
     }
-    if (n == 0)
-        return 0;
-    if (iMinUnit > 1 && n < iMinUnit) {
-        n = iMinUnit;
-        if (n >= 24)
-            return 0;
-    }
-    return n;
+    return 0;
 }
 
 } // namespace condenser

@@ -86,9 +86,10 @@ struct DesurrCheck {
 };
 DesurrCheck chkDesurr(double flDesurr, double flTemCon, double flMSu);
 
-// The smallest number of units, 1 to 23, whose largest model (flResa, W)
-// with half the upper tolerance exceeds the required capacity Q (W), raised
-// to the user's minimum; 0 when the range cannot make it with fewer than 24.
-int16_t iUnitCount(double flResa, double flLmtSup, double flQ, int16_t iMinUnit);
+// The count a range's scan starts from: the smallest number of units, from
+// the user's minimum (at least 1) to 23, whose capacity band (the lower
+// tolerance flLmtInf below the required capacity Q, W, shared among them)
+// the largest model (flResa, W) reaches; 0 when none up to 23 does.
+int16_t iUnitCount(double flResa, double flLmtInf, double flQ, int16_t iMinUnit);
 
 } // namespace condenser

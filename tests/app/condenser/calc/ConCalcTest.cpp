@@ -4,6 +4,7 @@
 // nothing, and the verification's refusals.
 #include "ConFixture.h"
 
+#include "app/catalog/CatalogSupport.h"
 #include "app/condenser/calc/ConCalc.h"
 #include "app/selection/Corrections.h"
 #include "app/selection/Limits.h"
@@ -11,8 +12,10 @@
 #include "app/selection/Pricing.h"
 #include "app/selection/Sound.h"
 #include "app/selection/WorkTables.h"
+#include "platform/vb/Numbers.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 
 using namespace condenser;
@@ -284,4 +287,157 @@ TEST_F(ConCalc, VerificationOfOneModel)
     itm.iGamm = 1;
     itm.szCod = "CA4-204";
     EXPECT_EQ(eVerifica(st, itm), VerOutcome::NoProduct);
+}
+
+namespace {
+
+// A range's models judged by hand at every count from the user's minimum to
+// 23: the capacity band about the duty's share of one unit, a rating above
+// 0, air that moves, the outlet-air rule and the EC fans. The fewest count
+// at which one meets them, and the codes that do (none: 0).
+struct HandCount {
+    int n = 0;
+    std::vector<ST_ITEM> met;
+};
+HandCount handCount(const ConGamSel &g, const std::vector<ST_ITEM> &models, const ST_SEL_CON &st, const ConFactors &f)
+{
+    const double flQ = g.iCalc == 1 ? st.flCapReqN : st.flCapReqV;
+    vSetLmtDelta(2);
+    HandCount h;
+    for (int n = std::max<int>(1, st.iNumUni); n <= 23; ++n) {
+        const double q = flQ / n;
+        for (const ST_ITEM &m : models) {
+            if (!(q - q * gflLmtInf <= m.flResaUn && m.flResaUn <= q + q * gflLmtSup))
+                continue;
+            const double pu = flResaCon(f, g.iCalc, static_cast<int16_t>(n), m.flResaUn);
+            if (!(pu > 0) || !(m.flPorAri > 0))
+                continue;
+            const double tOut = flGetTArUsc(st.flAltitud, st.flTemAri, pu, m.flPorAri, static_cast<int16_t>(n));
+            if (!(st.flTemCon - tOut > 0.05 || m.szDes.rfind("QXH", 0) == 0))
+                continue;
+            if (m.iFlgAlim == 2048 && !gbMotoEC)
+                continue;
+            h.met.push_back(m);
+        }
+        if (!h.met.empty()) {
+            h.n = n;
+            return h;
+        }
+    }
+    return h;
+}
+
+// The codes the sound search keeps among the models met at n units: the
+// band about the level asked, else any quieter model, else the first level
+// 2 dB up to 120 whose band holds one.
+std::set<std::string> handSound(const HandCount &h, const ST_SEL_CON &st)
+{
+    std::set<std::string> out;
+    auto pass = [&](double l, bool floor) {
+        double low = 0, high = 0;
+        vGetSonBand(static_cast<int16_t>(h.n), l, low, high);
+        for (const ST_ITEM &m : h.met) {
+            const double lvl = st.iSonType == 1 ? m.flLivSon : m.flSonNor;
+            if (lvl <= high && (!floor || lvl >= low))
+                out.insert(m.szCod);
+        }
+        return !out.empty();
+    };
+    const double l0 = vb::Round(st.flSonPot);
+    if (pass(l0, true) || pass(l0, false))
+        return out;
+    for (double l = l0 + 2; l <= 120; l += 2)
+        if (pass(l, true))
+            break;
+    return out;
+}
+
+} // namespace
+
+TEST_F(ConCalc, TheFewestUnitsAtWhichAModelMeetsTheDutyAreOffered)
+{
+    // Every range of the catalogue, both air flows, duties from 2 kW to
+    // 3 MW, two temperature pairs, with and without a sound request and a
+    // length limit: each range's rows are the models met at the fewest count
+    // at which any of its models meets the duty, and no range that has such
+    // a count is left without rows.
+    struct Temps {
+        double tc, ta;
+    };
+    const Temps temps[] = {{45, 30}, {35, 20}};
+    const double lengths[] = {0, 1500, 3000, 6000};
+    struct Sound {
+        int16_t type;
+        double level;
+    };
+    const Sound sounds[] = {{0, 0}, {1, 70}, {2, 45}};
+    std::vector<int16_t> famis;
+    for (const auto &r : rows("SELECT DISTINCT iFami FROM Hot_Item WHERE " + szBitSql("iItmType") + " ORDER BY iFami", {2}))
+        famis.push_back(static_cast<int16_t>(iVar2Int(r[0])));
+    ASSERT_FALSE(famis.empty());
+    for (const int16_t fami : famis)
+        for (const int16_t flu : {int16_t(1), int16_t(2)})
+            for (const Temps &t : temps)
+                for (double kw = 2; kw <= 3000; kw *= 1.2)
+                    for (const Sound &s : sounds)
+                        for (const double len : lengths) {
+                            if (s.type != 0 && len != 0)
+                                continue;
+                            ST_SEL_CON st = request(fami, 0, kw, flu);
+                            st.flTemCon = t.tc;
+                            st.flTemAri = t.ta;
+                            duty(st);
+                            st.iSonType = s.type;
+                            st.flSonReq = s.level;
+                            st.flSonDst = 10;
+                            if (s.type == 1)
+                                st.flSonPot = s.level;
+                            else if (s.type == 2)
+                                st.flSonPot = flSonDist(st.flSonDst, st.flSonReq, 500, st.iGamm, 0);
+                            stLmtDim = {};
+                            stLmtDim.gbLmtDim = len != 0 ? 1 : 0;
+                            stLmtDim.gflLmtL = len;
+                            const std::string filter = szSelFilter(st);
+                            const ConFactors f = conFactors(st, flCorrFreCon(st.szFreDes, st.flDesurr));
+                            select(st, filter);
+                            std::map<int, std::vector<std::pair<int, std::string>>> got;
+                            for (const auto &r : rows("SELECT iGamm, iNumUnit, szCod FROM ItmAppo ORDER BY lCnt"))
+                                got[iVar2Int(r[0])].push_back({iVar2Int(r[1]), szVar2Str(r[2])});
+                            for (const auto &r : rows("SELECT DISTINCT iGamm FROM Hot_Item WHERE " + szBitSql("iItmType") + " AND iFami=?", {2, fami})) {
+                                ConGamSel g;
+                                g.iFami = fami;
+                                g.iGamm = static_cast<int16_t>(iVar2Int(r[0]));
+                                ST_GAM gam;
+                                gam.iType = 2;
+                                gam.iFami = g.iFami;
+                                gam.iGamm = g.iGamm;
+                                if (bLoadStGam(gam))
+                                    g.iCalc = gam.iCalc;
+                                const HandCount h = handCount(g, vRangeModels(g, flu, filter), st, f);
+                                std::set<std::string> want;
+                                if (h.n != 0) {
+                                    if (s.type == 0)
+                                        for (const ST_ITEM &m : h.met)
+                                            want.insert(m.szCod);
+                                    else
+                                        want = handSound(h, st);
+                                }
+                                std::set<std::string> have;
+                                bool sameCount = true;
+                                for (const auto &[n, cod] : got[g.iGamm]) {
+                                    have.insert(cod);
+                                    sameCount = sameCount && n == h.n;
+                                }
+                                if (!(sameCount && have == want)) {
+                                    ADD_FAILURE() << "range " << fami << "/" << g.iGamm << " air " << flu << " "
+                                                  << t.tc << "/" << t.ta << " °C " << kw << " kW sound " << s.type
+                                                  << " length " << len << ": fewest " << h.n << " units, "
+                                                  << want.size() << " models; offered " << have.size()
+                                                  << (got[g.iGamm].empty()
+                                                          ? std::string()
+                                                          : " at " + std::to_string(got[g.iGamm][0].first));
+                                }
+                            }
+                        }
+    stLmtDim = {};
 }

@@ -159,18 +159,21 @@ TEST(ConRating, RatedCapacityUsesTheFactorsOfTheRangeKind)
 
 TEST(ConRating, UnitCount)
 {
-    // 4 x 10000 x 1.125 = 45000 does not exceed 45000; 5 does.
-    EXPECT_EQ(iUnitCount(10000, 0.25, 45000, 0), 5);
-    EXPECT_EQ(iUnitCount(10000, 0.25, 45000, 1), 5);
-    EXPECT_EQ(iUnitCount(10000, 0.25, 45000, 6), 6);
-    EXPECT_EQ(iUnitCount(10000, 0.25, 45000, 3), 5); // a lower minimum changes nothing
-    EXPECT_EQ(iUnitCount(10000, 0.25, 1, 0), 1);
+    // 45000 over 3 units is 15000 a unit, whose band starts at 12750, above
+    // the largest model; over 4 it is 11250, whose band starts at 9562.5.
+    EXPECT_EQ(iUnitCount(10000, 0.15, 45000, 0), 4);
+    EXPECT_EQ(iUnitCount(10000, 0.15, 45000, 1), 4);
+    EXPECT_EQ(iUnitCount(10000, 0.15, 45000, 6), 6);
+    EXPECT_EQ(iUnitCount(10000, 0.15, 45000, 3), 4); // a lower minimum changes nothing
+    EXPECT_EQ(iUnitCount(10000, 0.15, 1, 0), 1);
+    // A model exactly at the band's bottom starts the scan.
+    EXPECT_EQ(iUnitCount(10000, 0.2, 25000, 0), 2);
     // 23 units are the most: a range needing 24 is skipped, and so is every
     // range once the minimum is 24 or more.
-    EXPECT_EQ(iUnitCount(10000, 0.25, 23 * 11250 - 1, 0), 23);
-    EXPECT_EQ(iUnitCount(10000, 0.25, 23 * 11250, 0), 0);
-    EXPECT_EQ(iUnitCount(10000, 0.25, 45000, 23), 23);
-    EXPECT_EQ(iUnitCount(10000, 0.25, 45000, 24), 0);
+    EXPECT_EQ(iUnitCount(10000, 0.15, 270000, 0), 23);
+    EXPECT_EQ(iUnitCount(10000, 0.15, 271000, 0), 0);
+    EXPECT_EQ(iUnitCount(10000, 0.15, 45000, 23), 23);
+    EXPECT_EQ(iUnitCount(10000, 0.15, 45000, 24), 0);
 }
 
 TEST(ConRating, DesuperheatingRule)
