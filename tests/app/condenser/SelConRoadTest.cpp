@@ -33,6 +33,19 @@ bool choose(QWidget *w, int i, const QString &text)
 }
 QString lblText(QWidget *w, const char *key) { return childAs<QLabel>(w, key)->text(); }
 
+// 300 kW condensed at 45 °C with air at 30 °C, on the four-pole CA series,
+// with no sound criterion; false when the series is not in the list.
+bool caDuty(QWidget *f)
+{
+    txt(f, 2)->setText("300");
+    txt(f, 3)->setText("30");
+    txt(f, 4)->setText("45");
+    if (!choose(f, 3, "Serie CA - 4 poli"))
+        return false;
+    childAs<QRadioButton>(f, "Opt(2)")->click();
+    return true;
+}
+
 // The cells of the grid's array, one vector per row.
 std::vector<std::vector<std::string>> gridRows(const FrmSelConde *f)
 {
@@ -221,11 +234,7 @@ TEST_F(SelConRoad, DimensionLimitsNarrowTheRangeAndItsUnitCount)
     Start();
     FrmSelConde f;
     f.load();
-    txt(&f, 2)->setText("300");
-    txt(&f, 3)->setText("30");
-    txt(&f, 4)->setText("45");
-    ASSERT_TRUE(choose(&f, 3, "Serie CA - 4 poli"));
-    childAs<QRadioButton>(&f, "Opt(2)")->click();
+    ASSERT_TRUE(caDuty(&f));
     clickButton(&f, "Cmd(101)");
     auto rows = gridRows(&f);
     ASSERT_EQ(rows.size(), 1u) << lastError();
@@ -255,11 +264,7 @@ TEST_F(SelConRoad, MistypedDimensionLimitIsRefusedInTheDialog)
     Start();
     FrmSelConde f;
     f.load();
-    txt(&f, 2)->setText("300");
-    txt(&f, 3)->setText("30");
-    txt(&f, 4)->setText("45");
-    ASSERT_TRUE(choose(&f, 3, "Serie CA - 4 poli"));
-    childAs<QRadioButton>(&f, "Opt(2)")->click();
+    ASSERT_TRUE(caDuty(&f));
     giFrmAct = FRM_SEL_CONDE;
     std::vector<std::string> refused;
     bool stayedOpen = false;
