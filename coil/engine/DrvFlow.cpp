@@ -27,10 +27,10 @@
 #include "coil/base/Num.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <utility>
-#include <vector>
 
 namespace OndrixCoil::drv {
 
@@ -598,6 +598,26 @@ private:
     double cp_;    // J/kg K
 };
 
+// The flows a search for the peak rates, kept without allocating: never
+// more than kMaxPeakProbes.
+template <class T>
+class PeakList {
+public:
+    void push_back(const T &t)
+    {
+        if (n_ < kMaxPeakProbes)
+            items_[static_cast<size_t>(n_++)] = t;
+    }
+    int size() const { return n_; }
+    const T &back() const { return items_[static_cast<size_t>(n_ - 1)]; }
+    const T *begin() const { return items_.data(); }
+    const T *end() const { return items_.data() + n_; }
+
+private:
+    std::array<T, kMaxPeakProbes> items_{};
+    int n_ = 0;
+};
+
 // The foresight from the state of a pass at the temperatures asked for,
 // made quietly: a pass that cannot be worked out leaves none.
 Foresight foresee(Calcoli &c)
@@ -623,14 +643,14 @@ Foresight foresee(Calcoli &c)
 // of them (or a flow there was refused). It stops where the parabola's top,
 // its gain doubled, stays short of the outlet asked for, or where the flows
 // close in. Every flow rated is kept in seen.
-bool reachOutlet(FlowProbe &probe, double xl, double xr, double xs, std::vector<Point> &seen,
+bool reachOutlet(FlowProbe &probe, double xl, double xr, double xs, PeakList<Point> &seen,
                  Point &reached)
 {
     struct Tried {
         double x;
         Point p;
     };
-    std::vector<Tried> tried;
+    PeakList<Tried> tried;
     const auto rate = [&](double x) {
         const Point p = probe.at(std::exp(x));
         tried.push_back({x, p});
@@ -648,7 +668,7 @@ bool reachOutlet(FlowProbe &probe, double xl, double xr, double xs, std::vector<
         return true;
     if (xs - step / 2 >= xl && rate(std::max(xs - step, xl)))
         return true;
-    while (static_cast<int>(tried.size()) < kMaxPeakProbes) {
+    while (tried.size() < kMaxPeakProbes) {
         const Tried *best = nullptr;
         for (const Tried &t : tried)
             if (t.p.rated && (!best || t.p.excess > best->p.excess))
@@ -710,7 +730,7 @@ bool reachOutlet(FlowProbe &probe, double xl, double xr, double xs, std::vector<
 // that falls short, the outlet rises to its top and falls once: every flow
 // there that falls short lies above the crossing, so the flow found is the
 // largest one. Leaves the engine at that flow's rating.
-bool largestRoot(FlowProbe &probe, Point reached, const std::vector<Point> &seen, double tolerance,
+bool largestRoot(FlowProbe &probe, Point reached, const PeakList<Point> &seen, double tolerance,
                  Point &root)
 {
     for (const Point &p : seen)
@@ -801,7 +821,7 @@ void largestFlowOfRating(Calcoli &c, int &iterations, Foresight f)
     }
 
     FlowProbe probe(c);
-    std::vector<Point> seen;
+    PeakList<Point> seen;
     Point reached{};
     const bool reach = look && reachOutlet(probe, xl, f.xb, xs, seen, reached);
 
