@@ -110,23 +110,11 @@ void setRztRater(RztRater r) { rater() = std::move(r); }
 
 RztEngineCounts rztEngineCounts() { return counts(); }
 
-std::string szRztEngineText(Calcoli &e, int16_t code)
-{
-    // The engine gives its texts in the language of its coil, Italian until
-    // it is told: the text is asked in the program's language and the
-    // engine is left as it was.
-    Calcoli::Scope scope(e);
-    const auto batt = e.Batt();
-    const uint8_t keep = batt->Language();
-    const int16_t lang = CDictionary::instance().iLanguageOUT();
-    batt->setLanguage(static_cast<uint8_t>(lang >= 0 && lang <= 4 ? lang : 0));
-    std::string text = e.CalcComuni()->InsertErrors(code);
-    batt->setLanguage(keep);
-    return text;
-}
-
 std::string szRztRefusalText(Calcoli &e, int16_t code)
 {
+    // The engine gives its texts in the language of its coil, Italian until
+    // it is told: they are asked in the program's language and the engine is
+    // left as it was.
     Calcoli::Scope scope(e);
     const auto batt = e.Batt();
     const uint8_t keepLang = batt->Language();

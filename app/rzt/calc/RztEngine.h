@@ -78,8 +78,6 @@ struct RztEngineCounts {
 };
 RztEngineCounts rztEngineCounts();
 
-// The engine's text of a result code in the program's language.
-std::string szRztEngineText(OndrixCoil::Calcoli &e, int16_t code);
 // The text the engine gives for the code its inputs were just refused with,
 // in the program's language and as the engine's own box shows it: with the
 // figure it joins to the code's text (the longest pack of 1034, ...). The
