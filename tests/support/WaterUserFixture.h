@@ -80,3 +80,12 @@ protected:
 
     std::unique_ptr<Window> w;
 };
+
+// The same, the program started in SI (false) or imperial (true) units as
+// the test's parameter says; in(si, imperial) the text of the units in use.
+template <class Window>
+class WaterUnitsFixture : public WaterUserFixture<Window>, public ::testing::WithParamInterface<bool> {
+protected:
+    bool imperialUnits() const override { return GetParam(); }
+    const char *in(const char *si, const char *imperial) const { return GetParam() ? imperial : si; }
+};

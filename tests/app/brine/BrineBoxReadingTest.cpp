@@ -16,12 +16,7 @@ using brinetest::choose;
 
 namespace {
 
-class BrineBoxes : public WaterUserFixture<FrmSelBrine>, public ::testing::WithParamInterface<bool> {
-protected:
-    bool imperialUnits() const override { return GetParam(); }
-    // A text in SI or imperial units, as the unit system in use shows it.
-    const char *in(const char *si, const char *imperial) const { return GetParam() ? imperial : si; }
-};
+using BrineBoxes = WaterUnitsFixture<FrmSelBrine>;
 
 } // namespace
 

@@ -13,10 +13,8 @@ using drytest::choose;
 
 namespace {
 
-class DryBoxes : public WaterUserFixture<FrmSelDryCo>, public ::testing::WithParamInterface<bool> {
+class DryBoxes : public WaterUnitsFixture<FrmSelDryCo> {
 protected:
-    bool imperialUnits() const override { return GetParam(); }
-    const char *in(const char *si, const char *imperial) const { return GetParam() ? imperial : si; }
     std::string unitCaption(int iUm) const { return "[" + vb::Trim(stUm[static_cast<size_t>(iUm)].szUm) + "]"; }
 };
 
