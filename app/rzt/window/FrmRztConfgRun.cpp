@@ -237,6 +237,13 @@ bool FrmRztConfg::bRunVerifica()
         o.flShaPwr = flGetShaPwr(conf_.st__Curve, o.flMassic, conf_.iNumVenti);
         o.iModelli = conf_.iNumUnita;
         o.iNumVent = conf_.iNumVenti;
+        // The tubes in series typed are the rating's start: where the
+        // fluid ran too fast the rating took fewer, and the unit is the one
+        // rated. (None typed: the maximum drop leaves them to each run.)
+        if (conf_.iNumTubiL != 0 && o.iNumTuSL > 0)
+            conf_.iNumTubiL = o.iNumTuSL;
+        if (gbStereo != 0 && conf_.iNumTubiH != 0 && o.iNumTuSH > 0)
+            conf_.iNumTubiH = o.iNumTuSH;
         return true;
     }
     vClearResGrid();
@@ -298,10 +305,9 @@ void FrmRztConfg::vShowCalcInputs()
     vShowTxt(Txt[208], szInt(conf_.iNumRangH));
     vSetTxtVal(Txt[111], conf_.flPasAleL, UM_FIN_PITCH);
     vSetTxtVal(Txt[211], conf_.flPasAleH, UM_FIN_PITCH);
-    // Tubes in series left to the calculation (none given): the rated
-    // unit's.
-    vShowTxt(Txt[112], szInt(conf_.iNumTubiL == 0 && rated ? o.iNumTuSL : conf_.iNumTubiL));
-    vShowTxt(Txt[212], szInt(conf_.iNumTubiH == 0 && rated ? o.iNumTuSH : conf_.iNumTubiH));
+    // The tubes in series the figures were rated with, given or not.
+    vShowTxt(Txt[112], szInt(rated && o.iNumTuSL > 0 ? o.iNumTuSL : conf_.iNumTubiL));
+    vShowTxt(Txt[212], szInt(rated && o.iNumTuSH > 0 ? o.iNumTuSH : conf_.iNumTubiH));
 }
 
 void FrmRztConfg::vSelLenPacCbo() { vSelCboByLngKey(52, conf_.stLenPacc.pkLenPac); }

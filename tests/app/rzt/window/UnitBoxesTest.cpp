@@ -8,6 +8,7 @@
 #include "platform/vb/Text.h"
 
 #include <QRadioButton>
+#include <QTest>
 
 using namespace rzttest;
 using testsupport::childAs;
@@ -180,4 +181,64 @@ TEST_F(RztUnitBoxes, TheEnablingRuleHoldsAfterEveryLoad)
         for (int i : {112, 212, 20, 21, 22, 23, 24, 25})
             EXPECT_EQ(c.open, box(w.get(), i)->isEnabled()) << "after a recall, Txt(" << i << ")";
     }
+}
+
+TEST_F(RztUnitBoxes, TheTubesInSeriesShownAreThoseRated)
+{
+    // A verification typed through its product code: 910 mm suction fans,
+    // 6 units of 12, pack 10 620, LT 8 rows at 6.0 mm with 9 tubes in
+    // series, HT 1 row at 6.0 mm with 9. The HT fluid runs faster than its
+    // limit through 9 tubes in series, and the rating takes fewer: the
+    // boxes, the code and the saved calculation name the count rated, and
+    // the next run starts from it, as a run of that count typed does.
+    Start();
+    auto typed = [this](const std::string &lt, const std::string &ht) {
+        auto w = open(true);
+        childAs<QRadioButton>(w.get(), "Opt(1)")->click();
+        typeIn(w.get(), 0, "101");
+        typeIn(w.get(), 106, "0");
+        typeIn(w.get(), 206, "0");
+        choose(w.get(), 50, "Motore AC 6 poli 400V 50Hz");
+        choose(w.get(), 51, "Ventola 910 aspirante");
+        const std::string code[kSpoSegs] = {"WW", "33C2", lt, ht, "5062", "662"};
+        for (int s = 0; s < kSpoSegs; ++s) {
+            QLineEdit *b = box(w.get(), 20 + s);
+            ui::setBoxText(b, QString());
+            b->setFocus();
+            QTest::keyClicks(b, QString::fromStdString(code[s]));
+            EXPECT_EQ(QString::fromStdString(code[s]), b->text());
+        }
+        choose(w.get(), 52, "10620");
+        typeIn(w.get(), 4, "6");
+        return w;
+    };
+    auto w = typed("899", "199");
+    ASSERT_EQ("9", textOf(w.get(), 212));
+    ASSERT_NO_FATAL_FAILURE(run(w.get()));
+    const ST_RZT_CAL_OUT rated = w->conf().stCalOut;
+    ASSERT_LT(rated.iNumTuSH, 9) << "the HT circuit is rated on fewer tubes in series";
+    ASSERT_GT(rated.iNumTuSH, 0);
+    const QString ht = QString::number(rated.iNumTuSH);
+    EXPECT_EQ(QString::number(rated.iNumTuSL), textOf(w.get(), 112));
+    EXPECT_EQ(ht, textOf(w.get(), 212));
+    EXPECT_EQ("19" + ht, textOf(w.get(), 23));
+    EXPECT_EQ(rated.iNumTuSH, w->conf().iNumTubiH);
+
+    clickButton(w.get(), "Cmd(105)");
+    ASSERT_EQ("Calcolo salvato", msgs.boxes.back().text);
+    const auto r = rows("RZTLCL", "SELECT szSpoCod3, iNumTubiH FROM TbLclRzt0 ORDER BY pkStoKey DESC");
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ("19" + ht.toStdString(), szVar2Str(r[0][0]));
+    EXPECT_EQ(rated.iNumTuSH, iVar2Int(r[0][1]));
+
+    // Run again: it rates the count shown, as that count typed does.
+    ASSERT_NO_FATAL_FAILURE(run(w.get()));
+    auto fresh = typed("89" + std::to_string(rated.iNumTuSL), "19" + ht.toStdString());
+    ASSERT_NO_FATAL_FAILURE(run(fresh.get()));
+    const ST_RZT_CAL_OUT &again = w->conf().stCalOut, &direct = fresh->conf().stCalOut;
+    EXPECT_EQ(direct.iNumTuSH, again.iNumTuSH);
+    EXPECT_DOUBLE_EQ(direct.flResa_H, again.flResa_H);
+    EXPECT_DOUBLE_EQ(direct.flPerCaH, again.flPerCaH);
+    EXPECT_EQ(textOf(fresh.get(), 212), textOf(w.get(), 212));
+    EXPECT_EQ(QString::number(again.iNumTuSH), textOf(w.get(), 212));
 }
