@@ -222,6 +222,21 @@ bool FrmRztConfg::bRunSelezione()
 
 bool FrmRztConfg::bRunVerifica()
 {
+    const bool two = gbStereo != 0;
+    // A circuit whose fluid enters colder than the air reaching it would
+    // take heat from the air: refused as a selection refuses it. The LT
+    // circuit gets the outdoor air; the HT circuit the air leaving the LT
+    // circuit, which is never colder than the outdoor air, so an HT inlet
+    // below the outdoor air is refused before the rating.
+    auto colderThanAir = [this](double tin, double air, int iLbl) {
+        if (!(tin < air))
+            return false;
+        vMsgErrRaw(szCap(1) + " < " + szCap(iLbl));
+        return true;
+    };
+    if (colderThanAir(conf_.flTemIngL, conf_.flTemAria, 102) ||
+        (two && colderThanAir(conf_.flTemIngH, conf_.flTemAria, 202)))
+        return false;
     // The flow boxes hold the flow of all the units, as a selection takes
     // it: one unit is rated on its share.
     ST_RZT_CONF one = conf_;
@@ -229,10 +244,12 @@ bool FrmRztConfg::bRunVerifica()
         one.flPorFluL /= one.iNumUnita;
         one.flPorFluH /= one.iNumUnita;
     }
-    const int16_t r = gbStereo != 0 ? iCalcVerRzt2(one, stDag) : iCalcVerRzt1(one, stDag);
+    const int16_t r = two ? iCalcVerRzt2(one, stDag) : iCalcVerRzt1(one, stDag);
     conf_.stCalOut = one.stCalOut;
     if (r != 0) {
         ST_RZT_CAL_OUT &o = conf_.stCalOut;
+        if (two && colderThanAir(conf_.flTemIngH, o.flTArUsL, 202))
+            return false;
         conf_.flPreSono = flGetRumore(conf_.st__Curve, o.flMassic, conf_.iNumVenti);
         o.flShaPwr = flGetShaPwr(conf_.st__Curve, o.flMassic, conf_.iNumVenti);
         o.iModelli = conf_.iNumUnita;
@@ -242,7 +259,7 @@ bool FrmRztConfg::bRunVerifica()
         // rated. (None typed: the maximum drop leaves them to each run.)
         if (conf_.iNumTubiL != 0 && o.iNumTuSL > 0)
             conf_.iNumTubiL = o.iNumTuSL;
-        if (gbStereo != 0 && conf_.iNumTubiH != 0 && o.iNumTuSH > 0)
+        if (two && conf_.iNumTubiH != 0 && o.iNumTuSH > 0)
             conf_.iNumTubiH = o.iNumTuSH;
         return true;
     }

@@ -132,6 +132,68 @@ TEST_F(RztRun, AirWarmerThanTheHtInletNamesTheHtCircuit)
     }
 }
 
+TEST_F(RztRun, AVerificationRefusesAFluidColderThanTheAirReachingIt)
+{
+    // 800 mm suction fans, 8 units of 12, pack 10 620, LT 3 rows at 3.0 mm
+    // with 5 tubes in series, HT 3 rows at 5.5 mm with 6, air at 40 degC:
+    // the LT circuit warms the air to near 50 degC before the HT rows. A
+    // circuit whose fluid enters colder than the air reaching it is refused
+    // with the selection's words; the inputs stay.
+    Start();
+    struct Case {
+        bool two;
+        const char *ltIn, *htIn;
+        int label; // the inlet named, 0 when the unit rates
+    } cases[] = {
+        {true, "58.4", "30", 202},  // below the outdoor air
+        {true, "58.4", "45", 202},  // above the outdoor air, below the air leaving LT
+        {true, "35", "90", 102},
+        {false, "35", "90", 102},
+        {true, "58.4", "90", 0},
+        {false, "58.4", "90", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.two ? "two circuits, " : "one circuit, ") + c.ltIn + " / " + c.htIn);
+        msgs.boxes.clear();
+        auto w = open(c.two);
+        verification(w.get());
+        typeIn(w.get(), 0, "101");
+        choose(w.get(), 50, "Motore AC 8 poli 400V 50Hz");
+        choose(w.get(), 51, "Ventola 800 aspirante");
+        choose(w.get(), 52, "10620");
+        typeIn(w.get(), 4, "8");
+        typeIn(w.get(), 5, "12");
+        typeIn(w.get(), 1, "40");
+        typeIn(w.get(), 106, "0");
+        typeIn(w.get(), 108, "3");
+        typeIn(w.get(), 111, "3.0");
+        typeIn(w.get(), 112, "5");
+        typeIn(w.get(), 102, c.ltIn);
+        if (c.two) {
+            typeIn(w.get(), 206, "0");
+            typeIn(w.get(), 208, "3");
+            typeIn(w.get(), 211, "5.5");
+            typeIn(w.get(), 212, "6");
+            typeIn(w.get(), 202, c.htIn);
+        }
+        clickButton(w.get(), "Cmd(101)");
+        const ST_RZT_CAL_OUT &o = w->conf().stCalOut;
+        if (c.label == 0) {
+            ASSERT_TRUE(errors().empty()) << lastError();
+            ASSERT_NE(0, o.flLenPak);
+            if (c.two)
+                EXPECT_GT(o.flTArUsL, 45.5) << "the air reaching the HT rows";
+            continue;
+        }
+        auto cap = [&](int i) { return childAs<QLabel>(w.get(), QStringLiteral("Lbl(%1)").arg(i))->text().toStdString(); };
+        EXPECT_EQ(std::vector<std::string>{cap(1) + " < " + cap(c.label)}, errors());
+        EXPECT_EQ(0, o.flLenPak);
+        EXPECT_EQ(0, w->TG->model()->rowCount());
+        EXPECT_EQ(szFmtUm(std::stod(c.label == 102 ? c.ltIn : c.htIn), UM_TEMP), textOf(w.get(), c.label).toStdString())
+            << "the inputs stay";
+    }
+}
+
 TEST_F(RztRun, ChecksBeforeARun)
 {
     Start();
