@@ -79,6 +79,9 @@ public:
     // mode and the maximum pressure drops shown: after every load.
     void vApplyEnabRule();
     void vClrSpoCodTxt();
+    // No product code: its boxes, the record's segments and the note beside
+    // it emptied (a unit of the user's pack length has no code).
+    void vClrSpoCode();
     // What a run that did not finish leaves: no results, no print data, and
     // in a selection no product code of an earlier unit.
     void vDropRun();

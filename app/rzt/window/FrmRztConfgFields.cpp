@@ -426,6 +426,16 @@ void FrmRztConfg::vClrSpoCodTxt()
         ui::setBoxText(Txt[i], QString());
 }
 
+void FrmRztConfg::vClrSpoCode()
+{
+    vClrSpoCodTxt();
+    for (std::string *seg : {&conf_.szSpoCod0, &conf_.szSpoCod1, &conf_.szSpoCod2, &conf_.szSpoCod3,
+                             &conf_.szSpoCod4, &conf_.szSpoCod5})
+        seg->clear();
+    Lbl[19]->clear();
+    Lbl[19]->setToolTip(QString());
+}
+
 // ---- The circuit fluid ----------------------------------------------------------
 
 int16_t FrmRztConfg::iFluCode(int iCmb) const

@@ -243,8 +243,13 @@ void FrmRztConfg::vRefreshFromConf()
 {
     vShowConf(conf_, stDag, 1);
     bUsrLenPac_ = conf_.stLenPacc.pkLenPac == kLenPacUsr;
-    if (bUsrLenPac_)
+    if (bUsrLenPac_) {
         vSetUsrLenPac();
+        // A calculation on the user's pack length has no product code,
+        // whatever an earlier unit left in the saved row.
+        if (conf_.iCalcType != 0)
+            vClrSpoCode();
+    }
     // A calculation saved before any run has no results to show.
     if (conf_.stCalOut.flLenPak != 0)
         vFillResGrid();
@@ -288,7 +293,7 @@ void FrmRztConfg::vCmbClick(int index)
                     if (rztSideTools().defLenPac)
                         rztSideTools().defLenPac();
                     vSetUsrLenPac();
-                    vClrSpoCodTxt();
+                    vClrSpoCode();
                 }
             }
             // Back on a catalogue pack: the code emptied for the user's length

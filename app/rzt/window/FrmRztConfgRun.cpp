@@ -185,6 +185,9 @@ void FrmRztConfg::vRunCalc()
         if (!bUsrLenPac_) {
             vBuildSpoCode();
             vShowSpoCode();
+        } else if (conf_.iCalcType != 0) {
+            // A unit of the user's pack length has no product code.
+            vClrSpoCode();
         }
         vFillResGrid();
         vKeepRunRecord();
@@ -609,12 +612,8 @@ void FrmRztConfg::vDropRun()
     vClearResGrid();
     // In a verification the code is the user's description of the unit and
     // stays; in a selection it described the unit found before.
-    if (conf_.iCalcType == 0 && !bUsrLenPac_) {
-        vClrSpoCodTxt();
-        for (std::string *seg : {&conf_.szSpoCod0, &conf_.szSpoCod1, &conf_.szSpoCod2, &conf_.szSpoCod3,
-                                 &conf_.szSpoCod4, &conf_.szSpoCod5})
-            seg->clear();
-    }
+    if (conf_.iCalcType == 0 && !bUsrLenPac_)
+        vClrSpoCode();
 }
 
 void FrmRztConfg::vApplyEnabRule()

@@ -462,6 +462,48 @@ TEST_F(RztRunRoad, ASaveStoresTheInputsItsResultsWereWorkedOutFrom)
     EXPECT_EQ(before + 5, saved());
 }
 
+TEST_F(RztRunRoad, ACalculationOnTheUsersPackLengthCarriesNoProductCode)
+{
+    // A catalogue unit verified (its code built), then the user's pack
+    // length chosen and run: the code boxes are empty, and the calculation
+    // is saved, recalled and saved again with no code of the unit before.
+    const RztUnit catalogue{"Motore AC 8 poli 400V 50Hz", "Ventola 1250 aspirante", "10325", "5"};
+    auto w = open(true);
+    ASSERT_TRUE(verify(*w, catalogue));
+    ASSERT_EQ("1354", textOf(w.get(), "Txt(21)"));
+    ModalHelper d("FrmRztDefLenPac", [](QWidget *p) {
+        typeIn(p, "Txt(4)", "5000");
+        typeIn(p, "Txt(0)", "40");
+        clickButton(p, "Cmd(101)");
+    });
+    auto *packs = testsupport::childAs<QComboBox>(w.get(), "Cmb(52)");
+    for (int i = 0; i < packs->count(); ++i)
+        if (lGetCboKey(packs->itemText(i).toStdString()) == kLenPacUsr)
+            packs->setCurrentIndex(i);
+    ASSERT_TRUE(d.appeared());
+    msgs.clear();
+    clickButton(w.get(), "Cmd(101)");
+    ASSERT_TRUE(errors().empty()) << errors().front();
+    ASSERT_NE(0, w->conf().stCalOut.flLenPak);
+    clickButton(w.get(), "Cmd(105)");
+    ASSERT_TRUE(errors().empty()) << errors().front();
+    const int32_t key = lastKey();
+    const std::string codeOf = "SELECT szSpoCod0 || szSpoCod1 || szSpoCod2 || szSpoCod3 || szSpoCod4 || szSpoCod5 "
+                               "FROM TbLclRzt0 WHERE pkStoKey=";
+    EXPECT_EQ("", one("RZTLCL", codeOf + std::to_string(key)));
+
+    // Recalled into a window that shows a catalogue unit's code.
+    auto again = open(true);
+    ASSERT_TRUE(verify(*again, catalogue));
+    pick(*again, key, "Cmd(3)");
+    for (int i = 20; i <= 25; ++i)
+        EXPECT_TRUE(textOf(again.get(), QStringLiteral("Txt(%1)").arg(i)).isEmpty()) << "Txt(" << i << ")";
+    clickButton(again.get(), "Cmd(105)");
+    EXPECT_TRUE(errors().empty()) << errors().front();
+    EXPECT_EQ("", one("RZTLCL", codeOf + std::to_string(lastKey())));
+    EXPECT_NE(key, lastKey());
+}
+
 TEST_F(RztRunRoad, ARecalledCalculationRunsToItsSavedFigures)
 {
     // Two verifications saved, one with 1250 mm fans and one with 800 mm
