@@ -136,7 +136,7 @@ public:
 
     // ---- fluid ------------------------------------------------------------------
     // True when the circuit's fluid or mixture is not chosen.
-    bool iReadRztFluid(int iCmb, ST_RZT_FLUI &flu);
+    bool iReadRztFluid(int iCmb, ST_RZT_FLUI &flu) const;
     void vCopyFluUsr(ST_FLU_USR &usr);
 
     // ---- printing -----------------------------------------------------------

@@ -443,7 +443,7 @@ int16_t FrmRztConfg::iFluCode(int iCmb) const
     return iVar2Int(vb::Variant(vb::Mid(szCmbPad(szCmbText(Cmb[iCmb]), 106), 102, 5)));
 }
 
-bool FrmRztConfg::iReadRztFluid(int iCmb, ST_RZT_FLUI &flu)
+bool FrmRztConfg::iReadRztFluid(int iCmb, ST_RZT_FLUI &flu) const
 {
     ST_REF_H2O m;
     vParseH2oMixCbo(Cmb[iCmb == 104 ? 144 : 244], m);

@@ -601,6 +601,10 @@ bool FrmRztConfg::bRecordIsRun() const
         !bLoadStRztVentCbo(szCmbText(Cmb[51]), shown.st_Ventil))
         return false;
     bLoadStRztCurv(shown.st_Motore.pkMoto, shown.st_Ventil.pkVent, shown.st__Curve);
+    // The fluids and mixtures the lists show, read as a run reads them:
+    // compared by their codes and figures, not by their names.
+    if (iReadRztFluid(104, shown.stFluidoL) || (gbStereo != 0 && iReadRztFluid(204, shown.stFluidoH)))
+        return false;
     return vecRztSaveDiff(shown, runDag_, runConf_, runDag_).empty();
 }
 

@@ -347,6 +347,8 @@ TEST_F(RztRunRoad, ASaveStoresTheInputsItsResultsWereWorkedOutFrom)
          },
          false},
         {"an additional fouling factor", datAgg("0.2"), false},
+        {"another HT fluid", [](FrmRztConfg &w) { choose(&w, "Cmb(204)", "Glicole etilenico"); }, false},
+        {"another LT fluid", [](FrmRztConfg &w) { choose(&w, "Cmb(104)", "Glicole propilenico"); }, false},
         // The window shows a motor other than the run's: the history would
         // hold a motor the window no longer shows.
         {"another motor with the same fan", [](FrmRztConfg &w) { choose(&w, "Cmb(50)", "Motore AC 6 poli 400V 50Hz"); },
@@ -359,6 +361,12 @@ TEST_F(RztRunRoad, ASaveStoresTheInputsItsResultsWereWorkedOutFrom)
          },
          true},
         {"an air temperature typed", [](FrmRztConfg &w) { typeBox(w, 1, "35"); }, true},
+        {"another HT fluid and back",
+         [](FrmRztConfg &w) {
+             choose(&w, "Cmb(204)", "Glicole etilenico");
+             choose(&w, "Cmb(204)", "Acqua");
+         },
+         true},
         {"another fin material", [](FrmRztConfg &w) { choose(&w, "Cmb(109)", "Rame"); }, true},
         {"the additional data looked at", datAgg(nullptr), true},
         {"the sheet's customer",

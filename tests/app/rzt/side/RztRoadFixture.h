@@ -60,7 +60,7 @@ protected:
         // The LT drop below lies above this maximum: page 1 carries the mark
         // and its note.
         c.flPerCaML = 30;
-        c.stFluidoL.szDes = "Acqua";
+        vWater(c.stFluidoL);
         c.stDiaTubL.pkTubo = 0;
         c.stDiaTubL.flGeomet = 9;
         c.iNumRangL = 4;
@@ -93,7 +93,7 @@ protected:
             c.flCapReqH = 98;
             c.flTemIngH = 60;
             c.flTemUscH = 50;
-            c.stFluidoH.szDes = "Acqua";
+            vWater(c.stFluidoH);
             o.flResa_H = 98;
             o.flDtResH = 1.02;
             o.flFluScH = 8400;
@@ -106,6 +106,14 @@ protected:
             o.flDt_LmH = 14.1;
         }
         return c;
+    }
+    // Water as the fluid list reads it (the catalogue's fluid 1, its one
+    // mixture).
+    static void vWater(ST_RZT_FLUI &f)
+    {
+        f.szDes = f.szCon = "Acqua";
+        f.iCodR = f.iCodC = 1;
+        f.flF_0 = 1;
     }
     int32_t save(bool two)
     {
