@@ -53,6 +53,4 @@ INSERT INTO TBDICTIONARY (ID, szItalian, szEnglish) VALUES
   (14054, 'Dimensioni Modello', 'Model dimensions'),
   (14055, 'Lunghezza fuori tutto', 'Overall length'),
   (14056, 'Altezza escluso supporti', 'Height without supports'),
-  (14057, 'Altezza minima dei supporti', 'Minimum height of supports'),
-  (14058, 'Disegni non trovati, il foglio viene stampato senza:', 'Drawings not found, the sheet is printed without:'),
-  (14059, 'vista centrale (nessun ventilatore)', 'centre view (no fans)');
+  (14057, 'Altezza minima dei supporti', 'Minimum height of supports');

@@ -9,7 +9,7 @@
 // After a successful run: flGetRumore and flGetShaPwr (fan curve, air flow
 // flMassic, number of fans) for the sound level and the shaft power; for the
 // sheet flGetLenTot, flGetProf, flGetAltEscSup, flGetAltMinSup, flGetPesoL,
-// flGetPesoH, flGetRum10m, szGetImgLat, szGetImgCe, szGetImgDef; for the
+// flGetPesoH, flGetRum10m, szGetImgLat, szGetImgCe; for the
 // history szGetStereo.
 //
 // A selection's 1 or 2 (kRztSelAirAboveInletL/H) is for the caller to

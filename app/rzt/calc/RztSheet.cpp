@@ -36,16 +36,6 @@ std::string szGetImgCe(const ST_RZT_CONF &p, int16_t blk)
     return vb::Format(p.stCalOut.flLenPak * 1000 / n, "#####") + "x" + count.substr(count.size() - 2);
 }
 
-std::string szGetImgDef(int16_t conWidth, int16_t view)
-{
-    switch (view) {
-    case 0: return conWidth != 0 ? "_DefDxSiConSize.gif" : "_DefDxNoConSize.gif";
-    case 1: return "_DefCentrale.gif";
-    case 2: return conWidth != 0 ? "_DefSxSiConSize.gif" : "_DefNoSiConSize.gif";
-    default: return "Def.gif";
-    }
-}
-
 namespace {
 
 // Plates (steel, 7.85 kg/dm3) over rows x height x row pitch less the tube

@@ -21,8 +21,6 @@ std::string szGetImgLat(const ST_RZT_CONF &p, int16_t blk);
 // length per fan in mm, "x" and the fan count in two digits ("2250x05");
 // "" when the result has no fans (the default drawing is shown instead).
 std::string szGetImgCe(const ST_RZT_CONF &p, int16_t blk);
-// File name of the default drawing of a view (0 right, 1 centre, 2 left).
-std::string szGetImgDef(int16_t conWidth, int16_t view);
 // Weight in kg of the LT or the HT coil: side plates, the engine's coil
 // weight and the collector.
 double flGetPesoL(const ST_RZT_CONF &p, const ST_RZT_DAGG &dag);

@@ -100,8 +100,10 @@ public:
     // the catalogue, each keeping its choice while it is still listed; the
     // user is told of a choice that is gone.
     void vKeepMotVenLepa();
-    // True when one of the parts deleted from the catalogue after the first
-    // `iDeletedBefore` deletes is the motor or the fan of the run on screen.
+    // True when a motor or fan deleted from the catalogue after the first
+    // `iDeletedBefore` deletes is the motor or fan the run on screen was
+    // made with, or the one the record a save would write holds (a deleted
+    // motor against the motors, a fan against the fans, by key).
     bool bRunPartDeleted(size_t iDeletedBefore) const;
     void vLoadLenPacCbo(bool bConWidth);
     void vReloadLenPacCbo(bool bConWidth);

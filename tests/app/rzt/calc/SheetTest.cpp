@@ -54,16 +54,6 @@ TEST_F(Sheet, DrawingNames)
     EXPECT_EQ(szGetImgCe(p, -1), "_BlkCentrale");
     o.iNumVent = 0; // no fans: no name, the default drawing is shown
     EXPECT_EQ(szGetImgCe(p, 0), "");
-
-    struct Case {
-        int16_t conWidth, view;
-        const char *name;
-    };
-    for (const Case &c : {Case{1, 0, "_DefDxSiConSize.gif"}, Case{0, 0, "_DefDxNoConSize.gif"},
-                          Case{1, 1, "_DefCentrale.gif"}, Case{0, 1, "_DefCentrale.gif"},
-                          Case{1, 2, "_DefSxSiConSize.gif"}, Case{0, 2, "_DefNoSiConSize.gif"},
-                          Case{0, 5, "Def.gif"}, Case{1, -1, "Def.gif"}})
-        EXPECT_EQ(szGetImgDef(c.conWidth, c.view), c.name) << c.conWidth << " " << c.view;
 }
 
 TEST_F(Sheet, OverallDimensions)
