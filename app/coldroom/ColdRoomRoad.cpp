@@ -10,22 +10,36 @@
 
 namespace coldroom {
 
+namespace {
+
+// stCella back to the last finished calculation, every field of it: the
+// windows store each field as soon as it passes its check and the room
+// definition starts from a reset record, so a road left half way would
+// otherwise hand the selections a room that was never calculated, or none.
+// (With nothing finished yet stCellaUlt is still the reset record.)
+void vKeepLastCalc() { vCopyStCella(stCellaUlt, stCella); }
+
+} // namespace
+
 void vShowDefCell()
 {
     FrmDefCell f;
-    f.showModal();
+    if (f.showModal() != CMD_OK)
+        vKeepLastCalc();
 }
 
 void vShowDefCellCong()
 {
     FrmDefCellCong f;
-    f.showModal();
+    if (f.showModal() != CMD_OK)
+        vKeepLastCalc();
 }
 
 void vShowDefCellCons()
 {
     FrmDefCellCons f;
-    f.showModal();
+    if (f.showModal() != CMD_OK)
+        vKeepLastCalc();
 }
 
 void vShowHlp()
