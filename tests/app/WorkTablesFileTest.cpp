@@ -233,10 +233,8 @@ std::vector<std::string> fileCandidateTable(const std::string &table, const std:
             "INSERT INTO " + table + " (szCod, flLimTem, flTArUsc) VALUES ('stale row of the file', '7.5', '7.5')"};
 }
 
-// The numbers of the rows a selection left in ItmAppo, as the program's field
-// reader gives them under the decimal symbol in use: every REAL column of a
-// candidate row, row by row.
-std::vector<std::vector<double>> shownNumbers()
+// The REAL columns of a candidate row.
+const std::vector<std::string> &numberColumns()
 {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> v;
@@ -247,12 +245,20 @@ std::vector<std::vector<double>> shownNumbers()
             v.emplace_back(n);
         return v;
     }();
+    return names;
+}
+
+// The numbers of the rows a selection left in ItmAppo, as the program's field
+// reader gives them under the decimal symbol in use: the REAL columns of
+// each row.
+std::vector<std::vector<double>> shownNumbers()
+{
     std::vector<std::vector<double>> out;
     db::Recordset rs;
     EXPECT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM ItmAppo ORDER BY lCnt", rs));
     for (; rs.isOpen() && !rs.Eof(); rs.MoveNext()) {
         std::vector<double> row;
-        for (const std::string &n : names)
+        for (const std::string &n : numberColumns())
             row.push_back(flVar2Dbl(rs[n]));
         out.push_back(row);
     }
@@ -387,20 +393,31 @@ TEST_F(FileWorkTables, StartAndSelectWhateverTheFileHoldsUnderTheirNames)
             const auto kept = fileDurableRows();
             msgs.clear();
             StartProgram(sep, false);
-            ASSERT_TRUE(errors().empty()) << lastError();
-            ASSERT_NE(CDatabase::instance().connection("VARNEL"), nullptr);
+            if (!CDatabase::instance().connection("VARNEL") || !errors().empty()) {
+                ADD_FAILURE() << "refused at the start: " << lastError();
+                continue;
+            }
             const auto shown = select();
             EXPECT_TRUE(errors().empty()) << lastError();
             const char *lines[] = {"unit coolers", "brine coolers", "dry coolers"};
             for (size_t l = 0; l < built.size() && l < shown.size(); ++l) {
                 SCOPED_TRACE(lines[l]);
-                ASSERT_EQ(shown[l].size(), built[l].size());
-                for (size_t r = 0; r < built[l].size(); ++r)
-                    EXPECT_EQ(shown[l][r], built[l][r]) << "row " << r;
+                EXPECT_EQ(shown[l].size(), built[l].size());
+                for (size_t r = 0; r < built[l].size() && r < shown[l].size(); ++r) {
+                    // The figures of a row that differ, by their columns.
+                    std::ostringstream differ;
+                    for (size_t c = 0; c < built[l][r].size(); ++c)
+                        if (shown[l][r][c] != built[l][r][c])
+                            differ << " " << numberColumns()[c] << " " << std::setprecision(17) << shown[l][r][c]
+                                   << " for " << built[l][r][c] << ";";
+                    EXPECT_EQ(differ.str(), "") << "row " << r;
+                }
             }
             EXPECT_EQ(durableRows([](const std::string &sql) { return testsupport::catRows(sql); }), kept);
             testsupport::vStopProgram();
-            // The file's own tables of those names: as they were left.
+            // The durable tables reached the file; the file's own tables of
+            // the work tables' names hold what they held (the stale row of one
+            // written here, nothing in one as built).
             EXPECT_EQ(fileDurableRows(), kept);
             db::Connection cnn;
             cnn.Open(path());
@@ -410,9 +427,11 @@ TEST_F(FileWorkTables, StartAndSelectWhateverTheFileHoldsUnderTheirNames)
                 const std::string t = rs.Fields(0).toText();
                 db::Recordset rows;
                 rows.Open("SELECT szCod, flLimTem || '' FROM " + t, cnn);
-                ASSERT_EQ(rows.RecordCount(), 1) << t;
-                EXPECT_EQ(rows.Fields(0).toText(), "stale row of the file") << t;
-                EXPECT_EQ(rows.Fields(1).toText(), "7.5") << t;
+                EXPECT_LE(rows.RecordCount(), 1) << t;
+                for (; !rows.Eof(); rows.MoveNext()) {
+                    EXPECT_EQ(rows.Fields(0).toText(), "stale row of the file") << t;
+                    EXPECT_EQ(rows.Fields(1).toText(), "7.5") << t;
+                }
             }
         }
     }
