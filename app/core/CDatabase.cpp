@@ -168,7 +168,7 @@ bool CDatabase::OpenConnection(const std::string &szDBName, bool bSec)
         return false;
     }
     try {
-        slot.cnn->MakeTempCopies(vWorkTables(szDBName));
+        slot.cnn->MakeTempTables(vWorkTables(szDBName));
     } catch (const vb::RuntimeError &e) {
         // The file opened but its schema cannot be read: refused as damaged.
         vMsgUnusable(slot.cnn->path(), e.message());
@@ -183,19 +183,11 @@ bool CDatabase::OpenConnection(const std::string &szDBName, bool bSec)
     return true;
 }
 
-const std::vector<std::string> &CDatabase::vWorkTables(const std::string &szDBName)
-{
-    static const std::vector<std::string> catalogue{"ItmAppo", "H2OAppo", "ItmRese", "TbSort",
-                                                    "TbPrt0",  "TbPasAp", "TbPasApp"};
-    static const std::vector<std::string> none;
-    return vb::StrComp(szDBName, "VARNEL", true) == 0 ? catalogue : none;
-}
-
 namespace {
 
 // What the file of a connection lacks of the tables and columns the
 // program needs in it; "" when nothing. Only the file's own schema counts
-// (main), not the TEMP copies of its work tables.
+// (main), not the work tables the connection makes for itself.
 std::string schemaFault(db::Connection &cnn, const std::string &szDBName)
 {
     const auto gap = db::firstSchemaGap(cnn, CDatabase::vRequiredTables(szDBName), [&](const std::string &table) {

@@ -50,11 +50,13 @@ public:
     // The columns the program needs in one of those tables (those its
     // schema text gives it).
     static const std::vector<std::string> &vRequiredColumns(const std::string &szDBName, const std::string &szTable);
-    // The work tables of a database: scratch tables that every connection
-    // to it holds as TEMP copies in memory, made at open from the file's own
-    // CREATE texts, so that refilling them never writes the file (the copies
-    // in the file stay as they are). Empty for every database but "VARNEL".
-    static const std::vector<std::string> &vWorkTables(const std::string &szDBName);
+    // The work tables of a database: scratch tables of the program's own
+    // definition (WorkTableSchema.cpp) that every connection to it makes as
+    // TEMP tables in memory when it opens, so that refilling them never
+    // writes the file. Tables of the same names in the file, of whatever
+    // columns, are neither read nor written, and the start-up check asks
+    // nothing of them. Empty for every database but "VARNEL".
+    static const std::vector<db::TempTable> &vWorkTables(const std::string &szDBName);
     // What the open file of a database name lacks of vRequiredTables and
     // vRequiredColumns: "manca la tabella T" or "manca la colonna C della
     // tabella T" for the first gap; "" when nothing is missing (or the name

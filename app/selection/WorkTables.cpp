@@ -15,22 +15,21 @@ bool vInsItmAppo(const ST_ITEM &st, const std::string &szTable, double flLimTem,
     // Only the three candidate tables: the name is never taken from outside.
     if (szTable != "ItmAppo" && szTable != "H2OAppo" && szTable != "ItmRese")
         return false;
-    const bool smaller = szTable != "ItmRese"; // the capacity tables rate no fluid flow
     // The statement's text is the same for every row of a table: made once.
     static const std::string columns = [] {
         std::string cols;
         for (const ItmField &f : vItmWorkFields())
             cols += std::string(f.szName) + ",";
-        return cols + "flLimTem,flTArUsc";
+        return cols + "flLimTem,flTArUsc,flPorMin";
     }();
     static const std::string marks = [] {
         std::string m;
         for (size_t i = 0; i < vItmWorkFields().size(); ++i)
             m += "?,";
-        return m + "?,?";
+        return m + "?,?,?";
     }();
-    static const std::string sqlItmAppo = "INSERT INTO ItmAppo (" + columns + ",flPorMin) values (" + marks + ",?)";
-    static const std::string sqlH2OAppo = "INSERT INTO H2OAppo (" + columns + ",flPorMin) values (" + marks + ",?)";
+    static const std::string sqlItmAppo = "INSERT INTO ItmAppo (" + columns + ") values (" + marks + ")";
+    static const std::string sqlH2OAppo = "INSERT INTO H2OAppo (" + columns + ") values (" + marks + ")";
     static const std::string sqlItmRese = "INSERT INTO ItmRese (" + columns + ") values (" + marks + ")";
     ST_ITEM rec = st;
     db::Params params;
@@ -44,8 +43,7 @@ bool vInsItmAppo(const ST_ITEM &st, const std::string &szTable, double flLimTem,
     }
     params.emplace_back(flLimTem);
     params.emplace_back(flTArUsc);
-    if (smaller)
-        params.emplace_back(flPorMin);
+    params.emplace_back(flPorMin);
     const std::string &sql = szTable == "ItmAppo" ? sqlItmAppo : szTable == "H2OAppo" ? sqlH2OAppo : sqlItmRese;
     return bCatExec(kDbVarnel, sql, params);
 }

@@ -2,9 +2,10 @@
 // Work tables of the catalogue database: ItmAppo (candidates of the result
 // grid), H2OAppo (candidates of the coil-engine selections), ItmRese
 // (capacity tables), TbSort (text copy of a result grid, re-read to sort it)
-// and TbPrt0 (lines of a print to file). The catalogue connection holds them
-// as TEMP copies in memory (CDatabase::vWorkTables): a refill, committed or
-// not, never writes the catalogue file.
+// and TbPrt0 (lines of a print to file). They are the program's own tables,
+// made in memory on the catalogue connection (CDatabase::vWorkTables): a
+// refill, committed or not, never writes the catalogue file, and tables of
+// those names in the file are never read.
 //
 // A refill of a table belongs together: wrap it in a CWorkRefill, so that a
 // failed statement leaves the tables as they were before the refill and is
@@ -32,9 +33,9 @@ bool vClrItmRese();
 bool vClrH2OAppo();
 
 // Writes one candidate row: every field of the record under its own name,
-// then flLimTem and flTArUsc from the two arguments and, in ItmAppo and
-// H2OAppo, flPorMin (a coil-engine rating's smaller fluid flow that meets
-// the outlet too, l/h of one unit; 0 when it met it with one flow). Values
+// then flLimTem and flTArUsc from the two arguments and flPorMin (a
+// coil-engine rating's smaller fluid flow that meets the outlet too, l/h of
+// one unit; 0 when it met it with one flow, and in a capacity table). Values
 // are bound parameters (texts trimmed), so any text and any regional
 // setting is written as it is. The table must be one of "ItmAppo",
 // "H2OAppo", "ItmRese". Returns false when the row was not written (nothing

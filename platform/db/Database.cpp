@@ -369,36 +369,23 @@ void Connection::abortTransaction()
     }
 }
 
-void Connection::MakeTempCopies(const std::vector<std::string> &tables)
+void Connection::MakeTempTables(const std::vector<TempTable> &tables)
 {
     requireOpen();
     if (tables.empty())
         return;
     if (const int rc = sqlite3_exec(db_, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr); rc != SQLITE_OK)
         raiseSqlite(db_, rc);
-    // SQLite keeps each CREATE text as "CREATE TABLE name ..." and "CREATE
-    // [UNIQUE] INDEX name ON ...": the table first, then its indexes.
-    std::vector<std::string> texts;
-    for (const std::string &table : tables) {
-        Lease st(*this, "SELECT sql FROM main.sqlite_master WHERE tbl_name=? COLLATE NOCASE AND sql IS NOT NULL "
-                        "AND type IN ('table','index') ORDER BY type='index'");
-        st.bind({vb::Variant(table)});
-        while (st.step() == SQLITE_ROW)
-            texts.push_back(columnValue(st.get(), 0).toText());
+    for (const TempTable &t : tables) {
+        // The name is the program's, never a user's; quoted all the same.
+        std::string quoted = "\"";
+        for (char c : t.name)
+            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        // One statement, so that a column list can make nothing but its table.
+        Lease st(*this, "CREATE TEMP TABLE " + quoted + "\" (" + t.columns + ")");
+        st.step();
     }
-    for (std::string sql : texts) {
-        static const std::string kTable = "CREATE TABLE ";
-        if (sql.compare(0, kTable.size(), kTable) == 0) {
-            sql.insert(kTable.size() - 6, "TEMP ");
-        } else {
-            const size_t at = sql.find("INDEX ");
-            if (at == std::string::npos)
-                continue;
-            sql.insert(at + 6, "temp.");
-        }
-        if (const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
-            raiseSqlite(db_, rc);
-    }
+    dropKept(); // each text runs once
 }
 
 void Connection::BeginTrans()

@@ -27,6 +27,12 @@ enum ObjectState : int { adStateClosed = 0, adStateOpen = 1 };
 // Values bound to the "?" placeholders of a statement, in order.
 using Params = std::vector<vb::Variant>;
 
+// A table a connection makes for itself: its name and its column list.
+struct TempTable {
+    std::string name;
+    std::string columns;
+};
+
 // The columns of a statement's rows, with their look-up by name without
 // regard to (ASCII) case: made once per prepared statement and shared by
 // every recordset of it, so that finding a column by name costs a hash, not
@@ -71,13 +77,14 @@ public:
     // fails too until it ends, so a group of writes is never half done.
     int64_t Execute(const std::string &sql, const Params &params = {});
 
-    // Makes TEMP copies of tables of the file, in memory
-    // (temp_store=MEMORY), from the file's own CREATE texts (columns,
-    // collations, keys) and with the file's indexes of those tables. SQLite
-    // looks an unqualified name up in the temp schema before main, so every
-    // statement that names such a table reads and writes the copy and never
-    // the file. A table the file lacks is skipped.
-    void MakeTempCopies(const std::vector<std::string> &tables);
+    // Makes tables of the connection's own, in memory (TEMP tables,
+    // temp_store=MEMORY), each from its name and its column list (the text
+    // between the parentheses of a CREATE TABLE). SQLite looks an
+    // unqualified name up in the temp schema before main, so every statement
+    // that names such a table reads and writes it and never a table of the
+    // same name in the file, whatever that one's columns. A table made
+    // already on the connection is an error.
+    void MakeTempTables(const std::vector<TempTable> &tables);
 
     // Transactions, nested by save points. Prefer the Transaction guard below.
     void BeginTrans();

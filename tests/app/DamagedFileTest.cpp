@@ -32,8 +32,8 @@ TEST_F(DamagedFile, MissingColumnIsNamedWithItsFileAndTable)
         std::string head; // how the message begins
     } cases[] = {
         {"Varnel.db", "TbIso", "flCondut", {}, "Database non utilizzabile: "},
-        // A work table of an older catalogue, without the smaller flow of a row.
-        {"Varnel.db", "ItmAppo", "flPorMin", {}, "Database non utilizzabile: "},
+        // A table of the RZT editors, the user's own data.
+        {"Varnel.db", "TbRztVent", "szNote", {}, "Database non utilizzabile: "},
         {"Varnel.db", "TbCart", "szNo1",
          [] {
              ST_CART st;

@@ -77,6 +77,9 @@ protected:
     // imperial units when asked.
     void StartProgram(const std::string &sep, bool imperial)
     {
+        // The settings of an earlier start are put back first: replaced in
+        // one step, the old scope would restore its own over the new.
+        regional.reset();
         regional = std::make_unique<vb::ScopedRegional>(sep, sep == "," ? "." : ",");
         folder->setCfg("SEPARATORE DECIMALE", QString::fromStdString(sep));
         folder->setCfg("SISTEMA METRICO", imperial ? "1" : "0");

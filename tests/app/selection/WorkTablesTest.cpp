@@ -2,6 +2,8 @@
 #include "app/selection/WorkTables.h"
 #include "support/CatalogFixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using WorkTables = CatalogFixture;
@@ -54,6 +56,33 @@ TEST_F(WorkTables, CandidateRowReadsBackAsKind256)
     EXPECT_EQ(out.flTArUsc, 99);
 }
 
+// The candidate tables hold each field of a record in a column of its own
+// name and kind, in the record's order, so that a figure is stored and read
+// back as a number.
+TEST_F(WorkTables, CandidateColumnsAreTheRecordsFieldsWithTheirKinds)
+{
+    for (const char *table : {"ItmAppo", "H2OAppo", "ItmRese"}) {
+        SCOPED_TRACE(table);
+        db::Recordset rs;
+        ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT name, type FROM pragma_table_info(?, 'temp')", rs, {table}));
+        std::vector<std::pair<std::string, std::string>> cols;
+        for (; !rs.Eof(); rs.MoveNext())
+            cols.emplace_back(rs["name"].toText(), rs["type"].toText());
+        ASSERT_GT(cols.size(), vItmWorkFields().size() + 3);
+        EXPECT_EQ(cols[0].first, "lCnt");
+        for (size_t i = 0; i < vItmWorkFields().size(); ++i) {
+            const ItmField &f = vItmWorkFields()[i];
+            const char *type = f.kind == ItmField::Dbl ? "REAL" : f.kind == ItmField::Int ? "INTEGER" : "TEXT";
+            EXPECT_EQ(cols[i + 1], std::make_pair(std::string(f.szName), std::string(type)));
+        }
+        const size_t after = vItmWorkFields().size() + 1;
+        for (const char *n : {"flLimTem", "flTArUsc", "flPorMin"})
+            EXPECT_NE(std::find(cols.begin() + after, cols.end(), std::make_pair(std::string(n), std::string("REAL"))),
+                      cols.end())
+                << n;
+    }
+}
+
 TEST_F(WorkTables, SameModelTwiceGivesTwoCountersAndClearEmpties)
 {
     vClrItmAppo();
@@ -69,8 +98,11 @@ TEST_F(WorkTables, SameModelTwiceGivesTwoCountersAndClearEmpties)
     EXPECT_EQ(rs["flPorMin"].toNumber(), 0);
     rs.MoveNext();
     EXPECT_EQ(rs["flPorMin"].toNumber(), 900);
-    // The capacity tables have no such column.
-    EXPECT_TRUE(vInsItmAppo(st, "ItmRese", 0, 0, 900));
+    // The capacity tables have the same columns.
+    vClrItmRese();
+    ASSERT_TRUE(vInsItmAppo(st, "ItmRese", 0, 0, 900));
+    ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT flPorMin FROM ItmRese", rs));
+    EXPECT_EQ(rs["flPorMin"].toNumber(), 900);
     vClrItmAppo();
     vClrItmAppo();
     ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM ItmAppo", rs));

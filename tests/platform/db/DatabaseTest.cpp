@@ -353,52 +353,79 @@ TEST_F(DbFile, TextComparesWithoutCase)
     EXPECT_EQ(rs.Fields(0).toInteger(), 3);
 }
 
-TEST_F(DbFile, TempCopiesTakeTheWritesAndLeaveTheFileAlone)
+// Tables of the connection's own take every read and write of their names,
+// whatever the file holds under those names (other columns, another type,
+// nothing at all), and leave the file unwritten.
+TEST_F(DbFile, OwnTablesTakeTheWritesAndLeaveTheFileAlone)
 {
     {
         db::Connection setup;
         setup.Open(path_);
-        setup.Execute("CREATE TABLE TbWork (lCnt INTEGER PRIMARY KEY AUTOINCREMENT, szCod TEXT COLLATE NOCASE, "
-                      "flRes REAL)");
-        setup.Execute("CREATE INDEX TbWork_Cod ON TbWork (szCod)");
-        setup.Execute("INSERT INTO TbWork (szCod, flRes) VALUES ('stale row of the file', 0)");
+        // The file's table of the same name declares the figure a text and
+        // lacks a column.
+        setup.Execute("CREATE TABLE TbWork (lCnt INTEGER PRIMARY KEY AUTOINCREMENT, szCod TEXT, flRes TEXT)");
+        setup.Execute("INSERT INTO TbWork (szCod, flRes) VALUES ('stale row of the file', '0')");
         setup.Execute("INSERT INTO TbSort (sz00) VALUES ('stale row of the file')");
     }
     db::Connection cnn;
     cnn.Open(path_);
-    cnn.MakeTempCopies({"TbWork", "TbSort", "TbMissing"}); // a table the file lacks is skipped
+    cnn.MakeTempTables({
+        {"TbWork", "lCnt INTEGER PRIMARY KEY AUTOINCREMENT, szCod TEXT COLLATE NOCASE, flRes REAL, flMin REAL"},
+        {"TbSort", "sz00 TEXT COLLATE NOCASE, sz01 TEXT COLLATE NOCASE"},
+        {"TbNew", "sz0 TEXT"}, // a table the file lacks
+    });
     const uint32_t before = testsupport::fileChangeCounter(QString::fromStdString(path_));
     ASSERT_NE(before, 0u);
     {
         db::Transaction t(cnn);
         cnn.Execute("DELETE FROM TbWork");
-        cnn.Execute("INSERT INTO TbWork (szCod, flRes) VALUES (?, ?)", {std::string("EVA 100"), 1.5});
-        cnn.Execute("INSERT INTO TbWork (szCod, flRes) VALUES (?, ?)", {std::string("eva 200"), 2.5});
-        cnn.Execute("INSERT INTO TbSort (sz00) VALUES ('b')");
+        cnn.Execute("INSERT INTO TbWork (szCod, flRes, flMin) VALUES (?, ?, ?)", {std::string("EVA 100"), -5.0, 0.5});
+        cnn.Execute("INSERT INTO TbWork (szCod, flRes, flMin) VALUES (?, ?, ?)",
+                    {std::string("eva 200"), 32.16, 1814.5});
+        cnn.Execute("INSERT INTO TbSort (sz00, sz01) VALUES ('b', 'c')");
+        cnn.Execute("INSERT INTO TbNew (sz0) VALUES ('d')");
         t.commit();
     }
-    // The copies keep the file's collation, key and counter.
+    // The program's columns, collation, key and counter; numbers stay numbers.
     db::Recordset rs;
-    rs.Open("SELECT lCnt, szCod FROM TbWork WHERE szCod = 'EVA 200' ORDER BY szCod", cnn);
+    rs.Open("SELECT lCnt, szCod, flRes, flMin FROM TbWork WHERE szCod = 'EVA 200'", cnn);
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.Fields("szCod").toText(), "eva 200");
     EXPECT_EQ(rs.Fields("lCnt").toInteger(), 2);
-    rs.Open("SELECT count(*) AS n FROM TbSort", cnn);
-    EXPECT_EQ(rs.Fields("n").toInteger(), 1);
-    rs.Open("SELECT count(*) AS n FROM temp.sqlite_master WHERE type='index' AND name='TbWork_Cod'", cnn);
-    EXPECT_EQ(rs.Fields("n").toInteger(), 1);
+    ASSERT_TRUE(rs.Fields("flRes").isDouble());
+    EXPECT_EQ(rs.Fields("flRes").toNumber(), 32.16);
+    EXPECT_EQ(rs.Fields("flMin").toNumber(), 1814.5);
+    rs.Open("SELECT flRes FROM TbWork WHERE lCnt = 1", cnn);
+    ASSERT_TRUE(rs.Fields("flRes").isDouble());
+    EXPECT_EQ(rs.Fields("flRes").toNumber(), -5.0);
+    for (const char *t : {"TbSort", "TbNew"}) {
+        rs.Open(std::string("SELECT count(*) AS n FROM ") + t, cnn);
+        EXPECT_EQ(rs.Fields("n").toInteger(), 1) << t;
+    }
     // The other tables are the file's own, and are written as ever.
     cnn.Execute("UPDATE TbMod SET iQty=1 WHERE iKey=1");
     EXPECT_EQ(testsupport::fileChangeCounter(QString::fromStdString(path_)), before + 1);
-    // The file's copies were never written.
+    // The file's tables of those names were never written, and it holds no new one.
     db::Connection other;
     other.Open(path_);
-    rs.Open("SELECT szCod FROM TbWork", other);
+    rs.Open("SELECT szCod, flRes FROM TbWork", other);
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.Fields("szCod").toText(), "stale row of the file");
     rs.Open("SELECT sz00 FROM TbSort", other);
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.Fields("sz00").toText(), "stale row of the file");
+    rs.Open("SELECT count(*) AS n FROM sqlite_master WHERE name = 'TbNew'", other);
+    EXPECT_EQ(rs.Fields("n").toInteger(), 0);
+}
+
+// A column list makes its one table and nothing else.
+TEST_F(DbFile, OwnTableTakesOneColumnListAndNothingMore)
+{
+    db::Connection cnn;
+    cnn.Open(path_);
+    EXPECT_NE(errorNumber([&] { cnn.MakeTempTables({{"TbX", "a TEXT); DROP TABLE TbMod; --"}}); }), 0);
+    EXPECT_NE(errorNumber([&] { cnn.MakeTempTables({{"TbY", "a TEXT"}, {"TbY", "a TEXT"}}); }), 0);
+    EXPECT_EQ(count("TbMod"), 3);
 }
 
 } // namespace
