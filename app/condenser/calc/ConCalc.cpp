@@ -94,7 +94,7 @@ bool bAccepted(ConModel &m, const ConGamSel &gam, const ST_SEL_CON &st, const Co
 
 } // namespace
 
-std::vector<ConModel> vRatedModels(const std::vector<ST_ITEM> &models)
+std::vector<ConModel> vModelsToJudge(const std::vector<ST_ITEM> &models)
 {
     std::vector<ConModel> out;
     out.reserve(models.size());
@@ -103,17 +103,24 @@ std::vector<ConModel> vRatedModels(const std::vector<ST_ITEM> &models)
     return out;
 }
 
-int16_t iFewestUnits(const ConGamSel &gam, std::vector<ConModel> &models, const ST_SEL_CON &st, const ConFactors &f,
-                     double flQ, int16_t iStart, ConSelStats &stats)
+int16_t iOfferedUnits(const ConGamSel &gam, std::vector<ConModel> &models, const ST_SEL_CON &st,
+                      const ConFactors &f, double flQ, int16_t iStart, ConSelStats &stats)
 {
-    if (iStart < 1)
-        return 0;
-    for (int16_t n = iStart; n <= 23; ++n) {
+    auto bMeets = [&](int16_t n) {
         const double q = flQ / n;
         for (ConModel &m : models)
             if (bInBand(m.itm, q) && bAccepted(m, gam, st, f, n, stats))
+                return true;
+        return false;
+    };
+    if (iStart > 0)
+        for (int16_t n = iStart; n <= kMaxUnitCon; ++n)
+            if (bMeets(n))
                 return n;
-    }
+    const int16_t iMin = st.iNumUni > 1 ? st.iNumUni : 1;
+    for (int16_t n = static_cast<int16_t>(iStart > 0 ? iStart - 1 : kMaxUnitCon); n >= iMin; --n)
+        if (bMeets(n))
+            return n;
     return 0;
 }
 
@@ -210,14 +217,14 @@ ConSelResult eSelezione(const ST_SEL_CON &st, const std::string &szFilter)
     for (ConGamSel &g : gams) {
         const double flQ = g.iCalc == 1 ? st.flCapReqN : st.flCapReqV;
         vSetLmtDelta(kKindCon);
-        const int16_t iStart = iUnitCount(g.flResa, gflLmtInf, flQ, st.iNumUni);
-        if (iStart == 0)
+        const int16_t iStart = iUnitCount(g.flResa, gflLmtSup, flQ, st.iNumUni);
+        if (st.iNumUni > kMaxUnitCon)
             continue;
         ++res.stats.lRanges;
-        std::vector<ConModel> models = vRatedModels(vRangeModels(g, st.iFluAri, szFilter));
-        // The fewest units, from the start up to the units' limit, at which
-        // a model meets the band; none: the range yields nothing.
-        g.iNumUnit = iFewestUnits(g, models, st, f, flQ, iStart, res.stats);
+        std::vector<ConModel> models = vModelsToJudge(vRangeModels(g, st.iFluAri, szFilter));
+        // The count of the largest model, else the next count up, then down,
+        // with a model in its band; none: the range yields nothing.
+        g.iNumUnit = iOfferedUnits(g, models, st, f, flQ, iStart, res.stats);
         if (g.iNumUnit == 0)
             continue;
         if (st.iSonType == 1 || st.iSonType == 2) {

@@ -52,9 +52,10 @@ struct ConSelResult {
 // The selection for the record: every range of the chosen family and range
 // (0: any) with the air flow, passing the option, connection and dimension
 // filter szFilter (an SQL condition of catalogue columns, beginning with
-// " AND "), its unit count, and the models within the capacity band with
-// the outlet-air, supply and sound rules. Rows are added to ItmAppo (emptied
-// by the caller). Sets giNumGamCon when the query found ranges.
+// " AND "), its unit count (iOfferedUnits), and the models within the
+// capacity band with the outlet-air, supply and sound rules. Rows are added
+// to ItmAppo (emptied by the caller). Sets giNumGamCon when the query found
+// ranges.
 ConSelResult eSelezione(const ST_SEL_CON &st, const std::string &szFilter);
 
 // The catalogue condition of a selection, the szFilter of eSelezione: the
@@ -88,12 +89,15 @@ struct ConModel {
     ST_ITEM itm;
     int8_t iJudged = 0;
 };
-std::vector<ConModel> vRatedModels(const std::vector<ST_ITEM> &models);
-// The fewest units, from iStart (iUnitCount) up to 23, at which a model of
-// the range lies in the capacity band of the required capacity Q (W) and is
-// accepted; 0 when no count does (or iStart is 0).
-int16_t iFewestUnits(const ConGamSel &gam, std::vector<ConModel> &models, const ST_SEL_CON &st, const ConFactors &f,
-                     double flQ, int16_t iStart, ConSelStats &stats);
+// The models of a range wrapped for a scan, none judged yet.
+std::vector<ConModel> vModelsToJudge(const std::vector<ST_ITEM> &models);
+// The count a range offers: its unit count iStart (iUnitCount) when a model
+// of the range lies in the capacity band of the required capacity Q (W) and
+// is accepted there; else the first such count from iStart + 1 up to 23,
+// else from iStart - 1 (23 when iStart is 0) down to the user's minimum
+// (st.iNumUni, at least 1); 0 when no count has such a model.
+int16_t iOfferedUnits(const ConGamSel &gam, std::vector<ConModel> &models, const ST_SEL_CON &st,
+                      const ConFactors &f, double flQ, int16_t iStart, ConSelStats &stats);
 // One pass over a range's models for n units, a required capacity Q (W),
 // a temperature difference DT (K) and a sound level L (0: no sound filter):
 // a model's level from 6 dB below to 1 dB above L, or, without bFloor, any

@@ -159,16 +159,23 @@ DesurrCheck chkDesurr(double flDesurr, double flTemCon, double flMSu)
     return r;
 }
 
-int16_t iUnitCount(double flResa, double flLmtInf, double flQ, int16_t iMinUnit)
+int16_t iUnitCount(double flResa, double flLmtSup, double flQ, int16_t iMinUnit)
 {
-    // Every model of the range has at most the largest one's capacity: no
-    // count below the first whose band the largest reaches holds a model.
-    for (int16_t n = iMinUnit > 1 ? iMinUnit : 1; n <= 23; ++n) {
-        const double q = flQ / n;
-        if (flResa >= q - q * flLmtInf)
-            return n;
+    // The largest model with half the upper tolerance: the fewest units up
+    // to 23 that cover the duty, then at least the minimum. Written so that
+    // a capacity that is not a number covers nothing.
+    int16_t n = 0;
+    for (int16_t i = 1; i <= kMaxUnitCon; ++i) {
+        if (i * flResa * (1 + flLmtSup / 2) > flQ) {
+            n = i;
+            break;
+        }
     }
-    return 0;
+    if (n == 0)
+        return 0;
+    if (n < iMinUnit)
+        n = iMinUnit;
+    return n <= kMaxUnitCon ? n : 0;
 }
 
 } // namespace condenser

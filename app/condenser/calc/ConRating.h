@@ -86,10 +86,13 @@ struct DesurrCheck {
 };
 DesurrCheck chkDesurr(double flDesurr, double flTemCon, double flMSu);
 
-// The count a range's scan starts from: the smallest number of units, from
-// the user's minimum (at least 1) to 23, whose capacity band (the lower
-// tolerance flLmtInf below the required capacity Q, W, shared among them)
-// the largest model (flResa, W) reaches; 0 when none up to 23 does.
-int16_t iUnitCount(double flResa, double flLmtInf, double flQ, int16_t iMinUnit);
+// The most condensers of one selection.
+inline constexpr int16_t kMaxUnitCon = 23;
+
+// The unit count of a range: the smallest number of units, from 1 to 23,
+// whose largest model (flResa, W) with half the upper tolerance flLmtSup
+// covers the required capacity Q (W), raised to the user's minimum; 0 when
+// none up to 23 covers it or the minimum is above 23.
+int16_t iUnitCount(double flResa, double flLmtSup, double flQ, int16_t iMinUnit);
 
 } // namespace condenser

@@ -203,23 +203,21 @@ struct RatedModel {
 
 int16_t iAerStartUnits(const ST_GAM_SEL &gam, const ST_SEL_AER &st, int16_t iMaxUnit)
 {
-    // Every model of the range rates at most what its largest does (one
-    // factor times the nominal capacity), so no count below the first whose
-    // band the largest reaches has a model in its band.
-    ST_ITEM itm;
-    itm.flResaUn = gam.flResa;
-    const double flC = flResaSelDesign(itm, gam, st);
-    for (int16_t n = st.iMinUni < 1 ? 1 : st.iMinUni; n < iMaxUnit; ++n) {
-        const CountBand b = stCountBand(st, n);
-        if (flC >= b.flR - b.flL)
+    // The fewest units from the minimum whose largest model, rated at the
+    // design point by the range's own factor, covers the room. Written so
+    // that a capacity that is not a number covers nothing.
+    const double flResa = flResaUnit(gam.flResa, gam.iCalc, gam.flFatRes, gam.flCorFre, st.flCoScam);
+    for (int16_t n = st.iMinUni < 1 ? 1 : st.iMinUni; n < iMaxUnit; ++n)
+        if (n * flResa > st.flCapReq)
             return n;
-    }
     return 0;
 }
 
 void vSearchCat(ST_GAM_SEL &gam, const ST_SEL_AER &st, double flDtMax, int16_t iMaxUnit, bool bLmtDim,
                 SelStats &stats)
 {
+    const int16_t iStart = gam.iNumUnit;
+    gam.iNumUnit = 0;
     std::string sql = "SELECT TabLimTem.flLimTem,* FROM ColdItem INNER JOIN TabLimTem ON ColdItem.flPasAle = "
                       "TabLimTem.flPassAl  WHERE " +
                       szBitSql("iItmType") + " AND iFami=? AND iGamm=?";
@@ -250,9 +248,9 @@ void vSearchCat(ST_GAM_SEL &gam, const ST_SEL_AER &st, double flDtMax, int16_t i
     }
     if (!(st.flCoScam > 0))
         return;
-    // The fewest units, from the count given up to the limit, at which a
-    // model meets the band; its models are written, in the query's order.
-    for (int16_t n = gam.iNumUnit; n < iMaxUnit; ++n) {
+    // Rates the models at n units; when one meets its band, writes those
+    // that do, in the query's order.
+    auto bMeetsCount = [&](int16_t n) {
         const CountBand b = stCountBand(st, n);
         bool met = false;
         for (RatedModel &m : models) {
@@ -260,7 +258,7 @@ void vSearchCat(ST_GAM_SEL &gam, const ST_SEL_AER &st, double flDtMax, int16_t i
             met = met || m.bMeets;
         }
         if (!met)
-            continue;
+            return false;
         gam.iNumUnit = n;
         rs.MoveFirst();
         for (const RatedModel &m : models) {
@@ -279,8 +277,19 @@ void vSearchCat(ST_GAM_SEL &gam, const ST_SEL_AER &st, double flDtMax, int16_t i
             }
             rs.MoveNext();
         }
-        return;
-    }
+        return true;
+    };
+    // The count of the largest model first; when no model meets it, the
+    // further counts up to the one below the limit, then the fewer counts
+    // down to the minimum.
+    if (iStart != 0)
+        for (int16_t n = iStart; n < iMaxUnit; ++n)
+            if (bMeetsCount(n))
+                return;
+    const int16_t iMin = st.iMinUni < 1 ? 1 : st.iMinUni;
+    for (int16_t n = static_cast<int16_t>((iStart != 0 ? iStart : iMaxUnit) - 1); n >= iMin; --n)
+        if (bMeetsCount(n))
+            return;
 }
 
 SelOutcome eSelezione(const ST_SEL_AER &st, double flDtMax, int16_t iMaxUnit, bool bLmtDim, SelStats *stats)
@@ -335,10 +344,8 @@ SelOutcome eSelezione(const ST_SEL_AER &st, double flDtMax, int16_t iMaxUnit, bo
     CWorkRefill refill;
     for (ST_GAM_SEL &g : gams) {
         g.flFatRes = flFatRes(g.iCalc, st.flDeltaT, st.flTemCel);
-        vSetLmtDelta(kKindAer);
         g.iNumUnit = iAerStartUnits(g, st, iMaxUnit);
-        if (g.iNumUnit != 0)
-            vSearchCat(g, st, flDtMax, iMaxUnit, bLmtDim, s);
+        vSearchCat(g, st, flDtMax, iMaxUnit, bLmtDim, s);
     }
     return refill.bEnd() ? SelOutcome::Done : SelOutcome::Failed;
 }

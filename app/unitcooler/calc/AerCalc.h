@@ -69,8 +69,12 @@ struct ST_GAM_SEL {
     int16_t iFami = 0, iGamm = 0;
     std::string szDes;
     int16_t iCalc = 1;
-    int16_t iNumUnit = 0; // 0: not searched; else the count of the range's rows
-    double flResa = 0;    // largest flResaUn of the range
+    // Before the scan, the count it starts from (iAerStartUnits; 0 when that
+    // lies at or past the limit); after it, the count of the range's rows, 0
+    // when the range has none (not searched, or no count from the minimum to
+    // the one below the limit has a model in its band).
+    int16_t iNumUnit = 0;
+    double flResa = 0; // largest flResaUn of the range
     double flCorFre = 1;
     double flFatRes = 1;
 };
@@ -91,23 +95,26 @@ struct SelStats {
 
 // The selection for the record: every range of the family (or the chosen
 // range) passing the option and dimension filters, and the models of each
-// that meet the capacity band of its fewest units, with their delta-T
-// search. Rows are added to ItmAppo (emptied by the caller). iMaxUnit is the
-// largest number of units per room; only counts below it are searched.
-// bLmtDim applies the dimension limits.
+// that meet the capacity band of its unit count (vSearchCat), with their
+// delta-T search. Rows are added to ItmAppo (emptied by the caller).
+// iMaxUnit is the largest number of units per room; only counts below it
+// are searched. bLmtDim applies the dimension limits.
 SelOutcome eSelezione(const ST_SEL_AER &st, double flDtMax, int16_t iMaxUnit, bool bLmtDim, SelStats *stats = nullptr);
-// Where the scan of a range starts: the fewest units from the minimum
-// (st.iMinUni) at which the range's largest model (gam.flResa, rated at the
-// design point) reaches the bottom of the band, as no other model rates
-// more; 0 when it reaches it at no count below iMaxUnit. The band's
-// tolerances must be set (vSetLmtDelta).
+// The unit count of a range: the fewest units from the minimum (st.iMinUni)
+// whose largest model (gam.flResa, the largest nominal capacity the size and
+// option filters pass, whatever its fan speed) covers the duty, rated at the
+// design point by the range's factor (gam.flFatRes, gam.flCorFre, the
+// exchanger factor); 0 when that count lies at or past iMaxUnit.
 int16_t iAerStartUnits(const ST_GAM_SEL &gam, const ST_SEL_AER &st, int16_t iMaxUnit);
-// One range, from gam.iNumUnit units (iAerStartUnits) up to the count below
-// iMaxUnit: the fewest units at which a model of the range lies in the band
-// and reaches its share of the duty take gam.iNumUnit, and the models that
-// meet that count are written. Each model is rated once at the design point;
-// its capacity does not change with the count. When no count meets,
-// gam.iNumUnit stays and nothing is written.
+// One range, from its unit count gam.iNumUnit (iAerStartUnits): the models
+// that lie in the band of that count and reach their share of the duty are
+// written. When none does, the next counts up to the one below iMaxUnit are
+// tried, then, when none of those has a model either, the counts down from
+// the one below the unit count (or below iMaxUnit when it is 0) to the
+// minimum; the first count at which a model meets is written.
+// gam.iNumUnit becomes that count, 0 when no count has such a model. Each
+// model is rated once at the design point; its capacity does not change
+// with the count.
 void vSearchCat(ST_GAM_SEL &gam, const ST_SEL_AER &st, double flDtMax, int16_t iMaxUnit, bool bLmtDim,
                 SelStats &stats);
 

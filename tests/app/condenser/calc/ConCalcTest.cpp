@@ -293,10 +293,16 @@ namespace {
 
 // A range's models judged by hand at every count from the user's minimum to
 // 23: the capacity band about the duty's share of one unit, a rating above
-// 0, air that moves, the outlet-air rule and the EC fans. The fewest count
-// at which one meets them, and the codes that do (none: 0).
+// 0, air that moves, the outlet-air rule and the EC fans. The count offered
+// is the count of the range's largest model (the fewest units up to 23 that
+// cover the duty with half the upper tolerance, at least the minimum) when a
+// model meets it, else the next count up to 23 at which one does, else the
+// next count down to the minimum; with the models that meet it.
 struct HandCount {
-    int n = 0;
+    enum Step { AtStart, Up, Down, None };
+    int start = 0; // 0: none up to 23
+    int n = 0;     // 0: none
+    Step step = None;
     std::vector<ST_ITEM> met;
 };
 HandCount handCount(const ConGamSel &g, const std::vector<ST_ITEM> &models, const ST_SEL_CON &st, const ConFactors &f)
@@ -304,7 +310,16 @@ HandCount handCount(const ConGamSel &g, const std::vector<ST_ITEM> &models, cons
     const double flQ = g.iCalc == 1 ? st.flCapReqN : st.flCapReqV;
     vSetLmtDelta(2);
     HandCount h;
-    for (int n = std::max<int>(1, st.iNumUni); n <= 23; ++n) {
+    double largest = 0;
+    for (const ST_ITEM &m : models)
+        largest = std::max(largest, m.flResaUn);
+    for (int n = 1; n <= 23 && h.start == 0; ++n)
+        if (n * largest * (1 + gflLmtSup / 2) > flQ)
+            h.start = std::max<int>(n, st.iNumUni);
+    if (h.start > 23)
+        h.start = 0;
+    auto metAt = [&](int n) {
+        std::vector<ST_ITEM> met;
         const double q = flQ / n;
         for (const ST_ITEM &m : models) {
             if (!(q - q * gflLmtInf <= m.flResaUn && m.flResaUn <= q + q * gflLmtSup))
@@ -317,13 +332,25 @@ HandCount handCount(const ConGamSel &g, const std::vector<ST_ITEM> &models, cons
                 continue;
             if (m.iFlgAlim == 2048 && !gbMotoEC)
                 continue;
-            h.met.push_back(m);
+            met.push_back(m);
         }
-        if (!h.met.empty()) {
-            h.n = n;
+        return met;
+    };
+    auto take = [&](int n, HandCount::Step step) {
+        h.met = metAt(n);
+        if (h.met.empty())
+            return false;
+        h.n = n;
+        h.step = step;
+        return true;
+    };
+    if (h.start != 0)
+        for (int n = h.start; n <= 23; ++n)
+            if (take(n, n == h.start ? HandCount::AtStart : HandCount::Up))
+                return h;
+    for (int n = (h.start != 0 ? h.start : 24) - 1; n >= std::max<int>(1, st.iNumUni); --n)
+        if (take(n, HandCount::Down))
             return h;
-        }
-    }
     return h;
 }
 
@@ -354,13 +381,15 @@ std::set<std::string> handSound(const HandCount &h, const ST_SEL_CON &st)
 
 } // namespace
 
-TEST_F(ConCalc, TheFewestUnitsAtWhichAModelMeetsTheDutyAreOffered)
+TEST_F(ConCalc, TheCountOfTheLargestModelFirstThenMoreThenFewerUnits)
 {
     // Every range of the catalogue, both air flows, duties from 2 kW to
-    // 3 MW, two temperature pairs, with and without a sound request and a
-    // length limit: each range's rows are the models met at the fewest count
-    // at which any of its models meets the duty, and no range that has such
-    // a count is left without rows.
+    // 3 MW, two temperature pairs, minimums of 1, 2 and 5 units, with and
+    // without a sound request and a length limit: each range's rows are the
+    // models met at the count of its largest model whenever one meets it,
+    // else at the next count up, else at the next count down, with the
+    // capacity and margin to the last digit; no range that has such a count
+    // is left without rows.
     struct Temps {
         double tc, ta;
     };
@@ -375,69 +404,112 @@ TEST_F(ConCalc, TheFewestUnitsAtWhichAModelMeetsTheDutyAreOffered)
     for (const auto &r : rows("SELECT DISTINCT iFami FROM Hot_Item WHERE " + szBitSql("iItmType") + " ORDER BY iFami", {2}))
         famis.push_back(static_cast<int16_t>(iVar2Int(r[0])));
     ASSERT_FALSE(famis.empty());
+    std::map<HandCount::Step, int> steps;
     for (const int16_t fami : famis)
         for (const int16_t flu : {int16_t(1), int16_t(2)})
             for (const Temps &t : temps)
-                for (double kw = 2; kw <= 3000; kw *= 1.2)
-                    for (const Sound &s : sounds)
-                        for (const double len : lengths) {
-                            if (s.type != 0 && len != 0)
-                                continue;
-                            ST_SEL_CON st = request(fami, 0, kw, flu);
-                            st.flTemCon = t.tc;
-                            st.flTemAri = t.ta;
-                            duty(st);
-                            st.iSonType = s.type;
-                            st.flSonReq = s.level;
-                            st.flSonDst = 10;
-                            if (s.type == 1)
-                                st.flSonPot = s.level;
-                            else if (s.type == 2)
-                                st.flSonPot = flSonDist(st.flSonDst, st.flSonReq, 500, st.iGamm, 0);
-                            stLmtDim = {};
-                            stLmtDim.gbLmtDim = len != 0 ? 1 : 0;
-                            stLmtDim.gflLmtL = len;
-                            const std::string filter = szSelFilter(st);
-                            const ConFactors f = conFactors(st, flCorrFreCon(st.szFreDes, st.flDesurr));
-                            select(st, filter);
-                            std::map<int, std::vector<std::pair<int, std::string>>> got;
-                            for (const auto &r : rows("SELECT iGamm, iNumUnit, szCod FROM ItmAppo ORDER BY lCnt"))
-                                got[iVar2Int(r[0])].push_back({iVar2Int(r[1]), szVar2Str(r[2])});
-                            for (const auto &r : rows("SELECT DISTINCT iGamm FROM Hot_Item WHERE " + szBitSql("iItmType") + " AND iFami=?", {2, fami})) {
-                                ConGamSel g;
-                                g.iFami = fami;
-                                g.iGamm = static_cast<int16_t>(iVar2Int(r[0]));
-                                ST_GAM gam;
-                                gam.iType = 2;
-                                gam.iFami = g.iFami;
-                                gam.iGamm = g.iGamm;
-                                if (bLoadStGam(gam))
-                                    g.iCalc = gam.iCalc;
-                                const HandCount h = handCount(g, vRangeModels(g, flu, filter), st, f);
-                                std::set<std::string> want;
-                                if (h.n != 0) {
-                                    if (s.type == 0)
-                                        for (const ST_ITEM &m : h.met)
-                                            want.insert(m.szCod);
-                                    else
-                                        want = handSound(h, st);
-                                }
-                                std::set<std::string> have;
-                                bool sameCount = true;
-                                for (const auto &[n, cod] : got[g.iGamm]) {
-                                    have.insert(cod);
-                                    sameCount = sameCount && n == h.n;
-                                }
-                                if (!(sameCount && have == want)) {
-                                    ADD_FAILURE() << "range " << fami << "/" << g.iGamm << " air " << flu << " "
-                                                  << t.tc << "/" << t.ta << " °C " << kw << " kW sound " << s.type
-                                                  << " length " << len << ": fewest " << h.n << " units, "
-                                                  << want.size() << " models; offered " << have.size()
-                                                  << (got[g.iGamm].empty()
-                                                          ? std::string()
-                                                          : " at " + std::to_string(got[g.iGamm][0].first));
+                for (const int16_t minUni : {int16_t(1), int16_t(2), int16_t(5)})
+                    for (double kw = 2; kw <= 3000; kw *= 1.2)
+                        for (const Sound &s : sounds)
+                            for (const double len : lengths) {
+                                if ((s.type != 0 || minUni != 1) && len != 0)
+                                    continue;
+                                if (minUni != 1 && s.type != 0)
+                                    continue;
+                                ST_SEL_CON st = request(fami, 0, kw, flu);
+                                st.flTemCon = t.tc;
+                                st.flTemAri = t.ta;
+                                st.iNumUni = minUni;
+                                duty(st);
+                                st.iSonType = s.type;
+                                st.flSonReq = s.level;
+                                st.flSonDst = 10;
+                                if (s.type == 1)
+                                    st.flSonPot = s.level;
+                                else if (s.type == 2)
+                                    st.flSonPot = flSonDist(st.flSonDst, st.flSonReq, 500, st.iGamm, 0);
+                                stLmtDim = {};
+                                stLmtDim.gbLmtDim = len != 0 ? 1 : 0;
+                                stLmtDim.gflLmtL = len;
+                                const std::string filter = szSelFilter(st);
+                                const ConFactors f = conFactors(st, flCorrFreCon(st.szFreDes, st.flDesurr));
+                                select(st, filter);
+                                struct Got {
+                                    int n;
+                                    std::string cod;
+                                    double pu, margin;
+                                };
+                                std::map<int, std::vector<Got>> got;
+                                for (const auto &r : rows("SELECT iGamm, iNumUnit, szCod, flResaPu, flMargin FROM "
+                                                          "ItmAppo ORDER BY lCnt"))
+                                    got[iVar2Int(r[0])].push_back(
+                                        {iVar2Int(r[1]), szVar2Str(r[2]), flVar2Dbl(r[3]), flVar2Dbl(r[4])});
+                                for (const auto &r : rows("SELECT DISTINCT iGamm FROM Hot_Item WHERE " +
+                                                              szBitSql("iItmType") + " AND iFami=?",
+                                                          {2, fami})) {
+                                    ConGamSel g;
+                                    g.iFami = fami;
+                                    g.iGamm = static_cast<int16_t>(iVar2Int(r[0]));
+                                    ST_GAM gam;
+                                    gam.iType = 2;
+                                    gam.iFami = g.iFami;
+                                    gam.iGamm = g.iGamm;
+                                    if (bLoadStGam(gam))
+                                        g.iCalc = gam.iCalc;
+                                    const HandCount h = handCount(g, vRangeModels(g, flu, filter), st, f);
+                                    ++steps[h.step];
+                                    std::set<std::string> want;
+                                    if (h.n != 0) {
+                                        if (s.type == 0)
+                                            for (const ST_ITEM &m : h.met)
+                                                want.insert(m.szCod);
+                                        else
+                                            want = handSound(h, st);
+                                    }
+                                    std::set<std::string> have;
+                                    bool same = true;
+                                    for (const Got &w : got[g.iGamm]) {
+                                        have.insert(w.cod);
+                                        same = same && w.n == h.n;
+                                        for (const ST_ITEM &m : h.met) {
+                                            if (m.szCod != w.cod)
+                                                continue;
+                                            const double pu = flResaCon(f, g.iCalc, static_cast<int16_t>(h.n), m.flResaUn);
+                                            same = same && w.pu == pu &&
+                                                   w.margin == vb::finite((pu - st.flCapRic) * 100 / st.flCapRic);
+                                        }
+                                    }
+                                    if (!(same && have == want)) {
+                                        ADD_FAILURE() << "range " << fami << "/" << g.iGamm << " air " << flu << " "
+                                                      << t.tc << "/" << t.ta << " °C, min " << minUni << ", " << kw
+                                                      << " kW sound " << s.type << " length " << len << ": start "
+                                                      << h.start << ", offered " << h.n << " units, " << want.size()
+                                                      << " models; got " << have.size()
+                                                      << (got[g.iGamm].empty()
+                                                              ? std::string()
+                                                              : " at " + std::to_string(got[g.iGamm][0].n));
+                                    }
                                 }
                             }
-                        }
     stLmtDim = {};
+    // The tables meet every step.
+    for (const HandCount::Step step : {HandCount::AtStart, HandCount::Up, HandCount::Down, HandCount::None})
+        EXPECT_GT(steps[step], 0) << "step " << step;
+}
+
+TEST_F(ConCalc, TwoUnitsOfTheBandNotOneShortOfTheDuty)
+{
+    // Range 10/1, air flow 1, 45/30 °C, 331 kW: the largest model CA4-610
+    // with half the upper tolerance falls short of the duty, so two units
+    // of the band are offered (two CA4-408, 9.37 % short, and two CA4-509),
+    // not one CA4-610, 12.09 % short.
+    select(request(10, 1, 331));
+    const auto got = rowsOfItmAppo();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].szCod, "CA4-408");
+    EXPECT_EQ(got[1].szCod, "CA4-509");
+    for (const Row &w : got)
+        EXPECT_EQ(w.n, 2) << w.szCod;
+    EXPECT_NEAR(got[0].flMargin, -9.3676, 0.00005);
+    EXPECT_NEAR(got[1].flMargin, 13.2907, 0.00005);
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace condenser;
 
 namespace {
@@ -159,21 +161,32 @@ TEST(ConRating, RatedCapacityUsesTheFactorsOfTheRangeKind)
 
 TEST(ConRating, UnitCount)
 {
-    // 45000 over 3 units is 15000 a unit, whose band starts at 12750, above
-    // the largest model; over 4 it is 11250, whose band starts at 9562.5.
-    EXPECT_EQ(iUnitCount(10000, 0.15, 45000, 0), 4);
-    EXPECT_EQ(iUnitCount(10000, 0.15, 45000, 1), 4);
-    EXPECT_EQ(iUnitCount(10000, 0.15, 45000, 6), 6);
-    EXPECT_EQ(iUnitCount(10000, 0.15, 45000, 3), 4); // a lower minimum changes nothing
-    EXPECT_EQ(iUnitCount(10000, 0.15, 1, 0), 1);
-    // A model exactly at the band's bottom starts the scan.
-    EXPECT_EQ(iUnitCount(10000, 0.2, 25000, 0), 2);
-    // 23 units are the most: a range needing 24 is skipped, and so is every
-    // range once the minimum is 24 or more.
-    EXPECT_EQ(iUnitCount(10000, 0.15, 270000, 0), 23);
-    EXPECT_EQ(iUnitCount(10000, 0.15, 271000, 0), 0);
-    EXPECT_EQ(iUnitCount(10000, 0.15, 45000, 23), 23);
-    EXPECT_EQ(iUnitCount(10000, 0.15, 45000, 24), 0);
+    // A largest model of 10 kW with an upper tolerance of 25 %: 11.25 kW a
+    // unit. 45 kW needs five (four give 45 kW, not above the duty).
+    const double nan = std::nan("");
+    struct Case {
+        double resa, sup, q; // W, fraction, W
+        int16_t minUnit;
+        int16_t n;
+    } cases[] = {
+        {10000, 0.25, 45000, 0, 5},
+        {10000, 0.25, 45000, 1, 5},
+        {10000, 0.25, 45000, 3, 5},  // a lower minimum changes nothing
+        {10000, 0.25, 45000, 6, 6},  // raised to the minimum
+        {10000, 0.25, 44999, 0, 4},
+        {10000, 0.15, 45000, 0, 5},  // 10.75 kW a unit
+        {10000, 0.5, 45000, 0, 4},   // 12.5 kW a unit
+        {10000, 0.25, 1, 0, 1},
+        {10000, 0.25, 258749, 0, 23}, // 23 units are the most
+        {10000, 0.25, 258750, 0, 0},
+        {10000, 0.25, 45000, 23, 23},
+        {10000, 0.25, 45000, 24, 0},
+        {0, 0.25, 45000, 0, 0},       // a range without capacity
+        {nan, 0.25, 45000, 0, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(iUnitCount(c.resa, c.sup, c.q, c.minUnit), c.n) << c.resa << " " << c.sup << " " << c.q << " "
+                                                                   << c.minUnit;
 }
 
 TEST(ConRating, DesuperheatingRule)

@@ -1,6 +1,7 @@
 // Selection and verification of unit coolers on the seed catalogue, checked
 // against the catalogue rows and the rating functions: the unit count of each
-// range (the fewest at which a model meets the band), the capacity band, the
+// range (the count of its largest model, else the next count up, then down,
+// at which a model meets the band), the capacity band, the
 // delta-T search, the design-point rules of ammonia and family 5, and the
 // refusals.
 #include "AerCalcFixture.h"
@@ -8,6 +9,7 @@
 #include "app/catalog/CatItem.h"
 #include "app/catalog/CatRecords.h"
 #include "app/catalog/ColdRoomRecords.h"
+#include "app/core/CDatabase.h"
 #include "app/selection/Corrections.h"
 #include "app/selection/Limits.h"
 #include "app/selection/WorkTables.h"
@@ -87,21 +89,40 @@ protected:
         return out;
     }
 
-    // A range of a selection rated by hand: every model at every unit count
+    // A range of a selection rated by hand, every model at every unit count
     // from the minimum up to the limit, with the rating functions.
     struct ByHand {
-        // Per count, the models the scan's filters pass (fan speed, length)
-        // whose capacity lies in the band of that count and whose delta-T
-        // search reaches their share of the duty.
-        std::map<int16_t, std::set<std::string>> meeting;
-        // The fewest count from `from` at which a model meets the band; 0
-        // when none does below the limit.
-        int16_t fewestFrom(int16_t from) const
+        // The count of the range's largest model (the length limit applied,
+        // not the fan speed): the fewest units from the minimum that cover
+        // the duty; 0 when that count lies at or past the limit.
+        int16_t start = 0;
+        // Per count, the rows of the models the scan's filters pass (fan
+        // speed, length) whose capacity lies in the band of that count and
+        // whose delta-T search reaches their share of the duty, by code.
+        std::map<int16_t, std::map<std::string, Row>> meeting;
+        // Where the offered count was found.
+        enum Step { AtStart, Up, Down, None };
+        // The count offered: the start when a model meets it, else the
+        // first count up to the one below the limit at which one does, else
+        // the first down from the one below the start (or below the limit)
+        // to the minimum; 0 when none does.
+        int16_t offered(int16_t minUni, int16_t maxUnit, Step *step = nullptr) const
         {
-            for (const auto &[n, cods] : meeting)
-                if (n >= from && !cods.empty())
-                    return n;
-            return 0;
+            auto meets = [&](int16_t n) { return meeting.count(n) != 0 && !meeting.at(n).empty(); };
+            auto say = [&](Step s, int16_t n) {
+                if (step)
+                    *step = s;
+                return n;
+            };
+            if (start != 0)
+                for (int16_t n = start; n < maxUnit; ++n)
+                    if (meets(n))
+                        return say(n == start ? AtStart : Up, n);
+            for (int16_t n = static_cast<int16_t>((start != 0 ? start : maxUnit) - 1); n >= std::max<int16_t>(1, minUni);
+                 --n)
+                if (meets(n))
+                    return say(Down, n);
+            return say(None, 0);
         }
     };
     ByHand byHand(const ST_SEL_AER &st, int16_t gamm, double lenMax, int16_t maxUnit)
@@ -125,41 +146,52 @@ protected:
         const double dtMax = flGetDtMax(st.szFreDes, st.iFami, gamm);
         vSetLmtDelta(1);
         std::vector<ST_ITEM> passed;
+        double largest = 0;
         db::Recordset rs;
         EXPECT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM ColdItem WHERE iFami=? AND iGamm=?", rs,
                              {static_cast<int>(st.iFami), static_cast<int>(gamm)}));
         for (; !rs.Eof(); rs.MoveNext()) {
+            if (rs["iItmType"].toInteger() % 2 != 1)
+                continue;
             if (lenMax > 0 && rs["iVerDimL"].toNumber() > lenMax)
                 continue;
             ST_ITEM itm;
             vLoadStItm(itm, rs, 1);
+            largest = std::max(largest, itm.flResaUn);
             const long speeds = rs["iFluType"].toInteger();
             if (st.iVelVen == 3 || (speeds / st.iVelVen) % 2 == 1)
                 passed.push_back(itm);
         }
-        for (int16_t n = st.iMinUni; n < maxUnit; ++n) {
+        // The largest model rated by the range's own factor: no ammonia
+        // factor, no rule of family 5.
+        const double flLargest = largest * (gam.iCalc == 1 ? gam.flFatRes : 10 * gam.flFatRes / 0.86) * gam.flCorFre;
+        for (int16_t n = std::max<int16_t>(1, st.iMinUni); n < maxUnit && h.start == 0; ++n)
+            if (n * flLargest > st.flCapReq)
+                h.start = n;
+        for (int16_t n = std::max<int16_t>(1, st.iMinUni); n < maxUnit; ++n) {
             const double r = st.flCapReq * 1.04 / n, q1 = st.flCapReq / n;
-            auto &cods = h.meeting[n];
+            auto &met = h.meeting[n];
             for (const ST_ITEM &m : passed) {
                 const double c = flResaSelDesign(m, gam, st);
-                if (c >= r - gflLmtInf * r && c <= r + gflLmtSup * r &&
-                    stSearchDt(m.flResaUn, gam.iCalc, st.flTemCel, st.flDeltaT, c, gam.flCorFre, st.flCoScam, q1,
-                               0.01 * r, dtMax)
-                        .bFound)
-                    cods.insert(m.szCod);
+                if (!(c >= r - gflLmtInf * r && c <= r + gflLmtSup * r))
+                    continue;
+                const DtSearch s = stSearchDt(m.flResaUn, gam.iCalc, st.flTemCel, st.flDeltaT, c, gam.flCorFre,
+                                              st.flCoScam, q1, 0.01 * r, dtMax);
+                if (s.bFound)
+                    met[m.szCod] = {m.szCod, n, c, s.flDt, (c - q1) * 100 / q1, 0};
             }
         }
         return h;
     }
 
     // Selects with a length limit (0: none), the limit reset afterwards.
-    std::map<std::string, Row> runWithin(const ST_SEL_AER &st, double lenMax)
+    std::map<std::string, Row> runWithin(const ST_SEL_AER &st, double lenMax, int16_t maxUnit = 15)
     {
         stLmtDim = ST_LMT_DIM{};
         stLmtDim.gflLmtL = lenMax;
         stLmtDim.gbLmtDim = lenMax > 0 ? -1 : 0;
         vClrItmAppo();
-        EXPECT_EQ(eSelezione(st, flGetDtMax(st.szFreDes, st.iFami, st.iGamm), 15, lenMax > 0), SelOutcome::Done);
+        EXPECT_EQ(eSelezione(st, flGetDtMax(st.szFreDes, st.iFami, st.iGamm), maxUnit, lenMax > 0), SelOutcome::Done);
         stLmtDim = ST_LMT_DIM{};
         return rows();
     }
@@ -171,44 +203,53 @@ protected:
         double lenMax; // mm, 0: none
         const char *fre;
         double tCel, dt; // °C, K
+        int16_t maxUnit = 15;
     };
-    // At every duty of the sweep, each range's rows are the models that
-    // meet the band at the fewest units, from the minimum up to the limit,
-    // at which any model of the range does, every model rated by hand at
-    // every count: no smaller count has a model in its band, and a range
-    // with none at any count offers nothing.
-    void expectFewestUnits(const Sweep &c)
+    // How often each step gave the count offered, over the sweeps run.
+    std::map<ByHand::Step, int> steps;
+    // At every duty of the sweep, each range's rows are the models that meet
+    // the band at the count offered by hand, with the capacity, delta T and
+    // margin rated by hand to the last digit; a range with no model at any
+    // count offers nothing.
+    void expectOffered(const Sweep &c)
     {
         for (int kw = 1; kw <= 60; ++kw) {
             ST_SEL_AER st = request(c.fami, c.gamm, c.tCel, c.dt, kw, c.fre);
             st.iVelVen = c.velVen;
             st.iMinUni = c.minUni;
-            const auto got = runWithin(st, c.lenMax);
+            const auto got = runWithin(st, c.lenMax, c.maxUnit);
             const std::string at = std::to_string(c.fami) + "/" + std::to_string(c.gamm) + " " + c.fre + " " +
-                                   std::to_string(c.lenMax) + " mm, min " + std::to_string(c.minUni) + ", " +
-                                   std::to_string(c.tCel) + " °C, " + std::to_string(kw) + " kW";
-            bool anyMeets = false;
+                                   std::to_string(c.lenMax) + " mm, speed " + std::to_string(c.velVen) + ", " +
+                                   std::to_string(c.minUni) + " to " + std::to_string(c.maxUnit) + " units, " +
+                                   std::to_string(c.tCel) + " °C, " + std::to_string(c.dt) + " K, " +
+                                   std::to_string(kw) + " kW";
             size_t offered = 0;
             for (int16_t gamm : c.gamm != 0 ? std::vector<int16_t>{c.gamm} : std::vector<int16_t>{1, 2}) {
-                const ByHand h = byHand(st, gamm, c.lenMax, 15);
-                const int16_t n = h.fewestFrom(c.minUni);
-                anyMeets = anyMeets || n != 0;
-                std::set<std::string> cods;
-                for (const ST_ITEM &m : models(c.fami, gamm)) {
-                    const auto it = got.find(m.szCod);
-                    if (it == got.end())
+                const ByHand h = byHand(st, gamm, c.lenMax, c.maxUnit);
+                ByHand::Step step{};
+                const int16_t n = h.offered(c.minUni, c.maxUnit, &step);
+                ++steps[step];
+                std::map<std::string, Row> range;
+                for (const ST_ITEM &m : models(c.fami, gamm))
+                    if (got.count(m.szCod))
+                        range[m.szCod] = got.at(m.szCod);
+                offered += range.size();
+                const std::map<std::string, Row> want = n != 0 ? h.meeting.at(n) : std::map<std::string, Row>{};
+                EXPECT_EQ(range.size(), want.size()) << at << ", range " << gamm << ": " << n << " units";
+                for (const auto &[cod, w] : want) {
+                    const auto it = range.find(cod);
+                    if (it == range.end()) {
+                        ADD_FAILURE() << at << ": " << n << " x " << cod << " missing";
                         continue;
-                    cods.insert(m.szCod);
-                    EXPECT_EQ(it->second.units, n) << at << " " << m.szCod;
+                    }
+                    const Row &r = it->second;
+                    EXPECT_EQ(r.units, n) << at << " " << cod;
+                    EXPECT_EQ(r.resa, w.resa) << at << " " << cod;
+                    EXPECT_EQ(r.dt, w.dt) << at << " " << cod;
+                    EXPECT_EQ(r.margin, w.margin) << at << " " << cod;
                 }
-                offered += cods.size();
-                if (n != 0)
-                    EXPECT_EQ(cods, h.meeting.at(n)) << at << ", range " << gamm << ", " << n << " units";
-                else
-                    EXPECT_TRUE(cods.empty()) << at << ", range " << gamm;
             }
             EXPECT_EQ(got.size(), offered) << at;
-            EXPECT_EQ(got.empty(), !anyMeets) << at;
         }
     }
     // The fewest units of the rows; 0 when there is none.
@@ -237,8 +278,8 @@ TEST_F(AerCalc, UnitCountBandAndSearchOfEveryRange)
         const int16_t kind = ms.front().iCalType;
         const double k = corr("R404A", -8, kind);
         const double f = flFatRes(kind, 8, 0);
-        // The fewest units at which a model meets the band.
-        const int16_t n = byHand(st, static_cast<int16_t>(gamm), 0, 15).fewestFrom(1);
+        // The count the range offers.
+        const int16_t n = byHand(st, static_cast<int16_t>(gamm), 0, 15).offered(1, 15);
         ASSERT_NE(n, 0);
         const double r = 10000 * 1.04 / n, q1 = 10000.0 / n;
         for (const auto &m : ms) {
@@ -296,121 +337,155 @@ TEST_F(AerCalc, BandEdgeAndUnitCeiling)
     st.flCapReq = dutyFor(c) * (1 + 1e-9) * 1000;
     EXPECT_EQ(run(st).count(m.szCod), 0u);
 
-    // A range that needs exactly the largest unit count is not searched.
+    // A range whose largest model needs exactly the largest unit count is
+    // searched at fewer units only, where no model lies in the band.
     const double largest = flResaUnit(ms.back().flResaUn, 1, flWetf(8, 0), corr("R404A", -8, 1), 1);
     st = request(1, 2, 0, 8, largest * 2.5 / 1000);
     EXPECT_FALSE(run(st, 4).empty()); // three units, below the ceiling of 4
     EXPECT_TRUE(run(st, 3).empty());  // three units, the ceiling itself
 }
 
-TEST_F(AerCalc, TheScanStartsAtTheFewestUnitsWhoseBandTheLargestModelReaches)
+TEST_F(AerCalc, TheScanStartsAtTheFewestUnitsWhoseLargestModelCoversTheDuty)
 {
-    // A largest model rating 10 kW against 30 kW: the band's bottom of n
-    // units is 30000 x 1.04 x 0.85 / n = 26520 / n W, reached from three
-    // units, where three of them do not cover the duty.
-    vSetLmtDelta(1);
+    // A largest model rating 10 kW against 30 kW: three of them do not
+    // cover it (30 kW is not above the duty), four do.
     const double nan = std::nan("");
     struct Case {
         double resa;   // W, the largest nominal capacity
         double corFre; // the refrigerant correction
+        int16_t calc;  // the range's calculation kind
         int16_t minUni, maxUnit;
-        int16_t start; // 0: none below the limit
+        int16_t start; // 0: at or past the limit
     } cases[] = {
-        {10000, 1, 1, 15, 3},  // the band of three units
-        {10000, 1, 4, 15, 4},  // the minimum above it
-        {10000, 1, 1, 3, 0},   // three units: the limit itself
-        {8840, 1, 1, 15, 3},   // on the bottom of three units' band
-        {8839.9, 1, 1, 15, 4}, // a hair below it
-        {0, 1, 1, 15, 0},      // a range without capacity
-        {10000, nan, 1, 15, 0}, // a capacity that is not a number
+        {10000, 1, 1, 1, 15, 4},
+        {10000.001, 1, 1, 1, 15, 3}, // a hair above a third of the duty
+        {10000, 1, 1, 5, 15, 5},     // the minimum above it
+        {10000, 1, 1, 1, 4, 0},      // four units: the limit itself
+        {10000, 1, 1, 1, 5, 4},      // the last count below the limit
+        {40000, 1, 1, 1, 15, 1},
+        {40000, 1, 1, 14, 15, 14},   // the minimum just below the limit
+        {8170, 1, 0, 1, 15, 4},      // the other kind: 8170 x 10 x 0.1 / 0.86 = 9.5 kW
+        {10000, 0.9, 1, 1, 15, 4},   // 9 kW a unit: four units cover 30 kW
+        {10000, 0.7, 1, 1, 15, 5},   // 7 kW: five
+        {0, 1, 1, 1, 15, 0},         // a range without capacity
+        {10000, nan, 1, 1, 15, 0},   // a capacity that is not a number
     };
     for (const Case &c : cases) {
         ST_SEL_AER st = request(1, 1, 0, 6, 30);
         st.iMinUni = c.minUni;
         ST_GAM_SEL gam;
-        gam.iCalc = 1;
-        gam.flFatRes = 1;
+        gam.iCalc = c.calc;
+        gam.flFatRes = c.calc == 1 ? 1 : 0.1;
         gam.flCorFre = c.corFre;
         gam.flResa = c.resa;
         EXPECT_EQ(iAerStartUnits(gam, st, c.maxUnit), c.start)
-            << c.resa << " W, " << c.corFre << ", " << c.minUni << " to " << c.maxUnit;
+            << c.resa << " W, " << c.corFre << ", kind " << c.calc << ", " << c.minUni << " to " << c.maxUnit;
     }
+    // Neither the ammonia factor nor the factor of family 5 rates the
+    // largest model: the range's own factor does.
+    ST_SEL_AER st = request(7, 1, -20, 6, 30, "NH3");
+    ST_GAM_SEL gam;
+    gam.iCalc = 1;
+    gam.flFatRes = flWetf(6, -20);
+    gam.flResa = 30000 / gam.flFatRes / 3 * 1.000001; // three units, a hair above the duty
+    EXPECT_EQ(iAerStartUnits(gam, st, 15), 3);
+    st.iFami = 5;
+    st.szFreDes = "R404A";
+    EXPECT_EQ(iAerStartUnits(gam, st, 15), 3);
 }
 
-TEST_F(AerCalc, ARangeThatMeetsNoBandAtItsCountOffersTheFewestFurtherUnitsThatDo)
+TEST_F(AerCalc, TheCountOfTheLargestModelIsOfferedWheneverAModelMeetsIt)
 {
-    // Duties of 1 to 60 kW for ranges and limits where some count of the
-    // largest model has no model in its band. So no selection says "no
-    // product" while a model meets the duty at some count up to the limit.
+    // Duties of 1 to 60 kW over ranges, refrigerants, temperatures, fan
+    // speeds, minimums, length limits and unit limits: the rows are those of
+    // the count of the range's largest model whenever a model lies in its
+    // band, to the last digit; else those of the next count up with one,
+    // else of the next count down. Every rating rule: both calculation kinds,
+    // family 5's delta-T factor, ammonia, CO2, R410A.
     const Sweep cases[] = {
-        {1, 1, 1, 2, 0, "R404A", 0, 6},    // CB 4.5 mm, high speed, two units at least: 15 kW
-        {1, 1, 1, 1, 0, "R404A", 0, 6},    // one at least: 31 kW
-        {1, 1, 1, 2, 1702, "R404A", 0, 6}, // the largest model CB45-306: 15 kW
-        {1, 1, 1, 2, 1252, "R404A", 0, 6}, // CB45-204
-        {2, 1, 3, 2, 0, "R404A", 0, 6},    // IN 6 mm: 13 and 25 kW
-        {7, 1, 3, 1, 1252, "NH3", 0, 6},   // the band of the ammonia factor
-        {1, 0, 3, 1, 1702, "R404A", 0, 6}, // both CB ranges, each at its own count
+        {1, 1, 1, 1, 0, "R404A", 0, 6},        // CB 4.5 mm, high speed
+        {1, 1, 1, 1, 0, "R404A", -30, 4},
+        {1, 1, 1, 2, 0, "R404A", 0, 6},        // two units at least
+        {1, 1, 1, 1, 900, "R404A", -30, 4},    // CB45-101 and CB45-102 alone: counts near the limit
+        {1, 1, 1, 1, 1702, "R404A", 0, 6},     // the largest model CB45-306
+        {1, 1, 1, 2, 1252, "R404A", 0, 6},     // CB45-204
+        {1, 1, 3, 1, 0, "R404A", 0, 6, 4},     // three units at most
+        {1, 1, 1, 2, 0, "R404A", 0, 6, 3},     // two units only
+        {1, 2, 1, 1, 1252, "R404A", -30, 4},   // CB 7 mm
+        {1, 2, 3, 3, 0, "R404A", -30, 4, 6},
+        {1, 0, 3, 1, 1702, "R404A", 0, 6},     // both CB ranges, each at its own count
+        {2, 1, 3, 2, 0, "R404A", 0, 6},        // IN 6 mm
+        {2, 2, 1, 1, 0, "R404A", -30, 4},      // IN 10 mm, the other calculation kind
+        {2, 2, 3, 1, 0, "R449A", -20, 7, 5},
+        {5, 1, 1, 1, 0, "R404A", 0, 6},        // double flow: the factor of 6 K over 8 K
+        {5, 1, 2, 1, 1252, "R404A", 0, 8},
+        {6, 4, 1, 1, 0, "CO2", -30, 4},        // CO2
+        {58, 2, 1, 1, 0, "R410A", -30, 4},     // R410A
+        {7, 1, 3, 1, 0, "NH3", -20, 6},        // ammonia
+        {7, 1, 3, 1, 1252, "NH3", 0, 6},
     };
     for (const Sweep &c : cases)
-        expectFewestUnits(c);
+        expectOffered(c);
+    // The tables meet every step: the count of the largest model, a count
+    // up from it, a count down from it, and none.
+    for (const ByHand::Step step : {ByHand::AtStart, ByHand::Up, ByHand::Down, ByHand::None})
+        EXPECT_GT(steps[step], 0) << "step " << step;
 
-    // The issue's duty: three CB45-203, 14.56 kW, 2.9 % short at 6 K.
-    ST_SEL_AER st = request(1, 1, 0, 6, 15);
-    st.iVelVen = 1;
-    st.iMinUni = 2;
-    const auto got = runWithin(st, 0);
-    ASSERT_EQ(got.size(), 1u);
-    const Row &r = got.at("CB45-203");
-    EXPECT_EQ(r.units, 3);
-    EXPECT_NEAR(r.resa * 3, 14560, 5);
-    EXPECT_NEAR(r.margin, -2.9, 0.05);
-}
-
-TEST_F(AerCalc, NoFewerUnitsThanOfferedHaveAModelInTheirBand)
-{
-    // Where the largest model needs more units than the fewest at which a
-    // smaller or the same model lies in the band: a model short of its share
-    // at fewer units may still lie in their band. Every family's rating rule
-    // (both calculation kinds, family 5's delta-T factor, ammonia, CO2).
-    const Sweep cases[] = {
-        {1, 1, 1, 1, 0, "R404A", 0, 6},       // 41 to 45 kW: one CB45-610, not two or three units
-        {1, 2, 1, 1, 1252, "R404A", -30, 4},  // CB 7 mm: 13 or 14 units where the largest needs 15
-        {1, 2, 3, 1, 0, "R404A", -30, 4},     // CB70-610: one unit from 20 kW
-        {2, 2, 1, 1, 0, "R404A", -30, 4},     // IN 10 mm, the other calculation kind
-        {5, 1, 1, 1, 0, "R404A", 0, 6},       // double flow: the factor of 6 K over 8 K
-        {5, 1, 2, 1, 1252, "R404A", 0, 8},    // 8 kW, one DF40-204 that the count of the largest missed
-        {6, 4, 1, 1, 0, "CO2", -30, 4},       // CO2
-        {58, 2, 1, 1, 0, "R410A", -30, 4},    // R410A
-        {7, 1, 3, 1, 0, "NH3", -20, 6},       // ammonia
-    };
-    for (const Sweep &c : cases)
-        expectFewestUnits(c);
-
-    // One CB45-610 (40.45 kW at 0 °C and 6 K) is offered for 41 and 44 kW,
-    // not two CB45-408 or CB45-509 because the largest model falls short of
-    // the duty.
+    // Two CB45-408 at the count of the largest model, not one CB45-610
+    // short of the duty.
     const struct {
-        double kw, margin; // %
-    } examples[] = {{41, -1.35}, {44, -8.08}};
+        double tCel, dt, kw;
+        double resa, dtFound, margin; // W, K, %
+    } examples[] = {
+        {-30, 4, 20, 10604.21, 3.898, 6.0421},
+        {0, 6, 41, 21841.69, 5.694, 6.5448},
+    };
     for (const auto &e : examples) {
-        ST_SEL_AER st = request(1, 1, 0, 6, e.kw);
+        ST_SEL_AER st = request(1, 1, e.tCel, e.dt, e.kw);
         st.iVelVen = 1;
         const auto got = runWithin(st, 0);
         ASSERT_EQ(got.size(), 1u) << e.kw << " kW";
-        ASSERT_EQ(got.count("CB45-610"), 1u) << e.kw << " kW";
-        const Row &r = got.at("CB45-610");
-        EXPECT_EQ(r.units, 1) << e.kw << " kW";
-        EXPECT_NEAR(r.resa, 40447, 2) << e.kw << " kW";
-        EXPECT_NEAR(r.margin, e.margin, 0.01) << e.kw << " kW";
+        ASSERT_EQ(got.count("CB45-408"), 1u) << e.kw << " kW";
+        const Row &r = got.at("CB45-408");
+        EXPECT_EQ(r.units, 2) << e.kw << " kW";
+        EXPECT_NEAR(r.resa, e.resa, 0.005) << e.kw << " kW";
+        EXPECT_NEAR(r.dt, e.dtFound, 0.0005) << e.kw << " kW";
+        EXPECT_NEAR(r.margin, e.margin, 0.00005) << e.kw << " kW";
     }
 }
 
-TEST_F(AerCalc, ALooserLengthLimitNeverEmptiesASelectionNorAddsUnits)
+TEST_F(AerCalc, ARangeThatMeetsNoBandAtItsCountOffersTheNextCountUpThenDownThatDoes)
 {
-    // CB 4.5 mm, high speed, two units at least, 0 °C and 6 K: the limits
-    // from the tightest to none. With 1252 mm the largest model is CB45-204
-    // and 15 kW takes three CB45-203; 1702 mm lets CB45-305 and CB45-306 in,
-    // neither of which lies in the band of two units.
+    // CB 4.5 mm, high speed, two units at least, 0 °C and 6 K, 15 kW: two
+    // units cover the duty but no model lies in their band; three CB45-203
+    // (14.56 kW, 2.9 % short) do.
+    ST_SEL_AER st = request(1, 1, 0, 6, 15);
+    st.iVelVen = 1;
+    st.iMinUni = 2;
+    auto got = runWithin(st, 0);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got.at("CB45-203").units, 3);
+    EXPECT_NEAR(got.at("CB45-203").resa * 3, 14560, 5);
+    EXPECT_NEAR(got.at("CB45-203").margin, -2.9, 0.05);
+
+    // Within 900 mm, -30 °C and 4 K, 25 kW: fourteen CB45-102, the count of
+    // the largest model. With fourteen units at most that count is the
+    // limit, and the counts below it have no model in their band: nothing.
+    st = request(1, 1, -30, 4, 25);
+    st.iVelVen = 1;
+    got = runWithin(st, 900);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got.at("CB45-102").units, 14);
+    EXPECT_TRUE(runWithin(st, 900, 14).empty());
+}
+
+TEST_F(AerCalc, ALooserLengthLimitNeverEmptiesASelection)
+{
+    // CB 4.5 mm, high speed, 0 °C and 6 K, one or two units at least: the
+    // limits from the tightest to none. A looser limit may raise the count
+    // only where the tighter limit's count lay below the count of its own
+    // largest model (no model in the band there nor above) and the looser
+    // limit's largest model has a model in the band of its count.
     const double limits[] = {800, 1252, 1702, 2150, 2600, 0};
     std::map<std::string, double> length; // mm, of each model of the range
     {
@@ -419,30 +494,76 @@ TEST_F(AerCalc, ALooserLengthLimitNeverEmptiesASelectionNorAddsUnits)
         for (; !rs.Eof(); rs.MoveNext())
             length[rs["szCod"].toText()] = rs["iVerDimL"].toNumber();
     }
-    for (int kw = 4; kw <= 60; ++kw) {
-        ST_SEL_AER st = request(1, 1, 0, 6, kw);
-        st.iVelVen = 1;
-        st.iMinUni = 2;
-        int16_t units = 0;
-        for (double lenMax : limits) {
-            const auto got = runWithin(st, lenMax);
-            // A unit cooler's row carries no length mark: every row is
-            // within the limit.
-            for (const auto &[cod, r] : got) {
-                ASSERT_EQ(length.count(cod), 1u) << cod;
-                if (lenMax > 0) {
-                    EXPECT_LE(length.at(cod), lenMax) << kw << " kW within " << lenMax << " mm, " << cod;
+    for (const int16_t minUni : {int16_t(1), int16_t(2)})
+        for (int kw = 4; kw <= 60; ++kw) {
+            ST_SEL_AER st = request(1, 1, 0, 6, kw);
+            st.iVelVen = 1;
+            st.iMinUni = minUni;
+            int16_t units = 0, start = 0;
+            for (double lenMax : limits) {
+                const std::string at =
+                    std::to_string(kw) + " kW within " + std::to_string(lenMax) + " mm, min " + std::to_string(minUni);
+                const auto got = runWithin(st, lenMax);
+                // A unit cooler's row carries no length mark: every row is
+                // within the limit.
+                for (const auto &[cod, r] : got) {
+                    ASSERT_EQ(length.count(cod), 1u) << cod;
+                    if (lenMax > 0) {
+                        EXPECT_LE(length.at(cod), lenMax) << at << ", " << cod;
+                    }
+                }
+                const int16_t n = fewestUnits(got);
+                const int16_t nStart = byHand(st, 1, lenMax, 15).start;
+                if (units != 0) {
+                    EXPECT_NE(n, 0) << at;
+                    if (n > units) {
+                        EXPECT_TRUE(start == 0 || units < start) << at << ": " << units << " before";
+                        EXPECT_EQ(n, nStart) << at;
+                    }
+                }
+                if (n != 0) {
+                    units = n;
+                    start = nStart;
                 }
             }
-            const int16_t n = fewestUnits(got);
-            if (units != 0) {
-                EXPECT_NE(n, 0) << kw << " kW within " << lenMax << " mm";
-                EXPECT_LE(n, units) << kw << " kW within " << lenMax << " mm";
-            }
-            if (n != 0)
-                units = n;
         }
-    }
+}
+
+TEST_F(AerCalc, ALooserLimitRaisesTheCountOnlyToTheCountOfItsLargestModel)
+{
+    // Range 1/2 at 0 °C and 6 K reduced to three models, their capacities
+    // given in hundredths of the duty at the design point: A, 90, within
+    // 800 mm; B, 95, and C, 55, within 3000 mm; the others longer.
+    const double f = flWetf(6, 0) * corr("R404A", -6, 1);
+    const double kw = 100; // the duty, kW
+    auto exec = [](const std::string &sql, const db::Params &params) {
+        ASSERT_TRUE(CDatabase::instance().Execute(kDbVarnel, sql, params)) << sql;
+    };
+    const auto ms = models(1, 2);
+    ASSERT_GE(ms.size(), 3u);
+    exec("UPDATE ColdItem SET iVerDimL=5000 WHERE iFami=1 AND iGamm=2", {});
+    const struct {
+        std::string cod;
+        double share, len; // hundredths of the duty, mm
+    } fixture[] = {{ms[0].szCod, 90, 800}, {ms[1].szCod, 95, 3000}, {ms[2].szCod, 55, 3000}};
+    for (const auto &m : fixture)
+        exec("UPDATE ColdItem SET iVerDimL=?, flResaUn=? WHERE iFami=1 AND iGamm=2 AND szCod=?",
+             {m.len, m.share * 1000 / f, m.cod});
+    ST_SEL_AER st = request(1, 2, 0, 6, kw);
+    // Within 800 mm two units of A cover the duty but lie above their band,
+    // as at every count up to the limit: one A, 10 % short, is offered.
+    auto got = runWithin(st, 800);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got.begin()->first, ms[0].szCod);
+    EXPECT_EQ(got.begin()->second.units, 1);
+    EXPECT_NEAR(got.begin()->second.margin, -10, 1e-6);
+    // Within 3000 mm the largest, B, needs two units too, and C lies in
+    // their band: two C, not one A or B short of the duty.
+    got = runWithin(st, 3000);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got.begin()->first, ms[2].szCod);
+    EXPECT_EQ(got.begin()->second.units, 2);
+    EXPECT_NEAR(got.begin()->second.margin, 10, 1e-6);
 }
 
 TEST_F(AerCalc, DesignPointRulesOfAmmoniaAndFamilyFive)
