@@ -48,11 +48,12 @@ protected:
     }
     // The notes of the dialog that the page does not show whole (its
     // captions read one after the other, lines joined).
-    static QStringList notesMissing(const QWidget *page)
+    static QStringList notesMissing(const QWidget *page, const char *note0 = testsupport::kLongNote,
+                                    const char *note1 = testsupport::kLongSecondNote)
     {
         const QString shown = testsupport::shownCaptions(page).join(QLatin1Char(' ')).simplified();
         QStringList missing;
-        for (const char *note : {testsupport::kLongNote, testsupport::kLongSecondNote})
+        for (const char *note : {note0, note1})
             if (!shown.contains(QString::fromUtf8(note)))
                 missing << QStringLiteral("the note \"%1\" is not on the page").arg(QString::fromUtf8(note));
         return missing;
@@ -126,6 +127,47 @@ TEST_P(RztPaper, Page1HoldsTheLongestFluidNames)
         vFillPrtRzn1(*lay, c, stDag, true, rztPrtCaptions(false));
         faults << testsupport::printedFaults(
             lay.get(), QString::fromStdString("PrtRZN1_fluids" + std::to_string(++n) + "_" + paperCaseName(GetParam())));
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// The foot of page 1 with and without a marked drop, with short notes and
+// with both at their longest: every text whole and clear of the others; the
+// note of the mark keeps its own line under the notes unless they need
+// two lines.
+TEST_P(RztPaper, Page1FootHoldsTheNotesAndTheMark)
+{
+    struct Foot {
+        bool marked;
+        const char *note0, *note1;
+        bool markBesideFlow;
+    };
+    const Foot cases[] = {
+        {true, "Consegna in marzo", "Imballo standard", false},
+        {false, testsupport::kLongNote, testsupport::kLongSecondNote, false},
+        {true, testsupport::kLongNote, testsupport::kLongSecondNote, true},
+    };
+    gbStereo = -1;
+    QStringList faults;
+    int n = 0;
+    for (const Foot &f : cases) {
+        SCOPED_TRACE(std::string(f.note0) + (f.marked ? " (marked)" : ""));
+        ST_RZT_CONF c = conf(true);
+        c.flPerCaML = f.marked ? 30 : 0;
+        c.szNo0 = f.note0;
+        c.szNo1 = f.note1;
+        c.szCus = testsupport::kLongCustomer;
+        std::unique_ptr<PrtLayout> lay = rztLayout(1);
+        lay->load();
+        vPrtClear(lay.get());
+        vFillPrtRzn1(*lay, c, stDag, true, rztPrtCaptions(false));
+        const QLabel *mark = lay->lbl("NO3");
+        EXPECT_EQ(f.marked, !mark->text().isEmpty());
+        // Beside the air's volume flow, or on its own line under the notes.
+        EXPECT_EQ(f.markBesideFlow, mark->y() == lay->lbl("NO1")->y());
+        faults << notesMissing(lay.get(), f.note0, f.note1);
+        faults << testsupport::printedFaults(
+            lay.get(), QString::fromStdString("PrtRZN1_foot" + std::to_string(++n) + "_" + paperCaseName(GetParam())));
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
