@@ -99,10 +99,13 @@ PrtBrine::PrtBrine(QWidget *parent) : PrtLayout(10800, 15800, parent)
     row2(this, 12, 1, 3525);
     row2(this, 13, 0, 3810);
 
-    // The chosen model and the note of its mark.
-    addLabel("F000", 120, 4320, 6015, 255, kFont, true);
-    // The note on the model, however long in the sheet's language: smaller.
-    prt::makeFitting(addLabel("F155", 5280, 4320, 5055, 285, kFont, true), air::kFitMinFont);
+    // The chosen model with its option suffixes ("CU - CI - 60 - EC - WD"),
+    // and the note of its mark in a cell of its own beside it, as on the
+    // dry-cooler sheet: each smaller where it is longer, the note on up to
+    // three lines down to the results (the right half of the circuits' row
+    // is free).
+    addLabel("F000", 120, 4320, 6075, 255, kFont, true);
+    prt::makeFitting(addLabel("F155", 6240, 4320, 4095, 540, kFont, true), air::kFitMinFont);
     // Circuits of the chosen variant (technical block).
     row3(this, 'T', 14, 0, 0, 4605);
 

@@ -69,6 +69,12 @@ void makeFitting(QLabel *label, double minSize)
     label->setProperty("prtFitSize", label->font().pointSizeF());
 }
 
+double designSize(const QLabel *label)
+{
+    const QVariant design = label->property("prtFitSize");
+    return design.isValid() ? design.toDouble() : label->font().pointSizeF();
+}
+
 void setCaption(QLabel *label, const QString &text)
 {
     const QVariant min = label->property("prtFitMin");

@@ -40,6 +40,9 @@ void makeFitting(QLabel *label, double minSize);
 // Writes a label's caption; a fitting label (makeFitting) takes the size
 // and the lines ("\n" between them) that fit its box, from its design size.
 void setCaption(QLabel *label, const QString &text);
+// The size (points) a label's caption is written at when it fits: a fitting
+// label's design size, else its font's size.
+double designSize(const QLabel *label);
 
 // Controls are placed with ui::place (Twips.h), which keeps the exact twips
 // beside the pixels, so that a place that is not a whole pixel prints exactly.

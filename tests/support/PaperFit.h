@@ -99,6 +99,9 @@ inline constexpr const char *kLongCustomer =
     "REFRIGERAZIONE INDUSTRIALE PADANA S.R.L. - STABILIMENTO DI CREMONA, REPARTO SURGELATI, MAGAZZINO 140";
 inline constexpr const char *kLongNote =
     "Consegna franco destino entro la fine del mese di settembre, imballo in gabbia di legno e pallet 120";
+// A second note as long, for the sheets that print both.
+inline constexpr const char *kLongSecondNote =
+    "Seconda nota della commessa: montaggio a cura del cliente, collaudo in fabbrica con verbale firmato.";
 
 // Whether the document printed `text` whole: as one text, or as lines one
 // under the other from the same left edge (a caption fitted on several

@@ -24,6 +24,9 @@ constexpr int kCapLeft = 2520, kCapW = 4515;
 constexpr int kUnitLeft = 7080, kUnitW = 1035;
 constexpr int kLtLeft = 8160, kLtW = 975;
 constexpr int kHtLeft = 9240, kHtW = 975;
+// A circuit's fluid name and, after it, its mixture.
+constexpr int kFluidW = 1620;
+constexpr int kMixLeft = kUnitLeft + kFluidW + 45;
 
 QLabel *newPicture(QWidget *parent, const char *name, int left, int top, int width, int height)
 {
@@ -152,12 +155,15 @@ PrtRZN1::PrtRZN1(QWidget *parent) : PrtRzn("PrtRZN1", 16800, parent)
     for (int i = 0; i < 6; ++i)
         addRow("B0" + std::to_string(i + 1) + "0", bTops[i], "012");
     addHead("C", 5640, 3135);
+    // A circuit's fluid and its mixture: the name from the unit column, the
+    // mixture after it up to the frame's edge ("Glicole propilenico 30%",
+    // "Definito dall´utente"), each smaller where it is longer.
     addCell("C010", kCapLeft, 5895, kCapW);
-    addCell("C011", kUnitLeft, 5895, 1755);
-    addCell("C012", kHtLeft, 5880, kHtW, Qt::AlignRight);
+    addCell("C011", kUnitLeft, 5895, kFluidW);
+    addCell("C012", kMixLeft, 5880, kLineEnd - kMixLeft, Qt::AlignRight);
     addCell("C020", kCapLeft, 6195, kCapW);
-    addCell("C021", kUnitLeft, 6195, 1755);
-    addCell("C022", kHtLeft, 6195, kHtW, Qt::AlignRight);
+    addCell("C021", kUnitLeft, 6195, kFluidW);
+    addCell("C022", kMixLeft, 6195, kLineEnd - kMixLeft, Qt::AlignRight);
     addRow("C030", 6480, "23");
     addRow("C040", 6795, "0123");
     addRow("C050", 7080, "0123");
@@ -195,13 +201,18 @@ PrtRZN1::PrtRZN1(QWidget *parent) : PrtRzn("PrtRZN1", 16800, parent)
         addCell(k + "2", 8865, eTops[i], 1500, Qt::AlignHCenter);
     }
     // The notes, and the note of a circuit whose drop is marked, between
-    // the rules at 15040 and 16080.
+    // the rules at 15040 and 16080 (the filler gives the notes of the print
+    // dialog the room they need: vPlaceRztNotes).
     addCell("NO0", 120, 15090, 10275);
     addCell("NO1", 120, 15330, 10275);
     addCell("NO2", 120, 15570, 10275);
     addCell("NO3", 120, 15810, 10275);
     for (int y : {1560, 3360, 5610, 8040, 13440, 15040, 16080})
         addLine(0, y, kLineEnd, y);
+    // A text longer than its cell takes a smaller size (or more lines where
+    // the cell is tall enough) rather than running into its neighbour or off
+    // the page.
+    vPrtFitLabels(this, air::kFitMinFont);
 }
 
 PrtRZN2::PrtRZN2(QWidget *parent) : PrtRzn("PrtRZN2", 15800, parent)

@@ -8,6 +8,8 @@
 #include "app/output/PrtLayout.h"
 #include "app/rzt/calc/RztSheet.h"
 #include "app/rzt/window/RztMarks.h"
+#include "platform/print/LayoutPage.h"
+#include "platform/ui/Twips.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Regional.h"
 #include "platform/vb/Text.h"
@@ -67,6 +69,29 @@ void vStartSheet(PrtLayout &lay, const ST_RZT_CONF &p, bool bSel)
 std::string szNoteLine(const std::string &cap, const std::string &unit, const std::string &val)
 {
     return vb::LSet(cap, 50) + vb::LSet(unit, 10) + vb::Right(vb::Space(10) + val, 10);
+}
+
+// The foot of page 1 between the rules at 15040 and 16080: two lines of the
+// air side (NO0, NO1), the notes of the print dialog (NO2) and the note of a
+// marked drop (NO3). The notes have the rest of the foot when there is no
+// marked drop; when there is one and the notes need two lines, its note
+// moves beside the air side's second line, which leaves room for it.
+void vPlaceNotes(PrtLayout &lay, const std::string &notes, bool bMarked)
+{
+    QLabel *no2 = lay.lbl("NO2");
+    QLabel *no3 = lay.lbl("NO3");
+    if (!no2 || !no3)
+        return;
+    constexpr int kLeft = 120, kWidth = 10275, kRow = 255, kFootEnd = 16065;
+    constexpr int kTop2 = 15570, kTop3 = 15810, kTop1 = 15330, kBeside = 6240;
+    const prt::TextFont f{no2->font().italic(), no2->font().bold(), prt::designSize(no2)};
+    const bool twoLines = prt::textWidth(notes, f) > kWidth;
+    const bool beside = bMarked && twoLines;
+    ui::place(no2, kLeft, kTop2, kWidth, bMarked && !beside ? kRow : kFootEnd - kTop2);
+    if (beside)
+        ui::place(no3, kBeside, kTop1, kLeft + kWidth - kBeside, kRow);
+    else
+        ui::place(no3, kLeft, kTop3, kWidth, kRow);
 }
 
 // The dimension rows of page 2 (and of its reduced form).
@@ -223,19 +248,21 @@ void vFillPrtRzn1(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, 
     }
 
     const std::string notes = vb::Trim(vb::Trim(p.szNo0) + " " + vb::Trim(p.szNo1));
+    const std::string footnote = szRztFootnote(p, two);
+    vPlaceNotes(lay, (stApp.iFeatMask & 8) != 0 ? notes : std::string(), !footnote.empty());
     if ((stApp.iFeatMask & 8) != 0) {
         // The air-side drop in Pa, or in lbf/in2 for an imperial user.
         const std::string dpv = imperial() ? ff(o.flDpvOut / 1000, UM_PRESS_KPA, "0.000") : f2(o.flDpvOut, UM_PASCAL);
         lay.setLbl("NO0", szNoteLine(tr("Perdita di carico lato aria"), um(imperial() ? UM_PRESS_KPA : UM_PASCAL), dpv));
         lay.setLbl("NO1", szNoteLine(tr("Portata volumetrica a 20°C"), um(UM_VOL_FLOW_0), f2(o.flMassic, UM_VOL_FLOW_0)));
-        // The notes of the print dialog on the line left free.
+        // The notes of the print dialog, on one line or two.
         lay.setLbl("NO2", notes);
     } else {
         lay.setLbl("NO0", vb::Trim(p.szNo0));
         lay.setLbl("NO1", vb::Trim(p.szNo1));
         lay.setLbl("NO2", "");
     }
-    lay.setLbl("NO3", szRztFootnote(p, two));
+    lay.setLbl("NO3", footnote);
 }
 
 void vFillPrtRzn2(PrtLayout &lay, const ST_RZT_CONF &p, const ST_RZT_DAGG &dag, bool bSel, const RztPrtCaptions &cap)

@@ -88,6 +88,29 @@ TEST_P(BrinePaper, ANoteOfSeveralReasonsReadsWhole)
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
+// The industrial range with every option away from its standard, so that
+// the model carries the longest suffix ("CU - CI - 60 - EC - WD"), and the
+// row marked: the note beside the model stays clear of the model's text, in the
+// preview as on paper.
+TEST_P(BrinePaper, ANoteBesideTheLongestSuffixReadsWhole)
+{
+    FrmSelBrine w;
+    w.load();
+    ASSERT_TRUE(watertest::choose(w.Cmb[3], szTranslate("Brine cooler industriali")));
+    ASSERT_TRUE(watertest::choose(w.Cmb[4], "BI - 10 / 12 mm"));
+    const char *options[] = {"Rame / rame", "Carrozzeria inox", "230V / 1 / 60Hz", "Motori elettronici EC",
+                             "Sbrinamento ad acqua"};
+    for (int c = 7; c <= 11; ++c)
+        ASSERT_TRUE(watertest::choose(w.Cmb[c], szTranslate(options[c - 7]))) << options[c - 7];
+    ASSERT_NO_FATAL_FAILURE(select(w));
+    w.TG->setRow(testsupport::longestModelRow(*w.TG));
+    markSeveral(w, kBrineColNote, {SelLimit::DpOverMax});
+    QString model;
+    const QStringList faults = printedSheet(w, "PrtBrine", [&](PrtLayout *l) { model = l->lbl("F000")->text(); });
+    EXPECT_TRUE(model.simplified().endsWith("CU - CI - 60 - EC - WD")) << model.toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Paper, BrinePaper, ::testing::ValuesIn(testsupport::kPaperCases),
                          [](const auto &info) { return testsupport::paperCaseName(info.param); });
 

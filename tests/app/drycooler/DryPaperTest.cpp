@@ -112,6 +112,27 @@ TEST_P(DryPaper, ANoteOfSeveralReasonsReadsWhole)
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
+// Every option of the row away from the range's standard, so that the
+// model carries the longest suffix ("CU - 60 - EC"), on the model with the
+// longest designation, and the row marked: the note beside the model stays
+// clear of the model's text, in the preview as on paper.
+TEST_P(DryPaper, ANoteBesideTheLongestSuffixReadsWhole)
+{
+    FrmSelDryCo w;
+    w.load();
+    const char *options[] = {"Rame / rame", "230V / 1 / 60Hz", "Motori elettronici EC"};
+    for (int c = 5; c <= 7; ++c)
+        ASSERT_TRUE(watertest::choose(w.Cmb[c], szTranslate(options[c - 5]))) << options[c - 5];
+    select(w);
+    ASSERT_GT(w.arr.rowCount(), 0) << (errors().empty() ? "" : errors().back());
+    w.TG->setRow(testsupport::longestModelRow(*w.TG));
+    markSeveral(w, kDryColNote, {SelLimit::DpOverMax});
+    QString model;
+    const QStringList faults = printedSheet(w, "PrtDryCo", [&](PrtLayout *l) { model = l->lbl("F000")->text(); });
+    EXPECT_TRUE(model.simplified().endsWith("CU - 60 - EC")) << model.toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Paper, DryPaper, ::testing::ValuesIn(testsupport::kPaperCases),
                          [](const auto &info) { return testsupport::paperCaseName(info.param); });
 

@@ -1,9 +1,10 @@
 // The three pages of the RZT sheet on paper, in Italian and English, SI and
 // imperial: a saved two-circuit calculation (the longest designation code)
 // recalled and printed on pages 1 and 2, a one-circuit one with the
-// mass-flow option on page 4, with the longest customer texts; every text
-// whole, inside its box and the printable area, clear of the other texts,
-// the rules, the logos and the drawings.
+// mass-flow option on pages 1 and 4, with the longest customer and both
+// notes at their longest; every text whole, inside its box and the
+// printable area, clear of the other texts, the rules, the logos and the
+// drawings.
 #include "RztRoadFixture.h"
 
 #include "app/rzt/side/PrtRzn.h"
@@ -21,25 +22,41 @@ protected:
         folder->setCfg("SISTEMA METRICO", GetParam().imperial ? "1" : "0");
     }
     // The page `layout` reached by the dialog's button `page`, printed and judged.
-    QStringList page(FrmRztConfg &w, const char *button, const char *layout)
+    QStringList page(FrmRztConfg &w, const char *button, const char *layout, const char *what)
     {
         QStringList faults;
         bool shown = false;
         testsupport::ModalHelper h(layout, [&](QWidget *d) {
             shown = true;
-            faults = testsupport::printedFaults(d, QString::fromUtf8(layout) + "_" +
+            faults = testsupport::printedFaults(d, QString::fromUtf8(layout) + "_" + what + "_" +
                                                        QString::fromStdString(paperCaseName(GetParam())));
+            // Page 1 carries both notes of the dialog, whole.
+            if (QString::fromUtf8(layout) == "PrtRZN1")
+                faults << notesMissing(d);
             testsupport::clickButton(d, "Cmd(0)");
         });
         testsupport::ModalHelper dlg("FrmRztPrt", [button](QWidget *p) {
             typeIn(p, "Txt(0)", testsupport::kLongCustomer);
             typeIn(p, "Txt(1)", testsupport::kLongNote);
+            typeIn(p, "Txt(2)", testsupport::kLongSecondNote);
             testsupport::clickButton(p, button);
         });
         testsupport::clickButton(&w, "Cmd(1)");
         if (!shown)
             faults << QString::fromUtf8(layout) + ": not shown";
         return faults;
+    }
+    // The notes of the dialog that the page does not show whole (its
+    // captions read one after the other, lines joined).
+    static QStringList notesMissing(const QWidget *page, const char *note0 = testsupport::kLongNote,
+                                    const char *note1 = testsupport::kLongSecondNote)
+    {
+        const QString shown = testsupport::shownCaptions(page).join(QLatin1Char(' ')).simplified();
+        QStringList missing;
+        for (const char *note : {note0, note1})
+            if (!shown.contains(QString::fromUtf8(note)))
+                missing << QStringLiteral("the note \"%1\" is not on the page").arg(QString::fromUtf8(note));
+        return missing;
     }
 };
 
@@ -51,12 +68,9 @@ TEST_P(RztPaper, PagesReadWhole)
         ASSERT_GT(key, 0);
         auto w = open(two);
         pick(*w, key, "Cmd(3)");
-        if (two) {
-            faults << page(*w, "Cmd(0)", "PrtRZN1");
-            faults << page(*w, "Cmd(1)", "PrtRZN2");
-        } else {
-            faults << page(*w, "Cmd(1)", "PrtRZN4");
-        }
+        const char *what = two ? "two" : "one";
+        faults << page(*w, "Cmd(0)", "PrtRZN1", what);
+        faults << page(*w, "Cmd(1)", two ? "PrtRZN2" : "PrtRZN4", what);
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
@@ -78,6 +92,83 @@ TEST_P(RztPaper, Page1HoldsTheLongestDesignationCodes)
     vFillPrtRzn1(*lay, c, stDag, true, RztPrtCaptions{});
     const QStringList faults = testsupport::printedFaults(
         lay.get(), QString::fromStdString("PrtRZN1_codes_" + paperCaseName(GetParam())));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// Page 1 with the longest names of a circuit's fluid and mixture, as the
+// lists show them in the sheet's language: propylene glycol at 30 % and
+// 40 %, and the user's own fluid, in either circuit and with one circuit.
+TEST_P(RztPaper, Page1HoldsTheLongestFluidNames)
+{
+    struct Fluids {
+        bool two;
+        const char *lt, *ltMix, *ht, *htMix;
+    };
+    const Fluids cases[] = {
+        {true, "Fluido dell´utente", "Definito dall´utente", "Glicole propilenico", "Glicole propilenico 30%"},
+        {true, "Glicole propilenico", "Glicole propilenico 40%", "Fluido dell´utente", "Definito dall´utente"},
+        {false, "Glicole propilenico", "Glicole propilenico 30%", "", ""},
+    };
+    QStringList faults;
+    int n = 0;
+    for (const Fluids &f : cases) {
+        gbStereo = f.two ? -1 : 0;
+        ST_RZT_CONF c = conf(f.two);
+        c.stFluidoL.szDes = szTranslate(f.lt);
+        c.stFluidoL.szCon = szTranslate(f.ltMix);
+        if (f.two) {
+            c.stFluidoH.szDes = szTranslate(f.ht);
+            c.stFluidoH.szCon = szTranslate(f.htMix);
+        }
+        c.szCus = testsupport::kLongCustomer;
+        std::unique_ptr<PrtLayout> lay = rztLayout(1);
+        lay->load();
+        vPrtClear(lay.get());
+        vFillPrtRzn1(*lay, c, stDag, true, rztPrtCaptions(false));
+        faults << testsupport::printedFaults(
+            lay.get(), QString::fromStdString("PrtRZN1_fluids" + std::to_string(++n) + "_" + paperCaseName(GetParam())));
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// The foot of page 1 with and without a marked drop, with short notes and
+// with both at their longest: every text whole and clear of the others; the
+// note of the mark keeps its own line under the notes unless they need
+// two lines.
+TEST_P(RztPaper, Page1FootHoldsTheNotesAndTheMark)
+{
+    struct Foot {
+        bool marked;
+        const char *note0, *note1;
+        bool markBesideFlow;
+    };
+    const Foot cases[] = {
+        {true, "Consegna in marzo", "Imballo standard", false},
+        {false, testsupport::kLongNote, testsupport::kLongSecondNote, false},
+        {true, testsupport::kLongNote, testsupport::kLongSecondNote, true},
+    };
+    gbStereo = -1;
+    QStringList faults;
+    int n = 0;
+    for (const Foot &f : cases) {
+        SCOPED_TRACE(std::string(f.note0) + (f.marked ? " (marked)" : ""));
+        ST_RZT_CONF c = conf(true);
+        c.flPerCaML = f.marked ? 30 : 0;
+        c.szNo0 = f.note0;
+        c.szNo1 = f.note1;
+        c.szCus = testsupport::kLongCustomer;
+        std::unique_ptr<PrtLayout> lay = rztLayout(1);
+        lay->load();
+        vPrtClear(lay.get());
+        vFillPrtRzn1(*lay, c, stDag, true, rztPrtCaptions(false));
+        const QLabel *mark = lay->lbl("NO3");
+        EXPECT_EQ(f.marked, !mark->text().isEmpty());
+        // Beside the air's volume flow, or on its own line under the notes.
+        EXPECT_EQ(f.markBesideFlow, mark->y() == lay->lbl("NO1")->y());
+        faults << notesMissing(lay.get(), f.note0, f.note1);
+        faults << testsupport::printedFaults(
+            lay.get(), QString::fromStdString("PrtRZN1_foot" + std::to_string(++n) + "_" + paperCaseName(GetParam())));
+    }
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
@@ -112,8 +203,9 @@ TEST_P(RztPaper, Page2OfAUnitWithoutItsDrawingSaysSo)
             const auto &doc = scope.recorder().last();
             int printedNotes = 0;
             for (const auto &item : doc.items) {
-                if (item.kind == prt::Recorder::Kind::Picture)
+                if (item.kind == prt::Recorder::Kind::Picture) {
                     EXPECT_LT(item.y, 5000) << "a picture below the logos";
+                }
                 printedNotes += item.kind == prt::Recorder::Kind::Text && item.text == note;
             }
             EXPECT_EQ(1, printedNotes);
