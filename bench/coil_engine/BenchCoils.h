@@ -75,6 +75,8 @@ inline const Coil kWater{"05", 1000, 600, 4, 10, 2.5f, 20, 50, 5000, "01", 70, 6
 inline const Coil kGlycol{"08", 2000, 1110, 4, 30, 2.5f, 30, 40, 15000, "13", 45, 0, 2, 2};
 inline const Coil kWet{"05", 1500, 900, 6, 15, 2.5f, 27, 50, 6000, "01", 7, 12, 0, 0};
 inline const Coil kPartlyWet{"05", 1500, 900, 4, 15, 2.5f, 27, 40, 6000, "01", 7, 12, 0, 0};
+// The wet coil on a smaller face: 1000 x 600 mm, 10 circuits.
+inline const Coil kSmallWet{"05", 1000, 600, 4, 10, 2.5f, 27, 50, 5000, "01", 7, 12, 0, 0};
 // 150 circuits need more than one header of the largest size.
 inline const Coil kHeaderSearch{"05", 1000, 1500, 8, 150, 2.5f, 20, 50, 5000, "01", 70, 60, 0, 0};
 inline const Coil kCircuitSearch{"05", 1000, 600, 4, 10, 2.5f, 20, 50, 5000, "01", 70, 60, 0, 0, 2, 40};

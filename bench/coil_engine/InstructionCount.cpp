@@ -3,7 +3,7 @@
 // count-instructions, which collects only inside rateRepeatedly and divides
 // by the count: the instructions of one rating as a client runs it (the
 // coil's inputs set, then Calcolo).
-//   instruction_count <water|glycol|wet|partlywet|headers|circuits|longcircuits> [count]
+//   instruction_count <water|glycol|wet|smallwet|partlywet|headers|circuits|longcircuits> [count]
 #include "BenchCoils.h"
 
 #include <cstdio>
@@ -33,7 +33,7 @@ int main(int argc, char **argv)
         const Coil &coil;
     };
     const Named coils[] = {{"water", kWater},     {"glycol", kGlycol},         {"wet", kWet},
-                           {"partlywet", kPartlyWet}, {"headers", kHeaderSearch},
+                           {"smallwet", kSmallWet},     {"partlywet", kPartlyWet}, {"headers", kHeaderSearch},
                            {"circuits", kCircuitSearch}, {"longcircuits", kLongCircuitSearch}};
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <coil> [count]\n", argv[0]);

@@ -85,6 +85,10 @@ struct RunState {
     float searchHi = 0, searchHiDrop = 0, searchTop = 0, searchStride = 0;
     bool searchHalve = false;
     bool circuitWalk = false;
+    // The engine's tests: with both fluid temperatures given, the flows the
+    // rating rates with the flow given past this many are refused, as the
+    // flows of a band the two-zone model cannot rate are (-1: none).
+    int refuseFlowsGivenPast = -1;
     // The walk's counts rated so far in the run: the longest circuits with
     // their drop, and the count of the least drop with it (kPa). Where the
     // walk would end above MaxDPR at its shortest circuits, it climbs from
@@ -129,17 +133,6 @@ struct RunState {
     // Private values of the engine object.
     float effsup = 0, alfaest = 0, entmediasup = 0, supalette = 0, suptubi = 0, qrugiada = 0,
           entusc10 = 0;
-    // Both fluid temperatures given, a coil that can condense: what the dry
-    // and the wet pass foresee of the outlet of the flows of the transition
-    // (drv::Foresight), worked out at the first dry pass of a regime loop
-    // that asks for it (wanted): the band (logarithms of the flow, kg/s),
-    // the outlet past the one asked for at its top and at its peak (K), and
-    // where it peaks.
-    struct FlowForesight {
-        bool wanted = false, made = false;
-        double xa = 0, xb = 0, top = 0, peakX = 0, peak = 0;
-    };
-    FlowForesight foresight;
     // The largest change of the air temperature a capacity can bring (K):
     // the difference of the two inlet temperatures and the latent heat of
     // the inlet moisture; a bound for the capacity estimates.

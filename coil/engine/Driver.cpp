@@ -13,14 +13,16 @@ namespace OndrixCoil {
 void Calcoli::forgetEarlierRating()
 {
     EngineState &state = *state_;
-    // The run state, as a new engine holds it (the walk-every-count switch
-    // of the engine's tests and the phase text, shown by a run-time error's
-    // box, stay).
+    // The run state, as a new engine holds it (the switches of the
+    // engine's tests and the phase text, shown by a run-time error's box,
+    // stay).
     {
         const bool walk = state.run.circuitWalk;
+        const int refusePast = state.run.refuseFlowsGivenPast;
         const std::string_view fase = state.run.fase;
         state.run = RunState{};
         state.run.circuitWalk = walk;
+        state.run.refuseFlowsGivenPast = refusePast;
         state.run.fase = fase;
     }
 

@@ -188,25 +188,41 @@ float meanAtPassLimit(Calcoli &c, float estimate, float computed);
 // largest fixed point), found after the iteration from its small start
 // settled below Reynolds 10000. Returns the passes it ran; the pass's state
 // is that of the capacity chosen (the first one's, unchanged, when no larger
-// one is found), worked out at the estimate standing (kW).
-int largestRootOfPass(Calcoli &c, float evaluated, float &standing);
-// At the end of the first dry pass of a regime loop that asks for it
-// (RunState foresight.wanted): what the dry and the wet pass foresee of the
-// flows of the transition, for a coil that can condense whose dry pass
-// settled below Reynolds 10000. The pass's state is worked out again at
-// the estimate standing (kW) and its figures put back.
-void foreseeAtDryPass(Calcoli &c, float standing);
-// Over the regimes: the rating with both temperatures given. At its first
-// dry pass the regime loop foresees the outlet of the flows of the
-// transition (Reynolds 2300 to 10000); after it, where a larger flow
-// than the rating's may meet the outlet (below the fully turbulent range,
-// a crossing foreseen above it), the flows there are rated with the flow
-// given (the regime loop): the peak of their outlet is sought, and beyond
-// it the largest flow whose outlet meets the one asked for stands in the
-// rating's place with the rating of that flow. A smaller flow is named only
-// where, given, it leaves within 0.05 K of the outlet. Adds the capacity
-// iterations of its regime loops to iterations.
+// one is found).
+int largestRootOfPass(Calcoli &c, float evaluated);
+// Over the regimes: the rating with both temperatures given. After the
+// regime loop, for a coil that can condense rated below the fully turbulent
+// range, the dry and the wet pass foresee the outlet of the flows of the
+// transition (Reynolds 2300 to 10000) above the rating's flow, and at the
+// foot of the transition; where a larger flow may meet the outlet, the
+// flows there are rated with the flow given (the regime loop): the peak of
+// their outlet is sought, and beyond it the largest flow whose outlet meets
+// the one asked for within the tolerance stands in the rating's place with
+// the rating of that flow. Wherever the flows are rated, the rating's own
+// flow is given back too, and where it leaves more than the tolerance off
+// the outlet, the largest flow found that meets it stands instead (1063
+// where none is found). A smaller flow is named only where, given, it
+// leaves within 0.05 K of the outlet. Adds the capacity iterations of its
+// regime loop to iterations.
 void rateWithBothTemperatures(Calcoli &c, int &iterations);
+// A rating kept while other flows are rated on the same engine object, and
+// put back whole: the engine object's own values, its run state and the
+// sub-objects a regime loop writes figures of the flow in (fluid, headers,
+// the common routines' figures). The coil's air flows and inlet humidity
+// and the fin's coefficients it sets are those of the inputs, the same at
+// every flow. What follows the regime loop reads nothing else of it.
+class SavedRating {
+public:
+    explicit SavedRating(Calcoli &c);
+    void restore(Calcoli &c) const;
+
+private:
+    CalcoliValues values_;
+    RunState run_;
+    clRefrigeranti refrig_;
+    clCollettori coll_;
+    clCalcComuni common_;
+};
 // A second solution of the capacity within this share of the first is the
 // first one.
 inline constexpr double kSameSolution = 0.002;
@@ -224,13 +240,13 @@ struct SolutionFound {
     int16_t contaloop;
     float stp;
 };
-// The largest flow leaves within this of the outlet asked for (K; at most
-// half a per cent of the fluid's change of temperature): the engine's
-// outlet tolerance. A bump of the outlet over the transition that rises
-// above the outlet asked for by more than twice this is found.
+// The flow returned, given, leaves within this of the outlet asked for (K;
+// at most half a per cent of the fluid's change of temperature) wherever
+// flows are rated with the flow given: the engine's outlet tolerance. A
+// flow whose outlet peaks within it of the outlet asked for meets it.
 inline constexpr double kOutletTolerance = 0.01;
 // The foresight looks kForesightWidth (of the logarithm of the flow) above
-// its pass's own flow to see whether the outlet falls from there, and
+// the rating's own flow to see whether the outlet falls from there, and
 // rates the top of its parabola only that far from the flows it rated (a
 // band narrower than that it does not foresee). The flows above a rating
 // are rated where the foreseen peak lies within kForesightMiss (K) of the
@@ -239,7 +255,9 @@ inline constexpr double kOutletTolerance = 0.01;
 // band lies kForesightTop (K) past it. A rating on a flow of the
 // transition is checked against larger flows where the foreseen peak lies
 // above its flow by more than kPastRating (a rating on the dry pass) or
-// kRising (another regime) of the logarithm of the flow.
+// kRising (another regime) of the logarithm of the flow. A rating more than
+// kRising above the foot of the transition is checked for a smaller flow
+// where the foot is foreseen within kForesightMiss of short of the outlet.
 inline constexpr double kForesightWidth = 0.1;
 inline constexpr double kForesightMiss = 0.75;
 inline constexpr double kForesightTop = 0.5;

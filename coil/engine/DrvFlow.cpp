@@ -13,15 +13,19 @@
 // - within a regime pass (dry or wet), the largest capacity that the pass
 //   gives back, searched from the top of the transition downwards;
 // - over the regimes, for a coil that can condense: the regime a coil works
-//   in at a larger flow (partly wet, wet) is known only by rating it. At the
-//   regime loop's first dry pass the dry and the wet pass foresee where the
-//   outlet of the flows of the transition peaks, and how high; where a
-//   larger flow than the rating's may meet the outlet, the flows there are
-//   rated with the flow given: the peak of their outlet is sought, and the
-//   largest flow beyond it whose outlet meets the one asked for stands. The
-//   bump of the outlet can be narrow (a few per cent of the flow) and rise
-//   only a few hundredths of a kelvin above the outlet asked for: a probe
-//   stepping over the flows would miss it.
+//   in at a larger flow (partly wet, wet) is known only by rating it. After
+//   the regime loop the dry and the wet pass foresee where the outlet of
+//   the flows of the transition above the rating's flow peaks, and how
+//   high; where a larger flow than the rating's may meet the outlet, the
+//   flows there are rated with the flow given: the peak of their outlet is
+//   sought, and the largest flow beyond it whose outlet meets the one asked
+//   for stands. The bump of the outlet can be narrow (a few per cent of the
+//   flow) and rise only a few hundredths of a kelvin above the outlet asked
+//   for: a probe stepping over the flows would miss it.
+// Wherever flows are rated with the flow given, the rating's own flow is
+// given back as well: the regime passes can meet the outlet at the tip of a
+// fold of the outlet over the flows where the flow, given, only nears it.
+// The rating is kept while flows are rated and put back where it stands.
 #include "coil/engine/Driver.h"
 
 #include "coil/base/Num.h"
@@ -30,6 +34,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace OndrixCoil::drv {
@@ -148,6 +153,21 @@ float smallerFlowGivenBack(Calcoli &c, float smaller, float larger);
 
 } // namespace
 
+SavedRating::SavedRating(Calcoli &c)
+    : values_(static_cast<const CalcoliValues &>(c)), run_(runState(c)), refrig_(*c.Refrig()),
+      coll_(*c.Coll()), common_(*c.CalcComuni())
+{
+}
+
+void SavedRating::restore(Calcoli &c) const
+{
+    static_cast<CalcoliValues &>(c) = values_;
+    runState(c) = run_;
+    *c.Refrig() = refrig_;
+    *c.Coll() = coll_;
+    *c.CalcComuni() = common_;
+}
+
 SolutionFound::SolutionFound(Calcoli &c)
     : capacity(c.resa()), next(runState(c).resanuova), flow(c.Refrig()->Portglo()),
       same(static_cast<double>(capacity) * kSameSolution + 0.0001), contagiri(runState(c).contagiri),
@@ -166,7 +186,7 @@ void SolutionFound::stand(Calcoli &c) const
     rs.fase = "Fine Loop";
 }
 
-int largestRootOfPass(Calcoli &c, float evaluated, float &standing)
+int largestRootOfPass(Calcoli &c, float evaluated)
 {
     RunState &rs = runState(c);
     const SolutionFound first(c);
@@ -242,7 +262,6 @@ int largestRootOfPass(Calcoli &c, float evaluated, float &standing)
             rs.secca = true;
         }
         // The larger solution stands: its state, its headers.
-        standing = roots.last();
         headersOfPass(c);
         rs.resanuova = roots.lastComputed();
         c.setstp(sng(std::fabs(static_cast<double>(roots.lastComputed()) - roots.last())));
@@ -263,6 +282,25 @@ int largestRootOfPass(Calcoli &c, float evaluated, float &standing)
 // ---- Over the regimes ----------------------------------------------------------------------
 
 namespace {
+
+// Flows rated by a search, kept without allocating: never more than N.
+template <class T, int N = kMaxPeakProbes>
+class PeakList {
+public:
+    void push_back(const T &t)
+    {
+        if (n_ < N)
+            items_[static_cast<size_t>(n_++)] = t;
+    }
+    int size() const { return n_; }
+    const T &back() const { return items_[static_cast<size_t>(n_ - 1)]; }
+    const T *begin() const { return items_.data(); }
+    const T *end() const { return items_.data() + n_; }
+
+private:
+    std::array<T, N> items_{};
+    int n_ = 0;
+};
 
 // The outlet a flow gives, rated with the flow given: the regime loop as a
 // rating with that flow runs it. Quiet (its refusals are not shown) and
@@ -291,6 +329,12 @@ public:
         if (refused_ >= kMaxRefused)
             return p;
         ++probes_;
+        const int past = runState(c_).refuseFlowsGivenPast;
+        if (past >= 0 && probes_ > past) {
+            ++refused_;
+            known_.push_back(p);
+            return p;
+        }
         clRefrigeranti &r = *c_.Refrig();
         const uint8_t flowMode = c_.poscmbbatacqua();
         const uint8_t errors = c_.TypeErrorOutput();
@@ -312,6 +356,7 @@ public:
             ++refused_;
         lastFlow_ = sng(flow);
         r.settuscfl(target_);
+        known_.push_back(p);
         return p;
     }
 
@@ -353,15 +398,11 @@ public:
             // A refused flow (the two-zone model has no solution at some
             // flows of a humid parallel-flow coil): once more halfway
             // towards the end of the bracket nearer the level; then the
-            // nearer end, where it lies within kOutletMet of the outlet.
+            // nearer end, where it lies within the width of the level.
             if (!p.rated)
                 p = at(std::exp((x + xb) / 2));
-            if (!p.rated) {
-                if (std::fabs(b.excess) > kOutletMet)
-                    return false;
-                root = standing(b);
-                return root.rated;
-            }
+            if (!p.rated)
+                break;
             d = c;
             c = b;
             if ((off(a) < 0) != (off(p) < 0))
@@ -381,8 +422,9 @@ public:
     // that meets it: the flows on the side where the outlet comes back,
     // first by the step a branch whose outlet falls as the flow grows would
     // need (a capacity growing as the flow to the power 0.3, over the rise
-    // asked for), then twice as far at each further step, below below; the
-    // other side when the first step goes away from it. Then as refine.
+    // asked for), then twice as far at each further step, never above the
+    // flow below; the other side when the first step goes away from it.
+    // Then as refine.
     bool beside(const Point &start, double below, double rise, Point &root)
     {
         double step = std::clamp(start.excess / (0.7 * rise), -kBesideStep, kBesideStep);
@@ -417,6 +459,9 @@ public:
     }
 
     int probes() const { return probes_; }
+    // The flows rated so far (the first kMaxKnown).
+    static constexpr int kMaxKnown = 48;
+    const PeakList<Point, kMaxKnown> &known() const { return known_; }
     // A flow rated before, as the engine's state: again unless it was the
     // last one rated.
     Point standing(const Point &p) { return lastFlow_ == sng(p.flow) ? p : at(p.flow); }
@@ -439,6 +484,7 @@ private:
     int probes_ = 0;
     int refused_ = 0;
     float lastFlow_ = 0;
+    PeakList<Point, kMaxKnown> known_;
 };
 
 using Point = FlowProbe::Point;
@@ -480,7 +526,15 @@ float smallerFlowGivenBack(Calcoli &c, float smaller, float larger)
 // it; the larger of the dry and the wet pass follows the outlet of that
 // rating within a few tenths of a kelvin and peaks where it peaks, at the
 // cost of a few passes.
-using Foresight = RunState::FlowForesight;
+//
+// The foresight of a rating: the band (logarithms of the flow, kg/s), the
+// outlet past the one asked for at its top and at its peak (K), where it
+// peaks, and at its foot (figures no outlet reaches where not foreseen).
+constexpr double kNotForeseen = -1e30;
+struct Foresight {
+    bool made = false;
+    double xa = 0, xb = 0, top = kNotForeseen, peakX = 0, peak = kNotForeseen, foot = -kNotForeseen;
+};
 
 // Past the outlet at the top of the band by kForesightTop, the largest flow
 // lies above the band (a turbulent one).
@@ -499,7 +553,8 @@ public:
     {
     }
 
-    Foresight foresee()
+    // Above the flow own (kg/s) and at the foot of the band where foot.
+    Foresight foresee(double ownFlow, bool foot)
     {
         Foresight f;
         if (!(perKw_ > 0) || !(perRe_ > 0) || !(cp_ > 0) || !std::isfinite(perKw_))
@@ -511,20 +566,32 @@ public:
         f.made = true;
         f.xa = std::log(lo);
         f.xb = std::log(hi);
+        const double own = std::log(ownFlow);
+        // The foot, where the rating lies above it: the wet pass first, past
+        // kForesightMiss it settles that the foot does not fall short.
+        if (foot && own > f.xa) {
+            f.foot = wetAt(f.xa);
+            if (f.foot < kForesightMiss)
+                f.foot = std::max(f.foot, dryAt(f.xa));
+        }
+        // A band above the rating narrower than kForesightWidth is not
+        // foreseen (the rating's regime passes sought their largest
+        // solution from above the transition).
+        f.peakX = f.xb;
+        f.top = f.peak = kNotForeseen;
+        if (own >= f.xb - kForesightWidth)
+            return f;
         // The wet pass first: past kForesightTop it settles the top.
         f.top = wetAt(f.xb);
         if (f.top < kForesightTop)
             f.top = std::max(f.top, dryAt(f.xb));
-        f.peakX = f.xb;
         f.peak = f.top;
         if (largestAbove(f))
             return f;
-        // Above the pass's own flow only, where that lies in the band (a
-        // rating comes to a larger flow than its dry pass): where the
-        // outlet falls from there, it peaks there.
+        // Above the rating's own flow only, where that lies in the band:
+        // where the outlet falls from there, it peaks there.
         double a = f.xa;
-        const double own = std::log(static_cast<double>(c_.Refrig()->Portglo()));
-        if (own > f.xa && own < f.xb - kForesightWidth) {
+        if (own > f.xa) {
             a = own;
             const double there = at(own);
             if (there > f.peak) {
@@ -546,6 +613,8 @@ public:
             es[n] = at(xs[n]);
             ++n;
         }
+        if (a == f.xa && foot)
+            f.foot = es[0];
         xs[n] = f.xb;
         es[n] = f.top;
         ++n;
@@ -598,35 +667,16 @@ private:
     double cp_;    // J/kg K
 };
 
-// The flows a search for the peak rates, kept without allocating: never
-// more than kMaxPeakProbes.
-template <class T>
-class PeakList {
-public:
-    void push_back(const T &t)
-    {
-        if (n_ < kMaxPeakProbes)
-            items_[static_cast<size_t>(n_++)] = t;
-    }
-    int size() const { return n_; }
-    const T &back() const { return items_[static_cast<size_t>(n_ - 1)]; }
-    const T *begin() const { return items_.data(); }
-    const T *end() const { return items_.data() + n_; }
-
-private:
-    std::array<T, kMaxPeakProbes> items_{};
-    int n_ = 0;
-};
-
-// The foresight from the state of a pass at the temperatures asked for,
-// made quietly: a pass that cannot be worked out leaves none.
-Foresight foresee(Calcoli &c)
+// The foresight from the state of the rating, made quietly: a pass that
+// cannot be worked out leaves none. The engine's state is that of the last
+// pass worked out.
+Foresight foresee(Calcoli &c, bool foot)
 {
     const uint8_t errors = c.TypeErrorOutput();
     c.setTypeErrorOutput(0);
     Foresight f;
     try {
-        f = Foreseer(c).foresee();
+        f = Foreseer(c).foresee(c.Refrig()->Portglo(), foot);
     } catch (const RunExit &) {
         f = Foresight{};
     } catch (const std::exception &) {
@@ -636,14 +686,15 @@ Foresight foresee(Calcoli &c)
     return f;
 }
 
-// A flow-given rating whose outlet reaches the one asked for (excess >= 0),
-// sought from xs over [xl, xr] (logarithms of the flow): the peak of the
-// outlet, by the parabola through the highest flow rated and its two
-// neighbours, stepping outwards while the outlet still rises towards a side
-// of them (or a flow there was refused). It stops where the parabola's top,
-// its gain doubled, stays short of the outlet asked for, or where the flows
-// close in. Every flow rated is kept in seen.
-bool reachOutlet(FlowProbe &probe, double xl, double xr, double xs, PeakList<Point> &seen,
+// A flow-given rating whose outlet reaches the one asked for or falls short
+// of it by no more than the tolerance (excess >= -tolerance), sought from xs
+// over [xl, xr] (logarithms of the flow): the peak of the outlet, by the
+// parabola through the highest flow rated and its two neighbours, stepping
+// outwards while the outlet still rises towards a side of them (or a flow
+// there was refused). It stops where the parabola's top, its gain doubled,
+// stays short of that, or where the flows close in. Every flow rated is
+// kept in seen.
+bool reachOutlet(FlowProbe &probe, double xl, double xr, double xs, double tolerance, PeakList<Point> &seen,
                  Point &reached)
 {
     struct Tried {
@@ -655,9 +706,9 @@ bool reachOutlet(FlowProbe &probe, double xl, double xr, double xs, PeakList<Poi
         const Point p = probe.at(std::exp(x));
         tried.push_back({x, p});
         seen.push_back(p);
-        if (p.rated && p.excess >= 0)
+        if (p.rated && p.excess >= -tolerance)
             reached = p;
-        return p.rated && p.excess >= 0;
+        return p.rated && p.excess >= -tolerance;
     };
     xs = std::clamp(xs, xl, xr);
     if (rate(xs))
@@ -711,7 +762,7 @@ bool reachOutlet(FlowProbe &probe, double xl, double xr, double xs, PeakList<Poi
         const double curve = (s23 - s12) / (x3 - x1);
         double xv = curve < 0 ? std::clamp((x1 + x2) / 2 - s12 / (2 * curve), x1, x3) : x2;
         const double ev = e1 + s12 * (xv - x1) + curve * (xv - x1) * (xv - x2);
-        if (e2 + 2 * std::max(0.0, ev - e2) < 0)
+        if (e2 + 2 * std::max(0.0, ev - e2) < -tolerance)
             return false;
         // Not on a flow rated: the middle of the wider side instead.
         if (std::min({std::fabs(xv - x1), std::fabs(xv - x2), std::fabs(xv - x3)}) < kPeakResolution / 2)
@@ -722,6 +773,8 @@ bool reachOutlet(FlowProbe &probe, double xl, double xr, double xs, PeakList<Poi
     return false;
 }
 
+using KnownFlows = PeakList<Point, FlowProbe::kMaxKnown>;
+
 // The largest flow whose outlet, given, comes back to the one asked for
 // above a flow whose outlet reaches it: bracketed by the smallest flow
 // above the largest that reaches it whose outlet falls short, or by steps
@@ -730,8 +783,7 @@ bool reachOutlet(FlowProbe &probe, double xl, double xr, double xs, PeakList<Poi
 // that falls short, the outlet rises to its top and falls once: every flow
 // there that falls short lies above the crossing, so the flow found is the
 // largest one. Leaves the engine at that flow's rating.
-bool largestRoot(FlowProbe &probe, Point reached, const PeakList<Point> &seen, double tolerance,
-                 Point &root)
+bool largestRoot(FlowProbe &probe, Point reached, const KnownFlows &seen, double tolerance, Point &root)
 {
     for (const Point &p : seen)
         if (p.rated && p.flow > reached.flow && p.excess >= 0)
@@ -764,9 +816,75 @@ bool largestRoot(FlowProbe &probe, Point reached, const PeakList<Point> &seen, d
     return probe.refine(reached, above, root, -tolerance / 2, tolerance / 2);
 }
 
+// Below a flow whose outlet falls short of the one asked for by more than
+// the tolerance, the largest flow that meets it: the largest flow rated
+// below it whose outlet reaches the one asked for or lies within the
+// tolerance of it, else the first found by steps down, doubling; then,
+// where that flow's outlet lies past the tolerance, the flow between it and
+// the lowest flow above it that falls short whose outlet lies within half
+// the tolerance. Leaves the engine at that flow's rating.
+bool crossingBelow(FlowProbe &probe, Point shortOf, double tolerance, Point &root)
+{
+    Point reached{};
+    for (const Point &p : probe.known())
+        if (p.rated && p.flow < shortOf.flow && p.excess >= -tolerance && (!reached.rated || p.flow > reached.flow))
+            reached = p;
+    if (reached.rated)
+        for (const Point &p : probe.known())
+            if (p.rated && p.flow > reached.flow && p.flow < shortOf.flow && p.excess < -tolerance)
+                shortOf = p;
+    double step = kRootStep;
+    for (int n = 0; !reached.rated && n < kMaxRootSteps; ++n) {
+        const Point p = probe.at(shortOf.flow * std::exp(-step));
+        if (!p.rated) {
+            step /= 2;
+            continue;
+        }
+        if (p.excess >= -tolerance)
+            reached = p;
+        else
+            shortOf = p;
+        step *= 2;
+    }
+    if (!reached.rated)
+        return false;
+    if (reached.excess <= tolerance) {
+        root = probe.standing(reached);
+        return root.rated;
+    }
+    return probe.refine(reached, shortOf, root, 0, tolerance / 2);
+}
+
+// The flow that stands where the rating's own, given back, leaves more than
+// the tolerance off the outlet asked for (at the tip of a fold of the
+// outlet over the flows the regime passes can meet the outlet with a flow
+// whose rating, given, only nears it): the largest flow found that meets
+// it, above the rating's where that flow's outlet lies past the one asked
+// for, else below. Leaves the engine at that flow's rating.
+bool crossingInPlaceOf(FlowProbe &probe, const Point &own, double tolerance, Point &root)
+{
+    if (own.excess > 0)
+        return largestRoot(probe, own, probe.known(), tolerance, root);
+    return crossingBelow(probe, own, tolerance, root);
+}
+
+// A rating above the foot of the transition (Reynolds 2300, where the
+// outlet of the flows given comes lowest) whose foresight sees the outlet
+// there within what it can miss of short of the one asked for: given, that
+// foot may fall short, and then a smaller flow meets the outlet between it
+// and the rating's (and beside it in the laminar range below).
+bool smallerCrossingForeseen(const Foresight &f, double x0)
+{
+    return f.made && x0 > f.xa + kRising && f.foot < kForesightMiss;
+}
+
 // After the regime loop: a larger flow than the rating's that meets the
 // outlet stands in its place; the smaller flows that meet it are named.
-void largestFlowOfRating(Calcoli &c, int &iterations, Foresight f)
+// Where the flows are rated with the flow given, the rating's own flow is
+// given back too: where it does not meet the outlet, the largest flow found
+// that does stands in its place. The rating is kept while the flows are
+// rated, and put back where it stands.
+void largestFlowOfRating(Calcoli &c)
 {
     clRefrigeranti &r = *c.Refrig();
     RunState &rs = runState(c);
@@ -790,13 +908,13 @@ void largestFlowOfRating(Calcoli &c, int &iterations, Foresight f)
     // heat the fluid carries at it agrees with the capacity within 0.5 %).
     const double tolerance = std::min(kOutletTolerance, 0.005 * std::fabs(static_cast<double>(target) - tin));
 
-    // A dry pass that settled above the transition foresaw nothing: where
-    // the rating lies below it all the same, the foresight is made from
-    // the rating (whose state the regime loop then works out again).
-    bool rerun = false;
-    if (!f.made && re > 0 && re < kReTurbulent) {
-        f = foresee(c);
-        rerun = f.made;
+    // A rating below the fully turbulent range foresees the flows of the
+    // transition; the rating is kept meanwhile.
+    std::optional<SavedRating> kept;
+    Foresight f;
+    if (re > 0 && re < kReTurbulent) {
+        kept.emplace(c);
+        f = foresee(c, !smaller);
     }
     // Whether a larger flow may meet the outlet, and from where to look:
     // below the fully turbulent range, where the outlet of the flows above
@@ -806,8 +924,8 @@ void largestFlowOfRating(Calcoli &c, int &iterations, Foresight f)
     // its largest solution).
     bool look = false;
     double xs = 0, xl = 0;
+    const double x0 = std::log(static_cast<double>(flow));
     if (f.made && re > 0 && re < kReTurbulent) {
-        const double x0 = std::log(static_cast<double>(flow));
         xl = std::max(f.xa, x0 + kPastRating);
         xs = f.peakX;
         if (largestAbove(f)) {
@@ -819,11 +937,19 @@ void largestFlowOfRating(Calcoli &c, int &iterations, Foresight f)
         }
         look = look && xl < f.xb;
     }
+    const bool foreseenBelow = !smaller && smallerCrossingForeseen(f, x0);
+    if (!(look || smaller || foreseenBelow)) {
+        if (kept)
+            kept->restore(c);
+        return say(0.0f);
+    }
+    if (!kept)
+        kept.emplace(c);
 
     FlowProbe probe(c);
     PeakList<Point> seen;
     Point reached{};
-    const bool reach = look && reachOutlet(probe, xl, f.xb, xs, seen, reached);
+    const bool reach = look && reachOutlet(probe, xl, f.xb, xs, tolerance, seen, reached);
 
     // The smaller flows, given: the regime pass's smaller flow, then the
     // rating's own when a larger flow meets the outlet; the first that
@@ -857,52 +983,62 @@ void largestFlowOfRating(Calcoli &c, int &iterations, Foresight f)
                 metSmaller = sng(root.flow);
         }
     }
+    // A smaller flow the regime passes did not meet, where the foresight
+    // sees one: between the foot of the transition, where given it falls
+    // short, and a flow a little below the rating's, where given it leaves
+    // past the outlet.
+    if (foreseenBelow && metSmaller == 0) {
+        const Point foot = probe.at(std::exp(f.xa) * (1 - kPastRating));
+        if (foot.rated && foot.excess < 0) {
+            const Point past = probe.at(std::exp(x0 - kRising));
+            Point root{};
+            if (past.rated && past.excess > 0 && probe.refine(foot, past, root, 0, FlowProbe::kOutletMet / 2))
+                metSmaller = sng(root.flow);
+        }
+    }
 
-    // The larger flow stands, rated with that flow given; or the rating
-    // found, rated again as it was.
+    // The larger flow stands, rated with that flow given. Where one reaches
+    // the outlet but no flow above it is found to meet it, the search has
+    // not settled.
     Point root{};
-    const bool larger = reach && largestRoot(probe, reached, seen, tolerance, root) &&
-                        root.flow > flow * (1 + kSameSolution);
-    if (!larger && (probe.probes() > 0 || rerun))
-        regimeLoop(c, iterations);
-    // Without a larger flow, the rating's own is no smaller one.
-    if (!larger && metSmaller >= flow * (1 - kSameSolution))
+    bool replaced = false;
+    if (reach) {
+        if (!largestRoot(probe, reached, probe.known(), tolerance, root))
+            stopRun(c, kCodeNoSettle);
+        replaced = root.flow > flow * (1 + kSameSolution);
+    }
+    // Else the rating's own flow, given back: where it does not meet the
+    // outlet, the largest flow found that does, or none (1063).
+    if (!replaced) {
+        Point own{};
+        for (const Point &p : probe.known())
+            if (p.rated && sng(p.flow) == flow)
+                own = p;
+        if (!own.rated)
+            own = probe.at(flow);
+        if (!own.rated)
+            stopRun(c, kCodeNoSettle);
+        if (std::fabs(own.excess) > tolerance) {
+            if (!crossingInPlaceOf(probe, own, tolerance, root))
+                stopRun(c, kCodeNoSettle);
+            replaced = true;
+        }
+    }
+    if (!replaced)
+        kept->restore(c);
+    // No smaller flow than the one that stands is named.
+    const float standing = replaced ? sng(root.flow) : flow;
+    if (metSmaller >= standing * (1 - kSameSolution))
         metSmaller = 0;
     say(metSmaller);
 }
 
 } // namespace
 
-void foreseeAtDryPass(Calcoli &c, float standing)
-{
-    RunState &rs = runState(c);
-    // A flow given on the way (a smaller flow tried) is not the rating's.
-    if (c.poscmbbatacqua() != 0)
-        return;
-    rs.foresight.wanted = false;
-    if (worksDryAtEveryFlow(c) || !(c.rel() > 0) || !(c.rel() < kReTurbulent))
-        return;
-    // The pass as it stands, put back once the passes foreseeing have run.
-    const SolutionFound kept(c);
-    const bool several = rs.severalFlows;
-    const float smaller = rs.smallerFlow;
-    rs.foresight = foresee(c);
-    capacityPass(c, standing, false);
-    headersOfPass(c);
-    kept.stand(c);
-    rs.severalFlows = several;
-    rs.smallerFlow = smaller;
-    rs.secca = true;
-}
-
 void rateWithBothTemperatures(Calcoli &c, int &iterations)
 {
-    RunState &rs = runState(c);
-    rs.foresight = Foresight{};
-    rs.foresight.wanted = true;
     regimeLoop(c, iterations);
-    rs.foresight.wanted = false;
-    largestFlowOfRating(c, iterations, rs.foresight);
+    largestFlowOfRating(c);
 }
 
 } // namespace OndrixCoil::drv

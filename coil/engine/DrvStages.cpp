@@ -653,13 +653,8 @@ int capacityIteration(Calcoli &c)
         headersOfPass(c);
     // Flow from the fluid temperatures below the fully turbulent range: a
     // larger flow may meet the outlet temperature too.
-    float standing = evaluated;
     if (c.poscmbbatacqua() == 0 && c.rel() > 0 && c.rel() < kReTurbulent)
-        iterations += largestRootOfPass(c, evaluated, standing);
-    // The first dry pass of a rating with both temperatures given foresees
-    // the flows of the transition.
-    if (rs.foresight.wanted && rs.secca)
-        foreseeAtDryPass(c, standing);
+        iterations += largestRootOfPass(c, evaluated);
     // The change of the last pass (written once: only the last one stays).
     c.setMedia(mediaText(c.resa(), rs.resanuova));
     return iterations;

@@ -14,14 +14,33 @@
 // flows can meet the outlet temperature given; the rating returns the one
 // with the largest flow (the branch continuous with the fully turbulent
 // range), a laminar flow only where no other meets the outlet, and 1063 only
-// where no flow meets it: the flow that the same coil, rated with each flow
-// given, shows leaving at the outlet asked for, the largest of them. Over
-// the transition the outlet of the flows given can rise above the one asked
-// for in a narrow bump; a bump that rises above it by more than 0.02 K is
-// found, and the flow chosen, given, leaves within 0.01 K of the outlet.
+// where no flow is found to meet it: the flow that the same coil, rated with
+// each flow given, shows leaving at the outlet asked for, the largest of
+// them. What the search guarantees, and what it finds only where tested:
+// - Wherever the rating rates flows with the flow given (where a larger or
+//   a smaller flow may meet the outlet), the flow returned has been given
+//   back: given, it leaves within 0.01 K (at most 0.5 % of the fluid's
+//   change of temperature) of the outlet asked for. Where the flow of the
+//   regime passes does not (at the tip of a fold of the outlet over the
+//   flows), the largest flow found that does is returned instead; where the
+//   search finds none or cannot rate its flows, 1063.
+// - Elsewhere the flow is the regime passes' own solution, which given back
+//   leaves at the outlet to their tolerance (on the engine's random test
+//   inputs, 4 ratings in 20 000 left between 0.01 and 0.06 K off, none of
+//   them with larger flows rated).
+// - Over the transition the outlet of the flows given can rise above the one
+//   asked for in a narrow bump. Larger flows are rated where the dry and the
+//   wet pass foresee the outlet above the rating's flow within 0.75 K of the
+//   one asked for; a bump narrower than a tenth of the flow, or that the
+//   foresight misses by more, can go unfound. On the engine's tests every
+//   bump that rises 0.02 K above the outlet is found.
 // Calcoli::SeveralFlows says that a smaller flow meets the outlet as well,
 // Calcoli::SmallerFlow which (kg/s; given, it rates and leaves within 0.05 K
-// of the outlet); Refrig.Portglo is the flow chosen.
+// of the outlet); Refrig.Portglo is the flow chosen. A smaller flow is
+// sought where the regime passes met one, or where the rating lies below
+// the fully turbulent range and the foresight sees the outlet at the foot
+// of the transition (Reynolds 2300) within 0.75 K of short of the one asked
+// for; a smaller flow of a rating in the turbulent range can go unnamed.
 // What follows from the rule: with both temperatures given the capacity
 // jumps where such a crossing appears or vanishes (on some coils by a factor
 // of two or more for 0.25 % more inlet humidity or an outlet 0.05 K

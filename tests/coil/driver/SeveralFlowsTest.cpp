@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include <utility>
 
 using namespace OndrixCoil;
 using drvtest::Coil;
@@ -244,4 +245,150 @@ TEST_F(DriverTest, ASmallerFlowIsNamedOnlyWhereGivenBackItMeetsTheOutlet)
         ASSERT_EQ(rate(k), 0) << smaller << " kg/s given back";
         EXPECT_NEAR(engine->Refrig()->tuscfl(), t.coil.fluidOut, 0.05) << smaller << " kg/s given back";
     }
+}
+
+namespace {
+
+// A coil with both temperatures given that a user gives back the flow of:
+// the coil's inputs and those set after them.
+struct GivenBack {
+    const char *name;
+    Coil coil;
+    drvtest::Tweak tweak;
+};
+
+// The brine line's catalogue cooler as it hands it to the engine: 14 tubes,
+// one header of 35 mm, every tube used.
+drvtest::Tweak brineCatalogue()
+{
+    return drvtest::both(drvtest::givenHeader(35, 1), [](Calcoli &e) {
+        e.Batt()->setFlag1(1);
+        e.Batt()->setNtubi(14);
+        e.Batt()->setTubiNoUtil(1);
+        e.Batt()->setntsalt(0);
+    });
+}
+
+std::vector<GivenBack> givenBackCases()
+{
+    using drvtest::listedCoil;
+    return {
+        // At the tip of a fold: the regime passes met 7.06 degC at 3.129
+        // kg/s (73.65 kW), which given back left at 7.024 degC; the outlet
+        // of the flows given peaks just short of 7.06 degC, and only the
+        // laminar 1.395 kg/s meets it.
+        {"31, tip of a fold", listedCoil("31", 1162, 1680, 6, 14, 4.95f, 0, 26.97f, 74.22f, 24416, "23", 0.87f, 7.06f),
+         nullptr},
+        // 4.946 kg/s (137.81 kW) left 0.0155 K short; laminar 2.597 kg/s.
+        {"05, counter-flow", listedCoil("05", 3364, 510, 7, 59, 1.99f, 0, 25.83f, 71.16f, 16463, "22", -1.90f, 5.18f),
+         nullptr},
+        // 1.0258 kg/s (34.05 kW) left 0.0206 K short; laminar 0.4710 kg/s.
+        {"03, cross-flow", listedCoil("03", 2079, 1100, 2, 44, 2.39f, 2, 26.10f, 72.56f, 22523, "01", 7.97f, 15.89f),
+         nullptr},
+        // 0.00026 kW at 1.2e-5 kg/s, which given back leaves at the air's
+        // 12.5 degC; 0.08 kg/s leaves within 0.001 K of 12 degC.
+        {"08, brine catalogue cooler", listedCoil("08", 1800, 518, 4, 2, 7, 0, 12.5f, 79.75f, 9000, "01", 7, 12),
+         brineCatalogue()},
+    };
+}
+
+} // namespace
+
+TEST_F(DriverTest, TheFlowReturnedGivenBackLeavesAtTheOutletAskedFor)
+{
+    for (const GivenBack &t : givenBackCases()) {
+        SCOPED_TRACE(t.name);
+        const Coil &coil = t.coil;
+        const double tolerance = std::min(0.01, 0.005 * std::fabs(coil.fluidOut - coil.fluidIn));
+        const auto fresh = [&](const Coil &k) {
+            auto e = Calcoli::Create();
+            drvtest::setCoil(*e, k);
+            if (t.tweak)
+                t.tweak(*e);
+            const int16_t rc = e->Calcolo();
+            return std::make_pair(rc, e);
+        };
+        const auto [rc, rating] = fresh(coil);
+        ASSERT_EQ(rc, 0);
+        const double flow = rating->Refrig()->Portglo();
+        const double capacity = rating->resa();
+        Coil k = coil;
+        k.flowMode = 2;
+        k.fluidFlow = static_cast<float>(flow);
+        const auto [backRc, back] = fresh(k);
+        ASSERT_EQ(backRc, 0) << flow << " kg/s given back";
+        EXPECT_NEAR(back->Refrig()->tuscfl(), coil.fluidOut, tolerance)
+            << flow << " kg/s given back (" << capacity << " kW returned)";
+        EXPECT_NEAR(back->resa(), capacity, 0.005 * capacity);
+        if (rating->SeveralFlows()) {
+            k.fluidFlow = rating->SmallerFlow();
+            const auto [smallerRc, smaller] = fresh(k);
+            ASSERT_EQ(smallerRc, 0);
+            EXPECT_NEAR(smaller->Refrig()->tuscfl(), coil.fluidOut, 0.05) << k.fluidFlow << " kg/s named";
+        }
+    }
+}
+
+TEST_F(DriverTest, ASmallerFlowThatMeetsTheOutletIsNamed)
+{
+    // Cross-flow, propylene glycol -8.55 -> -3.94 degC: the flows given
+    // leave at -3.94 degC near 0.968 kg/s (laminar), 1.015 kg/s (at the
+    // foot of the transition) and 3.84 kg/s, which is returned; no smaller
+    // one was named.
+    const Coil coil = drvtest::listedCoil("09", 2229, 760, 2, 4, 3.41f, 2, 21.87f, 49.2f, 11854, "23", -8.55f, -3.94f);
+    ASSERT_EQ(rate(coil), 0);
+    const double flow = engine->Refrig()->Portglo();
+    EXPECT_NEAR(flow, 3.84, 0.04);
+    ASSERT_TRUE(engine->SeveralFlows());
+    const double smaller = engine->SmallerFlow();
+    EXPECT_GT(smaller, 0.9);
+    EXPECT_LT(smaller, 1.1);
+    Coil k = coil;
+    k.flowMode = 2;
+    k.fluidFlow = static_cast<float>(smaller);
+    ASSERT_EQ(rate(k), 0);
+    EXPECT_NEAR(engine->Refrig()->tuscfl(), coil.fluidOut, 0.05) << smaller << " kg/s given back";
+}
+
+TEST_F(DriverTest, AFlowSearchThatCannotRateItsFlowsEndsWith1063OrAFlowThatMeetsTheOutlet)
+{
+    // The flows the search rates with the flow given refused past the first
+    // few (as a band of flows the two-zone model cannot rate is): the
+    // rating returns a flow that, given back, leaves at the outlet asked
+    // for, or says it does not settle; never the regime passes' flow
+    // unchecked, nor a flow that leaves 0.05 K off.
+    int refused = 0;
+    for (const GivenBack &t : givenBackCases()) {
+        const double tolerance = std::min(0.01, 0.005 * std::fabs(t.coil.fluidOut - t.coil.fluidIn));
+        for (int past = 0; past <= 12; ++past) {
+            SCOPED_TRACE(testing::Message() << t.name << ", flows refused past " << past);
+            set(t.coil);
+            if (t.tweak)
+                t.tweak(*engine);
+            runState(*engine).refuseFlowsGivenPast = past;
+            engine->setTypeErrorOutput(1);
+            sink->boxes.clear();
+            const int16_t rc = engine->Calcolo();
+            runState(*engine).refuseFlowsGivenPast = -1;
+            engine->setTypeErrorOutput(0);
+            if (rc == 1063) {
+                ++refused;
+                ASSERT_EQ(sink->boxes.size(), 1u);
+                EXPECT_EQ(sink->boxes.front().text, engine->CalcComuni()->InsertErrors(1063));
+                continue;
+            }
+            ASSERT_EQ(rc, 0);
+            EXPECT_TRUE(sink->boxes.empty());
+            const double flow = engine->Refrig()->Portglo();
+            Coil k = t.coil;
+            k.flowMode = 2;
+            k.fluidFlow = static_cast<float>(flow);
+            set(k);
+            if (t.tweak)
+                t.tweak(*engine);
+            ASSERT_EQ(engine->Calcolo(), 0);
+            EXPECT_NEAR(engine->Refrig()->tuscfl(), t.coil.fluidOut, tolerance) << flow << " kg/s given back";
+        }
+    }
+    EXPECT_GT(refused, 0) << "no search was left unsettled";
 }
