@@ -394,8 +394,9 @@ ColdestPoint coldestDryPoint(Calcoli &c);
 // included).
 bool wetThroughout(Calcoli &c, float effsupDry);
 // After a wet pass: rated wet throughout, the coil gives the air more heat
-// than with a smaller wet zone (the rest rated dry).
-bool wetThroughoutGivesMostHeat(Calcoli &c, float effsupDry);
+// than with a smaller wet zone (the rest rated dry), and no more than the
+// dry coil's with the heat of the water its condensing part takes.
+bool wetThroughoutStands(Calcoli &c, float effsupDry);
 // The partly wet step (Calcoli::gosub90000 says what it reads and writes):
 // the regime decision runs it after a wet pass; the zone is rs.wetZone, as
 // the last dry pass found it.

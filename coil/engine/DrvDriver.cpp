@@ -148,9 +148,10 @@ Regime regimeDecision(Calcoli &c)
         return Regime::Restart;
     }
     // A wet pass stands when the whole surface lies below the dew point and
-    // rating it wet throughout gives the air the most heat; otherwise the
-    // coil is rated in a dry and a wet zone.
-    if (!rs.wetUnsettled && wetThroughout(c, effsupDry) && wetThroughoutGivesMostHeat(c, effsupDry))
+    // rating it wet throughout gives the air the most heat, within what the
+    // water it takes allows; otherwise the coil is rated in a dry and a wet
+    // zone.
+    if (!rs.wetUnsettled && wetThroughout(c, effsupDry) && wetThroughoutStands(c, effsupDry))
         return Regime::Accept;
     rs.sub_90000 = true;
     gosub90000(c, rs.f_hum, rs.entmediasup_hum, rs.xmediasup_hum, rs.tmediasup_hum, rs.h_air_conf,

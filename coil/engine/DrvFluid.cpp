@@ -95,10 +95,24 @@ float calc_latofluido(Calcoli &c, uint8_t &fuoricampo)
     case 2: {
         // The fluid leaves between its inlet and the air's inlet temperature:
         // an estimate above what a small flow can take leaves it there.
-        const double dT =
-            std::min(div(static_cast<double>(c.resa()) * 1000.0, static_cast<double>(r.Portglo()) * c.cpl()),
-                     std::fabs(static_cast<double>(b.Tariaingr()) - tin));
-        r.settuscfl(sng(b.Tariaingr() >= tin ? tin + dT : tin - dT));
+        const auto leaving = [&] {
+            const double dT =
+                std::min(div(static_cast<double>(c.resa()) * 1000.0, static_cast<double>(r.Portglo()) * c.cpl()),
+                         std::fabs(static_cast<double>(b.Tariaingr()) - tin));
+            r.settuscfl(sng(b.Tariaingr() >= tin ? tin + dT : tin - dT));
+        };
+        leaving();
+        // The properties are those of the mean of the temperatures this
+        // estimate gives, not of the outlet the last one left (which,
+        // where the estimate moves far in one pass, could end the iteration
+        // on properties of another temperature: near the tubes'
+        // laminar/turbulent transition, on another capacity).
+        const float mean = sng((static_cast<double>(r.tuscfl()) + tin) / 2.0);
+        if (mean != rs.tmediafl) {
+            rs.tmediafl = mean;
+            r.Refral(mean, r.Posrefr());
+            leaving();
+        }
         break;
     }
     default:

@@ -226,6 +226,7 @@ Split ZoneModel::at(double f) const
 // the surface hardly condenses).
 struct Splits {
     Split dew, heat;
+    double dry = 0; // the capacity with no wet zone (the dry coil's), kW
 };
 
 // The fraction at which g meets 0 between a split below it (a) and one
@@ -336,8 +337,9 @@ Splits solveSplits(const ZoneModel &m, const Splits *before = nullptr)
 {
     const Split lo = m.at(0);
     if (lo.g >= 0)
-        return {lo, lo};
+        return {lo, lo, lo.Qd + lo.Qw};
     Splits r;
+    r.dry = lo.Qd + lo.Qw;
     // The dew split: bracketed about the one before, else over [0, 1].
     Split below = lo, above;
     bool bracketed = false;
@@ -382,6 +384,34 @@ Splits solveSplits(const ZoneModel &m, const Splits *before = nullptr)
     }
     r.heat = mostHeatBetween(m, 0.0, less.f, before != nullptr ? before->heat.f : less.f / 2.0);
     return r;
+}
+
+// Humidity ratio of the air leaving the coil (kg/kg) whose dew split's
+// part condenses; where the zones lie side by side their air mixes.
+double outletHumidity(const ZoneModel &m, const Split &dew)
+{
+    switch (m.zone) {
+    case WetZone::AirOutlet:
+        return m.wetOutletHumidity(dew.f);
+    case WetZone::AirInlet:
+        return dew.xb;
+    case WetZone::FluidInlet:
+        return dew.f > 0 ? dew.f * m.wetOutletHumidity(dew.f) + (1.0 - dew.f) * m.xin : m.xin;
+    }
+    return m.xin;
+}
+
+// The most heat (kW) the coil can give air that leaves it with the humidity
+// ratio x: a surface that condenses is warmed by the water it takes and
+// cools the air no more than it does dry, so the air leaves no colder than
+// the dry coil (of capacity dry, kW) sends it out, and gives up its water
+// besides. Air that gives up none gets the dry coil's heat: a wet zone rated
+// on enthalpies where the surface hardly reaches the dew point would
+// otherwise count the air's moisture as heat it never gives.
+double heatWithTheWaterTaken(const ZoneModel &m, double dry, double x)
+{
+    const double tOut = m.Ta - div(dry * 1000.0, m.Ma * m.cpa);
+    return dry + m.Ma * std::max(0.0, m.xin - x) * (2501.0 + 1.805 * tOut);
 }
 
 // The whole coil's values of the pass that has just run.
@@ -674,7 +704,8 @@ float twoZonePass(Calcoli &c, TwoZones &z, float estimate)
                            ? wet
                            : wetZoneState(c, z.m, z.split.dew);
     z.m.condensing = z.condensingZone.condensing;
-    return sng(z.split.heat.Qd + z.split.heat.Qw);
+    const double heat = z.split.heat.Qd + z.split.heat.Qw;
+    return sng(std::min(heat, heatWithTheWaterTaken(z.m, z.split.dry, outletHumidity(z.m, z.split.dew))));
 }
 
 // The capacity a pass of the two zones gives at the estimate q (kW) once the
@@ -883,7 +914,7 @@ void largestTwoZoneSolution(Calcoli &c, TwoZones &z, const TwoZones &last, bool 
 
 } // namespace
 
-bool wetThroughoutGivesMostHeat(Calcoli &c, float effsupDry)
+bool wetThroughoutStands(Calcoli &c, float effsupDry)
 {
     const ZoneModel m = wetPassModel(c, effsupDry);
     // In parallel flow the fluid warms along the air's way: one wet zone
@@ -895,7 +926,11 @@ bool wetThroughoutGivesMostHeat(Calcoli &c, float effsupDry)
     const Split all = m.at(1);
     const double heat = all.Qd + all.Qw;
     const Split less = m.at(1.0 - 1e-6), none = m.at(0);
-    return heat >= less.Qd + less.Qw && heat >= none.Qd + none.Qw;
+    const double dry = none.Qd + none.Qw;
+    // Its capacity lies within the dry coil's and the heat of the water its
+    // condensing part takes (to a hundredth of a per cent).
+    return heat >= less.Qd + less.Qw && heat >= dry &&
+           c.resa() <= heatWithTheWaterTaken(m, dry, c.xusc()) * (1.0 + 1e-4);
 }
 
 void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmediasup_hum,
@@ -954,25 +989,12 @@ void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmedias
     const double f = dew.f;
     const double Ma = m.Ma;
     c.setentusc(sng(m.hin - div(c.resa(), Ma)));
-    double xout = m.xin;
+    const double xout = outletHumidity(m, dew);
     double twOut = m.Ta; // air leaving the condensing part, degC
-    switch (zone) {
-    case WetZone::AirOutlet:
-        xout = m.wetOutletHumidity(f);
-        break;
-    case WetZone::AirInlet:
-        xout = dew.xb;
+    if (zone == WetZone::AirInlet)
         twOut = dew.tb;
-        break;
-    case WetZone::FluidInlet:
-        if (f > 0) {
-            // The air of the two zones mixes at the outlet.
-            const double xw = m.wetOutletHumidity(f);
-            twOut = m.airTemperature(m.hin - div(dew.Qw, f * Ma), xw);
-            xout = f * xw + (1.0 - f) * m.xin;
-        }
-        break;
-    }
+    else if (zone == WetZone::FluidInlet && f > 0)
+        twOut = m.airTemperature(m.hin - div(dew.Qw, f * Ma), m.wetOutletHumidity(f));
     c.setxusc(sng(xout));
     setCoolingLine(c, zone == WetZone::AirOutlet ? dew.hb : m.hin);
     c.settariausc(sng(m.airTemperature(c.entusc(), c.xusc())));

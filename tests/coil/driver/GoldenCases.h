@@ -5,6 +5,7 @@
 #include "DriverFixture.h"
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,28 @@ inline Coil listedCoil(const char *position, float lengthMm, float heightMm, flo
     k.fluid = fluid;
     k.fluidIn = fluidIn;
     k.fluidOut = fluidOut;
+    return k;
+}
+
+// A coil written on one line as the fields of its inputs, separated by
+// blanks: position, length and height mm, rows, circuits, fin pitch mm, fin
+// material, arrangement, header mode, air degC, % and m3/h, fluid position,
+// fluid in and out degC, flow mode (0 both temperatures given, 1 l/h, 2
+// kg/s) and flow. The humidity may be written "RH": it is set later.
+inline Coil coilFromLine(const std::string &line)
+{
+    Coil k;
+    std::istringstream in(line);
+    std::string rh;
+    int finMaterial = 0, arrangement = 0, headers = 0, flowMode = 0;
+    in >> k.position >> k.lengthMm >> k.heightMm >> k.rows >> k.circuits >> k.finPitchMm >> finMaterial >>
+        arrangement >> headers >> k.airIn >> rh >> k.airFlow >> k.fluid >> k.fluidIn >> k.fluidOut >> flowMode >>
+        k.fluidFlow;
+    k.finMaterial = static_cast<uint8_t>(finMaterial);
+    k.arrangement = static_cast<uint8_t>(arrangement);
+    k.headers = static_cast<uint8_t>(headers);
+    k.flowMode = static_cast<uint8_t>(flowMode);
+    k.rhIn = rh == "RH" ? 0.0f : std::stof(rh);
     return k;
 }
 
