@@ -201,8 +201,8 @@ PrtRZN1::PrtRZN1(QWidget *parent) : PrtRzn("PrtRZN1", 16800, parent)
         addCell(k + "2", 8865, eTops[i], 1500, Qt::AlignHCenter);
     }
     // The notes, and the note of a circuit whose drop is marked, between
-    // the rules at 15040 and 16080 (the filler gives the notes of the print
-    // dialog the room they need: vPlaceRztNotes).
+    // the rules at 15040 and 16080 (the page's filler, vFillPrtRzn1, gives
+    // the notes of the print dialog the room they need).
     addCell("NO0", 120, 15090, 10275);
     addCell("NO1", 120, 15330, 10275);
     addCell("NO2", 120, 15570, 10275);
