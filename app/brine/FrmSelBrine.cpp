@@ -449,7 +449,6 @@ void FrmSelBrine::vCalcolo(int16_t iCatMode)
     // printed with them.
     vDropRows();
     shown = BrineShown{};
-    iStarKind = 0;
     vResetStSelBri(s);
     s.iSelMode = bSelMode() ? 0 : 1;
     s.flFluMod = szCmbText(Cmb[0]) == vb::Trim(szTranslate("Portata fluido")) ? 1.0 : 2.0;
@@ -557,7 +556,7 @@ void FrmSelBrine::vFillGrid()
     const double top = calc.flCapTop;
     const int n = iFillGridRows(kBrineCols, 6, s.flFluMod == 1.0,
                                 [&s, top](const db::Recordset &rs, std::vector<std::string> &c) {
-                                    return iBrineCells(rs, s, c, top);
+                                    vBrineCells(rs, s, c, top);
                                 });
     if (n < 0)
         return;

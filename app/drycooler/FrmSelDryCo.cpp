@@ -496,7 +496,6 @@ void FrmSelDryCo::vCalcolo(int16_t iCatMode)
     // printed with them.
     vDropRows();
     shown = DryShown{};
-    iStarKind = 0;
     vResetStSelDry(s);
     s.iSelMode = bSelMode() ? 0 : 1;
     s.iFluMod = szCmbText(Cmb[0]) == vb::Trim(szTranslate("Portata fluido")) ? 1 : 2;
@@ -608,7 +607,7 @@ void FrmSelDryCo::vFillGrid()
     const double top = calc.flCapTop;
     const int n = iFillGridRows(kDryCols, 5, s.iFluMod == 1,
                                 [&s, top](const db::Recordset &rs, std::vector<std::string> &c) {
-                                    return iDryCells(rs, s, c, top);
+                                    vDryCells(rs, s, c, top);
                                 });
     if (n < 0)
         return;

@@ -132,7 +132,8 @@ Filter scanFilter(const ST_SEL_BRI &s, const std::string &szPasAle)
 
 // A group of the scan: its models (with their fin pitch's limit
 // temperature), the unit count it is rated at next and its accepted rows;
-// and the ratings of each model's variants, kept for the passes.
+// and the ratings of each model's variants, kept from the start count
+// through the passes.
 struct Group {
     int16_t iSelMain = 0;
     int16_t uStart = 0;
@@ -244,11 +245,15 @@ int16_t CBrineCalc::iSearchCat(int16_t iCatMode)
             known = maxOfRange.emplace(key, found).first;
         }
         const ST_ITEM &max = known->second;
+        // The group's own models keep their ratings for the passes.
         std::vector<ST_ITEM> candidates{max};
-        for (const auto &m : g.models)
-            if (m.first.szCod != max.szCod)
-                candidates.push_back(m.first);
-        g.uStart = iH2OStartUnits(eng, candidates, iCatMode, duty, hdr, band.flLow, giMaxUniBri, &tally);
+        std::vector<H2OVariantRatings *> kept{nullptr};
+        for (size_t i = 0; i < g.models.size(); ++i)
+            if (g.models[i].first.szCod != max.szCod) {
+                candidates.push_back(g.models[i].first);
+                kept.push_back(&g.kept[i]);
+            }
+        g.uStart = iH2OStartUnits(eng, candidates, iCatMode, duty, hdr, band.flLow, giMaxUniBri, &tally, kept);
     }
 
     // The passes, from each group's start count up: the rows of a band.

@@ -21,7 +21,7 @@ const auto row = vH2OPrtRow;
 
 const int kBrineWidths[kBrineShown] = {450, 1650, 950, 900, 700, 700, 900, 1100, 1100, 900, 900, 950};
 
-int16_t iBrineCells(const db::Recordset &rs, const ST_SEL_BRI &sel, std::vector<std::string> &c, double flCapTop)
+void vBrineCells(const db::Recordset &rs, const ST_SEL_BRI &sel, std::vector<std::string> &c, double flCapTop)
 {
     c.assign(kBrineCols, std::string());
     const int16_t n = iVar2Int(rs["iNumUnit"]);
@@ -30,7 +30,6 @@ int16_t iBrineCells(const db::Recordset &rs, const ST_SEL_BRI &sel, std::vector<
     const double dp = flVar2Dbl(rs["flDtReal"]);
     CSelMarks marks = stH2OMarks(frost, SelLimit::Frost, sel.iSelMode, sel.flMaxDP, dp,
                                  bH2OCapOverBand(sel.iSelMode, flCapTop, n, resa));
-    const int16_t star = iH2OStar(marks, SelLimit::Frost);
     if (const double porMin = flVar2Dbl(rs["flPorMin"]); porMin > 0)
         marks.vAddRemark(szH2OSmallerFlowRemark(n * porMin));
     c[0] = marks.szSign() + std::to_string(n) + " x";
@@ -52,7 +51,6 @@ int16_t iBrineCells(const db::Recordset &rs, const ST_SEL_BRI &sel, std::vector<
     c[14] = szVar2Str(rs["szCod"]);
     c[15] = szVar2Str(rs["iCollNdx"]);
     c[kBrineColNote] = marks.szNote();
-    return star;
 }
 
 std::vector<std::string> vBrineCaptions(bool bFlowGiven)

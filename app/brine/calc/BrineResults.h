@@ -35,14 +35,14 @@ struct BrineShown {
 };
 
 // The cells of one ItmAppo row (kBrineCols), the note naming the reasons of
-// its mark in the last, each judged on the row's own figures; the result is
-// the reason as a code (H2OStar). A selection's row whose capacity lies
-// above flCapTop (the top of its capacity band, kW of all the units; 0 for
-// none) is marked for it. In a verification the margin cell is empty. A row
-// rated on the largest of several flows that meet the outlet (flPorMin)
-// names the smaller flow, of all its units, in its note.
-int16_t iBrineCells(const db::Recordset &rs, const ST_SEL_BRI &sel, std::vector<std::string> &cells,
-                    double flCapTop = 0);
+// its mark in the last, each judged on the row's own figures. A selection's
+// row whose capacity lies above flCapTop (the top of its capacity band, kW
+// of all the units; 0 for none) is marked for it. In a verification the
+// margin cell is empty. A row rated on the largest of several flows that
+// meet the outlet (flPorMin) names the smaller flow, of all its units, in
+// its note.
+void vBrineCells(const db::Recordset &rs, const ST_SEL_BRI &sel, std::vector<std::string> &cells,
+                 double flCapTop = 0);
 
 // The grid's column captions (kBrineShown) and widths in twips; the fluid
 // column's caption follows the fluid-side mode.

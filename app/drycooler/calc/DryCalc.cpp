@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -135,10 +136,14 @@ int16_t CDryCalc::iSearchCat(int16_t iCatMode)
                                             : " ORDER BY iNumMoto ASC, iSelMain ASC, iSel_Ndx DESC";
 
     OndrixCoil::Calcoli &eng = ondrix.engine();
-    // The ranges to scan, each with its condition and start unit count.
+    // The ranges to scan, each with its condition and start unit count, and
+    // the ratings of its models' variants, kept for every unit count and
+    // band of the scan (by model code).
     struct Range {
         std::string famGam;
         int16_t uStart = 0;
+        std::vector<H2OVariantRatings> kept;
+        std::map<std::string, size_t> keptAt;
     };
     std::vector<Range> ranges;
     for (int16_t m = 0; m < nMax; ++m) {
@@ -165,11 +170,20 @@ int16_t CDryCalc::iSearchCat(int16_t iCatMode)
             }
             rs.Close();
         }
-        int16_t u = iH2OStartUnits(eng, candidates, 1, duty, hdr, band.flLow, kDryUnitsEnd, &tally);
+        Range range{famGam, 0, std::vector<H2OVariantRatings>(candidates.size()), {}};
+        for (size_t i = 0; i < candidates.size(); ++i)
+            range.keptAt.emplace(candidates[i].szCod, i);
+        // The start count rates in catalogue: its ratings serve a scan in catalogue.
+        std::vector<H2OVariantRatings *> keptOfStart;
+        if (iCatMode == 1)
+            for (H2OVariantRatings &k : range.kept)
+                keptOfStart.push_back(&k);
+        int16_t u = iH2OStartUnits(eng, candidates, 1, duty, hdr, band.flLow, kDryUnitsEnd, &tally, keptOfStart);
         if (u < kDryUnitsEnd && s.iNumUni > 1 && u < s.iNumUni)
             u = s.iNumUni;
+        range.uStart = u;
         if (u < kDryUnitsEnd)
-            ranges.push_back({famGam, u});
+            ranges.push_back(std::move(range));
     }
 
     // The rows of every range within a band (bWide: a band a scan falls
@@ -178,7 +192,7 @@ int16_t CDryCalc::iSearchCat(int16_t iCatMode)
     int16_t written = 0;
     auto scan = [&](const H2OBand &b, bool bWide) {
         int16_t total = 0;
-        for (const Range &range : ranges) {
+        for (Range &range : ranges) {
             int16_t u = range.uStart;
             const std::string &famGam = range.famGam;
             giMaxResDry = iDryResultsLimit(stUsrCfg.flLmtNumH2ODry, s.flCapReq, s.iGamm);
@@ -211,13 +225,15 @@ int16_t CDryCalc::iSearchCat(int16_t iCatMode)
                         skipGroup = true;
                         continue;
                     }
+                    const auto at = range.keptAt.find(model.szCod);
+                    H2OVariantRatings *kept = at != range.keptAt.end() ? &range.kept[at->second] : nullptr;
                     bool any = false;
                     bool endUnits = false;
                     for (int16_t from = 0; from <= 9 && !endUnits;) {
                         ST_ITEM st = model;
                         double porMin = 0;
                         const int16_t n = iH2OFirstVariant(eng, st, iCatMode, duty, hdr, b, H2OLeave::NextVariant, from,
-                                                           &tally, nullptr, &porMin);
+                                                           &tally, kept, &porMin);
                         if (n < 0)
                             break;
                         any = true;

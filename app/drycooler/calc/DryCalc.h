@@ -69,7 +69,9 @@ public:
     // (reported).
     bool bSelezione(int16_t iCatMode);
     // The scan: the rows accepted (rows of EC-only models without the EC
-    // motors count, but are not written).
+    // motors count, but are not written). With the outlet given each header
+    // variant of a model is rated once, for the start count or the first
+    // unit count and band that tries it, and given back at the others.
     int16_t iSearchCat(int16_t iCatMode);
     // The largest models of the chosen range (tbMaxDryCo by the range's
     // catalogue description, then Hot_Item by code): the table's entries

@@ -33,7 +33,7 @@ std::string replaceAll(std::string s, const std::string &from, const std::string
 
 const int kDryWidths[kDryShown] = {450, 1400, 750, 750, 650, 850, 900, 1000, 850, 850, 850, 900, 700, 300, 850};
 
-int16_t iDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<std::string> &c, double flCapTop)
+void vDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<std::string> &c, double flCapTop)
 {
     c.assign(kDryCols, std::string());
     const int16_t n = iVar2Int(rs["iNumUnit"]);
@@ -46,7 +46,6 @@ int16_t iDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<st
         stH2OMarks(hot, SelLimit::MotorAir, sel.iSelMode, sel.flMaxDP, dp, bH2OCapOverBand(sel.iSelMode, flCapTop, n, resa));
     if (sel.iSelMode == 0 && bSonOverLimit(sel.iSonType, son, sel.flSonReq))
         marks.vAdd(SelLimit::SoundOverMax);
-    const int16_t star = iH2OStar(marks, SelLimit::MotorAir);
     if (const double porMin = flVar2Dbl(rs["flPorMin"]); porMin > 0)
         marks.vAddRemark(szH2OSmallerFlowRemark(n * porMin));
     c[0] = marks.szSign() + std::to_string(n) + " x";
@@ -78,7 +77,6 @@ int16_t iDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<st
     c[18] = szVar2Str(rs["iCollNdx"]);
     c[kDryColNote] = marks.szNote();
     c[kDryColCapSI] = vb::numberText(resa);
-    return star;
 }
 
 std::vector<std::string> vDryCaptions(bool bFlowGiven, int16_t iSonType)

@@ -39,15 +39,14 @@ struct DryShown {
 // The cells of one ItmAppo row (kDryCols), the note naming the reasons of
 // its mark among them, each judged on the row's own figures (its pressure
 // drop, never its distance from the largest, which the row keeps in
-// flDeltaP); the result is the reason as a code (H2OStar). A selection's
-// row louder than the sound level asked is marked for it, and one whose
-// capacity lies above flCapTop (the top of its capacity band, kW of all the
-// units; 0 for none). In a verification the margin cell is empty; a range
-// 1001 calculation shows no energy class. A row rated on the largest of
-// several flows that meet the outlet (flPorMin) names the smaller flow, of
-// all its units, in its note.
-int16_t iDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<std::string> &cells,
-                  double flCapTop = 0);
+// flDeltaP). A selection's row louder than the sound level asked is marked
+// for it, and one whose capacity lies above flCapTop (the top of its
+// capacity band, kW of all the units; 0 for none). In a verification the
+// margin cell is empty; a range 1001 calculation shows no energy class. A
+// row rated on the largest of several flows that meet the outlet (flPorMin)
+// names the smaller flow, of all its units, in its note.
+void vDryCells(const db::Recordset &rs, const ST_SEL_DRY &sel, std::vector<std::string> &cells,
+               double flCapTop = 0);
 
 // The grid's column captions (kDryShown) for the fluid-side mode and the
 // sound kind, and their widths in twips.

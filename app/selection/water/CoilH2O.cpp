@@ -302,44 +302,6 @@ int16_t iCalcCoilH2O(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t n, int16_t i
     return 0;
 }
 
-H2ORated H2ORated::of(const ST_ITEM &st)
-{
-    H2ORated r;
-    r.iCollNdx = st.iCollNdx;
-    r.iCollett = st.iCollett;
-    r.iCircuit = st.iCircuit;
-    r.iCollet0 = st.iCollet0;
-    r.iColleN0 = st.iColleN0;
-    r.iCircui0 = st.iCircui0;
-    r.flResaUn = st.flResaUn;
-    r.flResaPu = st.flResaPu;
-    r.flDtReal = st.flDtReal;
-    r.flDeltaP = st.flDeltaP;
-    r.flPorFlu = st.flPorFlu;
-    r.flTUsFlu = st.flTUsFlu;
-    r.flTArUsc = st.flTArUsc;
-    r.flDeltaS = st.flDeltaS;
-    return r;
-}
-
-void H2ORated::vGiveTo(ST_ITEM &st) const
-{
-    st.iCollNdx = iCollNdx;
-    st.iCollett = iCollett;
-    st.iCircuit = iCircuit;
-    st.iCollet0 = iCollet0;
-    st.iColleN0 = iColleN0;
-    st.iCircui0 = iCircui0;
-    st.flResaUn = flResaUn;
-    st.flResaPu = flResaPu;
-    st.flDtReal = flDtReal;
-    st.flDeltaP = flDeltaP;
-    st.flPorFlu = flPorFlu;
-    st.flTUsFlu = flTUsFlu;
-    st.flTArUsc = flTArUsc;
-    st.flDeltaS = flDeltaS;
-}
-
 double flH2OSmallerFlow(OndrixCoil::Calcoli &eng, const ST_ITEM &st, const ST_H2O_DUTY &d)
 {
     if (d.bFlowGiven || !eng.SeveralFlows())

@@ -143,18 +143,6 @@ inline constexpr int16_t kH2ORateUnusable = 1024;
 int16_t iCalcCoilH2O(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t n, int16_t iCatMode, const ST_H2O_DUTY &d,
                      const H2OHeaders &hdr);
 
-// What iCalcCoilH2O writes into the item: the header variant's keys and the
-// rating's results (out of catalogue, the variant the engine chose too), so
-// that a rating kept can be given back to another copy of the item.
-struct H2ORated {
-    int16_t iCollNdx = 0, iCollett = 0, iCircuit = 0;
-    int16_t iCollet0 = 0, iColleN0 = 0, iCircui0 = 0;
-    double flResaUn = 0, flResaPu = 0, flDtReal = 0, flDeltaP = 0;
-    double flPorFlu = 0, flTUsFlu = 0, flTArUsc = 0, flDeltaS = 0;
-    static H2ORated of(const ST_ITEM &st);
-    void vGiveTo(ST_ITEM &st) const;
-};
-
 // The rating the engine has just made of st (iCalcCoilH2O, code 0): where it
 // met the outlet with several flows and rated the largest, the smaller one
 // that meets it too, in the terms of the row's own flow (l/h of one unit:

@@ -354,15 +354,11 @@ void FrmSelH2O::vDropRows()
 // ---- Result grid and row actions -------------------------------------------------
 
 int FrmSelH2O::iFillGridRows(int nCols, int iFluidCol, bool bFlowGiven,
-                             const std::function<int16_t(const db::Recordset &, std::vector<std::string> &)> &cells)
+                             const std::function<void(const db::Recordset &, std::vector<std::string> &)> &cells)
 {
     TG->model()->setCaption(iFluidCol, QString::fromStdString(bFlowGiven ? szCapUm(gszGrdCap[8], UM_TEMP)
                                                                          : szCapUm(gszGrdCap[7], UM_LIQ_FLOW)));
-    return iH2OFillFromItmAppo(arr, nCols, [this, &cells](const db::Recordset &rs, std::vector<std::string> &c) {
-        const int16_t star = cells(rs, c);
-        if (star != H2O_STAR_NONE)
-            iStarKind = star;
-    });
+    return iH2OFillFromItmAppo(arr, nCols, cells);
 }
 
 void FrmSelH2O::vClearGrid() { vH2OClearGrid(TG, arr); }

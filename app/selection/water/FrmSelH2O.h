@@ -70,8 +70,6 @@ public:
 
     // The grid's array.
     ui::XArray arr;
-    // The reason of the last marked row of the grid (0 none, 1, 3).
-    int16_t iStarKind = 0;
     // Records of the lists.
     ST_GAM stGam;
     ST_ITEM stItm;
@@ -180,11 +178,11 @@ protected:
     // the grid and the copy its sorting reads.
     void vDropRows();
 
-    // The array filled from ItmAppo (nCols cells a row through `cells`,
-    // whose result is the row's mark), the fluid column's caption after the
-    // fluid-side mode first; the rows, or -1 when the query failed.
+    // The array filled from ItmAppo (nCols cells a row through `cells`), the
+    // fluid column's caption after the fluid-side mode first; the rows, or
+    // -1 when the query failed.
     int iFillGridRows(int nCols, int iFluidCol, bool bFlowGiven,
-                      const std::function<int16_t(const db::Recordset &, std::vector<std::string> &)> &cells);
+                      const std::function<void(const db::Recordset &, std::vector<std::string> &)> &cells);
     void vSortGridBy(int iCol, bool bText, int nCols);
     // The customer dialog, then the cart row of the current grid row.
     template <class Sel>

@@ -13,20 +13,6 @@
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Text.h"
 
-int16_t iH2OStar(const CSelMarks &m, SelLimit tempReason)
-{
-    const bool temp = m.bHas(tempReason);
-    if (m.bHas(SelLimit::DpOverMax))
-        return temp ? H2O_STAR_BOTH : H2O_STAR_DP;
-    if (temp)
-        return H2O_STAR_TEMP;
-    if (m.bHas(SelLimit::DpHigh))
-        return H2O_STAR_DP;
-    if (m.bHas(SelLimit::CapOverBand))
-        return H2O_STAR_CAP;
-    return H2O_STAR_NONE;
-}
-
 bool bH2ODpOverMax(int16_t iSelMode, double flMaxDP, double flDp)
 {
     return iSelMode == 0 && flMaxDP > 0 && flAsShown(flDp, UM_PRESS_KPA) > flAsShown(flMaxDP, UM_PRESS_KPA);

@@ -25,19 +25,6 @@ class Grid;
 // No row for the inputs.
 inline constexpr const char *kH2OMsgNoProduct = "Nessun prodotto rispondente";
 
-// The mark of a grid row and the reason it carries.
-enum H2OStar : int16_t {
-    H2O_STAR_NONE = 0,
-    H2O_STAR_TEMP = 1, // brine: the fin pitch's limit temperature; dry: the motors' air temperature
-    H2O_STAR_DP = 3,   // fluid pressure drop above 100 kPa, or above the maximum typed
-    H2O_STAR_BOTH = 4, // the temperature, and a pressure drop above the maximum typed
-    H2O_STAR_CAP = 5,  // only the capacity above the top of the band asked for
-};
-// The reason of a row from its marks: a pressure drop above the maximum the
-// user typed marks it for the pressure drop, with the temperature when that
-// marks it too; otherwise the temperature first, then a pressure drop above
-// 100 kPa, then the capacity above the band.
-int16_t iH2OStar(const CSelMarks &m, SelLimit tempReason);
 // A selection's row whose own fluid pressure drop lies above the maximum
 // typed, both compared as the grid and the input show them: the scan keeps
 // rows up to a band above the maximum (10 % brine coolers, 20 % dry coolers).

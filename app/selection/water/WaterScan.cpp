@@ -59,17 +59,77 @@ H2OBand stH2OBandOf(const H2OBand &band, H2OTier tier)
     return b;
 }
 
+void H2OVariantRatings::Rated::vGiveTo(ST_ITEM &st) const
+{
+    const int16_t u = st.iNumUnit;
+    st = item;
+    st.iNumUnit = u;
+}
+
+const H2OVariantRatings::Rated *H2OVariantRatings::find(int16_t n) const
+{
+    if (n < 0 || n >= static_cast<int16_t>(at_.size()) || at_[static_cast<size_t>(n)] < 0)
+        return nullptr;
+    return &rated_[static_cast<size_t>(at_[static_cast<size_t>(n)])];
+}
+
+void H2OVariantRatings::vKeep(int16_t n, Rated rated)
+{
+    if (n < 0 || n >= static_cast<int16_t>(at_.size()))
+        return;
+    int8_t &at = at_[static_cast<size_t>(n)];
+    if (at >= 0) {
+        rated_[static_cast<size_t>(at)] = std::move(rated);
+        return;
+    }
+    at = static_cast<int8_t>(rated_.size());
+    rated_.push_back(std::move(rated));
+}
+
 namespace {
+
+// What the trial of a variant learns from its rating besides the item.
+struct Outcome {
+    int16_t r = 0;
+    bool bUnsteady = false;
+    double flPorMin = 0;
+};
+
+// Variant n of st rated (iCalcCoilH2O), st holding the rating. With `kept`
+// (the outlet given) a variant rated before in the scan is given back
+// instead, without asking the engine, and a new rating is kept.
+Outcome stRateVariant(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t n, int16_t iCatMode, const ST_H2O_DUTY &d,
+                      const H2OHeaders &hdr, H2OVariantRatings *kept)
+{
+    // A given flow is shared among the units: the rating depends on the count.
+    if (d.bFlowGiven)
+        kept = nullptr;
+    if (const H2OVariantRatings::Rated *known = kept ? kept->find(n) : nullptr) {
+        known->vGiveTo(st);
+        return {known->r, known->bUnsteady, known->flPorMin};
+    }
+    Outcome now;
+    now.r = iCalcCoilH2O(eng, st, n, iCatMode, d, hdr);
+    // A variant without circuits is not rated: the engine holds another rating.
+    if (now.r == 0 && st.iCircuit != 0) {
+        now.bUnsteady = eng.SeveralFlows() ||
+                        (eng.rel() >= OndrixCoil::kReynoldsLaminar && eng.rel() < OndrixCoil::kReynoldsTurbulent);
+        now.flPorMin = flH2OSmallerFlow(eng, st, d);
+    }
+    if (kept)
+        kept->vKeep(n, {now.r, st, now.bUnsteady, now.flPorMin});
+    return now;
+}
 
 // The capacity of one unit of st (st.iNumUnit units) on the first header
 // variant the engine rates; false when it rates none.
 bool bFirstCapacity(OndrixCoil::Calcoli &eng, const ST_ITEM &st, int16_t iCatMode, const ST_H2O_DUTY &d,
-                    const H2OHeaders &hdr, H2ORatingTally *tally, double &flResaUn)
+                    const H2OHeaders &hdr, H2ORatingTally *tally, H2OVariantRatings *kept, double &flResaUn)
 {
     for (int16_t n = 0; n <= 9; ++n) {
         const bool last = iCatMode == 2 || n >= 9 || iCollVarCode(st, n + 1) == 0;
         ST_ITEM t = st;
-        const int16_t r = iCalcCoilH2O(eng, t, n, iCatMode, d, hdr);
+        const int16_t r = stRateVariant(eng, t, n, iCatMode, d, hdr, kept).r;
         if (tally)
             tally->vAdd(r);
         if (r == 0) {
@@ -86,7 +146,7 @@ bool bFirstCapacity(OndrixCoil::Calcoli &eng, const ST_ITEM &st, int16_t iCatMod
 
 int16_t iH2OStartUnits(OndrixCoil::Calcoli &eng, const std::vector<ST_ITEM> &models, int16_t iCatMode,
                        const ST_H2O_DUTY &d, const H2OHeaders &hdr, double flLow, int16_t uMax,
-                       H2ORatingTally *tally)
+                       H2ORatingTally *tally, const std::vector<H2OVariantRatings *> &kept)
 {
     if (uMax < 1)
         return 1;
@@ -100,7 +160,7 @@ int16_t iH2OStartUnits(OndrixCoil::Calcoli &eng, const std::vector<ST_ITEM> &mod
             if (u == 1 || d.bFlowGiven) {
                 ST_ITEM st = models[i];
                 st.iNumUnit = u;
-                rated[i] = bFirstCapacity(eng, st, iCatMode, d, hdr, tally, q[i]);
+                rated[i] = bFirstCapacity(eng, st, iCatMode, d, hdr, tally, i < kept.size() ? kept[i] : nullptr, q[i]);
             }
             if (rated[i] && static_cast<double>(vb::CSng(flLow / u)) < q[i])
                 return u;
@@ -110,53 +170,15 @@ int16_t iH2OStartUnits(OndrixCoil::Calcoli &eng, const std::vector<ST_ITEM> &mod
     }
 }
 
-int16_t iH2OStartUnits(OndrixCoil::Calcoli &eng, const ST_ITEM &stMax, int16_t iCatMode, const ST_H2O_DUTY &d,
-                       const H2OHeaders &hdr, double flLow, int16_t uMax, H2ORatingTally *tally)
-{
-    return iH2OStartUnits(eng, std::vector<ST_ITEM>{stMax}, iCatMode, d, hdr, flLow, uMax, tally);
-}
-
-const H2OVariantRatings::Rated *H2OVariantRatings::find(int16_t n) const
-{
-    if (n < 0 || n >= static_cast<int16_t>(rated_.size()) || !rated_[static_cast<size_t>(n)])
-        return nullptr;
-    return &*rated_[static_cast<size_t>(n)];
-}
-
-void H2OVariantRatings::vKeep(int16_t n, const Rated &rated)
-{
-    if (n >= 0 && n < static_cast<int16_t>(rated_.size()))
-        rated_[static_cast<size_t>(n)] = rated;
-}
-
 int16_t iH2OFirstVariant(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t iCatMode, const ST_H2O_DUTY &d,
                          const H2OHeaders &hdr, const H2OBand &band, H2OLeave leave, int16_t iFirst,
                          H2ORatingTally *tally, H2OVariantRatings *kept, double *pflPorMin)
 {
-    // A given flow is shared among the units: the rating depends on the count.
-    if (d.bFlowGiven)
-        kept = nullptr;
     for (int16_t n = iFirst; n <= 9; ++n) {
         // The last variant: out of catalogue the first, else the one before
         // the first without a header code.
         const bool last = iCatMode == 2 || n >= 9 || iCollVarCode(st, n + 1) == 0;
-        H2OVariantRatings::Rated now;
-        if (const H2OVariantRatings::Rated *known = kept ? kept->find(n) : nullptr) {
-            now = *known;
-            now.rated.vGiveTo(st);
-        } else {
-            now.r = iCalcCoilH2O(eng, st, n, iCatMode, d, hdr);
-            // A variant without circuits is not rated: the engine holds another rating.
-            if (now.r == 0 && st.iCircuit != 0) {
-                now.bUnsteady = eng.SeveralFlows() || (eng.rel() >= OndrixCoil::kReynoldsLaminar &&
-                                                        eng.rel() < OndrixCoil::kReynoldsTurbulent);
-                now.flPorMin = flH2OSmallerFlow(eng, st, d);
-            }
-            if (kept) {
-                now.rated = H2ORated::of(st);
-                kept->vKeep(n, now);
-            }
-        }
+        const Outcome now = stRateVariant(eng, st, n, iCatMode, d, hdr, kept);
         if (tally)
             tally->vAdd(now.r);
         if (now.r == 0) {

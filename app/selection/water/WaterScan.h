@@ -5,16 +5,16 @@
 // the trial of a candidate's header variants.
 //
 //   H2OBand band = stH2OBand(cap, reserve, gflLmtInf, gflLmtSup, maxDP, 1.1);
-//   int16_t u = iH2OStartUnits(eng, models, iCatMode, duty, hdr, band.flLow, uMax);
-//   ... for each model row, st.iNumUnit = u:
-//   int16_t n = iH2OFirstVariant(eng, st, iCatMode, duty, hdr, band, H2OLeave::OnCapacity);
+//   std::vector<H2OVariantRatings> kept(models.size());  // one per model, for the whole scan
+//   int16_t u = iH2OStartUnits(eng, models, iCatMode, duty, hdr, band.flLow, uMax, &tally, {&kept[0], ...});
+//   ... for each model i, st = models[i], st.iNumUnit = u:
+//   int16_t n = iH2OFirstVariant(eng, st, iCatMode, duty, hdr, band, H2OLeave::OnCapacity, 0, &tally, &kept[i]);
 //   if (n >= 0) ... st holds the accepted rating of variant n
 #include "app/selection/water/CoilH2O.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +68,36 @@ enum class H2OTier : int16_t { Band, NoFloor, NoEdges };
 inline constexpr H2OTier kH2OTiers[] = {H2OTier::Band, H2OTier::NoFloor, H2OTier::NoEdges};
 H2OBand stH2OBandOf(const H2OBand &band, H2OTier tier);
 
+// The ratings of one model's header variants, kept through the start
+// count, the passes and the bands of a scan when the outlet temperature is
+// given: a unit's rating does not depend then on the unit count, and each
+// variant is rated once. One per model and scan (the same duty, catalogue
+// mode and headers).
+class H2OVariantRatings {
+public:
+    // A variant as the engine rated it.
+    struct Rated {
+        int16_t r = 0; // the engine's code
+        // The item as the rating left it: every field the rating wrote.
+        ST_ITEM item;
+        // Rated on the largest of several flows that meet the outlet, or on
+        // a flow of the laminar-turbulent transition.
+        bool bUnsteady = false;
+        double flPorMin = 0; // flH2OSmallerFlow of the rating
+        // st, a copy of the same model, becomes the item as rated; its unit
+        // count stays its own.
+        void vGiveTo(ST_ITEM &st) const;
+    };
+    // Variant n's rating, nullptr when it has not been rated.
+    const Rated *find(int16_t n) const;
+    void vKeep(int16_t n, Rated rated);
+
+private:
+    // Where variant n's rating stands in rated_; -1 when it has none.
+    std::array<int8_t, 10> at_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::vector<Rated> rated_;
+};
+
 // The start unit count of a group: the smallest u from 1 at which one of
 // its models (the largest of the catalogue first) rates a capacity of one
 // unit (flResaUn, as the scan compares it, on the first header variant the
@@ -76,51 +106,30 @@ H2OBand stH2OBandOf(const H2OBand &band, H2OTier tier);
 // (a coil rated on the turbulent branch may run laminar at the duty), so
 // every model is rated: no count at which a model could meet the duty is
 // skipped. With the outlet temperature given a unit's capacity does not
-// depend on the count, and each model is rated once. A limit below 1 rates
-// nothing and gives 1 (no count is tried). Every rating is counted in
-// `tally` when one is given.
+// depend on the count, and each model is rated once; `kept` (one entry per
+// model, nullptr for a model whose ratings are not kept) then holds those
+// ratings for the rest of the scan and gives back any the scan made before.
+// A limit below 1 rates nothing and gives 1 (no count is tried). Every
+// rating is counted in `tally` when one is given.
 int16_t iH2OStartUnits(OndrixCoil::Calcoli &eng, const std::vector<ST_ITEM> &models, int16_t iCatMode,
                        const ST_H2O_DUTY &d, const H2OHeaders &hdr, double flLow, int16_t uMax,
-                       H2ORatingTally *tally = nullptr);
-// The same for one model.
-int16_t iH2OStartUnits(OndrixCoil::Calcoli &eng, const ST_ITEM &stMax, int16_t iCatMode, const ST_H2O_DUTY &d,
-                       const H2OHeaders &hdr, double flLow, int16_t uMax, H2ORatingTally *tally = nullptr);
+                       H2ORatingTally *tally = nullptr, const std::vector<H2OVariantRatings *> &kept = {});
 
-// What a successful rating below the capacity band does to the trial of a
-// model's variants. A variant above the band's top always goes on to the
-// next, whose more circuits carry less: a model is never left while a
-// variant of it may still meet the band.
-// OnCapacity relies on a model's capacity falling steadily across its
-// variants; where a variant's rating took the largest of several flows that
-// meet the outlet (Calcoli::SeveralFlows), or a flow of the laminar-turbulent
-// transition of the tubes (Calcoli::rel from 2300 to 10000), the capacity
-// does not fall steadily there, and the next variant is tried all the same.
+// When the trial of a model's header variants (iH2OFirstVariant) leaves the
+// model: at its first variant accepted, after its last variant and, by this
+// choice, at a successful rating below the capacity band. A variant the
+// engine refuses, one above the band's top and one in the capacity band with
+// its pressure drop outside its band go on to the next.
+// OnCapacity takes a variant below the band's bottom to mean that the next
+// ones, with more circuits, carry less still, and leaves the model there: a
+// later variant that would carry more is not tried. Where that variant's
+// rating took the largest of several flows that meet the outlet
+// (Calcoli::SeveralFlows), or a flow of the laminar-turbulent transition of
+// the tubes (Calcoli::rel from 2300 to 10000), the capacity does not fall
+// steadily there, and the next variant is tried all the same.
 enum class H2OLeave {
     OnCapacity, // the model is left at a variant below the band (brine coolers)
     NextVariant // the next variant is tried (dry coolers)
-};
-
-// The ratings of one model's header variants, kept through the passes and
-// bands of a scan when the outlet temperature is given: a unit's rating
-// does not depend then on the unit count, and each variant is rated once.
-// One per model and scan (the same duty, catalogue mode and headers).
-class H2OVariantRatings {
-public:
-    // A variant as the engine rated it.
-    struct Rated {
-        int16_t r = 0; // the engine's code
-        H2ORated rated; // what the rating wrote into the item
-        // Rated on the largest of several flows that meet the outlet, or on
-        // a flow of the laminar-turbulent transition.
-        bool bUnsteady = false;
-        double flPorMin = 0; // flH2OSmallerFlow of the rating
-    };
-    // Variant n's rating, nullptr when it has not been rated.
-    const Rated *find(int16_t n) const;
-    void vKeep(int16_t n, const Rated &rated);
-
-private:
-    std::array<std::optional<Rated>, 10> rated_;
 };
 
 // Tries the header variants of a candidate of st.iNumUnit units in order,

@@ -79,7 +79,6 @@ TEST_F(BrineGrid, RowsAreMarkedForTheirOwnReasonAndPricedInOrder)
     // Each marked row names its reason in its note.
     EXPECT_EQ(column(kBrineColNote), (std::vector<std::string>{"", "Perdita di carico fluido elevata",
                                                                "Provvedere un sistema e un nr. sbrinamenti adeguato", ""}));
-    EXPECT_EQ(w->iStarKind, 1); // the reason of the last marked row
     EXPECT_EQ(column(14), (std::vector<std::string>{"BC45-1A", "BC45-2A", "BC45-3A", "BC45-4A"}));
     EXPECT_EQ(w->arr.Value(0, 1), "BC45-1A W2");
     EXPECT_EQ(w->arr.Value(0, 3), szFmtUm(21, UM_POWER_KW));

@@ -49,7 +49,7 @@ protected:
         EXPECT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM ItmAppo", rs));
         std::vector<std::string> c;
         if (!rs.Eof())
-            star = iDryCells(rs, sel, c, flCapTop);
+            vDryCells(rs, sel, c, flCapTop);
         return c;
     }
     void SetUp() override
@@ -60,7 +60,6 @@ protected:
         sel.iFluAri = 1;
     }
     ST_SEL_DRY sel;
-    int16_t star = -1;
 };
 
 TEST_F(DryGrid, MarksOrientationMarginClassSoundAndPrice)
@@ -70,36 +69,35 @@ TEST_F(DryGrid, MarksOrientationMarginClassSoundAndPrice)
         double tAirOut, dp, watt; // dp: the row's own pressure drop, kPa
         int16_t fluType, selMode, sonType, gamm, orient;
         double pzoTot;
-        int16_t star;
         std::string units, model, margin, cls, power, pressure, price;
         std::string note;
         double sonReq = 0;  // the sound level asked
         double maxDP = 0;   // the largest pressure drop typed
         double capTop = 0;  // the top of the capacity band, kW of all the units
     } cases[] = {
-        {"plain", 33, 20, 500, 1, 0, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", ""},
-        {"air at the motors' limit", 60, 20, 500, 1, 0, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", ""},
-        {"air above it", 60.1, 120, 500, 1, 0, 0, 11, 1, 5000, 1, "* 2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", "DP elevata; Temp. motori"},
-        {"high pressure drop", 33, 100.5, 500, 1, 0, 0, 11, 1, 5000, 3, "* 2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", "Perdita di carico fluido elevata"},
-        {"two-way model, horizontal", 33, 20, 500, 3, 0, 0, 13, 2, 5000, 0, "  2 x", "DV-216N W8 H", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", ""},
-        {"verification", 33, 20, 500, 1, 1, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", "", "C", "", "58 (10m)", "  4000.00", ""},
-        {"no fan power", 33, 20, 0, 1, 0, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "", "", "58 (10m)", "  4000.00", ""},
-        {"range 1001", 33, 20, 500, 1, 0, 0, 1001, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "", "", "58 (10m)", "  4000.00", ""},
-        {"sound power", 33, 20, 500, 1, 0, 1, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "58", "", "  4000.00", ""},
-        {"unpriced", 33, 20, 500, 1, 0, 0, 11, 1, 0, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "* 4500.00", ""},
-        {"louder than asked", 33, 20, 500, 1, 0, 2, 11, 1, 5000, 0, "* 2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00",
+        {"plain", 33, 20, 500, 1, 0, 0, 11, 1, 5000, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", ""},
+        {"air at the motors' limit", 60, 20, 500, 1, 0, 0, 11, 1, 5000, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", ""},
+        {"air above it", 60.1, 120, 500, 1, 0, 0, 11, 1, 5000, "* 2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", "DP elevata; Temp. motori"},
+        {"high pressure drop", 33, 100.5, 500, 1, 0, 0, 11, 1, 5000, "* 2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", "Perdita di carico fluido elevata"},
+        {"two-way model, horizontal", 33, 20, 500, 3, 0, 0, 13, 2, 5000, "  2 x", "DV-216N W8 H", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", ""},
+        {"verification", 33, 20, 500, 1, 1, 0, 11, 1, 5000, "  2 x", "DV-216N W8", "", "C", "", "58 (10m)", "  4000.00", ""},
+        {"no fan power", 33, 20, 0, 1, 0, 0, 11, 1, 5000, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "", "", "58 (10m)", "  4000.00", ""},
+        {"range 1001", 33, 20, 500, 1, 0, 0, 1001, 1, 5000, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "", "", "58 (10m)", "  4000.00", ""},
+        {"sound power", 33, 20, 500, 1, 0, 1, 11, 1, 5000, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "58", "", "  4000.00", ""},
+        {"unpriced", 33, 20, 500, 1, 0, 0, 11, 1, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "* 4500.00", ""},
+        {"louder than asked", 33, 20, 500, 1, 0, 2, 11, 1, 5000, "* 2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00",
          "Livello sonoro oltre il limite", 57},
         // Far below the largest typed: its distance from it (137.3 kPa) is no pressure drop.
-        {"far below the largest", 33, 12.7, 500, 1, 0, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", "", 0, 150},
-        {"above the largest", 33, 75, 500, 1, 0, 0, 11, 1, 5000, 3, "* 2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00",
+        {"far below the largest", 33, 12.7, 500, 1, 0, 0, 11, 1, 5000, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", "", 0, 150},
+        {"above the largest", 33, 75, 500, 1, 0, 0, 11, 1, 5000, "* 2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00",
          "Perdita di carico oltre il massimo", 0, 70},
-        {"as high as the largest, as shown", 33, 70.04, 500, 1, 0, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", "", 0, 70},
-        {"above the capacity band", 33, 20, 500, 1, 0, 0, 11, 1, 5000, 5, "* 2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00",
+        {"as high as the largest, as shown", 33, 70.04, 500, 1, 0, 0, 11, 1, 5000, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", "", 0, 70},
+        {"above the capacity band", 33, 20, 500, 1, 0, 0, 11, 1, 5000, "* 2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00",
          "Capacit\xC3\xA0 oltre la banda richiesta", 0, 0, 59.9},
-        {"at the capacity band's top", 33, 20, 500, 1, 0, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", "", 0, 0, 60},
-        {"above the band, in a verification", 33, 20, 500, 1, 1, 0, 11, 1, 5000, 0, "  2 x", "DV-216N W8", "", "C", "", "58 (10m)", "  4000.00", "", 0, 0, 59.9},
-        {"as loud as asked", 33, 20, 500, 1, 0, 2, 11, 1, 5000, 0, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", "", 58},
-        {"louder power, in a verification", 33, 20, 500, 1, 1, 1, 11, 1, 5000, 0, "  2 x", "DV-216N W8", "", "C", "58", "", "  4000.00", "", 50},
+        {"at the capacity band's top", 33, 20, 500, 1, 0, 0, 11, 1, 5000, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", "", 0, 0, 60},
+        {"above the band, in a verification", 33, 20, 500, 1, 1, 0, 11, 1, 5000, "  2 x", "DV-216N W8", "", "C", "", "58 (10m)", "  4000.00", "", 0, 0, 59.9},
+        {"as loud as asked", 33, 20, 500, 1, 0, 2, 11, 1, 5000, "  2 x", "DV-216N W8", szFmtUm(0, UM_PCT_2), "C", "", "58 (10m)", "  4000.00", "", 58},
+        {"louder power, in a verification", 33, 20, 500, 1, 1, 1, 11, 1, 5000, "  2 x", "DV-216N W8", "", "C", "58", "", "  4000.00", "", 50},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
@@ -121,7 +119,6 @@ TEST_F(DryGrid, MarksOrientationMarginClassSoundAndPrice)
         sel.flMaxDP = k.maxDP;
         const auto c = cells(k.capTop);
         ASSERT_EQ(c.size(), static_cast<size_t>(kDryCols));
-        EXPECT_EQ(star, k.star);
         EXPECT_EQ(c[kDryColNote], k.note);
         EXPECT_EQ(c[0], k.units);
         EXPECT_EQ(c[1], k.model);

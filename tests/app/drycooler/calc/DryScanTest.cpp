@@ -194,6 +194,125 @@ TEST_F(DryScan, TheFirstRowRatesTheSameOnAFreshEngine)
     EXPECT_GT(st.flTArUsc, c.stSel.flTemAri);
 }
 
+// The duties of the scans below: one band each, the fallbacks and the
+// filters among them.
+struct ScanCase {
+    const char *what;
+    int16_t fam, gam, orient;
+    double kW;
+    int16_t catMode = 1;
+    double maxDP = 70;   // kPa
+    int16_t units = 0;   // the units asked
+    double sonPower = 0; // the sound power level asked, dB(A)
+};
+const ScanCase kScanCases[] = {
+    {"vertical, 100 kW", 30, 11, 1, 100},
+    {"horizontal, 200 kW", 30, 12, 2, 200},
+    {"range 13, 400 kW", 30, 13, 1, 400},
+    {"a small largest drop: the bands fall back", 30, 11, 1, 100, 1, 3},
+    {"four units asked", 30, 11, 1, 100, 1, 70, 4},
+    {"a sound power level", 30, 11, 1, 100, 1, 70, 0, 88},
+    {"out of catalogue", 30, 11, 1, 100, 2},
+};
+
+// Every row of a selection is the rating of its model, units and header
+// variant that an engine that rated nothing of the scan gives, to the last
+// digit: a rating kept through the scan is given back as it was made.
+TEST_F(DryScan, EveryRowIsItsModelsRatingToTheLastDigit)
+{
+    for (const ScanCase &k : kScanCases) {
+        SCOPED_TRACE(k.what);
+        range(k.fam, k.gam);
+        ST_SEL_DRY &s = c.stSel;
+        s.iFluAri = k.orient;
+        s.flCapReq = k.kW;
+        s.flMaxDP = k.maxDP;
+        s.iNumUni = k.units;
+        s.iSonType = k.sonPower > 0 ? 1 : 0;
+        s.flSonReq = s.flSonPot = k.sonPower;
+        ASSERT_TRUE(c.bSelezione(k.catMode));
+        db::Recordset rs;
+        ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM ItmAppo", rs));
+        std::vector<std::pair<ST_ITEM, double>> rows; // with the smaller flow
+        for (; !rs.Eof(); rs.MoveNext()) {
+            ST_ITEM shown;
+            vLoadStItm(shown, rs, 256);
+            shown.flTArUsc = rs["flTArUsc"].toNumber();
+            rows.emplace_back(shown, rs["flPorMin"].toNumber());
+        }
+        rs.Close();
+        ASSERT_FALSE(rows.empty());
+        // The last row first: the fresh engine's history is not the scan's.
+        COndrix fresh;
+        H2OHeaders hdr;
+        ASSERT_TRUE(hdr.bLoad());
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+            const ST_ITEM &shown = row->first;
+            SCOPED_TRACE(shown.szDes + " x" + std::to_string(shown.iNumUnit));
+            ST_ITEM st;
+            st.iFami = shown.iFami;
+            st.iGamm = shown.iGamm;
+            st.szCod = shown.szCod;
+            ASSERT_TRUE(bFindStItm(st, 4));
+            st.iNumUnit = shown.iNumUnit;
+            ASSERT_EQ(iCalcCoilH2O(fresh.engine(), st, shown.iCollNdx, k.catMode, c.stDuty(), hdr), 0);
+            EXPECT_EQ(flH2OSmallerFlow(fresh.engine(), st, c.stDuty()), row->second);
+            EXPECT_EQ(st.iCollett, shown.iCollett);
+            EXPECT_EQ(st.iCircuit, shown.iCircuit);
+            EXPECT_EQ(st.flResaUn, shown.flResaUn);
+            EXPECT_EQ(st.flResaPu, shown.flResaPu);
+            EXPECT_EQ(st.flDtReal, shown.flDtReal);
+            EXPECT_EQ(st.flDeltaP, shown.flDeltaP);
+            EXPECT_EQ(st.flPorFlu, shown.flPorFlu);
+            EXPECT_EQ(st.flTUsFlu, shown.flTUsFlu);
+            EXPECT_EQ(st.flTArUsc, shown.flTArUsc);
+            EXPECT_EQ((shown.iNumUnit * st.flResaUn / k.kW - 1.0) * 100.0, shown.flMargin);
+        }
+    }
+}
+
+// With the outlet given a unit's rating does not depend on the unit count:
+// a scan asks the engine once at most for each header variant of each model
+// of its range, however many unit counts and bands it tries.
+TEST_F(DryScan, EachVariantOfAModelIsRatedOnceInAScan)
+{
+    for (const ScanCase &k : kScanCases) {
+        SCOPED_TRACE(k.what);
+        range(k.fam, k.gam);
+        ST_SEL_DRY &s = c.stSel;
+        s.iFluAri = k.orient;
+        s.flCapReq = k.kW;
+        s.flMaxDP = k.maxDP;
+        s.iNumUni = k.units;
+        s.iSonType = k.sonPower > 0 ? 1 : 0;
+        s.flSonReq = s.flSonPot = k.sonPower;
+        // The variants of the range's models, and the models: out of
+        // catalogue a scan rates the first variant only, and the start count
+        // rates in catalogue.
+        long variants = 0, models = 0;
+        db::Recordset rs;
+        ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM Hot_Item WHERE ((iItmType/4)%2=1) AND iFami=? AND iGamm=?", rs,
+                             {vb::Variant(static_cast<int>(k.fam)), vb::Variant(static_cast<int>(k.gam))}));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            ST_ITEM st;
+            vLoadStItm(st, rs, 4);
+            ++models;
+            for (int16_t n = 0; n <= 9; ++n) {
+                ++variants;
+                if (n == 9 || iCollVarCode(st, n + 1) == 0)
+                    break;
+            }
+        }
+        rs.Close();
+        ASSERT_GT(variants, 0);
+        const int64_t before = lH2ORatings();
+        ASSERT_TRUE(c.bSelezione(k.catMode));
+        const int64_t ratings = lH2ORatings() - before;
+        EXPECT_LE(ratings, k.catMode == 2 ? variants + models : variants);
+        EXPECT_GT(ratings, 0);
+    }
+}
+
 TEST_F(DryScan, RangeThirteenKeepsSixRowsInItsOwnOrder)
 {
     range(30, 13);

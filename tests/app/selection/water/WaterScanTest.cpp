@@ -37,8 +37,8 @@ TEST(WaterBand, EndsOfTheBandsBelongToThem)
 
 TEST_F(WaterScan, StartUnitsAreTheFewestThatCarryTheDutyAndNeverPassTheLimit)
 {
-    const ST_ITEM big = model("BI70-506");
-    ST_ITEM one = big;
+    const std::vector<ST_ITEM> big{model("BI70-506")};
+    ST_ITEM one = big[0];
     ASSERT_EQ(iCalcCoilH2O(ondrix.engine(), one, 0, 1, water(), hdr), 0);
     const double q = one.flResaUn;
     struct Case {
@@ -57,8 +57,8 @@ TEST_F(WaterScan, StartUnitsAreTheFewestThatCarryTheDutyAndNeverPassTheLimit)
     EXPECT_EQ(iH2OStartUnits(ondrix.engine(), big, 1, half, hdr, 0.9 * q, 5), 2);
 
     // A largest model the engine refuses never gives a start: the limit.
-    ST_ITEM refused = big;
-    refused.iNumRang = 0;
+    std::vector<ST_ITEM> refused = big;
+    refused[0].iNumRang = 0;
     EXPECT_EQ(iH2OStartUnits(ondrix.engine(), refused, 1, water(), hdr, 1, 4), 4);
 }
 
@@ -204,6 +204,39 @@ TEST_F(WaterScan, AKeptVariantIsGivenBackAtEveryCountWithoutRatingAgain)
         EXPECT_EQ(iH2OFirstVariant(ondrix.engine(), st, 1, flow, hdr, any, H2OLeave::OnCapacity, 0, nullptr, &none),
                   0);
         EXPECT_EQ(lH2ORatings() - before, 1) << u;
+    }
+}
+
+// The start count's ratings serve the rest of the scan: a model rated for
+// the start count is given its rating back at its first variant, whole, and
+// the engine is not asked again; a model without kept ratings is rated anew.
+TEST_F(WaterScan, TheStartCountsRatingsAreGivenBackToTheScan)
+{
+    const std::vector<ST_ITEM> models{model("BI70-506"), model("BC45-3A")};
+    std::vector<H2OVariantRatings> kept(models.size());
+    int64_t before = lH2ORatings();
+    // No count carries so large a duty: each model is rated at 1 unit only.
+    EXPECT_EQ(iH2OStartUnits(ondrix.engine(), models, 1, water(), hdr, 1e9, 3, nullptr, {&kept[0], nullptr}), 3);
+    EXPECT_EQ(lH2ORatings() - before, 2);
+    H2OBand any; // every capacity and pressure drop
+    any.flHigh = any.flDpHigh = 1e9;
+    for (size_t i = 0; i < models.size(); ++i) {
+        SCOPED_TRACE(models[i].szCod);
+        ST_ITEM fresh = models[i];
+        ASSERT_EQ(iCalcCoilH2O(ondrix.engine(), fresh, 0, 1, water(), hdr), 0);
+        ST_ITEM st = models[i];
+        st.iNumUnit = 2;
+        before = lH2ORatings();
+        EXPECT_EQ(iH2OFirstVariant(ondrix.engine(), st, 1, water(), hdr, any, H2OLeave::OnCapacity, 0, nullptr,
+                                   i == 0 ? &kept[0] : nullptr),
+                  0);
+        EXPECT_EQ(lH2ORatings() - before, i == 0 ? 0 : 1);
+        EXPECT_EQ(st.iNumUnit, 2);
+        EXPECT_EQ(st.iCircuit, fresh.iCircuit);
+        EXPECT_EQ(st.flResaUn, fresh.flResaUn);
+        EXPECT_EQ(st.flDtReal, fresh.flDtReal);
+        EXPECT_EQ(st.flPorFlu, fresh.flPorFlu);
+        EXPECT_EQ(st.flTUsFlu, fresh.flTUsFlu);
     }
 }
 
