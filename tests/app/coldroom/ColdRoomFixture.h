@@ -13,6 +13,7 @@
 #include "app/core/Units.h"
 #include "platform/print/Printer.h"
 #include "platform/sys/ProgramFolder.h"
+#include "platform/ui/Grid.h"
 #include "platform/msg/MsgService.h"
 #include "platform/vb/Regional.h"
 #include "support/ColdRoomLists.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -41,6 +43,17 @@ inline QString textOf(QWidget *w, const QString &name)
 inline void chooseOpt(QWidget *w, const QString &name)
 {
     testsupport::childAs<QRadioButton>(w, name)->setChecked(true);
+}
+inline void pressEsc(QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); }
+// Puts the grid's cursor on the row whose first cell reads `name`.
+inline bool selectRow(ui::Grid *g, const QString &name)
+{
+    for (int r = 0; r < g->model()->rowCount(); ++r)
+        if (g->model()->data(g->model()->index(r, 0), Qt::DisplayRole).toString() == name) {
+            g->setRow(r);
+            return true;
+        }
+    return false;
 }
 
 // Names every modal window other than `allowed` that opens while it lives,

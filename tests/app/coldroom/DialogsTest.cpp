@@ -21,16 +21,6 @@ using namespace coldroomtest;
 
 namespace {
 
-bool selectRow(ui::Grid *g, const QString &name)
-{
-    for (int r = 0; r < g->model()->rowCount(); ++r)
-        if (g->model()->data(g->model()->index(r, 0), Qt::DisplayRole).toString() == name) {
-            g->setRow(r);
-            return true;
-        }
-    return false;
-}
-
 void leave(QWidget *w, const QString &name)
 {
     QFocusEvent out(QEvent::FocusOut);

@@ -19,18 +19,6 @@ using namespace coldroomtest;
 
 namespace {
 
-void pressEsc(QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); }
-
-bool selectRow(ui::Grid *g, const QString &name)
-{
-    for (int r = 0; r < g->model()->rowCount(); ++r)
-        if (g->model()->data(g->model()->index(r, 0), Qt::DisplayRole).toString() == name) {
-            g->setRow(r);
-            return true;
-        }
-    return false;
-}
-
 // A 6 × 4 × 3 m room, 32 °C / 50 % outside, polyurethane everywhere, with
 // broccoli (they may be frozen and carry water) and the application's option.
 void typeRoom(QWidget *w, const char *application)

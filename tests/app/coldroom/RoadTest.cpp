@@ -22,16 +22,6 @@ namespace {
 QString lbl(QWidget *w, const char *key) { return childAs<QLabel>(w, QString::fromLatin1(key))->text(); }
 
 // Selects the row of the grid that shows `name`; false when none does.
-bool selectRow(ui::Grid *g, const QString &name)
-{
-    for (int r = 0; r < g->model()->rowCount(); ++r)
-        if (g->model()->data(g->model()->index(r, 0), Qt::DisplayRole).toString() == name) {
-            g->setRow(r);
-            return true;
-        }
-    return false;
-}
-
 // The room of the reference: 6 × 4 × 3 m, 32 °C / 50 % outside, expanded
 // polyurethane on every surface (chosen for wall A, which fills the others),
 // outer-side air 32 °C but wall C 25 °C and the floor 15 °C.

@@ -23,8 +23,6 @@ using namespace coldroomtest;
 
 namespace {
 
-void pressEsc(QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); }
-
 // A room the definition accepts: dimensions, outside air and insulation.
 void typeRoom(QWidget *w)
 {

@@ -37,6 +37,18 @@ std::vector<Row> table(const std::string &t)
     return out;
 }
 
+// A scan's range and duty: one band each, the fallbacks and the filters
+// among them.
+struct ScanCase {
+    const char *what;
+    int16_t fam, gam, orient;
+    double kW;
+    int16_t catMode = 1;
+    double maxDP = 70;   // kPa
+    int16_t units = 0;   // the units asked
+    double sonPower = 0; // the sound power level asked, dB(A)
+};
+
 class DryScan : public WaterCatalogueFixture {
 protected:
     void SetUp() override
@@ -67,6 +79,17 @@ protected:
     {
         c.stSel.iFami = fam;
         c.stSel.iGamm = gam;
+    }
+    void duty(const ScanCase &k)
+    {
+        range(k.fam, k.gam);
+        ST_SEL_DRY &s = c.stSel;
+        s.iFluAri = k.orient;
+        s.flCapReq = k.kW;
+        s.flMaxDP = k.maxDP;
+        s.iNumUni = k.units;
+        s.iSonType = k.sonPower > 0 ? 1 : 0;
+        s.flSonReq = s.flSonPot = k.sonPower;
     }
     // Every row meets the duty: the capacity of its units in the band, its
     // pressure drop from 0.2 to 1.2 times the largest, fewer than ten units.
@@ -194,17 +217,7 @@ TEST_F(DryScan, TheFirstRowRatesTheSameOnAFreshEngine)
     EXPECT_GT(st.flTArUsc, c.stSel.flTemAri);
 }
 
-// The duties of the scans below: one band each, the fallbacks and the
-// filters among them.
-struct ScanCase {
-    const char *what;
-    int16_t fam, gam, orient;
-    double kW;
-    int16_t catMode = 1;
-    double maxDP = 70;   // kPa
-    int16_t units = 0;   // the units asked
-    double sonPower = 0; // the sound power level asked, dB(A)
-};
+// The duties of the scans below.
 const ScanCase kScanCases[] = {
     {"vertical, 100 kW", 30, 11, 1, 100},
     {"horizontal, 200 kW", 30, 12, 2, 200},
@@ -222,14 +235,7 @@ TEST_F(DryScan, EveryRowIsItsModelsRatingToTheLastDigit)
 {
     for (const ScanCase &k : kScanCases) {
         SCOPED_TRACE(k.what);
-        range(k.fam, k.gam);
-        ST_SEL_DRY &s = c.stSel;
-        s.iFluAri = k.orient;
-        s.flCapReq = k.kW;
-        s.flMaxDP = k.maxDP;
-        s.iNumUni = k.units;
-        s.iSonType = k.sonPower > 0 ? 1 : 0;
-        s.flSonReq = s.flSonPot = k.sonPower;
+        duty(k);
         ASSERT_TRUE(c.bSelezione(k.catMode));
         db::Recordset rs;
         ASSERT_TRUE(bCatOpen(kDbVarnel, "SELECT * FROM ItmAppo", rs));
@@ -278,14 +284,7 @@ TEST_F(DryScan, EachVariantOfAModelIsRatedOnceInAScan)
 {
     for (const ScanCase &k : kScanCases) {
         SCOPED_TRACE(k.what);
-        range(k.fam, k.gam);
-        ST_SEL_DRY &s = c.stSel;
-        s.iFluAri = k.orient;
-        s.flCapReq = k.kW;
-        s.flMaxDP = k.maxDP;
-        s.iNumUni = k.units;
-        s.iSonType = k.sonPower > 0 ? 1 : 0;
-        s.flSonReq = s.flSonPot = k.sonPower;
+        duty(k);
         // The variants of the range's models, and the models: out of
         // catalogue a scan rates the first variant only, and the start count
         // rates in catalogue.
