@@ -49,6 +49,18 @@ struct ScanCase {
     double sonPower = 0; // the sound power level asked, dB(A)
 };
 
+// The catalogue row of a row shown, with the units it was shown at.
+bool bCatalogueItemOf(const ST_ITEM &shown, ST_ITEM &st)
+{
+    st.iFami = shown.iFami;
+    st.iGamm = shown.iGamm;
+    st.szCod = shown.szCod;
+    if (!bFindStItm(st, 4))
+        return false;
+    st.iNumUnit = shown.iNumUnit;
+    return true;
+}
+
 class DryScan : public WaterCatalogueFixture {
 protected:
     void SetUp() override
@@ -201,11 +213,7 @@ TEST_F(DryScan, TheFirstRowRatesTheSameOnAFreshEngine)
     shown.flTArUsc = rs["flTArUsc"].toNumber();
     rs.Close();
     ST_ITEM st;
-    st.iFami = shown.iFami;
-    st.iGamm = shown.iGamm;
-    st.szCod = shown.szCod;
-    ASSERT_TRUE(bFindStItm(st, 4));
-    st.iNumUnit = shown.iNumUnit;
+    ASSERT_TRUE(bCatalogueItemOf(shown, st));
     COndrix fresh;
     H2OHeaders hdr;
     ASSERT_TRUE(hdr.bLoad());
@@ -256,11 +264,7 @@ TEST_F(DryScan, EveryRowIsItsModelsRatingToTheLastDigit)
             const ST_ITEM &shown = row->first;
             SCOPED_TRACE(shown.szDes + " x" + std::to_string(shown.iNumUnit));
             ST_ITEM st;
-            st.iFami = shown.iFami;
-            st.iGamm = shown.iGamm;
-            st.szCod = shown.szCod;
-            ASSERT_TRUE(bFindStItm(st, 4));
-            st.iNumUnit = shown.iNumUnit;
+            ASSERT_TRUE(bCatalogueItemOf(shown, st));
             ASSERT_EQ(iCalcCoilH2O(fresh.engine(), st, shown.iCollNdx, k.catMode, c.stDuty(), hdr), 0);
             EXPECT_EQ(flH2OSmallerFlow(fresh.engine(), st, c.stDuty()), row->second);
             EXPECT_EQ(st.iCollett, shown.iCollett);
