@@ -22,6 +22,11 @@
 
 namespace OndrixCoil {
 
+// The air-side law of a fin, as its type and geometry codes name it:
+// the general law of the fin table, or one of the fins with a law of
+// their own.
+enum class FinLaw : uint8_t { General, J0713sp, J1535qda, J0722intake, Law1026, Law1226, Law1643, J1032 };
+
 class cDizioDLL;
 
 // The engine's working values of a calculation, one set per engine object,
@@ -107,6 +112,11 @@ struct RunState {
     // Tip of the wet fins of the last wet pass: its temperature excess over
     // the air as a share of the root's.
     double fintip = 1;
+    // The fin's air-side law, and whether its fins condense on less of
+    // their surface (types "1332c" and "1226"): read off the fin's codes
+    // once a run starts, not at each pass.
+    FinLaw finLaw = FinLaw::General;
+    bool partlyCondensingFins = false;
     // Fin efficiency of the wet steps.
     float raggiorel = 0, fattaletta = 0, perdaletta = 0, mlaletta = 0, bsup = 0, cpsup = 0,
           xsup = 0;

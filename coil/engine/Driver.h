@@ -98,6 +98,9 @@ void lengthsAndSurfaces(Calcoli &c);   // lengths, volumes, surfaces, A0/ai
 void inletAir(Calcoli &c);             // "Inizio Loop": humidity, density, flows
 void airConstants(Calcoli &c);         // specific heat, dew point, enthalpy, fin-pitch factors
 void airProperties(Calcoli &c);        // "Portate": estimated outlet, mean air properties
+// The fin's air-side law and condensing fins, from its type and geometry
+// codes: once a run starts, before its first pass.
+void readFinCodes(Calcoli &c);
 void airSideCoefficient(Calcoli &c);   // "Portaria": j factor and alfaest
 // Runs an air-side correlation (coefficient, pressure drop): an overflow or
 // an argument out of its domain there (a power of a negative base and the

@@ -723,6 +723,7 @@ int16_t rateLoops(Calcoli &c)
     // a count of the circuit search rates the same whichever count the
     // search rated before it.
     const float startOutlet = r.tuscfl();
+    readFinCodes(c);
     bool first = true;
     int iterations = 0;
     for (int restart = 0;; ++restart) {

@@ -255,9 +255,6 @@ void airSideCorrelation(Calcoli &c)
             fd = 0.75f;
         rs.fdispo = fd;
 
-        const std::string &tip = a.TipoAletta();
-        const std::string &geo = a.Geometria();
-        const auto is = [&](const char *code) { return tip == code || geo == code; };
         const double cf = static_cast<double>(cfg) * fd;
         const auto general = [&] {
             return pow(c.raa0at(), a.B()) *
@@ -266,34 +263,46 @@ void airSideCorrelation(Calcoli &c)
                    a.A();
         };
         double j = 0;
-        if (is("0713sp")) {
+        switch (rs.finLaw) {
+        case FinLaw::J0713sp:
             j = cf * cc.j0713sp(pa, Re, c.dtc(), nr);
             c.setrearia(Re);
-        } else if (is("1535qda")) {
+            break;
+        case FinLaw::J1535qda: {
             float rows = nr;
             j = cf * cc.j1535qda(pa, Re, c.dtc(), rows);
             c.setrearia(Re);
-        } else if (is("0722intake")) {
+            break;
+        }
+        case FinLaw::J0722intake: {
             float p = pa;
             j = cf * cc.j0722intake(p, Re, c.dtc(), nr, c.Dh());
             c.setrearia(Re);
-        } else if (is("1026")) {
-            a.setA(cc.calc_A(geo, pa));
-            a.setCgrande(cc.calc_Cgrande(geo, pa));
+            break;
+        }
+        case FinLaw::Law1026:
+            a.setA(cc.calc_A(a.Geometria(), pa));
+            a.setCgrande(cc.calc_Cgrande(a.Geometria(), pa));
             j = general();
-        } else if (is("1226")) {
+            break;
+        case FinLaw::Law1226:
             cc.j1226(pa);
             j = general();
-        } else if (is("1643")) {
+            break;
+        case FinLaw::Law1643: {
             const double ratio = div(pa, c.dtc());
             j = 0.050820196455 * pow(Re, -0.20656) * pow(ratio, -0.502637) +
                 0.0046248045 * num::log(ratio);
             c.setrearia(Re);
-        } else if (geo == "1032") {
+            break;
+        }
+        case FinLaw::J1032:
             j = cf * cc.j1032(pa, Re, c.dtc(), nr);
             c.setrearia(Re);
-        } else {
+            break;
+        case FinLaw::General:
             j = general();
+            break;
         }
         rs.jcolburn = sng(j);
     }
@@ -302,6 +311,24 @@ void airSideCorrelation(Calcoli &c)
 }
 
 } // namespace
+
+void readFinCodes(Calcoli &c)
+{
+    const clAletta &a = *c.Aletta();
+    const std::string &tip = a.TipoAletta();
+    const std::string &geo = a.Geometria();
+    const auto is = [&](const char *code) { return tip == code || geo == code; };
+    RunState &rs = runState(c);
+    rs.finLaw = is("0713sp")       ? FinLaw::J0713sp
+                : is("1535qda")    ? FinLaw::J1535qda
+                : is("0722intake") ? FinLaw::J0722intake
+                : is("1026")       ? FinLaw::Law1026
+                : is("1226")       ? FinLaw::Law1226
+                : is("1643")       ? FinLaw::Law1643
+                : geo == "1032"    ? FinLaw::J1032
+                                   : FinLaw::General;
+    rs.partlyCondensingFins = tip == "1332c" || tip == "1226";
+}
 
 void airSideCoefficient(Calcoli &c)
 {
@@ -325,14 +352,12 @@ bool dryCondition(Calcoli &c)
 void surfaceState(Calcoli &c)
 {
     clBatteria &b = *c.Batt();
-    clAletta &a = *c.Aletta();
     clCalcComuni &cc = *c.CalcComuni();
     RunState &rs = runState(c);
     rs.fase = "Passo Alette";
 
     c.setentusc(sng(c.entingr() - div(c.resa(), b.Massica())));
-    const std::string &tip = a.TipoAletta();
-    rs.fcondensa = ((tip == "1332c" || tip == "1226") && !rs.secca && c.d28() == 1) ? 0.9f : 1.0f;
+    rs.fcondensa = (rs.partlyCondensingFins && !rs.secca && c.d28() == 1) ? 0.9f : 1.0f;
     rs.esse = sng(exp(-div(static_cast<double>(c.A0()) * rs.alfaest * rs.fcondensa,
                            static_cast<double>(c.cparia()) * b.Massica())));
     // An air-side coefficient too small for the air flow to feel (the

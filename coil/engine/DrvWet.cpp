@@ -521,8 +521,7 @@ double dryZoneSurface(Calcoli &c, const ZoneModel &m, const Split &s)
 
 double wetFinFactor(Calcoli &c)
 {
-    const std::string &tip = c.Aletta()->TipoAletta();
-    return ((tip == "1332c" || tip == "1226") && c.d28() == 1) ? 0.9 : 1.0;
+    return (runState(c).partlyCondensingFins && c.d28() == 1) ? 0.9 : 1.0;
 }
 
 CondensingSurface condensingSurface(Calcoli &c, double tFluid, double tAir, double r, double tSurface,
