@@ -117,6 +117,9 @@ struct RunState {
     // once a run starts, not at each pass.
     FinLaw finLaw = FinLaw::General;
     bool partlyCondensingFins = false;
+    // The law of geometry "1026" at the coil's fin pitch: its A and
+    // Cgrande, set on the fin at each pass.
+    float law1026A = 0, law1026Cgrande = 0;
     // Fin efficiency of the wet steps.
     float raggiorel = 0, fattaletta = 0, perdaletta = 0, mlaletta = 0, bsup = 0, cpsup = 0,
           xsup = 0;

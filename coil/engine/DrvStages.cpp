@@ -281,8 +281,8 @@ void airSideCorrelation(Calcoli &c)
             break;
         }
         case FinLaw::Law1026:
-            a.setA(cc.calc_A(a.Geometria(), pa));
-            a.setCgrande(cc.calc_Cgrande(a.Geometria(), pa));
+            a.setA(rs.law1026A);
+            a.setCgrande(rs.law1026Cgrande);
             j = general();
             break;
         case FinLaw::Law1226:
@@ -328,6 +328,11 @@ void readFinCodes(Calcoli &c)
                 : geo == "1032"    ? FinLaw::J1032
                                    : FinLaw::General;
     rs.partlyCondensingFins = tip == "1332c" || tip == "1226";
+    if (rs.finLaw == FinLaw::Law1026 && c.Batt()->pa() != 0) {
+        const clCalcComuni &cc = *c.CalcComuni();
+        rs.law1026A = cc.calc_A(geo, c.Batt()->pa());
+        rs.law1026Cgrande = cc.calc_Cgrande(geo, c.Batt()->pa());
+    }
 }
 
 void airSideCoefficient(Calcoli &c)
