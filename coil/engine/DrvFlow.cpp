@@ -27,6 +27,7 @@
 // fold of the outlet over the flows where the flow, given, only nears it.
 // The rating is kept while flows are rated and put back where it stands.
 #include "coil/engine/Driver.h"
+#include "coil/engine/RootBracket.h"
 
 #include "coil/base/Num.h"
 
@@ -89,34 +90,21 @@ public:
     float last() const { return last_; }
     float lastComputed() const { return lastComputed_; }
 
-    // The root in [lo, hi], g(lo) >= 0 > g(hi), by false position with the
-    // Illinois halving, to the tolerance of the capacity iteration. Leaves
-    // the pass at the root; false when it did not settle.
+    // The root in [lo, hi], g(lo) >= 0 > g(hi), to the tolerance of the
+    // capacity iteration. Leaves the pass at the root; false when it did not
+    // settle.
     bool refine(double lo, double glo, double hi, double ghi)
     {
-        int side = 0;
-        for (int n = 0; n < kMaxCapacityPasses; ++n) {
-            const float q = sng((lo * ghi - hi * glo) / (ghi - glo));
-            const double gq = g(q);
-            if (std::fabs(gq) <= kCapacityTolerance)
-                return true;
-            if (gq >= 0) {
-                lo = q;
-                glo = gq;
-                if (side == 1)
-                    ghi /= 2;
-                side = 1;
-            } else {
-                hi = q;
-                ghi = gq;
-                if (side == -1)
-                    glo /= 2;
-                side = -1;
-            }
-            if (hi - lo <= kCapacityTolerance)
-                return std::fabs(gq) <= kSettledAtLimit * q;
-        }
-        return false;
+        using Point = RootPoint<>;
+        const auto rate = [this](double x, const Point &) {
+            const float q = sng(x);
+            return Point{q, g(q)};
+        };
+        const RootSearch<Point> r = findRoot(rate, Point{hi, ghi}, Point{lo, glo},
+                                             {kCapacityTolerance, kCapacityTolerance, kMaxCapacityPasses});
+        if (r.end == RootEnd::Closed)
+            return std::fabs(r.last.g) <= kSettledAtLimit * r.last.x;
+        return r.end == RootEnd::Found;
     }
 
     // From a root above the top (g(top) >= 0): F grows with q, so direct
