@@ -42,105 +42,6 @@ namespace OndrixCoil::drv {
 
 using num::sng;
 
-namespace {
-
-// No capacity exceeds the air's, cooled or heated to the fluid inlet (its
-// temperature change, or its enthalpy change to saturation there), kW.
-double capacityBound(Calcoli &c)
-{
-    clBatteria &b = *c.Batt();
-    const float tin = c.Refrig()->tingrfl();
-    const double dry = static_cast<double>(b.Massica()) * c.cparia() *
-                       std::fabs(static_cast<double>(tin) - b.Tariaingr()) / 1000.0;
-    const double wet = b.Massica() * std::fabs(static_cast<double>(c.entingr()) -
-                                                c.CalcComuni()->calc_ent(tin, 100, b.Patm()));
-    return std::max(dry, wet) * 1.01;
-}
-
-// ---- Within a regime pass ---------------------------------------------------------------
-//
-// The pass gives back a capacity F(q) for an estimate q; its solutions are
-// the roots of g(q) = F(q) - q. F grows with q (a larger capacity is a
-// larger flow). Over the transition (2300 <= Re <= 10000) the inside
-// coefficient is linear in the Reynolds number, so in the flow, and F is
-// concave there, as it is over the laminar range (Re <= 2300): its slope
-// jumps up only at Re 2300. Coming down from the top of the transition
-// with g < 0, every root below q lies at or below
-//   - F(q), since F grows with q (a root r = F(r) <= F(q));
-//   - q - g(q) / S, S the slope of g from q to the point above it, where g
-//     is concave: g lies below the line through those two points. When S
-//     is not negative there is no root below q at all.
-// Each step goes to the lower of the two, and so never passes over the
-// largest root; a step that finds g >= 0 brackets it. Over the laminar
-// range there is no root above the one found from the small start (there g
-// falls from it, concave), so the search stops at Re 2300.
-class PassRoots {
-public:
-    explicit PassRoots(Calcoli &c) : c_(c) {}
-
-    // g at an estimate, from one pass.
-    double g(float q)
-    {
-        ++passes_;
-        last_ = q;
-        lastComputed_ = capacityPass(c_, q, false);
-        return static_cast<double>(lastComputed_) - q;
-    }
-    int passes() const { return passes_; }
-    float last() const { return last_; }
-    float lastComputed() const { return lastComputed_; }
-
-    // The root in [lo, hi], g(lo) >= 0 > g(hi), to the tolerance of the
-    // capacity iteration. Leaves the pass at the root; false when it did not
-    // settle.
-    bool refine(double lo, double glo, double hi, double ghi)
-    {
-        using Point = RootPoint<>;
-        const auto rate = [this](double x, const Point &) {
-            const float q = sng(x);
-            return Point{q, g(q)};
-        };
-        const RootSearch<Point> r = findRoot(rate, Point{hi, ghi}, Point{lo, glo},
-                                             {kCapacityTolerance, kCapacityTolerance, kMaxCapacityPasses});
-        if (r.end == RootEnd::Closed)
-            return std::fabs(r.last.g) <= kSettledAtLimit * r.last.x;
-        return r.end == RootEnd::Found;
-    }
-
-    // From a root above the top (g(top) >= 0): F grows with q, so direct
-    // substitution climbs to it. Leaves the pass at the root.
-    bool climb(float top, double gtop)
-    {
-        CapacitySettler settle;
-        float q = top;
-        float computed = sng(top + gtop);
-        for (int n = 0; n < kMaxCapacityPasses; ++n) {
-            q = settle.next(q, computed);
-            const double gq = g(q);
-            computed = lastComputed_;
-            if (std::fabs(gq) <= kCapacityTolerance)
-                return true;
-        }
-        return false;
-    }
-
-    static constexpr double kCapacityTolerance = 0.0001; // kW, as the iteration's
-
-private:
-    Calcoli &c_;
-    int passes_ = 0;
-    float last_ = 0;
-    float lastComputed_ = 0;
-};
-
-// A cooling coil whose fluid enters at or above the air's dew point, or a
-// heating coil: dry at every flow.
-bool worksDryAtEveryFlow(Calcoli &c);
-// The smaller flow a regime pass met the outlet with, given back (below).
-float smallerFlowGivenBack(Calcoli &c, float smaller, float larger);
-
-} // namespace
-
 SavedRating::SavedRating(Calcoli &c)
     : values_(static_cast<const CalcoliValues &>(c)), run_(runState(c)), refrig_(*c.Refrig()),
       coll_(*c.Coll()), common_(*c.CalcComuni())
@@ -174,102 +75,26 @@ void SolutionFound::stand(Calcoli &c) const
     rs.fase = "Fine Loop";
 }
 
-int largestRootOfPass(Calcoli &c, float evaluated)
+namespace {
+
+// ---- Flows rated with the flow given ----------------------------------------------------------
+
+// A cooling coil whose fluid enters at or above the air's dew point, or a
+// heating coil: dry at every flow.
+bool worksDryAtEveryFlow(Calcoli &c)
 {
-    RunState &rs = runState(c);
-    const SolutionFound first(c);
-    const float found = first.capacity;
-    const double same = first.same;
-
-    // The capacity goes with the flow, the flow with the Reynolds number (the
-    // fluid's properties are those of the mean temperature asked for).
-    const double perRe = static_cast<double>(evaluated) / c.rel();
-    const float top =
-        sng(std::min(perRe * kReTurbulent * 1.01, std::max(capacityBound(c), found * 1.01)));
-    double floor = found + same;
-    if (c.rel() < kReLaminar)
-        floor = std::max(floor, perRe * kReLaminar);
-
-    PassRoots roots(c);
-    bool above = false;
-    if (top > floor) {
-        double qa = top;
-        double ga = roots.g(top);
-        if (ga >= 0) {
-            above = roots.climb(top, ga);
-        } else {
-            bool haveRight = false;
-            double qr = 0, gr = 0;
-            while (roots.passes() < kMaxCapacityPasses) {
-                double next = qa + ga; // F(qa)
-                if (haveRight) {
-                    const double slope = (gr - ga) / (qr - qa);
-                    if (slope >= 0)
-                        break;
-                    next = std::min(next, qa - ga / slope);
-                }
-                // A step never more than halves the estimate: the slope is
-                // of the pass, and a coarse one is not trusted far.
-                next = std::max(next, qa / 2);
-                if (next <= floor)
-                    break;
-                const float qn = sng(next);
-                const double gn = roots.g(qn);
-                if (std::fabs(gn) <= PassRoots::kCapacityTolerance) {
-                    above = true;
-                    break;
-                }
-                if (gn >= 0) {
-                    above = roots.refine(qn, gn, qa, ga);
-                    break;
-                }
-                qr = qa;
-                gr = ga;
-                qa = qn;
-                ga = gn;
-                haveRight = true;
-            }
-        }
-        above = above && roots.last() > found + same;
-    }
-    int passes = roots.passes();
-    if (above) {
-        // A coil that works dry at every flow has no other regime to find
-        // at another flow: its smaller flow is named here, where given it
-        // meets the outlet (or one beside it does), and its pass is worked
-        // out again (a coil that can condense has its flows tried after
-        // the regime loop).
-        float smallerFlow = first.flow;
-        if (worksDryAtEveryFlow(c)) {
-            const int32_t contagiri = rs.contagiri;
-            const int16_t contaloop = rs.contaloop;
-            smallerFlow = smallerFlowGivenBack(c, first.flow, c.Refrig()->Portglo());
-            capacityPass(c, roots.last(), false);
-            rs.contagiri = contagiri;
-            rs.contaloop = contaloop;
-            rs.secca = true;
-        }
-        // The larger solution stands: its state, its headers.
-        headersOfPass(c);
-        rs.resanuova = roots.lastComputed();
-        c.setstp(sng(std::fabs(static_cast<double>(roots.lastComputed()) - roots.last())));
-        rs.severalFlows = smallerFlow > 0;
-        rs.smallerFlow = smallerFlow;
-        rs.fase = "Fine Loop";
-        return passes;
-    }
-    if (passes == 0)
-        return 0;
-    // The solution found stands: its last pass again, as it ended.
-    ++passes;
-    capacityPass(c, evaluated, true);
-    first.stand(c);
-    return passes;
+    const float tin = c.Refrig()->tingrfl();
+    return !(tin < c.Batt()->Tariaingr()) || c.tr() < tin;
 }
 
-// ---- Over the regimes ----------------------------------------------------------------------
-
-namespace {
+// The rating says whether a smaller flow (kg/s, 0 for none) met the outlet
+// as well as the one it returns.
+void nameSmallerFlow(Calcoli &c, float smallerFlow)
+{
+    RunState &rs = runState(c);
+    rs.severalFlows = smallerFlow > 0;
+    rs.smallerFlow = smallerFlow;
+}
 
 // Flows rated by a search, kept without allocating: never more than N.
 template <class T, int N = kMaxPeakProbes>
@@ -290,15 +115,12 @@ private:
     int n_ = 0;
 };
 
-// The outlet a flow gives, rated with the flow given: the regime loop as a
-// rating with that flow runs it. Quiet (its refusals are not shown) and
-// without the run's bound of iterations: a flow that cannot be rated is
-// left out.
 class FlowProbe {
 public:
     explicit FlowProbe(Calcoli &c)
         : c_(c), target_(c.Refrig()->tuscfl()),
-          sign_(c.Refrig()->tingrfl() < c.Batt()->Tariaingr() ? 1.0 : -1.0)
+          sign_(c.Refrig()->tingrfl() < c.Batt()->Tariaingr() ? 1.0 : -1.0),
+          refusePast_(runState(c).refuseFlowsGivenPast)
     {
     }
 
@@ -310,15 +132,15 @@ public:
 
     // Rates the flow given; the engine's state is that rating's. Past
     // kMaxRefused refusals no further flow is rated (a refusal runs the
-    // iterations to their bounds).
+    // iterations to their bounds). The engine's tests have every flow past
+    // the first refusePast_ refused (RunState refuseFlowsGivenPast).
     Point at(double flow)
     {
         Point p{flow, 0, false};
         if (refused_ >= kMaxRefused)
             return p;
         ++probes_;
-        const int past = runState(c_).refuseFlowsGivenPast;
-        if (past >= 0 && probes_ > past) {
+        if (refusePast_ >= 0 && probes_ > refusePast_) {
             ++refused_;
             known_.push_back(p);
             return p;
@@ -411,15 +233,17 @@ public:
     // first by the step a branch whose outlet falls as the flow grows would
     // need (a capacity growing as the flow to the power 0.3, over the rise
     // asked for), then twice as far at each further step, never above the
-    // flow below; the other side when the first step goes away from it.
-    // Then as refine.
-    bool beside(const Point &start, double below, double rise, Point &root)
+    // flow ceiling; once, the other side from the start where a step goes
+    // away from the outlet or the ceiling stops it. A flow whose outlet lies
+    // within kOutletMet of the one asked for is the flow; one on the other
+    // side of it brackets it for refine.
+    bool beside(const Point &start, double ceiling, double rise, Point &root)
     {
         double step = std::clamp(start.excess / (0.7 * rise), -kBesideStep, kBesideStep);
         Point p = start;
         bool turned = false;
         for (int n = 0; n < kMaxBeside; ++n) {
-            const double m = std::min(p.flow * std::exp(step), below);
+            const double m = std::min(p.flow * std::exp(step), ceiling);
             Point q{};
             if (m > p.flow * (1 + kFlowTolerance) || step < 0) {
                 q = at(m);
@@ -446,7 +270,6 @@ public:
         return false;
     }
 
-    int probes() const { return probes_; }
     // The flows rated so far (the first kMaxKnown).
     static constexpr int kMaxKnown = 48;
     const PeakList<Point, kMaxKnown> &known() const { return known_; }
@@ -469,6 +292,7 @@ private:
     Calcoli &c_;
     float target_;
     double sign_;
+    int refusePast_;
     int probes_ = 0;
     int refused_ = 0;
     float lastFlow_ = 0;
@@ -476,14 +300,6 @@ private:
 };
 
 using Point = FlowProbe::Point;
-
-// A cooling coil whose fluid enters at or above the air's dew point, or a
-// heating coil: dry at every flow.
-bool worksDryAtEveryFlow(Calcoli &c)
-{
-    const float tin = c.Refrig()->tingrfl();
-    return !(tin < c.Batt()->Tariaingr()) || c.tr() < tin;
-}
 
 // The smaller flow a regime pass met the outlet with, given: that flow where
 // it leaves within kOutletMet of the outlet, or the flow beside it that
@@ -502,6 +318,213 @@ float smallerFlowGivenBack(Calcoli &c, float smaller, float larger)
     return probe.beside(p, larger * (1 - kSameSolution), rise, root) ? sng(root.flow) : 0.0f;
 }
 
+// ---- Within a regime pass ---------------------------------------------------------------
+//
+// No capacity exceeds the air's, cooled or heated to the fluid inlet (its
+// temperature change, or its enthalpy change to saturation there), kW.
+double capacityBound(Calcoli &c)
+{
+    clBatteria &b = *c.Batt();
+    const float tin = c.Refrig()->tingrfl();
+    const double dry = static_cast<double>(b.Massica()) * c.cparia() *
+                       std::fabs(static_cast<double>(tin) - b.Tariaingr()) / 1000.0;
+    const double wet = b.Massica() * std::fabs(static_cast<double>(c.entingr()) -
+                                                c.CalcComuni()->calc_ent(tin, 100, b.Patm()));
+    return std::max(dry, wet) * 1.01;
+}
+
+// The pass gives back a capacity F(q) for an estimate q; its solutions are
+// the roots of g(q) = F(q) - q. F grows with q (a larger capacity is a
+// larger flow). Over the transition (2300 <= Re <= 10000) the inside
+// coefficient is linear in the Reynolds number, so in the flow, and F is
+// concave there, as it is over the laminar range (Re <= 2300): its slope
+// jumps up only at Re 2300. Coming down from the top of the transition
+// with g < 0, every root below q lies at or below both
+//   - F(q), since F grows with q (a root r = F(r) <= F(q));
+//   - q - g(q) / S, S the slope of g from q to the point above it, where g
+//     is concave: g lies below the line through those two points. When S
+//     is not negative there is no root below q at all.
+// Each step goes to the lower of the two, and so never passes over the
+// largest root; a step that finds g >= 0 brackets it. Over the laminar
+// range there is no root above the one found from the small start (there g
+// falls from it, concave), so the search stops at Re 2300.
+class PassRoots {
+public:
+    explicit PassRoots(Calcoli &c) : c_(c) {}
+
+    // The largest root above floor: down from top, or up from it where g
+    // at top is not below zero. Leaves the pass at the root; false when
+    // none was found.
+    bool largest(float top, double floor)
+    {
+        const double gtop = g(top);
+        return gtop >= 0 ? climb(top, gtop) : descend(top, gtop, floor);
+    }
+    int passes() const { return passes_; }
+    float last() const { return last_; }
+    float lastComputed() const { return lastComputed_; }
+
+private:
+    static constexpr double kCapacityTolerance = 0.0001; // kW, as the iteration's
+
+    // g at an estimate, from one pass.
+    double g(float q)
+    {
+        ++passes_;
+        last_ = q;
+        lastComputed_ = capacityPass(c_, q, false);
+        return static_cast<double>(lastComputed_) - q;
+    }
+
+    // The steps down from qa, g(qa) < 0, to the largest root above floor.
+    bool descend(double qa, double ga, double floor)
+    {
+        bool haveRight = false;
+        double qr = 0, gr = 0;
+        while (passes_ < kMaxCapacityPasses) {
+            double next = qa + ga; // F(qa)
+            if (haveRight) {
+                const double slope = (gr - ga) / (qr - qa);
+                if (slope >= 0)
+                    return false;
+                next = std::min(next, qa - ga / slope);
+            }
+            // A step never more than halves the estimate: the slope is a
+            // secant's over the last step, not trusted far below it.
+            next = std::max(next, qa / 2);
+            if (next <= floor)
+                return false;
+            const float qn = sng(next);
+            const double gn = g(qn);
+            if (std::fabs(gn) <= kCapacityTolerance)
+                return true;
+            if (gn >= 0)
+                return refine(qn, gn, qa, ga);
+            qr = qa;
+            gr = ga;
+            qa = qn;
+            ga = gn;
+            haveRight = true;
+        }
+        return false;
+    }
+
+    // The root in [lo, hi], g(lo) >= 0 > g(hi), to the tolerance of the
+    // capacity iteration (where the estimates close in first, within its
+    // share at the pass limit).
+    bool refine(double lo, double glo, double hi, double ghi)
+    {
+        using Estimate = RootPoint<>;
+        const auto rate = [this](double x, const Estimate &) {
+            const float q = sng(x);
+            return Estimate{q, g(q)};
+        };
+        const RootSearch<Estimate> r = findRoot(rate, Estimate{hi, ghi}, Estimate{lo, glo},
+                                                {kCapacityTolerance, kCapacityTolerance, kMaxCapacityPasses});
+        if (r.end == RootEnd::Closed)
+            return std::fabs(r.last.g) <= kSettledAtLimit * r.last.x;
+        return r.end == RootEnd::Found;
+    }
+
+    // From a root above the top (g(top) >= 0): F grows with q, so the
+    // capacity iteration's substitution climbs to it.
+    bool climb(float top, double gtop)
+    {
+        CapacitySettler settle;
+        float q = top;
+        float computed = sng(top + gtop);
+        for (int n = 0; n < kMaxCapacityPasses; ++n) {
+            q = settle.next(q, computed);
+            const double gq = g(q);
+            computed = lastComputed_;
+            if (std::fabs(gq) <= kCapacityTolerance)
+                return true;
+        }
+        return false;
+    }
+
+    Calcoli &c_;
+    int passes_ = 0;
+    float last_ = 0;
+    float lastComputed_ = 0;
+};
+
+// The larger root stands: its pass's state and headers. A coil that works
+// dry at every flow has no other regime to find at another flow: its
+// smaller flow is named here, where given it meets the outlet (or one
+// beside it does), and the larger root's pass is worked out again (a coil
+// that can condense has its flows tried after the regime loop).
+void standLargerRoot(Calcoli &c, const PassRoots &roots, float smallerFlow)
+{
+    RunState &rs = runState(c);
+    if (worksDryAtEveryFlow(c)) {
+        const int32_t contagiri = rs.contagiri;
+        const int16_t contaloop = rs.contaloop;
+        smallerFlow = smallerFlowGivenBack(c, smallerFlow, c.Refrig()->Portglo());
+        capacityPass(c, roots.last(), false);
+        rs.contagiri = contagiri;
+        rs.contaloop = contaloop;
+        rs.secca = true;
+    }
+    headersOfPass(c);
+    rs.resanuova = roots.lastComputed();
+    c.setstp(sng(std::fabs(static_cast<double>(roots.lastComputed()) - roots.last())));
+    nameSmallerFlow(c, smallerFlow);
+    rs.fase = "Fine Loop";
+}
+
+} // namespace
+
+int largestRootOfPass(Calcoli &c, float evaluated)
+{
+    const SolutionFound first(c);
+    const double beyond = first.capacity + first.same; // a root above this is another one
+
+    // The capacity goes with the flow, the flow with the Reynolds number (the
+    // fluid's properties are those of the mean temperature asked for).
+    const double perRe = static_cast<double>(evaluated) / c.rel();
+    const float top =
+        sng(std::min(perRe * kReTurbulent * 1.01, std::max(capacityBound(c), first.capacity * 1.01)));
+    double floor = beyond;
+    if (c.rel() < kReLaminar)
+        floor = std::max(floor, perRe * kReLaminar);
+
+    PassRoots roots(c);
+    if (top > floor && roots.largest(top, floor) && roots.last() > beyond) {
+        standLargerRoot(c, roots, first.flow);
+        return roots.passes();
+    }
+    int passes = roots.passes();
+    if (passes == 0)
+        return 0;
+    // The solution found stands: its last pass again, as it ended.
+    ++passes;
+    capacityPass(c, evaluated, true);
+    first.stand(c);
+    return passes;
+}
+
+namespace {
+
+// ---- Over the regimes: the foresight ------------------------------------------------------------
+
+// The parabola through three points (x1 < x2 < x3, values e1, e2, e3):
+// where it bends down, its top, kept within [x1, x3]; else the middle
+// point. Its value there.
+struct ParabolaTop {
+    bool bends = false;
+    double x = 0, e = 0;
+};
+ParabolaTop parabolaTop(double x1, double e1, double x2, double e2, double x3, double e3)
+{
+    const double s12 = (e2 - e1) / (x2 - x1), s23 = (e3 - e2) / (x3 - x2);
+    const double curve = (s23 - s12) / (x3 - x1);
+    ParabolaTop top;
+    top.bends = curve < 0;
+    top.x = top.bends ? std::clamp((x1 + x2) / 2 - s12 / (2 * curve), x1, x3) : x2;
+    top.e = e1 + s12 * (top.x - x1) + curve * (top.x - x1) * (top.x - x2);
+    return top;
+}
 
 // What the dry and the wet pass, worked out at the fluid temperatures asked
 // for, foresee of the outlet over the flows of the transition (Reynolds 2300
@@ -517,7 +540,7 @@ float smallerFlowGivenBack(Calcoli &c, float smaller, float larger)
 //
 // The foresight of a rating: the band (logarithms of the flow, kg/s), the
 // outlet past the one asked for at its top and at its peak (K), where it
-// peaks, and at its foot (figures no outlet reaches where not foreseen).
+// peaks, and at its foot (figures that start no search where not foreseen).
 constexpr double kNotForeseen = -1e30;
 struct Foresight {
     bool made = false;
@@ -541,7 +564,7 @@ public:
     {
     }
 
-    // Above the flow own (kg/s) and at the foot of the band where foot.
+    // Above the flow ownFlow (kg/s), and at the foot of the band where foot.
     Foresight foresee(double ownFlow, bool foot)
     {
         Foresight f;
@@ -555,29 +578,34 @@ public:
         f.xa = std::log(lo);
         f.xb = std::log(hi);
         const double own = std::log(ownFlow);
-        // The foot, where the rating lies above it: the wet pass first, past
-        // kForesightMiss it settles that the foot does not fall short.
-        if (foot && own > f.xa) {
-            f.foot = wetAt(f.xa);
-            if (f.foot < kForesightMiss)
-                f.foot = std::max(f.foot, dryAt(f.xa));
-        }
+        // The foot, where the rating lies above it: past kForesightMiss the
+        // wet pass settles that the foot does not fall short.
+        if (foot && own > f.xa)
+            f.foot = wetFirstAt(f.xa, kForesightMiss);
         // A band above the rating narrower than kForesightWidth is not
         // foreseen (the rating's regime passes sought their largest
         // solution from above the transition).
         f.peakX = f.xb;
-        f.top = f.peak = kNotForeseen;
         if (own >= f.xb - kForesightWidth)
             return f;
-        // The wet pass first: past kForesightTop it settles the top.
-        f.top = wetAt(f.xb);
-        if (f.top < kForesightTop)
-            f.top = std::max(f.top, dryAt(f.xb));
+        // The top: past kForesightTop the wet pass settles it.
+        f.top = wetFirstAt(f.xb, kForesightTop);
         f.peak = f.top;
-        if (largestAbove(f))
-            return f;
-        // Above the rating's own flow only, where that lies in the band:
-        // where the outlet falls from there, it peaks there.
+        if (!largestAbove(f))
+            peakAbove(f, own, foot);
+        return f;
+    }
+
+private:
+    // The peak of the band above own, where that lies in the band: where
+    // the outlet falls from there, it peaks there. Else the outlet at a few
+    // flows spread over the band, closer together towards its foot (where
+    // it mostly peaks), then at the top of the parabola through the highest
+    // of them and its neighbours where that lies more than half
+    // kForesightWidth from the highest. The foot, where the band starts
+    // there and foot.
+    void peakAbove(Foresight &f, double own, bool foot)
+    {
         double a = f.xa;
         if (own > f.xa) {
             a = own;
@@ -588,11 +616,8 @@ public:
             }
             const double next = std::min(own + kForesightWidth, f.xb);
             if (at(next) < there)
-                return f;
+                return;
         }
-        // Its peak: the outlet at a few flows spread over the band, closer
-        // together towards its foot (where it mostly peaks), then at the top
-        // of the parabola through the highest of them and its neighbours.
         constexpr double kSpread[] = {0.0, 0.15, 0.35, 0.6};
         double xs[std::size(kSpread) + 1], es[std::size(kSpread) + 1];
         int n = 0, best = 0;
@@ -610,18 +635,13 @@ public:
             if (es[k] > es[best])
                 best = k;
         if (best > 0 && best < n - 1) {
-            const double x1 = xs[best - 1], x2 = xs[best], x3 = xs[best + 1];
-            const double s12 = (es[best] - es[best - 1]) / (x2 - x1);
-            const double s23 = (es[best + 1] - es[best]) / (x3 - x2);
-            const double curve = (s23 - s12) / (x3 - x1);
-            if (curve < 0) {
-                const double xv = std::clamp((x1 + x2) / 2 - s12 / (2 * curve), x1, x3);
-                if (std::fabs(xv - x2) > kForesightWidth / 2) {
-                    const double ev = at(xv);
-                    if (ev > es[best]) {
-                        xs[best] = xv;
-                        es[best] = ev;
-                    }
+            const ParabolaTop top =
+                parabolaTop(xs[best - 1], es[best - 1], xs[best], es[best], xs[best + 1], es[best + 1]);
+            if (top.bends && std::fabs(top.x - xs[best]) > kForesightWidth / 2) {
+                const double ev = at(top.x);
+                if (ev > es[best]) {
+                    xs[best] = top.x;
+                    es[best] = ev;
                 }
             }
         }
@@ -629,12 +649,11 @@ public:
             f.peak = es[best];
             f.peakX = xs[best];
         }
-        return f;
     }
 
-private:
     // K past the outlet asked for at the flow exp(x), by the dry pass, the
-    // wet pass, the larger of the two.
+    // wet pass, the larger of the two; and the wet pass first, the dry one
+    // only where the wet one lies short of settles (K).
     double pass(double x, bool dry)
     {
         const double m = std::exp(x);
@@ -647,6 +666,11 @@ private:
     double dryAt(double x) { return pass(x, true); }
     double wetAt(double x) { return pass(x, false); }
     double at(double x) { return std::max(dryAt(x), wetAt(x)); }
+    double wetFirstAt(double x, double settles)
+    {
+        const double wet = wetAt(x);
+        return wet < settles ? std::max(wet, dryAt(x)) : wet;
+    }
 
     Calcoli &c_;
     RunState &rs_;
@@ -674,127 +698,196 @@ Foresight foresee(Calcoli &c, bool foot)
     return f;
 }
 
-// A flow-given rating whose outlet reaches the one asked for or falls short
-// of it by no more than the tolerance (excess >= -tolerance), sought from xs
-// over [xl, xr] (logarithms of the flow): the peak of the outlet, by the
-// parabola through the highest flow rated and its two neighbours, stepping
-// outwards while the outlet still rises towards a side of them (or a flow
-// there was refused). It stops where the parabola's top, its gain doubled,
-// stays short of that, or where the flows close in. Every flow rated is
-// kept in seen.
-bool reachOutlet(FlowProbe &probe, double xl, double xr, double xs, double tolerance, PeakList<Point> &seen,
-                 Point &reached)
-{
+// ---- Over the regimes: the flows rated ----------------------------------------------------------
+
+// Where the peak of the outlet of the flows given is sought: over [lo, hi]
+// (logarithms of the flow, kg/s), from start.
+struct PeakBand {
+    double lo = 0, hi = 0, start = 0;
+};
+
+// The search for a flow whose outlet, given, reaches the one asked for or
+// falls short of it by no more than the tolerance (excess >= -tolerance):
+// the flows it rated, by the logarithm of the flow.
+class PeakSearch {
+public:
+    PeakSearch(FlowProbe &probe, const PeakBand &band, double tolerance)
+        : probe_(probe), lo_(band.lo), hi_(band.hi), start_(std::clamp(band.start, band.lo, band.hi)),
+          tolerance_(tolerance)
+    {
+    }
+
+    // The start, then beside it: a step up, a step down; beyond the band of
+    // flows refused where it was refused. True once one reaches the outlet.
+    bool rateStart()
+    {
+        if (rate(start_))
+            return true;
+        const double step = tried_.back().p.rated ? kPeakStep : 4 * kPeakStep;
+        if (start_ + step / 2 <= hi_ && rate(std::min(start_ + step, hi_)))
+            return true;
+        return start_ - step / 2 >= lo_ && rate(std::max(start_ - step, lo_));
+    }
+
+    // The next flow towards the peak: a step outwards where the highest flow
+    // rated has no lower flow rated on a side, else the top of the parabola
+    // through it and its neighbours. None where the search ends.
+    std::optional<double> next() const
+    {
+        const Around a = aroundHighest();
+        if (a.rightOpen || a.leftOpen)
+            return outwards(a);
+        return towardsParabolaTop(a);
+    }
+
+    // Rates the flow exp(x); true where it reaches the outlet.
+    bool rate(double x)
+    {
+        const Point p = probe_.at(std::exp(x));
+        tried_.push_back({x, p});
+        if (p.rated && p.excess >= -tolerance_)
+            reached_ = p;
+        return p.rated && p.excess >= -tolerance_;
+    }
+
+    int size() const { return tried_.size(); }
+    const Point &reached() const { return reached_; }
+
+private:
     struct Tried {
         double x;
         Point p;
     };
-    PeakList<Tried> tried;
-    const auto rate = [&](double x) {
-        const Point p = probe.at(std::exp(x));
-        tried.push_back({x, p});
-        seen.push_back(p);
-        if (p.rated && p.excess >= -tolerance)
-            reached = p;
-        return p.rated && p.excess >= -tolerance;
+    // The highest flow rated (else the largest tried, at least the start)
+    // and the flows tried nearest it on either side; a side is open where
+    // no lower flow is rated there (none rated at all: the side above).
+    struct Around {
+        const Tried *best = nullptr, *left = nullptr, *right = nullptr;
+        double from = 0;
+        bool leftOpen = false, rightOpen = false;
     };
-    xs = std::clamp(xs, xl, xr);
-    if (rate(xs))
-        return true;
-    // Beside it; beyond the band of flows refused where it was refused.
-    const double step = tried.back().p.rated ? kPeakStep : 4 * kPeakStep;
-    if (xs + step / 2 <= xr && rate(std::min(xs + step, xr)))
-        return true;
-    if (xs - step / 2 >= xl && rate(std::max(xs - step, xl)))
-        return true;
-    while (tried.size() < kMaxPeakProbes) {
-        const Tried *best = nullptr;
-        for (const Tried &t : tried)
-            if (t.p.rated && (!best || t.p.excess > best->p.excess))
-                best = &t;
-        double from = xs;
-        if (best)
-            from = best->x;
+
+    Around aroundHighest() const
+    {
+        Around a;
+        for (const Tried &t : tried_)
+            if (t.p.rated && (!a.best || t.p.excess > a.best->p.excess))
+                a.best = &t;
+        a.from = start_;
+        if (a.best)
+            a.from = a.best->x;
         else
-            for (const Tried &t : tried)
-                from = std::max(from, t.x);
-        const Tried *left = nullptr, *right = nullptr;
-        for (const Tried &t : tried) {
-            if (t.x < from && (!left || t.x > left->x))
-                left = &t;
-            if (t.x > from && (!right || t.x < right->x))
-                right = &t;
+            for (const Tried &t : tried_)
+                a.from = std::max(a.from, t.x);
+        for (const Tried &t : tried_) {
+            if (t.x < a.from && (!a.left || t.x > a.left->x))
+                a.left = &t;
+            if (t.x > a.from && (!a.right || t.x < a.right->x))
+                a.right = &t;
         }
-        // Towards a side with no lower flow rated: a step further that
-        // way, beyond a refused flow.
-        const bool rightOpen = !best || !right || !right->p.rated;
-        const bool leftOpen = best && (!left || !left->p.rated);
-        if (rightOpen || leftOpen) {
-            double x = 0;
-            if (rightOpen && (right ? right->x : from) < xr - kPeakResolution / 2)
-                x = std::min((right ? right->x : from) + 2 * kPeakStep, xr);
-            else if (leftOpen && (left ? left->x : from) > xl + kPeakResolution / 2)
-                x = std::max((left ? left->x : from) - 2 * kPeakStep, xl);
-            else
-                return false; // the highest flow rated lies at an end of the band
-            if (rate(x))
-                return true;
-            continue;
-        }
-        // A top between two lower flows: the parabola's.
-        const double x1 = left->x, e1 = left->p.excess, x2 = best->x, e2 = best->p.excess,
-                     x3 = right->x, e3 = right->p.excess;
-        if (x3 - x1 <= kPeakResolution)
-            return false;
-        const double s12 = (e2 - e1) / (x2 - x1), s23 = (e3 - e2) / (x3 - x2);
-        const double curve = (s23 - s12) / (x3 - x1);
-        double xv = curve < 0 ? std::clamp((x1 + x2) / 2 - s12 / (2 * curve), x1, x3) : x2;
-        const double ev = e1 + s12 * (xv - x1) + curve * (xv - x1) * (xv - x2);
-        if (e2 + 2 * std::max(0.0, ev - e2) < -tolerance)
-            return false;
-        // Not on a flow rated: the middle of the wider side instead.
-        if (std::min({std::fabs(xv - x1), std::fabs(xv - x2), std::fabs(xv - x3)}) < kPeakResolution / 2)
-            xv = x3 - x2 > x2 - x1 ? (x2 + x3) / 2 : (x1 + x2) / 2;
-        if (rate(xv))
-            return true;
+        a.rightOpen = !a.best || !a.right || !a.right->p.rated;
+        a.leftOpen = a.best && (!a.left || !a.left->p.rated);
+        return a;
     }
-    return false;
+
+    // Towards an open side: a step further that way, beyond a refused flow;
+    // none where the highest flow rated lies at an end of the band.
+    std::optional<double> outwards(const Around &a) const
+    {
+        const double right = a.right ? a.right->x : a.from, left = a.left ? a.left->x : a.from;
+        if (a.rightOpen && right < hi_ - kPeakResolution / 2)
+            return std::min(right + 2 * kPeakStep, hi_);
+        if (a.leftOpen && left > lo_ + kPeakResolution / 2)
+            return std::max(left - 2 * kPeakStep, lo_);
+        return std::nullopt;
+    }
+
+    // A top between two lower flows: the parabola's, or the middle of the
+    // wider side where it lies on a flow rated. None where the flows have
+    // closed in, or where the parabola's top, its gain doubled, stays short
+    // of the tolerance.
+    std::optional<double> towardsParabolaTop(const Around &a) const
+    {
+        const double x1 = a.left->x, e1 = a.left->p.excess, x2 = a.best->x, e2 = a.best->p.excess,
+                     x3 = a.right->x, e3 = a.right->p.excess;
+        if (x3 - x1 <= kPeakResolution)
+            return std::nullopt;
+        const ParabolaTop top = parabolaTop(x1, e1, x2, e2, x3, e3);
+        if (e2 + 2 * std::max(0.0, top.e - e2) < -tolerance_)
+            return std::nullopt;
+        if (std::min({std::fabs(top.x - x1), std::fabs(top.x - x2), std::fabs(top.x - x3)}) <
+            kPeakResolution / 2)
+            return x3 - x2 > x2 - x1 ? (x2 + x3) / 2 : (x1 + x2) / 2;
+        return top.x;
+    }
+
+    FlowProbe &probe_;
+    double lo_, hi_, start_, tolerance_;
+    PeakList<Tried> tried_;
+    Point reached_{};
+};
+
+// A flow-given rating whose outlet reaches the one asked for or falls short
+// of it by no more than the tolerance, sought over the band: the peak of
+// the outlet, by the parabola through the highest flow rated and its two
+// neighbours, stepping outwards while the outlet still rises towards a side
+// of them (or a flow there was refused), at most kMaxPeakProbes flows.
+bool reachOutlet(FlowProbe &probe, const PeakBand &band, double tolerance, Point &reached)
+{
+    PeakSearch search(probe, band, tolerance);
+    bool reach = search.rateStart();
+    while (!reach && search.size() < kMaxPeakProbes) {
+        const std::optional<double> x = search.next();
+        if (!x)
+            break;
+        reach = search.rate(*x);
+    }
+    if (reach)
+        reached = search.reached();
+    return reach;
 }
 
-using KnownFlows = PeakList<Point, FlowProbe::kMaxKnown>;
-
-// The largest flow whose outlet, given, comes back to the one asked for
-// above a flow whose outlet reaches it: bracketed by the smallest flow
-// above the largest that reaches it whose outlet falls short, or by steps
-// up, then refined to a flow whose outlet falls short by no more than the
-// tolerance. Between a flow that reaches the outlet and the one above it
-// that falls short, the outlet rises to its top and falls once: every flow
-// there that falls short lies above the crossing, so the flow found is the
-// largest one. Leaves the engine at that flow's rating.
-bool largestRoot(FlowProbe &probe, Point reached, const KnownFlows &seen, double tolerance, Point &root)
+// From a flow on one side of level (K past the outlet asked for), up or down
+// by kRootStep of the logarithm of the flow, twice as far at each step (half
+// as far after a refused flow), at most kMaxRootSteps flows: near becomes the
+// last flow rated on its side, far the first on the other (unrated where
+// none is found). On the way up a flow below the level is on the other side,
+// on the way down one at or above it.
+void stepAcross(FlowProbe &probe, bool up, double level, Point &near, Point &far)
 {
-    for (const Point &p : seen)
-        if (p.rated && p.flow > reached.flow && p.excess >= 0)
-            reached = p;
-    Point above{};
-    for (const Point &p : seen)
-        if (p.rated && p.flow > reached.flow && p.excess < 0 && (!above.rated || p.flow < above.flow))
-            above = p;
-    // A refused flow (a band of flows the two-zone model cannot rate) is
-    // stepped back from, halfway.
     double step = kRootStep;
-    for (int n = 0; !above.rated && n < kMaxRootSteps; ++n) {
-        const Point p = probe.at(reached.flow * std::exp(step));
+    for (int n = 0; !far.rated && n < kMaxRootSteps; ++n) {
+        const Point p = probe.at(near.flow * std::exp(up ? step : -step));
         if (!p.rated) {
             step /= 2;
             continue;
         }
-        if (p.excess < 0)
-            above = p;
+        if (up ? p.excess < level : p.excess >= level)
+            far = p;
         else
-            reached = p;
+            near = p;
         step *= 2;
     }
+}
+
+// The largest flow whose outlet, given, comes back to the one asked for
+// above a flow whose outlet reaches it: bracketed by the smallest flow
+// rated above the largest that reaches it whose outlet falls short, or by
+// steps up, then refined to a flow whose outlet falls short by no more than
+// the tolerance. Between a flow that reaches the outlet and the one above
+// it that falls short, the outlet rises to its top and falls once: every
+// flow there that falls short lies above the crossing, so the flow found is
+// the largest one. Leaves the engine at that flow's rating.
+bool largestRoot(FlowProbe &probe, Point reached, double tolerance, Point &root)
+{
+    for (const Point &p : probe.known())
+        if (p.rated && p.flow > reached.flow && p.excess >= 0)
+            reached = p;
+    Point above{};
+    for (const Point &p : probe.known())
+        if (p.rated && p.flow > reached.flow && p.excess < 0 && (!above.rated || p.flow < above.flow))
+            above = p;
+    stepAcross(probe, true, 0, reached, above);
     if (!above.rated)
         return false;
     if (above.excess >= -tolerance) {
@@ -807,10 +900,10 @@ bool largestRoot(FlowProbe &probe, Point reached, const KnownFlows &seen, double
 // Below a flow whose outlet falls short of the one asked for by more than
 // the tolerance, the largest flow that meets it: the largest flow rated
 // below it whose outlet reaches the one asked for or lies within the
-// tolerance of it, else the first found by steps down, doubling; then,
-// where that flow's outlet lies past the tolerance, the flow between it and
-// the lowest flow above it that falls short whose outlet lies within half
-// the tolerance. Leaves the engine at that flow's rating.
+// tolerance of it, else the first found by steps down; then, where that
+// flow's outlet lies past the tolerance, the flow between it and the lowest
+// flow rated above it that falls short by more, whose outlet lies within
+// half the tolerance. Leaves the engine at that flow's rating.
 bool crossingBelow(FlowProbe &probe, Point shortOf, double tolerance, Point &root)
 {
     Point reached{};
@@ -821,19 +914,7 @@ bool crossingBelow(FlowProbe &probe, Point shortOf, double tolerance, Point &roo
         for (const Point &p : probe.known())
             if (p.rated && p.flow > reached.flow && p.flow < shortOf.flow && p.excess < -tolerance)
                 shortOf = p;
-    double step = kRootStep;
-    for (int n = 0; !reached.rated && n < kMaxRootSteps; ++n) {
-        const Point p = probe.at(shortOf.flow * std::exp(-step));
-        if (!p.rated) {
-            step /= 2;
-            continue;
-        }
-        if (p.excess >= -tolerance)
-            reached = p;
-        else
-            shortOf = p;
-        step *= 2;
-    }
+    stepAcross(probe, false, -tolerance, shortOf, reached);
     if (!reached.rated)
         return false;
     if (reached.excess <= tolerance) {
@@ -843,27 +924,129 @@ bool crossingBelow(FlowProbe &probe, Point shortOf, double tolerance, Point &roo
     return probe.refine(reached, shortOf, root, 0, tolerance / 2);
 }
 
-// The flow that stands where the rating's own, given back, leaves more than
-// the tolerance off the outlet asked for (at the tip of a fold of the
-// outlet over the flows the regime passes can meet the outlet with a flow
-// whose rating, given, only nears it): the largest flow found that meets
-// it, above the rating's where that flow's outlet lies past the one asked
-// for, else below. Leaves the engine at that flow's rating.
-bool crossingInPlaceOf(FlowProbe &probe, const Point &own, double tolerance, Point &root)
+// ---- Over the regimes: the flow that stands -----------------------------------------------------
+
+// Where a larger flow than the rating's may meet the outlet, the band its
+// peak is sought over (none where not): below the fully turbulent range,
+// where the outlet of the flows above is foreseen to reach the one asked
+// for (within what the foresight can miss); above a flow of the transition
+// only where the outlet is foreseen to peak past it by kPastRating (a dry
+// rating) or kRising (the rating's own regime pass already gave its largest
+// solution). The band starts kPastRating above the rating's flow x0, at the
+// foot of the transition at the lowest; the search starts at the foreseen
+// peak, or at the top where the largest flow lies above the band.
+std::optional<PeakBand> largerFlowBand(const Foresight &f, double x0, float re, bool dryRating)
 {
-    if (own.excess > 0)
-        return largestRoot(probe, own, probe.known(), tolerance, root);
-    return crossingBelow(probe, own, tolerance, root);
+    if (!f.made)
+        return std::nullopt;
+    PeakBand band{std::max(f.xa, x0 + kPastRating), f.xb, f.peakX};
+    bool look = false;
+    if (largestAbove(f)) {
+        look = true;
+        band.start = f.xb;
+    } else if (f.peak >= -kForesightMiss) {
+        look = re < kReLaminar || f.peakX > x0 + (dryRating ? kPastRating : kRising);
+    }
+    if (!(look && band.lo < band.hi))
+        return std::nullopt;
+    return band;
 }
 
 // A rating above the foot of the transition (Reynolds 2300, where the
 // outlet of the flows given comes lowest) whose foresight sees the outlet
-// there within what it can miss of short of the one asked for: given, that
-// foot may fall short, and then a smaller flow meets the outlet between it
-// and the rating's (and beside it in the laminar range below).
+// there less than kForesightMiss past the one asked for: given, that foot
+// may fall short, and then a smaller flow meets the outlet between it and
+// the rating's (and beside it in the laminar range below).
 bool smallerCrossingForeseen(const Foresight &f, double x0)
 {
     return f.made && x0 > f.xa + kRising && f.foot < kForesightMiss;
+}
+
+// A smaller flow that, given, meets the outlet (0 where none is found): of
+// the flows tried (first, then the rating's own flow where thenOwn), the
+// first whose outlet lies within kOutletMet of the one asked for; else the
+// flow that does between two of them, or the last and the larger flow
+// (larger, where one reached the outlet), whose outlets lie on either side
+// of it; else the flow beside the first that does, below the rating's flow.
+float smallerFlowMet(FlowProbe &probe, float first, bool thenOwn, const Point *larger, float flow, float rise)
+{
+    Point points[3];
+    int n = 0;
+    const float tried[2] = {first, flow};
+    for (int k = 0; k < (thenOwn ? 2 : 1); ++k) {
+        const Point p = probe.at(tried[k]);
+        if (!p.rated)
+            continue;
+        if (std::fabs(p.excess) <= FlowProbe::kOutletMet)
+            return tried[k];
+        points[n++] = p;
+    }
+    if (larger)
+        points[n++] = *larger;
+    Point root{};
+    for (int k = 0; k + 1 < n; ++k) {
+        const Point &lo = points[k], &hi = points[k + 1];
+        if ((lo.excess < 0) != (hi.excess < 0) && probe.refine(lo, hi, root, 0, FlowProbe::kOutletMet / 2))
+            return sng(root.flow);
+    }
+    const double ceiling = flow * (1 - kSameSolution);
+    if (n > 0 && points[0].flow < ceiling && probe.beside(points[0], ceiling, rise, root))
+        return sng(root.flow);
+    return 0;
+}
+
+// A smaller flow the regime passes did not meet, where the foresight sees
+// one: between the foot of the transition, where given it falls short, and
+// a flow a little below the rating's (x0), where given it leaves past the
+// outlet. 0 where none is found.
+float smallerFlowForeseen(FlowProbe &probe, const Foresight &f, double x0)
+{
+    const Point foot = probe.at(std::exp(f.xa) * (1 - kPastRating));
+    if (!foot.rated || !(foot.excess < 0))
+        return 0;
+    const Point past = probe.at(std::exp(x0 - kRising));
+    Point root{};
+    if (past.rated && past.excess > 0 && probe.refine(foot, past, root, 0, FlowProbe::kOutletMet / 2))
+        return sng(root.flow);
+    return 0;
+}
+
+// The larger flow found stands, rated with that flow given (root), where
+// it lies above the rating's flow; where no flow above the one that
+// reached the outlet is found to meet it, the search has not settled.
+bool largerFlowStands(Calcoli &c, FlowProbe &probe, const Point &reached, float flow, double tolerance,
+                      Point &root)
+{
+    if (!largestRoot(probe, reached, tolerance, root))
+        stopRun(c, kCodeNoSettle);
+    return root.flow > flow * (1 + kSameSolution);
+}
+
+// The rating's own flow, given back: where it leaves more than the
+// tolerance off the outlet asked for (at the tip of a fold of the outlet
+// over the flows the regime passes can meet the outlet with a flow whose
+// rating, given, only nears it), the largest flow found that meets it
+// stands in its place (root): above the rating's where that flow's outlet
+// lies past the one asked for, else below. Where none is found, or the
+// rating's flow cannot be rated, the search has not settled. False where
+// the rating's own flow stands.
+bool ownFlowReplaced(Calcoli &c, FlowProbe &probe, float flow, double tolerance, Point &root)
+{
+    Point own{};
+    for (const Point &p : probe.known())
+        if (p.rated && sng(p.flow) == flow)
+            own = p;
+    if (!own.rated)
+        own = probe.at(flow);
+    if (!own.rated)
+        stopRun(c, kCodeNoSettle);
+    if (!(std::fabs(own.excess) > tolerance))
+        return false;
+    const bool found =
+        own.excess > 0 ? largestRoot(probe, own, tolerance, root) : crossingBelow(probe, own, tolerance, root);
+    if (!found)
+        stopRun(c, kCodeNoSettle);
+    return true;
 }
 
 // After the regime loop: a larger flow than the rating's that meets the
@@ -883,15 +1066,11 @@ void largestFlowOfRating(Calcoli &c)
     // A smaller flow the last regime pass gave back as well.
     const bool smaller = rs.severalFlows && rs.smallerFlow < flow * (1 - kSameSolution);
     const float passSmaller = rs.smallerFlow;
-    const auto say = [&](float smallerFlow) {
-        rs.severalFlows = smallerFlow > 0;
-        rs.smallerFlow = smallerFlow;
-    };
     // A coil that works dry at every flow: the regime pass's solutions are
     // the rating's own, its smaller flow named where given back it meets
     // the outlet.
     if (worksDryAtEveryFlow(c))
-        return say(smaller ? passSmaller : 0.0f);
+        return nameSmallerFlow(c, smaller ? passSmaller : 0.0f);
     // Within this of the outlet asked for the largest flow meets it (and the
     // heat the fluid carries at it agrees with the capacity within 0.5 %).
     const double tolerance = std::min(kOutletTolerance, 0.005 * std::fabs(static_cast<double>(target) - tin));
@@ -904,121 +1083,43 @@ void largestFlowOfRating(Calcoli &c)
         kept.emplace(c);
         f = foresee(c, !smaller);
     }
-    // Whether a larger flow may meet the outlet, and from where to look:
-    // below the fully turbulent range, where the outlet of the flows above
-    // is foreseen to reach the one asked for (within what the foresight can
-    // miss); above a flow of the transition only where the outlet is
-    // foreseen to rise past it (the rating's own regime pass already gave
-    // its largest solution).
-    bool look = false;
-    double xs = 0, xl = 0;
     const double x0 = std::log(static_cast<double>(flow));
-    if (f.made && re > 0 && re < kReTurbulent) {
-        xl = std::max(f.xa, x0 + kPastRating);
-        xs = f.peakX;
-        if (largestAbove(f)) {
-            look = true;
-            xs = f.xb;
-        } else if (f.peak >= -kForesightMiss) {
-            const bool dryRating = rs.secca && !rs.sub_90000;
-            look = re < kReLaminar || f.peakX > x0 + (dryRating ? kPastRating : kRising);
-        }
-        look = look && xl < f.xb;
-    }
+    // (The foresight's passes leave secca set: a rating wet throughout
+    // counts as a dry one here.)
+    const bool dryRating = rs.secca && !rs.sub_90000;
+    const std::optional<PeakBand> band = largerFlowBand(f, x0, re, dryRating);
     const bool foreseenBelow = !smaller && smallerCrossingForeseen(f, x0);
-    if (!(look || smaller || foreseenBelow)) {
+    if (!(band || smaller || foreseenBelow)) {
         if (kept)
             kept->restore(c);
-        return say(0.0f);
+        return nameSmallerFlow(c, 0.0f);
     }
     if (!kept)
         kept.emplace(c);
 
     FlowProbe probe(c);
-    PeakList<Point> seen;
     Point reached{};
-    const bool reach = look && reachOutlet(probe, xl, f.xb, xs, tolerance, seen, reached);
-
+    const bool reach = band && reachOutlet(probe, *band, tolerance, reached);
     // The smaller flows, given: the regime pass's smaller flow, then the
-    // rating's own when a larger flow meets the outlet; the first that
-    // meets the outlet, or the flow that does between two of them (or the
-    // larger flow's) that leave on either side of it, or beside the first.
+    // rating's own when a larger flow reaches the outlet.
     float metSmaller = 0;
-    if (reach || smaller) {
-        Point points[3];
-        int n = 0;
-        const float tried[2] = {smaller ? passSmaller : flow, flow};
-        const int count = reach && smaller ? 2 : 1;
-        for (int k = 0; k < count && metSmaller == 0; ++k) {
-            const Point p = probe.at(tried[k]);
-            if (!p.rated)
-                continue;
-            if (std::fabs(p.excess) <= FlowProbe::kOutletMet)
-                metSmaller = tried[k];
-            points[n++] = p;
-        }
-        if (reach)
-            points[n++] = reached;
-        for (int k = 0; k + 1 < n && metSmaller == 0; ++k) {
-            const Point &lo = points[k], &hi = points[k + 1];
-            Point root{};
-            if ((lo.excess < 0) != (hi.excess < 0) && probe.refine(lo, hi, root, 0, FlowProbe::kOutletMet / 2))
-                metSmaller = sng(root.flow);
-        }
-        if (metSmaller == 0 && n > 0 && points[0].flow < flow * (1 - kSameSolution)) {
-            Point root{};
-            if (probe.beside(points[0], flow * (1 - kSameSolution), std::fabs(target - tin), root))
-                metSmaller = sng(root.flow);
-        }
-    }
-    // A smaller flow the regime passes did not meet, where the foresight
-    // sees one: between the foot of the transition, where given it falls
-    // short, and a flow a little below the rating's, where given it leaves
-    // past the outlet.
-    if (foreseenBelow && metSmaller == 0) {
-        const Point foot = probe.at(std::exp(f.xa) * (1 - kPastRating));
-        if (foot.rated && foot.excess < 0) {
-            const Point past = probe.at(std::exp(x0 - kRising));
-            Point root{};
-            if (past.rated && past.excess > 0 && probe.refine(foot, past, root, 0, FlowProbe::kOutletMet / 2))
-                metSmaller = sng(root.flow);
-        }
-    }
+    if (reach || smaller)
+        metSmaller = smallerFlowMet(probe, smaller ? passSmaller : flow, reach && smaller, reach ? &reached : nullptr,
+                                    flow, std::fabs(target - tin));
+    if (foreseenBelow && metSmaller == 0)
+        metSmaller = smallerFlowForeseen(probe, f, x0);
 
-    // The larger flow stands, rated with that flow given. Where one reaches
-    // the outlet but no flow above it is found to meet it, the search has
-    // not settled.
     Point root{};
-    bool replaced = false;
-    if (reach) {
-        if (!largestRoot(probe, reached, probe.known(), tolerance, root))
-            stopRun(c, kCodeNoSettle);
-        replaced = root.flow > flow * (1 + kSameSolution);
-    }
-    // Else the rating's own flow, given back: where it does not meet the
-    // outlet, the largest flow found that does, or none (1063).
-    if (!replaced) {
-        Point own{};
-        for (const Point &p : probe.known())
-            if (p.rated && sng(p.flow) == flow)
-                own = p;
-        if (!own.rated)
-            own = probe.at(flow);
-        if (!own.rated)
-            stopRun(c, kCodeNoSettle);
-        if (std::fabs(own.excess) > tolerance) {
-            if (!crossingInPlaceOf(probe, own, tolerance, root))
-                stopRun(c, kCodeNoSettle);
-            replaced = true;
-        }
-    }
+    bool replaced = reach && largerFlowStands(c, probe, reached, flow, tolerance, root);
+    if (!replaced)
+        replaced = ownFlowReplaced(c, probe, flow, tolerance, root);
     if (!replaced)
         kept->restore(c);
     // No smaller flow than the one that stands is named.
     const float standing = replaced ? sng(root.flow) : flow;
     if (metSmaller >= standing * (1 - kSameSolution))
         metSmaller = 0;
-    say(metSmaller);
+    nameSmallerFlow(c, metSmaller);
 }
 
 } // namespace
