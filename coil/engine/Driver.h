@@ -186,9 +186,10 @@ float meanAtPassLimit(Calcoli &c, float estimate, float computed);
 //
 // Within one regime pass: the largest capacity the pass gives back (its
 // largest fixed point), found after the iteration from its small start
-// settled below Reynolds 10000. Returns the passes it ran; the pass's state
-// is that of the capacity chosen (the first one's, unchanged, when no larger
-// one is found).
+// settled below Reynolds 10000 (evaluated: the estimate of its last pass).
+// Returns the passes it ran; the pass's state is that of the capacity
+// chosen (where no larger one is found, the first one's: where any pass was
+// tried, its last pass is worked out again and its figures put back).
 int largestRootOfPass(Calcoli &c, float evaluated);
 // Over the regimes: the rating with both temperatures given. After the
 // regime loop, for a coil that can condense rated below the fully turbulent
@@ -247,30 +248,61 @@ struct SolutionFound {
 inline constexpr double kOutletTolerance = 0.01;
 // The foresight looks kForesightWidth (of the logarithm of the flow) above
 // the rating's own flow to see whether the outlet falls from there, and
-// rates the top of its parabola only that far from the flows it rated (a
-// band narrower than that it does not foresee). The flows above a rating
-// are rated where the foreseen peak lies within kForesightMiss (K) of the
-// outlet asked for (on the engine's random test inputs it fell short of
-// the peak of the rated outlet by 0.3 K at most), or where the top of the
-// band lies kForesightTop (K) past it. A rating on a flow of the
+// rates the top of its parabola only where that lies more than half of it
+// from the highest flow rated (a band above the rating narrower than it is
+// not foreseen). The flows above a rating are rated where the foreseen peak
+// lies within kForesightMiss (K) of the outlet asked for (on the engine's
+// random test inputs it fell short of the peak of the rated outlet by 0.3 K
+// at most), or where the top of the band lies kForesightTop (K) past it,
+// from kPastRating above the rating's flow. A rating on a flow of the
 // transition is checked against larger flows where the foreseen peak lies
 // above its flow by more than kPastRating (a rating on the dry pass) or
 // kRising (another regime) of the logarithm of the flow. A rating more than
 // kRising above the foot of the transition is checked for a smaller flow
-// where the foot is foreseen within kForesightMiss of short of the outlet.
+// where the outlet at the foot is foreseen less than kForesightMiss past
+// the one asked for: between a flow kPastRating below the foot and one
+// kRising below the rating's.
 inline constexpr double kForesightWidth = 0.1;
 inline constexpr double kForesightMiss = 0.75;
 inline constexpr double kForesightTop = 0.5;
 inline constexpr double kPastRating = 0.02;
 inline constexpr double kRising = 0.1;
 // The peak of the rated outlet: first steps, the flows' resolution (of the
-// logarithm of the flow) and the most flows rated; the steps up from a flow
-// that reaches the outlet to one that falls short, doubling.
+// logarithm of the flow) and the most flows rated; the steps from a flow on
+// one side of the outlet asked for to one on the other, doubling.
 inline constexpr double kPeakStep = 0.06;
 inline constexpr double kPeakResolution = 0.01;
 inline constexpr int kMaxPeakProbes = 8;
 inline constexpr double kRootStep = 0.05;
 inline constexpr int kMaxRootSteps = 8;
+// No capacity exceeds the air's, cooled or heated to the fluid inlet (its
+// temperature change, or its enthalpy change to saturation there), kW.
+double capacityBound(Calcoli &c);
+// The parabola through three points (x1 < x2 < x3, values e1, e2, e3):
+// where it bends down, its top, kept within [x1, x3]; else the middle
+// point. Its value there.
+struct ParabolaTop {
+    bool bends = false;
+    double x = 0, e = 0;
+};
+ParabolaTop parabolaTop(double x1, double e1, double x2, double e2, double x3, double e3);
+// What the dry and the wet pass, worked out at the fluid temperatures asked
+// for, foresee of the outlet of the flows of the transition above a rating
+// (DrvForesight.cpp): the band (logarithms of the flow, kg/s), the outlet
+// past the one asked for at its top and at its peak (K), where it peaks,
+// and at its foot (figures that start no search where not foreseen).
+inline constexpr double kNotForeseen = -1e30;
+struct Foresight {
+    bool made = false;
+    double xa = 0, xb = 0, top = kNotForeseen, peakX = 0, peak = kNotForeseen, foot = -kNotForeseen;
+    // Past the outlet at the top of the band by kForesightTop, the largest
+    // flow lies above the band (a turbulent one).
+    bool largestAbove() const { return top >= kForesightTop; }
+};
+// The foresight from the state of the rating, above its flow, and at the
+// foot of the band where foot; made quietly: a pass that cannot be worked
+// out leaves none. The engine's state is that of the last pass worked out.
+Foresight foresee(Calcoli &c, bool foot);
 
 // The regime decision after a capacity iteration.
 enum class Regime { Restart, Accept };
