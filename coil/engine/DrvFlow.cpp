@@ -115,6 +115,10 @@ private:
     int n_ = 0;
 };
 
+// The outlet a flow gives, rated with the flow given: the regime loop as a
+// rating with that flow runs it. Quiet (its refusals are not shown), its
+// iterations counted apart from the run's: a flow that cannot be rated is
+// left out.
 class FlowProbe {
 public:
     explicit FlowProbe(Calcoli &c)
@@ -172,59 +176,38 @@ public:
 
     // The flow between two rated flows whose outlets lie on either side of
     // the level (K past the outlet asked for), whose outlet lies within
-    // width of that level: Brent's method on the logarithm of the flow
-    // (inverse quadratic interpolation, the secant, bisection where they do
-    // not gain). Leaves the engine at that flow's rating; false when none
-    // was found.
-    bool refine(Point a, Point b, Point &root, double level, double width)
+    // width of that level: Brent's rule on the logarithm of the flow. A
+    // refused flow (the two-zone model has no solution at some flows of a
+    // humid parallel-flow coil) is tried once more halfway towards the end
+    // of the bracket nearer the level. Leaves the engine at that flow's
+    // rating; false when none was found.
+    bool refine(const Point &a, const Point &b, Point &root, double level, double width)
     {
-        const auto off = [level](const Point &p) { return p.excess - level; };
-        if (std::fabs(off(a)) < std::fabs(off(b)))
-            std::swap(a, b);
-        Point c = a, d = a;
-        bool bisected = true;
-        for (int n = 0; n < kMaxRefine && std::fabs(off(b)) > width; ++n) {
-            const double xa = std::log(a.flow), xb = std::log(b.flow), xc = std::log(c.flow),
-                         xd = std::log(d.flow);
-            if (std::fabs(xb - xa) <= kFlowTolerance)
-                break;
-            const double fa = off(a), fb = off(b), fc = off(c);
-            double x = 0;
-            if (fa != fc && fb != fc)
-                x = xa * fb * fc / ((fa - fb) * (fa - fc)) + xb * fa * fc / ((fb - fa) * (fb - fc)) +
-                    xc * fa * fb / ((fc - fa) * (fc - fb));
-            else
-                x = xb - fb * (xb - xa) / (fb - fa);
-            const double quarter = (3 * xa + xb) / 4;
-            const bool outside = (x - quarter) * (x - xb) > 0;
-            if (outside || (bisected && std::fabs(x - xb) >= std::fabs(xb - xc) / 2) ||
-                (!bisected && std::fabs(x - xb) >= std::fabs(xc - xd) / 2)) {
-                x = (xa + xb) / 2;
-                bisected = true;
-            } else {
-                bisected = false;
-            }
-            Point p = at(std::exp(x));
-            // A refused flow (the two-zone model has no solution at some
-            // flows of a humid parallel-flow coil): once more halfway
-            // towards the end of the bracket nearer the level; then the
-            // nearer end, where it lies within the width of the level.
-            if (!p.rated)
-                p = at(std::exp((x + xb) / 2));
-            if (!p.rated)
-                break;
-            d = c;
-            c = b;
-            if ((off(a) < 0) != (off(p) < 0))
-                b = p;
-            else
-                a = p;
-            if (std::fabs(off(a)) < std::fabs(off(b)))
-                std::swap(a, b);
+        using Log = RootPoint<Point>;
+        const auto logOf = [level](const Point &p) { return Log{std::log(p.flow), p.excess - level, p}; };
+        const Log la = logOf(a), lb = logOf(b);
+        const Log &nearer = std::fabs(la.g) < std::fabs(lb.g) ? la : lb;
+        if (std::fabs(nearer.g) <= width) {
+            root = standing(nearer.state);
+            return root.rated;
         }
-        if (std::fabs(off(b)) > width)
+        if (std::fabs(la.x - lb.x) <= kFlowTolerance)
             return false;
-        root = standing(b);
+        const auto rate = [&](double x, const Log &toward) {
+            Point p = at(std::exp(x));
+            if (!p.rated)
+                p = at(std::exp((x + toward.x) / 2));
+            Log l = logOf(p);
+            l.refused = !p.rated;
+            return l;
+        };
+        const bool bBelow = lb.g < 0;
+        const RootSearch<Log> r = findRoot(rate, bBelow ? lb : la, bBelow ? la : lb,
+                                           {width, kFlowTolerance, kMaxRefine, false, RootStep::Brent},
+                                           bBelow ? LatestEnd::Below : LatestEnd::Above);
+        if (r.end != RootEnd::Found)
+            return false;
+        root = standing(r.last.state);
         return root.rated;
     }
 
@@ -339,8 +322,8 @@ class PassRoots {
 public:
     explicit PassRoots(Calcoli &c) : c_(c) {}
 
-    // The largest root above floor: down from top, or up from it where g
-    // at top is not below zero. Leaves the pass at the root; false when
+    // The largest root: down from top to above floor, or up from top where
+    // g there is not below zero. Leaves the pass at the root; false when
     // none was found.
     bool largest(float top, double floor)
     {
@@ -397,8 +380,9 @@ private:
     }
 
     // The root in [lo, hi], g(lo) >= 0 > g(hi), to the tolerance of the
-    // capacity iteration (where the estimates close in first, within its
-    // share at the pass limit).
+    // capacity iteration; where the bracket closes to that first, the last
+    // estimate where g lies within kSettledAtLimit of it (as at the
+    // iteration's pass limit). Leaves the pass at the root.
     bool refine(double lo, double glo, double hi, double ghi)
     {
         using Estimate = RootPoint<>;
