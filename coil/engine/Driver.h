@@ -37,7 +37,9 @@
 #include "coil/base/EngineState.h"
 #include "platform/vb/RuntimeError.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -275,9 +277,6 @@ inline constexpr double kPeakResolution = 0.01;
 inline constexpr int kMaxPeakProbes = 8;
 inline constexpr double kRootStep = 0.05;
 inline constexpr int kMaxRootSteps = 8;
-// No capacity exceeds the air's, cooled or heated to the fluid inlet (its
-// temperature change, or its enthalpy change to saturation there), kW.
-double capacityBound(Calcoli &c);
 // The parabola through three points (x1 < x2 < x3, values e1, e2, e3):
 // where it bends down, its top, kept within [x1, x3]; else the middle
 // point. Its value there.
@@ -285,24 +284,52 @@ struct ParabolaTop {
     bool bends = false;
     double x = 0, e = 0;
 };
-ParabolaTop parabolaTop(double x1, double e1, double x2, double e2, double x3, double e3);
-// What the dry and the wet pass, worked out at the fluid temperatures asked
-// for, foresee of the outlet of the flows of the transition above a rating
-// (DrvForesight.cpp): the band (logarithms of the flow, kg/s), the outlet
-// past the one asked for at its top and at its peak (K), where it peaks,
-// and at its foot (figures that start no search where not foreseen).
-inline constexpr double kNotForeseen = -1e30;
-struct Foresight {
-    bool made = false;
-    double xa = 0, xb = 0, top = kNotForeseen, peakX = 0, peak = kNotForeseen, foot = -kNotForeseen;
-    // Past the outlet at the top of the band by kForesightTop, the largest
-    // flow lies above the band (a turbulent one).
-    bool largestAbove() const { return top >= kForesightTop; }
+inline ParabolaTop parabolaTop(double x1, double e1, double x2, double e2, double x3, double e3)
+{
+    const double s12 = (e2 - e1) / (x2 - x1), s23 = (e3 - e2) / (x3 - x2);
+    const double curve = (s23 - s12) / (x3 - x1);
+    ParabolaTop top;
+    top.bends = curve < 0;
+    top.x = top.bends ? std::clamp((x1 + x2) / 2 - s12 / (2 * curve), x1, x3) : x2;
+    top.e = e1 + s12 * (top.x - x1) + curve * (top.x - x1) * (top.x - x2);
+    return top;
+}
+// After the regime loop, the flows rated with the flow given
+// (DrvFlowsGiven.cpp), and what they are rated for: a larger flow than the
+// rating's whose outlet meets the one asked for, its peak sought over band
+// (logarithms of the flow, kg/s) from start; the regime pass's smaller flow
+// (smaller), a smaller flow the foresight sees between the foot of the
+// transition xa and the rating's flow x0 (foreseenBelow); the rating's own
+// flow (flow, kg/s), given back. rise: the fluid's change of temperature
+// asked for; tolerance: the outlet's (K).
+struct PeakBand {
+    double lo = 0, hi = 0, start = 0;
 };
-// The foresight from the state of the rating, above its flow, and at the
-// foot of the band where foot; made quietly: a pass that cannot be worked
-// out leaves none. The engine's state is that of the last pass worked out.
-Foresight foresee(Calcoli &c, bool foot);
+struct FlowSearch {
+    std::optional<PeakBand> band;
+    bool smaller = false;
+    float passSmaller = 0;
+    bool foreseenBelow = false;
+    double xa = 0, x0 = 0;
+    float flow = 0, rise = 0;
+    double tolerance = 0;
+};
+// The flow that stands where a flow other than the rating's does
+// (replaced; the engine's state is then that flow's rating, else that of
+// the last flow rated), and the smaller flow (kg/s, 0 for none) met below
+// the flow that stands. 1063 where a flow was found to reach the outlet but
+// none above it to meet it, or the rating's own flow misses the outlet and
+// no flow found meets it.
+struct FlowsFound {
+    bool replaced = false;
+    float smaller = 0;
+};
+FlowsFound rateFlowsGiven(Calcoli &c, const FlowSearch &s);
+// The smaller flow a regime pass met the outlet with, given: that flow where
+// it leaves within 0.05 K of the outlet, or the flow beside it that does
+// (below the larger flow, kg/s); 0 where none does. The engine's state is
+// that of the last flow given.
+float smallerFlowGivenBack(Calcoli &c, float smaller, float larger);
 
 // The regime decision after a capacity iteration.
 enum class Regime { Restart, Accept };

@@ -234,12 +234,13 @@ struct Splits {
 // above it (b).
 Split dewBetween(const ZoneModel &m, const Split &a, const Split &b)
 {
-    using Point = RootPoint<Split>;
-    const auto rate = [&m](double f, const Point &) {
-        const Split s = m.at(f);
-        return Point{s.f, s.g, s};
+    Split s = a; // the last split worked out
+    const auto rate = [&m, &s](double f, const RootPoint<> &) {
+        s = m.at(f);
+        return RootPoint<>{s.f, s.g};
     };
-    return findRoot(rate, Point{a.f, a.g, a}, Point{b.f, b.g, b}, {1e-7, 1e-10, 100, true}).last.state;
+    findRoot(rate, RootPoint<>{a.f, a.g}, RootPoint<>{b.f, b.g}, {1e-7, 1e-10, 100, true});
+    return s;
 }
 
 // The split that gives the air the most heat between the fractions a and

@@ -17,6 +17,7 @@
 // Private to the engine library.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace OndrixCoil::drv {
 
@@ -44,7 +45,6 @@ struct RootTolerance {
     double width = 0;
     int steps = 0;
     bool pointWithin = false;
-    RootStep step = RootStep::FalsePosition;
 };
 
 enum class RootEnd {
@@ -66,18 +66,23 @@ struct RootSearch {
 // it for the end nearer zero where their values lie as near.
 enum class LatestEnd { None, Below, Above };
 
+// The bracket is given by its ends below and above zero (from, to).
 // rate(x, toward) works the function out at x and returns its RootPoint
 // (whose x may be x rounded). toward is the end the step leans to, for a
 // rate that starts from that end's state or falls back towards it: by false
 // position the end nearer to x (the one replaced last where they lie as
 // near), by Brent's rule the end nearer zero.
-template <class Point, class Rate>
-RootSearch<Point> findRoot(Rate &&rate, Point below, Point above, const RootTolerance &t,
+template <RootStep Step = RootStep::FalsePosition, class Point, class Rate>
+RootSearch<Point> findRoot(Rate &&rate, Point from, Point to, const RootTolerance &t,
                            LatestEnd latest = LatestEnd::None)
 {
-    const bool brent = t.step == RootStep::Brent;
-    RootSearch<Point> r;
-    double weightBelow = 1, weightAbove = 1;
+    constexpr bool brent = Step == RootStep::Brent;
+    RootSearch<Point> r{RootEnd::Unsettled, Point{}, std::move(from), std::move(to)};
+    Point &below = r.below, &above = r.above;
+    // False position: the ends' values as the steps count them, and
+    // whether the end below zero lies on the left (the ends never cross).
+    double gBelow = below.g, gAbove = above.g;
+    const bool rising = below.x < above.x;
     // Brent's: which end lies nearer zero, the one that did before it and
     // the one before that (c, d), and whether the last step bisected.
     bool bestBelow = std::fabs(below.g) < std::fabs(above.g) ||
@@ -85,8 +90,7 @@ RootSearch<Point> findRoot(Rate &&rate, Point below, Point above, const RootTole
     double cx = bestBelow ? above.x : below.x, cg = bestBelow ? above.g : below.g, dx = cx;
     bool bisected = true;
     for (int n = 0;; ++n) {
-        const bool closed = std::fabs(above.x - below.x) <= t.width;
-        if (n > 0 && closed && !t.pointWithin) {
+        if (!t.pointWithin && n > 0 && std::fabs(above.x - below.x) <= t.width) {
             r.end = RootEnd::Closed;
             break;
         }
@@ -96,7 +100,7 @@ RootSearch<Point> findRoot(Rate &&rate, Point below, Point above, const RootTole
         }
         const Point &best = bestBelow ? below : above, &other = bestBelow ? above : below;
         double x = 0;
-        if (brent) {
+        if constexpr (brent) {
             const double xa = other.x, xb = best.x, fa = other.g, fb = best.g;
             if (fa != cg && fb != cg)
                 x = xa * fb * cg / ((fa - fb) * (fa - cg)) + xb * fa * cg / ((fb - fa) * (fb - cg)) +
@@ -114,9 +118,8 @@ RootSearch<Point> findRoot(Rate &&rate, Point below, Point above, const RootTole
             }
             r.last = rate(x, best);
         } else {
-            const double gb = weightBelow * below.g, ga = weightAbove * above.g;
-            x = above.x - ga * (above.x - below.x) / (ga - gb);
-            if (!(x > std::min(below.x, above.x) && x < std::max(below.x, above.x)))
+            x = above.x - gAbove * (above.x - below.x) / (gAbove - gBelow);
+            if (!(rising ? x > below.x && x < above.x : x > above.x && x < below.x))
                 x = (below.x + above.x) / 2;
             const bool belowNearer = std::fabs(x - below.x) < std::fabs(x - above.x) ||
                                      (std::fabs(x - below.x) == std::fabs(x - above.x) &&
@@ -131,11 +134,11 @@ RootSearch<Point> findRoot(Rate &&rate, Point below, Point above, const RootTole
             r.end = RootEnd::Found;
             break;
         }
-        if (closed && t.pointWithin) {
+        if (t.pointWithin && std::fabs(above.x - below.x) <= t.width) {
             r.end = RootEnd::Closed;
             break;
         }
-        if (brent) {
+        if constexpr (brent) {
             dx = cx;
             cx = best.x;
             cg = best.g;
@@ -143,22 +146,21 @@ RootSearch<Point> findRoot(Rate &&rate, Point below, Point above, const RootTole
         const bool toBelow = r.last.g < 0;
         if (toBelow) {
             below = r.last;
-            weightBelow = 1;
+            gBelow = below.g;
             if (latest == LatestEnd::Below)
-                weightAbove /= 2;
+                gAbove /= 2;
             latest = LatestEnd::Below;
         } else {
             above = r.last;
-            weightAbove = 1;
+            gAbove = above.g;
             if (latest == LatestEnd::Above)
-                weightBelow /= 2;
+                gBelow /= 2;
             latest = LatestEnd::Above;
         }
-        if (brent && std::fabs((bestBelow ? above : below).g) < std::fabs((bestBelow ? below : above).g))
-            bestBelow = !bestBelow;
+        if constexpr (brent)
+            if (std::fabs((bestBelow ? above : below).g) < std::fabs((bestBelow ? below : above).g))
+                bestBelow = !bestBelow;
     }
-    r.below = below;
-    r.above = above;
     return r;
 }
 
