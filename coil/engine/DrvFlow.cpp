@@ -26,6 +26,7 @@
 // given back as well: the regime passes can meet the outlet at the tip of a
 // fold of the outlet over the flows where the flow, given, only nears it.
 // The rating is kept while flows are rated and put back where it stands.
+// The flows rated with the flow given are in DrvFlowsGiven.cpp.
 #include "coil/engine/Driver.h"
 #include "coil/engine/RootBracket.h"
 

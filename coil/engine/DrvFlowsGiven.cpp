@@ -551,7 +551,7 @@ FlowsFound rateFlowsGiven(Calcoli &c, const FlowSearch &s)
         found.replaced = ownFlowReplaced(c, probe, s.flow, s.tolerance, root);
     // No smaller flow than the one that stands is named.
     const float standing = found.replaced ? sng(root.flow) : s.flow;
-    found.smaller = metSmaller < standing * (1 - kSameSolution) ? metSmaller : 0.0f;
+    found.smaller = metSmaller >= standing * (1 - kSameSolution) ? 0.0f : metSmaller;
     return found;
 }
 

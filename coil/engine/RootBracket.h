@@ -9,11 +9,12 @@
 //   running counts half its value from then on, and half again each
 //   further time, so that a bent function cannot hold the search on one
 //   side;
-// - Brent's: from the end nearer zero, the inverse quadratic through it,
-//   the other end and the one nearer zero before it, or the secant where
-//   two of their values are equal; the middle where that point lies
-//   outside the quarter of the bracket next to the end nearer zero, or
-//   moves less than half as far as the step before the last did.
+// - Brent's: the inverse quadratic through the end nearer zero, the other
+//   end and the point that was nearer zero before (the secant through the
+//   two ends where that point's value equals one of theirs); the middle
+//   where that lies outside the three quarters of the bracket next to the
+//   end nearer zero, or would move that end at least half as far as the
+//   last step moved it (after an interpolated step, as the one before).
 // Private to the engine library.
 #include <algorithm>
 #include <cmath>
