@@ -37,7 +37,9 @@
 #include "coil/base/EngineState.h"
 #include "platform/vb/RuntimeError.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -189,9 +191,10 @@ float meanAtPassLimit(Calcoli &c, float estimate, float computed);
 //
 // Within one regime pass: the largest capacity the pass gives back (its
 // largest fixed point), found after the iteration from its small start
-// settled below Reynolds 10000. Returns the passes it ran; the pass's state
-// is that of the capacity chosen (the first one's, unchanged, when no larger
-// one is found).
+// settled below Reynolds 10000 (evaluated: the estimate of its last pass).
+// Returns the passes it ran; the pass's state is that of the capacity
+// chosen (where no larger one is found, the first one's: where any pass was
+// tried, its last pass is worked out again and its figures put back).
 int largestRootOfPass(Calcoli &c, float evaluated);
 // Over the regimes: the rating with both temperatures given. After the
 // regime loop, for a coil that can condense rated below the fully turbulent
@@ -250,30 +253,86 @@ struct SolutionFound {
 inline constexpr double kOutletTolerance = 0.01;
 // The foresight looks kForesightWidth (of the logarithm of the flow) above
 // the rating's own flow to see whether the outlet falls from there, and
-// rates the top of its parabola only that far from the flows it rated (a
-// band narrower than that it does not foresee). The flows above a rating
-// are rated where the foreseen peak lies within kForesightMiss (K) of the
-// outlet asked for (on the engine's random test inputs it fell short of
-// the peak of the rated outlet by 0.3 K at most), or where the top of the
-// band lies kForesightTop (K) past it. A rating on a flow of the
+// rates the top of its parabola only where that lies more than half of it
+// from the highest flow rated (a band above the rating narrower than it is
+// not foreseen). The flows above a rating are rated where the foreseen peak
+// lies within kForesightMiss (K) of the outlet asked for (on the engine's
+// random test inputs it fell short of the peak of the rated outlet by 0.3 K
+// at most), or where the top of the band lies kForesightTop (K) past it,
+// from kPastRating above the rating's flow. A rating on a flow of the
 // transition is checked against larger flows where the foreseen peak lies
 // above its flow by more than kPastRating (a rating on the dry pass) or
 // kRising (another regime) of the logarithm of the flow. A rating more than
 // kRising above the foot of the transition is checked for a smaller flow
-// where the foot is foreseen within kForesightMiss of short of the outlet.
+// where the outlet at the foot is foreseen less than kForesightMiss past
+// the one asked for: between a flow kPastRating below the foot and one
+// kRising below the rating's.
 inline constexpr double kForesightWidth = 0.1;
 inline constexpr double kForesightMiss = 0.75;
 inline constexpr double kForesightTop = 0.5;
 inline constexpr double kPastRating = 0.02;
 inline constexpr double kRising = 0.1;
 // The peak of the rated outlet: first steps, the flows' resolution (of the
-// logarithm of the flow) and the most flows rated; the steps up from a flow
-// that reaches the outlet to one that falls short, doubling.
+// logarithm of the flow) and the most flows rated; the steps from a flow on
+// one side of the outlet asked for to one on the other, doubling.
 inline constexpr double kPeakStep = 0.06;
 inline constexpr double kPeakResolution = 0.01;
 inline constexpr int kMaxPeakProbes = 8;
 inline constexpr double kRootStep = 0.05;
 inline constexpr int kMaxRootSteps = 8;
+// The parabola through three points (x1 < x2 < x3, values e1, e2, e3):
+// where it bends down, its top, kept within [x1, x3]; else the middle
+// point. Its value there.
+struct ParabolaTop {
+    bool bends = false;
+    double x = 0, e = 0;
+};
+inline ParabolaTop parabolaTop(double x1, double e1, double x2, double e2, double x3, double e3)
+{
+    const double s12 = (e2 - e1) / (x2 - x1), s23 = (e3 - e2) / (x3 - x2);
+    const double curve = (s23 - s12) / (x3 - x1);
+    ParabolaTop top;
+    top.bends = curve < 0;
+    top.x = top.bends ? std::clamp((x1 + x2) / 2 - s12 / (2 * curve), x1, x3) : x2;
+    top.e = e1 + s12 * (top.x - x1) + curve * (top.x - x1) * (top.x - x2);
+    return top;
+}
+// After the regime loop, the flows rated with the flow given
+// (DrvFlowsGiven.cpp), and what they are rated for: a larger flow than the
+// rating's whose outlet meets the one asked for, its peak sought over band
+// (logarithms of the flow, kg/s) from start; the regime pass's smaller flow
+// (smaller), a smaller flow the foresight sees between the foot of the
+// transition xa and the rating's flow x0 (foreseenBelow); the rating's own
+// flow (flow, kg/s), given back. rise: the fluid's change of temperature
+// asked for; tolerance: the outlet's (K).
+struct PeakBand {
+    double lo = 0, hi = 0, start = 0;
+};
+struct FlowSearch {
+    std::optional<PeakBand> band;
+    bool smaller = false;
+    float passSmaller = 0;
+    bool foreseenBelow = false;
+    double xa = 0, x0 = 0;
+    float flow = 0, rise = 0;
+    double tolerance = 0;
+};
+// The flow that stands where a flow other than the rating's does
+// (replaced; the engine's state is then that flow's rating, else that of
+// the last flow rated), and the smaller flow (kg/s, 0 for none) met below
+// the flow that stands. 1063 where a flow was found to reach the outlet but
+// none above it to meet it, or the rating's own flow misses the outlet and
+// no flow found meets it.
+struct FlowsFound {
+    bool replaced = false;
+    float smaller = 0;
+};
+FlowsFound rateFlowsGiven(Calcoli &c, const FlowSearch &s);
+// The smaller flow a regime pass met the outlet with, given: that flow where
+// it leaves within 0.05 K of the outlet, or the flow beside it that does
+// (below the larger flow, kg/s); 0 where none does. The engine's state is
+// that of the last flow given.
+float smallerFlowGivenBack(Calcoli &c, float smaller, float larger);
 
 // The regime decision after a capacity iteration.
 enum class Regime { Restart, Accept };

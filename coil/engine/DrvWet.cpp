@@ -3,6 +3,7 @@
 // (the whole surface wet) that the driver no longer runs: the engine
 // object's public gosub90001 keeps it for library callers.
 #include "coil/engine/Driver.h"
+#include "coil/engine/RootBracket.h"
 
 #include "coil/base/Bessel.h"
 #include "coil/base/Num.h"
@@ -230,33 +231,15 @@ struct Splits {
 };
 
 // The fraction at which g meets 0 between a split below it (a) and one
-// above it (b): regula falsi with the Illinois step.
-Split dewBetween(const ZoneModel &m, Split a, Split b)
+// above it (b).
+Split dewBetween(const ZoneModel &m, const Split &a, const Split &b)
 {
-    double ga = a.g, gb = b.g;
-    int kept = 0;
-    Split s = a;
-    for (int n = 0; n < 100; ++n) {
-        double f = b.f - gb * (b.f - a.f) / (gb - ga);
-        if (!(f > a.f && f < b.f))
-            f = (a.f + b.f) / 2.0;
+    Split s = a; // the last split worked out
+    const auto rate = [&m, &s](double f, const RootPoint<> &) {
         s = m.at(f);
-        if (std::fabs(s.g) < 1e-7 || b.f - a.f < 1e-10)
-            break;
-        if (s.g < 0) {
-            a = s;
-            ga = s.g;
-            if (kept == -1)
-                gb /= 2.0;
-            kept = -1;
-        } else {
-            b = s;
-            gb = s.g;
-            if (kept == 1)
-                ga /= 2.0;
-            kept = 1;
-        }
-    }
+        return RootPoint<>{s.f, s.g};
+    };
+    findRoot(rate, RootPoint<>{a.f, a.g}, RootPoint<>{b.f, b.g}, {1e-7, 1e-10, 100, true});
     return s;
 }
 
@@ -732,69 +715,56 @@ float settledTwoZonePass(Calcoli &c, TwoZones &z, float q)
 // capacity.
 bool solveOnSettledMap(Calcoli &c, TwoZones &z, float &q)
 {
-    struct Point {
-        double q = 0, g = 0; // estimate and its change, kW
-        TwoZones z;
+    // Estimates and their change (kW), each with the two zones of its pass,
+    // which starts from those of the nearer one rated before.
+    using Point = RootPoint<TwoZones>;
+    const auto rate = [&c](double next, const Point &nearer) {
+        Point p{next, 0, nearer.state};
+        p.g = settledTwoZonePass(c, p.state, sng(p.x)) - p.x;
+        return p;
     };
-    const auto rate = [&](Point &p) { p.g = settledTwoZonePass(c, p.z, sng(p.q)) - p.q; };
-    Point a{q, 0, z};
-    rate(a);
+    Point a = rate(q, Point{0, 0, z});
     Point b;
     bool bracketed = false;
     double step = a.g;
     for (int n = 0; n < kBracketSteps && a.g != 0; ++n, step *= 2.0) {
-        b = Point{a.q + step, 0, a.z};
-        if (!(b.q > 0))
-            b.q = a.q / 2.0;
-        rate(b);
+        const double next = a.x + step;
+        b = rate(next > 0 ? next : a.x / 2.0, a);
         if (b.g * a.g <= 0) {
             bracketed = true;
             break;
         }
         a = b;
     }
-    if (a.g == 0) {
-        z = a.z;
-        q = sng(a.q);
+    if (a.g == 0 || b.g == 0) {
+        // A change of nothing: that estimate is the solution.
+        const Point &root = a.g == 0 ? a : b;
+        z = root.state;
+        q = sng(root.x);
         return true;
     }
     if (!bracketed)
         return false;
-    // a and b bracket the solution; a's change is taken at this weight in
-    // the false position (halved each time b moves on the same side).
-    double weight = 1;
-    for (int n = 0; n < kBracketSteps; ++n) {
-        const double ga = weight * a.g;
-        double next = b.q - b.g * (b.q - a.q) / (b.g - ga);
-        if (!(next > std::min(a.q, b.q) && next < std::max(a.q, b.q)))
-            next = (a.q + b.q) / 2.0;
-        Point p{next, 0, std::fabs(next - a.q) < std::fabs(next - b.q) ? a.z : b.z};
-        rate(p);
-        if (std::fabs(p.g) <= kSettledOnMapCapacity) {
-            z = p.z;
-            q = sng(p.q);
-            return true;
-        }
-        if (p.g * b.g < 0) {
-            a = b;
-            weight = 1;
-        } else {
-            weight /= 2.0;
-        }
-        b = p;
+    const bool bBelow = b.g < 0;
+    const RootSearch<Point> r = findRoot(rate, bBelow ? b : a, bBelow ? a : b,
+                                         {kSettledOnMapCapacity, kSettledOnMapCapacity, kBracketSteps},
+                                         bBelow ? LatestEnd::Below : LatestEnd::Above);
+    if (r.end == RootEnd::Unsettled)
+        return false;
+    const Point *stands = &r.last;
+    if (r.end == RootEnd::Closed) {
         // Where the map jumps across the estimate instead of meeting it,
         // there is no solution between: the nearer side stands only where
         // the jump is a small part of the capacity.
-        if (std::fabs(b.q - a.q) <= kSettledOnMapCapacity) {
-            if (std::fabs(b.g - a.g) > kSmallJump * std::fabs(b.q))
-                return false;
-            const Point &nearer = std::fabs(a.g) < std::fabs(b.g) ? a : b;
-            z = nearer.z;
-            q = sng(nearer.q);
-            return true;
-        }
+        const Point &other = r.last.g < 0 ? r.above : r.below;
+        if (std::fabs(r.last.g - other.g) > kSmallJump * std::fabs(r.last.x))
+            return false;
+        if (std::fabs(other.g) < std::fabs(r.last.g))
+            stands = &other;
     }
-    return false;
+    z = stands->state;
+    q = sng(stands->x);
+    return true;
 }
 
 // The capacity iteration of the two zones from an estimate (kW), as a regime
