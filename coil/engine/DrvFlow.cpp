@@ -195,7 +195,7 @@ private:
             const float q = sng(x);
             return Estimate{q, g(q)};
         };
-        const RootSearch<Estimate> r = findRoot(rate, Estimate{hi, ghi}, Estimate{lo, glo},
+        const RootSearch<Estimate> r = findRoot<RootStep::FalsePositionWeighted>(rate, Estimate{hi, ghi}, Estimate{lo, glo},
                                                 {kCapacityTolerance, kCapacityTolerance, kMaxCapacityPasses});
         if (r.end == RootEnd::Closed)
             return std::fabs(r.last.g) <= kSettledAtLimit * r.last.x;

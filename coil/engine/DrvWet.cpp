@@ -736,19 +736,21 @@ bool solveOnSettledMap(Calcoli &c, TwoZones &z, float &q)
         }
         a = b;
     }
-    if (a.g == 0 || b.g == 0) {
-        // A change of nothing: that estimate is the solution.
-        const Point &root = a.g == 0 ? a : b;
-        z = root.state;
-        q = sng(root.x);
+    if (a.g == 0) {
+        // A change of nothing: that estimate is the solution (a bracketing
+        // estimate with none is rated again from its own zones, as the
+        // search's first step).
+        z = a.state;
+        q = sng(a.x);
         return true;
     }
     if (!bracketed)
         return false;
     const bool bBelow = b.g < 0;
-    const RootSearch<Point> r = findRoot(rate, bBelow ? b : a, bBelow ? a : b,
-                                         {kSettledOnMapCapacity, kSettledOnMapCapacity, kBracketSteps},
-                                         bBelow ? LatestEnd::Below : LatestEnd::Above);
+    const RootSearch<Point> r =
+        findRoot<RootStep::FalsePositionFromLatest>(rate, bBelow ? b : a, bBelow ? a : b,
+                                                    {kSettledOnMapCapacity, kSettledOnMapCapacity, kBracketSteps},
+                                                    bBelow ? LatestEnd::Below : LatestEnd::Above);
     if (r.end == RootEnd::Unsettled)
         return false;
     const Point *stands = &r.last;

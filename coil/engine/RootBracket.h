@@ -34,7 +34,12 @@ struct RootPoint {
     bool refused = false;
 };
 
-enum class RootStep { FalsePosition, Brent };
+// False position works its point out from the end above zero, from the
+// end replaced last, or as the two ends' mean weighted by the other's
+// value (without the middle for a point rounded outside): the same point,
+// rounded three ways; each search keeps the rounding its figures have
+// always been worked out with.
+enum class RootStep { FalsePosition, FalsePositionFromLatest, FalsePositionWeighted, Brent };
 
 // How far a search goes: a point whose value lies within value of zero is
 // the root; the search gives up on a root once the bracket is no wider
@@ -119,9 +124,16 @@ RootSearch<Point> findRoot(Rate &&rate, Point from, Point to, const RootToleranc
             }
             r.last = rate(x, best);
         } else {
-            x = above.x - gAbove * (above.x - below.x) / (gAbove - gBelow);
-            if (!(rising ? x > below.x && x < above.x : x > above.x && x < below.x))
-                x = (below.x + above.x) / 2;
+            if constexpr (Step == RootStep::FalsePositionWeighted) {
+                x = (above.x * gBelow - below.x * gAbove) / (gBelow - gAbove);
+            } else {
+                if (Step == RootStep::FalsePositionFromLatest && latest == LatestEnd::Below)
+                    x = below.x - gBelow * (below.x - above.x) / (gBelow - gAbove);
+                else
+                    x = above.x - gAbove * (above.x - below.x) / (gAbove - gBelow);
+                if (!(rising ? x > below.x && x < above.x : x > above.x && x < below.x))
+                    x = (below.x + above.x) / 2;
+            }
             const bool belowNearer = std::fabs(x - below.x) < std::fabs(x - above.x) ||
                                      (std::fabs(x - below.x) == std::fabs(x - above.x) &&
                                       latest == LatestEnd::Below);
