@@ -197,18 +197,19 @@ float meanAtPassLimit(Calcoli &c, float estimate, float computed);
 // tried, its last pass is worked out again and its figures put back).
 int largestRootOfPass(Calcoli &c, float evaluated);
 // Over the regimes: the rating with both temperatures given. After the
-// regime loop, for a coil that can condense rated below the fully turbulent
-// range, the dry and the wet pass foresee the outlet of the flows of the
-// transition (Reynolds 2300 to 10000) above the rating's flow, and at the
-// foot of the transition; where a larger flow may meet the outlet, the
-// flows there are rated with the flow given (the regime loop): the peak of
+// regime loop, for a coil that can condense, the dry and the wet pass
+// foresee the outlet at the foot of the transition (Reynolds 2300) and, for
+// one rated below the fully turbulent range, of the flows of the transition
+// (up to 10000) above the rating's flow; where a larger flow may meet the
+// outlet, the flows there are rated with the flow given (the regime loop): the peak of
 // their outlet is sought, and beyond it the largest flow whose outlet meets
 // the one asked for within the tolerance stands in the rating's place with
 // the rating of that flow. Wherever the flows are rated, the rating's own
 // flow is given back too, and where it leaves more than the tolerance off
 // the outlet, the largest flow found that meets it stands instead (1063
-// where none is found). A smaller flow is named only where, given, it
-// leaves within 0.05 K of the outlet. Adds the capacity iterations of its
+// where none is found); a laminar rating's own flow is given back even
+// where nothing else is sought. A smaller flow is named only where, given,
+// it leaves within 0.05 K of the outlet. Adds the capacity iterations of its
 // regime loop to iterations.
 void rateWithBothTemperatures(Calcoli &c, int &iterations);
 // A rating kept while other flows are rated on the same engine object, and
@@ -266,7 +267,7 @@ inline constexpr double kOutletTolerance = 0.01;
 // kRising above the foot of the transition is checked for a smaller flow
 // where the outlet at the foot is foreseen less than kForesightMiss past
 // the one asked for: between a flow kPastRating below the foot and one
-// kRising below the rating's.
+// kRising below the rating's, else beside the first, below it.
 inline constexpr double kForesightWidth = 0.1;
 inline constexpr double kForesightMiss = 0.75;
 inline constexpr double kForesightTop = 0.5;

@@ -317,8 +317,8 @@ public:
     {
     }
 
-    // Above the flow ownFlow (kg/s), and at the foot of the band where foot.
-    Foresight foresee(double ownFlow, bool foot)
+    // Above the flow ownFlow (kg/s), and at the foot of the band.
+    Foresight foresee(double ownFlow)
     {
         Foresight f;
         if (!(perKw_ > 0) || !(perRe_ > 0) || !(cp_ > 0) || !std::isfinite(perKw_))
@@ -333,7 +333,7 @@ public:
         const double own = std::log(ownFlow);
         // The foot, where the rating lies above it: past kForesightMiss the
         // wet pass settles that the foot does not fall short.
-        if (foot && own > f.xa)
+        if (own > f.xa)
             f.foot = wetFirstAt(f.xa, kForesightMiss);
         // A band above the rating narrower than kForesightWidth is not
         // foreseen (the rating's regime passes sought their largest
@@ -345,7 +345,7 @@ public:
         f.top = wetFirstAt(f.xb, kForesightTop);
         f.peak = f.top;
         if (!f.largestAbove())
-            peakAbove(f, own, foot);
+            peakAbove(f, own);
         return f;
     }
 
@@ -356,8 +356,8 @@ private:
     // it mostly peaks), then at the top of the parabola through the highest
     // of them and its neighbours where that lies more than half
     // kForesightWidth from the highest. The foot, where the band starts
-    // there and foot.
-    void peakAbove(Foresight &f, double own, bool foot)
+    // there.
+    void peakAbove(Foresight &f, double own)
     {
         double a = f.xa;
         if (own > f.xa) {
@@ -379,7 +379,7 @@ private:
             es[n] = at(xs[n]);
             ++n;
         }
-        if (a == f.xa && foot)
+        if (a == f.xa)
             f.foot = es[0];
         xs[n] = f.xb;
         es[n] = f.top;
@@ -432,16 +432,16 @@ private:
     double cp_;    // J/kg K
 };
 
-// The foresight from the state of the rating, above its flow, and at the
-// foot of the band where foot; made quietly: a pass that cannot be worked
-// out leaves none. The engine's state is that of the last pass worked out.
-Foresight foresee(Calcoli &c, bool foot)
+// The foresight from the state of the rating, above its flow and at the
+// foot of the band; made quietly: a pass that cannot be worked out leaves
+// none. The engine's state is that of the last pass worked out.
+Foresight foresee(Calcoli &c)
 {
     const uint8_t errors = c.TypeErrorOutput();
     c.setTypeErrorOutput(0);
     Foresight f;
     try {
-        f = Foreseer(c).foresee(c.Refrig()->Portglo(), foot);
+        f = Foreseer(c).foresee(c.Refrig()->Portglo());
     } catch (const RunExit &) {
         f = Foresight{};
     } catch (const std::exception &) {
@@ -515,20 +515,24 @@ void largestFlowOfRating(Calcoli &c)
     // heat the fluid carries at it agrees with the capacity within 0.5 %).
     const double tolerance = std::min(kOutletTolerance, 0.005 * std::fabs(static_cast<double>(target) - tin));
 
-    // A rating below the fully turbulent range foresees the flows of the
-    // transition; the rating is kept meanwhile.
-    std::optional<SavedRating> kept;
-    const bool transition = re > 0 && re < kReTurbulent;
-    if (transition)
-        kept.emplace(c);
-    const Foresight f = transition ? foresee(c, !smaller) : Foresight{};
-    const double x0 = std::log(static_cast<double>(flow));
-    // (The foresight's passes leave secca set: a rating wet throughout
-    // counts as a dry one here.)
+    // The rating foresees the foot of the transition and, below the fully
+    // turbulent range, the flows of the transition above it (read whether
+    // it is a dry one first: the foresight's passes leave secca set); the
+    // rating is kept meanwhile.
     const bool dryRating = rs.secca && !rs.sub_90000;
-    const std::optional<PeakBand> band = largerFlowBand(f, x0, re, dryRating);
-    const bool foreseenBelow = !smaller && smallerCrossingForeseen(f, x0);
-    if (!(band || smaller || foreseenBelow)) {
+    std::optional<SavedRating> kept;
+    if (re > 0)
+        kept.emplace(c);
+    const Foresight f = re > 0 ? foresee(c) : Foresight{};
+    const double x0 = std::log(static_cast<double>(flow));
+    const bool transition = re > 0 && re < kReTurbulent;
+    const std::optional<PeakBand> band = transition ? largerFlowBand(f, x0, re, dryRating) : std::nullopt;
+    const bool foreseenBelow = smallerCrossingForeseen(f, x0);
+    // A laminar rating's own flow is given back whatever the foresight: on
+    // laminar coils the regime passes' flow can leave off the outlet where
+    // the outlet of the flows given bends or jumps near it.
+    const bool laminar = re > 0 && re < kReLaminar;
+    if (!(band || smaller || foreseenBelow || laminar)) {
         if (kept)
             kept->restore(c);
         return nameSmallerFlow(rs, 0.0f);

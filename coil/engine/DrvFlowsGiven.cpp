@@ -461,11 +461,12 @@ float smallerFlowMet(FlowProbe &probe, float first, bool thenOwn, const Point *l
     return 0;
 }
 
-// A smaller flow the regime passes did not meet, where the foresight sees
-// one: between the foot of the transition (xa), where given it falls short,
-// and a flow a little below the rating's (x0), where given it leaves past
-// the outlet. 0 where none is found.
-float smallerFlowForeseen(FlowProbe &probe, double xa, double x0)
+// A smaller flow not met yet, where the foresight sees one: between the
+// foot of the transition (xa), where given it falls short, and a flow a
+// little below the rating's (x0), where given it leaves past the outlet;
+// else among the laminar flows below the foot (rise: the fluid's change of
+// temperature asked for). 0 where none is found.
+float smallerFlowForeseen(FlowProbe &probe, double xa, double x0, double rise)
 {
     const Point foot = probe.at(std::exp(xa) * (1 - kPastRating));
     if (!foot.rated || !(foot.excess < 0))
@@ -473,6 +474,11 @@ float smallerFlowForeseen(FlowProbe &probe, double xa, double x0)
     const Point past = probe.at(std::exp(x0 - kRising));
     Point root{};
     if (past.rated && past.excess > 0 && probe.refine(foot, past, root, 0, FlowProbe::kOutletMet / 2))
+        return sng(root.flow);
+    // Where the outlet jumps over the one asked for at the foot of the
+    // transition rather than crossing it there, the laminar flows below the
+    // foot meet it.
+    if (probe.beside(foot, foot.flow, rise, root))
         return sng(root.flow);
     return 0;
 }
@@ -542,7 +548,7 @@ FlowsFound rateFlowsGiven(Calcoli &c, const FlowSearch &s)
         metSmaller = smallerFlowMet(probe, s.smaller ? s.passSmaller : s.flow, reach && s.smaller,
                                     reach ? &reached : nullptr, s.flow, s.rise);
     if (s.foreseenBelow && metSmaller == 0)
-        metSmaller = smallerFlowForeseen(probe, s.xa, s.x0);
+        metSmaller = smallerFlowForeseen(probe, s.xa, s.x0, s.rise);
 
     Point root{};
     FlowsFound found;
