@@ -18,16 +18,18 @@
 // each flow given, shows leaving at the outlet asked for, the largest of
 // them. What the search guarantees, and what it finds only where tested:
 // - Wherever the rating rates flows with the flow given (where a larger or
-//   a smaller flow may meet the outlet), the flow returned has been given
-//   back: given, it leaves within 0.01 K (at most 0.5 % of the fluid's
-//   change of temperature) of the outlet asked for. Where the flow of the
-//   regime passes does not (at the tip of a fold of the outlet over the
-//   flows), the largest flow found that does is returned instead; where the
-//   search finds none or cannot rate its flows, 1063.
-// - Elsewhere the flow is the regime passes' own solution, which given back
-//   leaves at the outlet to their tolerance (on the engine's random test
-//   inputs, 4 ratings in 20 000 left between 0.01 and 0.06 K off, none of
-//   them with larger flows rated).
+//   a smaller flow may meet the outlet, and on every laminar rating, below
+//   Reynolds 2300), the flow returned has been given back: given, it leaves
+//   within 0.01 K (at most 0.5 % of the fluid's change of temperature) of
+//   the outlet asked for. Where the flow of the regime passes does not (at
+//   the tip of a fold of the outlet over the flows, or on a laminar coil
+//   whose outlet bends or jumps near it), the largest flow found that does
+//   is returned instead; where the search finds none or cannot rate its
+//   flows, 1063.
+// - Elsewhere (in the transition and the turbulent range) the flow is the
+//   regime passes' own solution, which given back leaves at the outlet to
+//   their tolerance (on two lists of 20 000 random inputs, 0 and 2 ratings
+//   left 0.0105 and 0.045 K off).
 // - Over the transition the outlet of the flows given can rise above the one
 //   asked for in a narrow bump. Larger flows are rated where the dry and the
 //   wet pass foresee the outlet above the rating's flow within 0.75 K of the
@@ -37,10 +39,12 @@
 // Calcoli::SeveralFlows says that a smaller flow meets the outlet as well,
 // Calcoli::SmallerFlow which (kg/s; given, it rates and leaves within 0.05 K
 // of the outlet); Refrig.Portglo is the flow chosen. A smaller flow is
-// sought where the regime passes met one, or where the rating lies below
-// the fully turbulent range and the foresight sees the outlet at the foot
-// of the transition (Reynolds 2300) within 0.75 K of short of the one asked
-// for; a smaller flow of a rating in the turbulent range can go unnamed.
+// sought where the regime passes met one, or where the foresight sees the
+// outlet at the foot of the transition (Reynolds 2300) within 0.75 K of
+// short of the one asked for: between the foot and the flow returned or,
+// where the outlet jumps over the one asked for there, among the laminar
+// flows below the foot. Where the foresight misses the foot by more a
+// smaller flow can go unnamed (on the lists above, 2 and 3 in 20 000).
 // What follows from the rule: with both temperatures given the capacity
 // jumps where such a crossing appears or vanishes (on some coils by a factor
 // of two or more for 0.25 % more inlet humidity or an outlet 0.05 K

@@ -289,6 +289,11 @@ std::vector<GivenBack> givenBackCases()
         // 12.5 degC; 0.08 kg/s leaves within 0.001 K of 12 degC.
         {"08, brine catalogue cooler", listedCoil("08", 1800, 518, 4, 2, 7, 0, 12.5f, 79.75f, 9000, "01", 7, 12),
          brineCatalogue()},
+        // Laminar ratings: 0.0701 kg/s (2.734 kW) left 0.22 K short, the
+        // outlet of the flows given bending near 0.066 kg/s; 0.1803 kg/s
+        // (6.277 kW) left 0.058 K short.
+        {"02, laminar", drvtest::coilFromLine("02 1796 125 4 10 3.25 1 1 0 28.8 62.4 1261 11 5.3 15.1 0 0"), nullptr},
+        {"31, laminar", drvtest::coilFromLine("31 559 1200 8 40 8.95 1 1 0 26.8 78.1 3622 01 8.2 16.5 0 0"), nullptr},
     };
 }
 
@@ -329,25 +334,77 @@ TEST_F(DriverTest, TheFlowReturnedGivenBackLeavesAtTheOutletAskedFor)
     }
 }
 
-TEST_F(DriverTest, ASmallerFlowThatMeetsTheOutletIsNamed)
+TEST_F(DriverTest, AnOutletThatTheFlowsGivenJumpOverEnds1063)
 {
-    // Cross-flow, propylene glycol -8.55 -> -3.94 degC: the flows given
-    // leave at -3.94 degC near 0.968 kg/s (laminar), 1.015 kg/s (at the
-    // foot of the transition) and 3.84 kg/s, which is returned; no smaller
-    // one was named.
-    const Coil coil = drvtest::listedCoil("09", 2229, 760, 2, 4, 3.41f, 2, 21.87f, 49.2f, 11854, "23", -8.55f, -3.94f);
-    ASSERT_EQ(rate(coil), 0);
-    const double flow = engine->Refrig()->Portglo();
-    EXPECT_NEAR(flow, 3.84, 0.04);
-    ASSERT_TRUE(engine->SeveralFlows());
-    const double smaller = engine->SmallerFlow();
-    EXPECT_GT(smaller, 0.9);
-    EXPECT_LT(smaller, 1.1);
+    // Parallel flow, laminar: the outlet of the flows given jumps from
+    // 0.07 K past 15.1 degC to 0.10 K short of it between 0.3385 and
+    // 0.3393 kg/s, where the partly wet surface changes its regime, and
+    // falls steadily on either side: no flow meets it. The regime passes'
+    // 0.3428 kg/s (13.38 kW), which leaves 0.155 K short, was returned.
+    const Coil coil = drvtest::coilFromLine("31 1760 780 6 19 9.6 1 1 2 31.8 59.4 6128 01 5.8 15.1 0 0");
+    EXPECT_EQ(rate(coil), 1063);
     Coil k = coil;
     k.flowMode = 2;
-    k.fluidFlow = static_cast<float>(smaller);
-    ASSERT_EQ(rate(k), 0);
-    EXPECT_NEAR(engine->Refrig()->tuscfl(), coil.fluidOut, 0.05) << smaller << " kg/s given back";
+    const float sides[] = {0.3385f, 0.3393f};
+    double excess[2] = {};
+    for (int n = 0; n < 2; ++n) {
+        k.fluidFlow = sides[n];
+        ASSERT_EQ(rate(k), 0);
+        excess[n] = engine->Refrig()->tuscfl() - coil.fluidOut;
+    }
+    EXPECT_GT(excess[0], 0.05);
+    EXPECT_LT(excess[1], -0.05);
+}
+
+TEST_F(DriverTest, ASmallerFlowThatMeetsTheOutletIsNamed)
+{
+    // Both temperatures given; the flows given leave at the outlet asked
+    // for at the flow returned and at a smaller one, named, which given
+    // leaves within 0.05 K of it. None was named before.
+    struct Case {
+        const char *name;
+        const char *line;
+        double flow, smallerLo, smallerHi; // kg/s
+    };
+    const Case cases[] = {
+        // Cross-flow, propylene glycol: crossings near 0.968 kg/s (laminar),
+        // 1.015 kg/s (at the foot of the transition) and 3.84 kg/s.
+        {"rating in the transition, crossing at its foot", "09 2229 760 2 4 3.41 1 2 2 21.87 49.2 11854 23 -8.55 -3.94 0 0",
+         3.84, 0.9, 1.1},
+        // One row, cross-flow: the regime passes named 0.167 kg/s, which does
+        // not meet the outlet; the outlet jumps past it near 0.287 kg/s, where
+        // the transition starts.
+        {"regime passes' smaller flow off the outlet", "01 772 504 1 2 1.2 1 2 0 27.4 31.7 2465 24 -0.3 3.5 0 0",
+         0.7089, 0.27, 0.30},
+        // Turbulent ratings: short of the outlet at the foot of the
+        // transition, past it a little below the flow returned.
+        {"turbulent rating, crossing in the transition", "09 714 840 2 5 2 1 1 0 24.9 85.8 6456 13 -7.5 -1.9 0 0",
+         2.733, 0.55, 0.70},
+        // Short of the outlet at the foot and jumping past it over the
+        // transition: the laminar flows below the foot meet it (0.446 kg/s
+        // leaves 0.27 K past, 0.506 kg/s 0.49 K short).
+        {"turbulent rating, crossing below the foot", "09 2471 760 2 3 4.4 1 1 0 28.3 59.4 20823 23 -5.1 3.9 0 0",
+         2.672, 0.446, 0.506},
+    };
+    for (const Case &t : cases) {
+        SCOPED_TRACE(t.name);
+        const Coil coil = drvtest::coilFromLine(t.line);
+        ASSERT_EQ(rate(coil), 0);
+        const double flow = engine->Refrig()->Portglo();
+        EXPECT_NEAR(flow, t.flow, 0.01 * t.flow);
+        if (!engine->SeveralFlows()) {
+            ADD_FAILURE() << "no smaller flow named";
+            continue;
+        }
+        const double smaller = engine->SmallerFlow();
+        EXPECT_GT(smaller, t.smallerLo);
+        EXPECT_LT(smaller, t.smallerHi);
+        Coil k = coil;
+        k.flowMode = 2;
+        k.fluidFlow = static_cast<float>(smaller);
+        ASSERT_EQ(rate(k), 0);
+        EXPECT_NEAR(engine->Refrig()->tuscfl(), coil.fluidOut, 0.05) << smaller << " kg/s given back";
+    }
 }
 
 TEST_F(DriverTest, AFlowSearchThatCannotRateItsFlowsEndsWith1063OrAFlowThatMeetsTheOutlet)
