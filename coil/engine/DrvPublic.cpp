@@ -29,6 +29,9 @@ void Calcoli::gosub90000(float &f_hum, float &entmediasup_hum, float &xmediasup_
                          float &t_air_conf)
 {
     Scope scope(*this);
+    // Called by itself, the step reads the fin as it is now, as a run does
+    // when it starts.
+    drv::readFinCodes(*this);
     drv::gosub90000(*this, f_hum, entmediasup_hum, xmediasup_hum, tmediasup_hum, h_air_conf,
                     z_90000, t_air_conf);
 }
