@@ -360,7 +360,7 @@ TEST_F(DriverTest, ASmallerFlowThatMeetsTheOutletIsNamed)
 {
     // Both temperatures given; the flows given leave at the outlet asked
     // for at the flow returned and at a smaller one, named, which given
-    // leaves within 0.05 K of it. None was named before.
+    // leaves within 0.05 K of it.
     struct Case {
         const char *name;
         const char *line;
@@ -372,8 +372,9 @@ TEST_F(DriverTest, ASmallerFlowThatMeetsTheOutletIsNamed)
         {"rating in the transition, crossing at its foot", "09 2229 760 2 4 3.41 1 2 2 21.87 49.2 11854 23 -8.55 -3.94 0 0",
          3.84, 0.9, 1.1},
         // One row, cross-flow: the regime passes named 0.167 kg/s, which does
-        // not meet the outlet; the outlet jumps past it near 0.287 kg/s, where
-        // the transition starts.
+        // not meet the outlet; the outlet of the flows given rises from 0.48 K
+        // short of it to just past it near 0.287 kg/s, where the transition
+        // starts.
         {"regime passes' smaller flow off the outlet", "01 772 504 1 2 1.2 1 2 0 27.4 31.7 2465 24 -0.3 3.5 0 0",
          0.7089, 0.27, 0.30},
         // Turbulent ratings: short of the outlet at the foot of the
