@@ -448,8 +448,9 @@ TEST_F(SelConWindow, TypedValuesBeyondAFieldAreRefusedWithTheRangeNotCut)
         EXPECT_EQ(txt(c.index)->text().toStdString(), c.typed);
         EXPECT_EQ(w->iCheckInput(c.index), *c.msg != '\0');
         EXPECT_EQ(lastError(), c.msg);
-        if (c.index == 0 && *c.msg == '\0')
+        if (c.index == 0 && *c.msg == '\0') {
             EXPECT_NEAR(w->selection().flCapFri, flUm2SI(vb::Variant(std::string(c.typed)), UM_POWER_KW), 1e-6);
+        }
     }
     EXPECT_NEAR(w->selection().flCapFri, 999999.999, 1e-3);
 }

@@ -28,9 +28,10 @@ TEST_F(DriverTest, ACoolingCoilWhoseSurfaceLiesBelowTheDewPointIsNotRatedDry)
             SCOPED_TRACE(testing::Message() << circuits << " circuits, " << rh << " %");
             ASSERT_EQ(rate(chilledWater31(circuits, rh)), 0);
             EXPECT_TRUE(physical(*engine));
-            if (engine->tmediasup() < engine->tr())
+            if (engine->tmediasup() < engine->tr()) {
                 EXPECT_GT(engine->AcquaCond(), 0) << "mean surface " << engine->tmediasup()
                                                   << " degC under the dew point " << engine->tr();
+            }
         }
     // From 49 % on the coil is wet throughout (below, a partly wet coil
     // rates up to 4 % above the wet one at the switch, with the flow given
@@ -195,8 +196,9 @@ TEST_F(DriverTest, AWetCoilsFluidNeverLeavesWarmerThanTheAir)
             // through a dry part, above the dew point, it warms on towards
             // the air.
             const RunState &rs = runState(*engine);
-            if (!(rs.sub_90000 && rs.f_hum < 1))
+            if (!(rs.sub_90000 && rs.f_hum < 1)) {
                 EXPECT_LT(engine->Refrig()->tuscfl(), engine->tbuing());
+            }
         }
 }
 

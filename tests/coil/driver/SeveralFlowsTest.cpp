@@ -200,9 +200,10 @@ TEST_F(DriverTest, TheLargestFlowIsFoundWhereTheOutletRisesAboveTheOneAskedForIn
         ASSERT_EQ(rate(k), 0) << m << " kg/s given";
         const double out = engine->Refrig()->tuscfl();
         for (const Rated &r : rated) {
-            if (m > r.flow * 1.002)
+            if (m > r.flow * 1.002) {
                 EXPECT_LE(out, r.target + 0.02)
                     << m << " kg/s given leaves beyond " << r.target << " degC; " << r.flow << " kg/s was chosen";
+            }
         }
     }
 }

@@ -267,8 +267,9 @@ TEST_F(DriverTest, FlowsFarOutsideTheUsualRangeRateOrAreRefusedWithTheirReason)
         EXPECT_NE(code, ErrRuntime);
         if (code == 0) {
             ++rated;
-            if (in.nominalMode != 2)
+            if (in.nominalMode != 2) {
                 EXPECT_TRUE(drvtest::physical(*engine));
+            }
         } else {
             ++refused;
             const std::string text = engine->CalcComuni()->InsertErrors(code);

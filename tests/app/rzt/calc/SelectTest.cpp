@@ -544,8 +544,9 @@ TEST_F(Select, AMaximumNoCandidateKeepsSelectsNothingAboveIt)
         const int16_t r = two ? iCalcSelRzt2(conf, dag) : iCalcSelRzt1(conf, dag);
         if (r == kRztSelOk) {
             EXPECT_LE(conf.stCalOut.flPerCaL, 4.0);
-            if (two)
+            if (two) {
                 EXPECT_LE(conf.stCalOut.flPerCaH, 4.0);
+            }
         } else {
             EXPECT_FALSE(msgs.boxes.empty()) << "a reason is given";
         }

@@ -250,8 +250,9 @@ TEST_F(RztCode, EverySelectedUnitVerifiesAsSelected)
         const ST_RZT_CONF sel = w->conf();
         const ST_RZT_CAL_OUT &s = sel.stCalOut;
         EXPECT_EQ(QString::number(std::lround(s.flLenPak * 1000)), chosen(w.get(), 52)) << "a pack of the list";
-        if (c.fan)
+        if (c.fan) {
             EXPECT_EQ(c.fan, vb::Trim(sel.st_Ventil.szDesc));
+        }
 
         // The code: every character names the unit, or is blank with the
         // reason beside it.
@@ -264,8 +265,9 @@ TEST_F(RztCode, EverySelectedUnitVerifiesAsSelected)
             for (int k = 0; k < 2; ++k) {
                 const std::string ch = code[2 + k].substr(2, 1);
                 EXPECT_EQ(tubes[k] <= 9 ? std::to_string(tubes[k]) : std::string(" "), ch) << "segment " << 2 + k;
-                if (tubes[k] > 9)
+                if (tubes[k] > 9) {
                     EXPECT_TRUE(childAs<QLabel>(w.get(), "Lbl(19)")->text().contains(QString::number(tubes[k])));
+                }
             }
             why = childAs<QLabel>(w.get(), "Lbl(19)")->text();
             manyTubes += s.iNumTuSL > 9 || s.iNumTuSH > 9;
@@ -277,8 +279,9 @@ TEST_F(RztCode, EverySelectedUnitVerifiesAsSelected)
         childAs<QRadioButton>(w.get(), "Opt(1)")->click();
         typeIn(w.get(), 106, "0");
         EXPECT_EQ(QString::number(s.iNumTuSL), textOf(w.get(), 112));
-        if (c.two)
+        if (c.two) {
             EXPECT_EQ(QString::number(s.iNumTuSH), textOf(w.get(), 212));
+        }
         auto verify = [&](const char *how) {
             SCOPED_TRACE(how);
             msgs.boxes.clear();

@@ -131,8 +131,9 @@ TEST_F(RztLists, BackFromTheEditorTheChoicesStayWhileTheyAreListed)
     std::string change;
     RztSideTools tools = rztSideTools();
     tools.defMot = [&change] {
-        if (!change.empty())
+        if (!change.empty()) {
             EXPECT_TRUE(CDatabase::instance().Execute("VARNEL", change));
+        }
         return true;
     };
     vSetRztSideTools(tools);

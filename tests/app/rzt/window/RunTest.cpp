@@ -181,8 +181,9 @@ TEST_F(RztRun, AVerificationRefusesAFluidColderThanTheAirReachingIt)
         if (c.label == 0) {
             ASSERT_TRUE(errors().empty()) << lastError();
             ASSERT_NE(0, o.flLenPak);
-            if (c.two)
+            if (c.two) {
                 EXPECT_GT(o.flTArUsL, 45.5) << "the air reaching the HT rows";
+            }
             continue;
         }
         auto cap = [&](int i) { return childAs<QLabel>(w.get(), QStringLiteral("Lbl(%1)").arg(i))->text().toStdString(); };
@@ -269,8 +270,9 @@ protected:
             else
                 EXPECT_EQ(lastErr(), c.msg);
         }
-        if (imperial)
+        if (imperial) {
             EXPECT_NEAR(w->conf().flCapReqL, 20000000 * 0.29307107 / 1000, 1e-6); // 20 000 000 Btu/h, whole
+        }
     }
     std::string lastErr() const
     {
@@ -422,7 +424,8 @@ TEST_F(RztRun, ARunThatDoesNotFinishLeavesNothingToPrintOrSave)
         clickButton(w.get(), "Cmd(105)");
         EXPECT_EQ(std::vector<std::string>{szTranslate("Nessun calcolo da salvare: eseguire il calcolo")}, errors());
         EXPECT_EQ(szVar2Str(before[0][0]), szVar2Str(rows("RZTLCL", "SELECT COUNT(*) FROM TbLclRzt0")[0][0]));
-        if (breakIt && std::string(breakIt).rfind("ALTER", 0) == 0)
+        if (breakIt && std::string(breakIt).rfind("ALTER", 0) == 0) {
             ASSERT_TRUE(CDatabase::instance().Execute("VARNEL", "ALTER TABLE TbRztMotoAway RENAME TO TbRztMoto"));
+        }
     }
 }

@@ -134,8 +134,9 @@ TEST_F(RztSelectionLimits, ImperialInputTypedAsAUserTypesIt)
         ASSERT_TRUE(errors().empty()) << lastError();
         EXPECT_NEAR(c.outletC, w->conf().flTemUscL, 0.01);
         EXPECT_GE(w->conf().stCalOut.flDtResL, 1.0);
-        if (c.outletC != 0)
+        if (c.outletC != 0) {
             EXPECT_NEAR(c.outletC, w->conf().stCalOut.flTemUsL, 0.5) << "the unit leaves the fluid at the given outlet";
+        }
     }
     stUsrCfg.iImperial = 0;
     vInitUm();
