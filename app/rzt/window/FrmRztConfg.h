@@ -179,6 +179,7 @@ private:
     bool bRunSelezione();
     bool bRunVerifica();
     void vSetUsrLenPac();
+    void vSetUsrLenPacFromCbo();
     bool bSelCboWhere(int iCmb, bool bHide, const std::function<bool(const std::string &)> &match);
     std::string szCap(int iLbl) const;
     int16_t iFluCode(int iCmb) const;

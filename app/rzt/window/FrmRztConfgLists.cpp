@@ -156,6 +156,22 @@ void FrmRztConfg::vLoadStLepaCmb(int iCmb)
 
 void FrmRztConfg::vSetUsrLenPac() { conf_.stLenPacc.flLenPac = stDag.flLenPac; }
 
+void FrmRztConfg::vSetUsrLenPacFromCbo()
+{
+    // The user's length only while the list takes a choice (a selection
+    // rates a catalogue pack) and holds its item. Code that sets the list
+    // hides it, which skips the list's own Click: it calls this once the
+    // list shows the pack it set.
+    const bool wasUsr = bUsrLenPac_;
+    bUsrLenPac_ = Cmb[52]->isEnabled() && lGetCboKey(szCmbText(Cmb[52])) == kLenPacUsr;
+    // Back on a catalogue pack: the code emptied for the user's length is
+    // built again from the controls.
+    if (wasUsr && !bUsrLenPac_) {
+        vBuildSpoCode();
+        vShowSpoCode();
+    }
+}
+
 // ---- Pack length, fan diameter and fans ------------------------------------
 
 int32_t FrmRztConfg::lParseRztCmbVentVal() const
@@ -283,27 +299,16 @@ void FrmRztConfg::vCmbClick(int index)
         case 51:
             vReloadLenPacCbo(conf_.bConWidth);
             break;
-        case 52: {
-            const bool wasUsr = bUsrLenPac_;
-            bUsrLenPac_ = false;
-            if (c->isEnabled()) {
-                bUsrLenPac_ = lGetCboKey(szCmbText(c)) == kLenPacUsr;
-                if (bUsrLenPac_ && !bBattPick_) {
-                    giRetCmd = CMD_USCITA;
-                    if (rztSideTools().defLenPac)
-                        rztSideTools().defLenPac();
-                    vSetUsrLenPac();
-                    vClrSpoCode();
-                }
-            }
-            // Back on a catalogue pack: the code emptied for the user's length
-            // is built again from the controls.
-            if (wasUsr && !bUsrLenPac_) {
-                vBuildSpoCode();
-                vShowSpoCode();
+        case 52:
+            vSetUsrLenPacFromCbo();
+            if (bUsrLenPac_ && !bBattPick_) {
+                giRetCmd = CMD_USCITA;
+                if (rztSideTools().defLenPac)
+                    rztSideTools().defLenPac();
+                vSetUsrLenPac();
+                vClrSpoCode();
             }
             break;
-        }
         case 101: {
             const int16_t t = static_cast<int16_t>(c->currentIndex());
             if (t != conf_.iPoFlTypL) {

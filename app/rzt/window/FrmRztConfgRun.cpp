@@ -133,6 +133,10 @@ bool FrmRztConfg::bChkBeforeRun()
         conf_.iNumTubiH = 0;
     }
     vLoadStLepaCmb(52);
+    // The pack rated is the one the list shows, even where code changed the
+    // list after the user's length was chosen (a selection run, the
+    // container width's lengths listed anew): a catalogue one has its code.
+    vSetUsrLenPacFromCbo();
     if (lGetCboKey(szCmbText(Cmb[52])) != kLenPacUsr && conf_.i_Massica != 1 && !bChkLenPac_DiaVen_NumMoto()) {
         vMsgErr("Verificare la congruenza di Diametro Ventilatori, lunghezza pacco e numero motori");
         return false;
@@ -214,6 +218,9 @@ bool FrmRztConfg::bRunSelezione()
         vTakeSelectedUnit(conf_);
         vSelLenPacByMm(52, lVar2Lng(vb::Variant(o.flLenPak * 1000)));
         vLoadStLepaCmb(52);
+        // The unit found is on a catalogue pack, whatever length the list
+        // held before: its code is built after the run.
+        vSetUsrLenPacFromCbo();
         return true;
     }
     if (r == kRztSelAirAboveInletL || r == kRztSelAirAboveInletH)
