@@ -1,11 +1,14 @@
 # cmake -DOUT=file.cpp "-DDBS=VARNEL|dir;RZTLCL|dir;..." [-DINCLUDE=header
-#       -DTABLES=function -DCOLUMNS=function] -P MakeTableList.cmake
+#       -DTABLES=function -DCOLUMNS=function] [-DTYPES=function]
+#       -P MakeTableList.cmake
 # Writes the C++ list of the tables that the SQL texts of each database folder
 # create, with the columns of each: the tables and columns a program needs
 # in each of its databases. The two functions (by default those of
 # CDatabase, declared in app/core/CDatabase.h) take the database's key, and
-# the key and a table. Written only when it changes, so an unchanged schema
-# rebuilds nothing.
+# the key and a table. With TYPES, a third function, taking the key and a
+# table, gives the declared type of each of those columns in the same order
+# ("REAL", "TEXT", "" when none is declared). Written only when it changes,
+# so an unchanged schema rebuilds nothing.
 cmake_policy(VERSION 3.22)
 if(NOT DEFINED INCLUDE)
   set(INCLUDE app/core/CDatabase.h)
@@ -19,8 +22,11 @@ endif()
 set(create "[Cc][Rr][Ee][Aa][Tt][Ee][ \t\r\n]+[Tt][Aa][Bb][Ll][Ee][ \t\r\n]+([Ii][Ff][ \t\r\n]+[Nn][Oo][Tt][ \t\r\n]+[Ee][Xx][Ii][Ss][Tt][Ss][ \t\r\n]+)?[\"`[]?[A-Za-z_][A-Za-z0-9_]*")
 # Table constraints, which name no column of their own.
 set(constraints PRIMARY UNIQUE CHECK FOREIGN CONSTRAINT)
+# The words that end a column's declared type: its constraints.
+set(typeends CONSTRAINT PRIMARY NOT NULL UNIQUE CHECK DEFAULT COLLATE REFERENCES GENERATED AS)
 set(body "")
 set(colbody "")
+set(typebody "")
 foreach(pair IN LISTS DBS)
   string(REPLACE "|" ";" parts "${pair}")
   list(GET parts 0 key)
@@ -51,19 +57,38 @@ foreach(pair IN LISTS DBS)
       endwhile()
       string(REPLACE "," ";" defs "${cols}")
       set(items "")
+      set(types "")
       foreach(def IN LISTS defs)
         string(STRIP "${def}" def)
         if(NOT def MATCHES "^[\"`[]?([A-Za-z_][A-Za-z0-9_]*)")
           continue()
         endif()
         set(col ${CMAKE_MATCH_1})
+        string(LENGTH "${CMAKE_MATCH_0}" namelen)
         string(TOUPPER "${col}" upper)
         if(upper IN_LIST constraints)
           continue()
         endif()
         string(APPEND items "\"${col}\", ")
+        # The declared type: the words after the name up to the first
+        # constraint (a size in parentheses is gone already).
+        string(SUBSTRING "${def}" ${namelen} -1 rest)
+        string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" words "${rest}")
+        set(type "")
+        foreach(word IN LISTS words)
+          string(TOUPPER "${word}" upper)
+          if(upper IN_LIST typeends)
+            break()
+          endif()
+          if(NOT type STREQUAL "")
+            string(APPEND type " ")
+          endif()
+          string(APPEND type "${word}")
+        endforeach()
+        string(APPEND types "\"${type}\", ")
       endforeach()
       string(APPEND colbody "        {\"${key}.${name}\", {${items}}},\n")
+      string(APPEND typebody "        {\"${key}.${name}\", {${types}}},\n")
     endforeach()
   endforeach()
   set(items "")
@@ -96,6 +121,18 @@ ${colbody}    };
     return it == columns.end() ? none : it->second;
 }
 ")
+if(DEFINED TYPES)
+  string(APPEND text "
+const std::vector<std::string> &${TYPES}(const std::string &szDBName, const std::string &szTable)
+{
+    static const std::map<std::string, std::vector<std::string>> types{
+${typebody}    };
+    static const std::vector<std::string> none;
+    const auto it = types.find(szDBName + \".\" + szTable);
+    return it == types.end() ? none : it->second;
+}
+")
+endif()
 if(EXISTS ${OUT})
   file(READ ${OUT} old)
   if(old STREQUAL text)

@@ -186,21 +186,28 @@ bool CDatabase::OpenConnection(const std::string &szDBName, bool bSec)
 namespace {
 
 // What the file of a connection lacks of the tables and columns the
-// program needs in it; "" when nothing. Only the file's own schema counts
-// (main), not the work tables the connection makes for itself.
+// program needs in it, or the first column it declares with a type that
+// stores values otherwise than the program's schema; "" when nothing. Only
+// the file's own schema counts (main), not the work tables the connection
+// makes for itself.
 std::string schemaFault(db::Connection &cnn, const std::string &szDBName)
 {
-    const auto gap = db::firstSchemaGap(cnn, CDatabase::vRequiredTables(szDBName), [&](const std::string &table) {
-        return CDatabase::vRequiredColumns(szDBName, table);
-    });
-    return gap ? CDatabase::szSchemaGap(gap->table, gap->column) : std::string();
+    const auto gap = db::firstSchemaGap(
+        cnn, CDatabase::vRequiredTables(szDBName),
+        [&](const std::string &table) { return CDatabase::vRequiredColumns(szDBName, table); },
+        [&](const std::string &table) { return CDatabase::vRequiredTypes(szDBName, table); });
+    return gap ? CDatabase::szSchemaGap(gap->table, gap->column, gap->type) : std::string();
 }
 
 } // namespace
 
-std::string CDatabase::szSchemaGap(const std::string &szTable, const std::string &szColumn)
+std::string CDatabase::szSchemaGap(const std::string &szTable, const std::string &szColumn, const std::string &szType)
 {
-    return szColumn.empty() ? "manca la tabella " + szTable : "manca la colonna " + szColumn + " della tabella " + szTable;
+    if (szColumn.empty())
+        return "manca la tabella " + szTable;
+    if (szType.empty())
+        return "manca la colonna " + szColumn + " della tabella " + szTable;
+    return "la colonna " + szColumn + " della tabella " + szTable + " non è di tipo " + szType;
 }
 
 std::string CDatabase::szDamage(const std::vector<std::string> &lines)

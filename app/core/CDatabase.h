@@ -40,9 +40,12 @@ public:
     bool OpenConnection(const std::string &szDBName, bool bSec);
     // Checks the open connection of a database name before the program
     // relies on it: every table of vRequiredTables is there with every
-    // column of vRequiredColumns, and SQLite's quick integrity check finds
-    // nothing. False, with a message naming the file and what is wrong
-    // (the table, the column), when either fails.
+    // column of vRequiredColumns, each declared with a type that stores its
+    // values as the type of vRequiredTypes does (the same affinity: REAL,
+    // DOUBLE and FLOAT stand for each other; INTEGER and NUMERIC too), and
+    // SQLite's quick integrity check finds nothing. False, with a message
+    // naming the file and what is wrong (the table, the column, the type
+    // expected), when either fails.
     bool bCheckConnection(const std::string &szDBName);
     // The tables the program needs in a database (those its schema texts
     // create); empty for a name that is none of the program's databases.
@@ -50,6 +53,9 @@ public:
     // The columns the program needs in one of those tables (those its
     // schema text gives it).
     static const std::vector<std::string> &vRequiredColumns(const std::string &szDBName, const std::string &szTable);
+    // The declared types of those columns, in their order ("REAL", "TEXT",
+    // "INTEGER", as the schema text gives them).
+    static const std::vector<std::string> &vRequiredTypes(const std::string &szDBName, const std::string &szTable);
     // The work tables of a database: scratch tables of the program's own
     // definition (WorkTableSchema.cpp) that every connection to it makes as
     // TEMP tables in memory when it opens, so that refilling them never
@@ -57,16 +63,19 @@ public:
     // columns, are neither read nor written, and the start-up check asks
     // nothing of them. Empty for every database but "VARNEL".
     static const std::vector<db::TempTable> &vWorkTables(const std::string &szDBName);
-    // What the open file of a database name lacks of vRequiredTables and
-    // vRequiredColumns: "manca la tabella T" or "manca la colonna C della
-    // tabella T" for the first gap; "" when nothing is missing (or the name
-    // is not open).
+    // What the open file of a database name lacks of vRequiredTables,
+    // vRequiredColumns and vRequiredTypes: "manca la tabella T", "manca la
+    // colonna C della tabella T" or "la colonna C della tabella T non è di
+    // tipo X" for the first gap; "" when nothing is missing (or the name is
+    // not open).
     std::string szSchemaFault(const std::string &szDBName);
     // The texts of what a database file lacks or of its damage, as the
     // checks give them: "manca la tabella T", "manca la colonna C della
-    // tabella T" (szColumn not empty); "archivio danneggiato" and the lines
-    // of SQLite's quick check.
-    static std::string szSchemaGap(const std::string &szTable, const std::string &szColumn);
+    // tabella T" (szColumn not empty), "la colonna C della tabella T non è
+    // di tipo X" (szType, the type expected, not empty either);
+    // "archivio danneggiato" and the lines of SQLite's quick check.
+    static std::string szSchemaGap(const std::string &szTable, const std::string &szColumn,
+                                   const std::string &szType = {});
     static std::string szDamage(const std::vector<std::string> &lines);
     // The error box of a database file the program cannot use: the file,
     // then why.

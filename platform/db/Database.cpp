@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cmath>
 #include <string_view>
 
@@ -592,8 +593,35 @@ vb::Variant Recordset::Fields(int index) const
 
 // --- Checks -------------------------------------------------------------
 
+std::string typeAffinity(std::string_view declared)
+{
+    std::string upper(declared);
+    for (char &ch : upper)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const auto holds = [&](const char *part) { return upper.find(part) != std::string::npos; };
+    if (holds("INT"))
+        return "INTEGER";
+    if (holds("CHAR") || holds("CLOB") || holds("TEXT"))
+        return "TEXT";
+    if (holds("BLOB") || upper.empty())
+        return "BLOB";
+    if (holds("REAL") || holds("FLOA") || holds("DOUB"))
+        return "REAL";
+    return "NUMERIC";
+}
+
+bool storesAlike(std::string_view declared, std::string_view other)
+{
+    const auto kind = [](std::string_view type) {
+        const std::string a = typeAffinity(type);
+        return a == "NUMERIC" ? std::string("INTEGER") : a;
+    };
+    return kind(declared) == kind(other);
+}
+
 std::optional<SchemaGap> firstSchemaGap(Connection &cnn, const std::vector<std::string> &tables,
-                                        const std::function<std::vector<std::string>(const std::string &)> &columns)
+                                        const std::function<std::vector<std::string>(const std::string &)> &columns,
+                                        const std::function<std::vector<std::string>(const std::string &)> &types)
 {
     std::vector<std::string> present;
     Recordset rs;
@@ -606,16 +634,41 @@ std::optional<SchemaGap> firstSchemaGap(Connection &cnn, const std::vector<std::
                 return true;
         return false;
     };
+    // The names first, in every table: a missing table or column is told
+    // before a column of another type.
+    struct Held {
+        std::vector<std::string> names;
+        std::vector<std::string> types;
+    };
+    std::vector<Held> held;
     for (const std::string &table : tables) {
         if (!has(present, table))
-            return SchemaGap{table, {}};
-        std::vector<std::string> held;
-        rs.Open("SELECT name FROM pragma_table_info(?, 'main')", cnn, {vb::Variant(table)});
-        for (; !rs.Eof(); rs.MoveNext())
-            held.push_back(rs.Fields(0).toText());
+            return SchemaGap{table, {}, {}};
+        Held &h = held.emplace_back();
+        rs.Open("SELECT name, type FROM pragma_table_info(?, 'main')", cnn, {vb::Variant(table)});
+        for (; !rs.Eof(); rs.MoveNext()) {
+            h.names.push_back(rs.Fields(0).toText());
+            h.types.push_back(rs.Fields(1).toText());
+        }
         for (const std::string &column : columns(table))
-            if (!has(held, column))
-                return SchemaGap{table, column};
+            if (!has(h.names, column))
+                return SchemaGap{table, column, {}};
+    }
+    if (!types)
+        return std::nullopt;
+    for (size_t t = 0; t < tables.size(); ++t) {
+        const std::vector<std::string> wanted = columns(tables[t]);
+        const std::vector<std::string> wantedTypes = types(tables[t]);
+        const Held &h = held[t];
+        for (size_t i = 0; i < wanted.size() && i < wantedTypes.size(); ++i) {
+            for (size_t k = 0; k < h.names.size(); ++k) {
+                if (!equalNoCase(h.names[k], wanted[i]))
+                    continue;
+                if (!storesAlike(h.types[k], wantedTypes[i]))
+                    return SchemaGap{tables[t], wanted[i], typeAffinity(wantedTypes[i])};
+                break;
+            }
+        }
     }
     return std::nullopt;
 }

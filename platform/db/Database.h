@@ -187,18 +187,35 @@ private:
 
 // ---- Checks of a database file before a program relies on it -------------
 
-// A table a database file lacks (column empty), or a column of one of its tables.
+// A table a database file lacks (column empty), or a column of one of its
+// tables that the file lacks (type empty) or declares with a type that
+// stores its values otherwise (type: the affinity expected).
 struct SchemaGap {
     std::string table;
     std::string column;
+    std::string type;
 };
+
+// The affinity of a column of the declared type `declared`, by SQLite's
+// rules (case ignored): "INTEGER" when it holds "INT"; else "TEXT" when it
+// holds "CHAR", "CLOB" or "TEXT"; else "BLOB" when it holds "BLOB" or is
+// empty; else "REAL" when it holds "REAL", "FLOA" or "DOUB"; else "NUMERIC".
+std::string typeAffinity(std::string_view declared);
+
+// True when columns of the two declared types store every value alike: the
+// same affinity, or INTEGER and NUMERIC (which differ only in a CAST).
+bool storesAlike(std::string_view declared, std::string_view other);
 
 // The first of `tables` that the file of the connection lacks, or else the
 // first column of `columns(table)` that its table lacks, names compared
-// without regard to case; nothing when the file has them all. Only the
-// file's own schema counts, not TEMP tables of the connection.
+// without regard to case; or else, with `types` (the declared type of each
+// of those columns, in their order), the first of them that its table
+// declares with a type that does not store alike; nothing when the file
+// has them all. Only the file's own schema counts, not TEMP tables of the
+// connection.
 std::optional<SchemaGap> firstSchemaGap(Connection &cnn, const std::vector<std::string> &tables,
-                                        const std::function<std::vector<std::string>(const std::string &)> &columns);
+                                        const std::function<std::vector<std::string>(const std::string &)> &columns,
+                                        const std::function<std::vector<std::string>(const std::string &)> &types = {});
 
 // SQLite's quick check of the connection's file: nothing when it finds the
 // file sound, else the first `lines` of what it says is damaged.

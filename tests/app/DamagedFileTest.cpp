@@ -2,7 +2,9 @@
 // start like any other damaged file, or, when the column goes missing while
 // the program runs, reported by the write that meets the gap; either way the
 // message names the file, the table and the column. The engine's database
-// likewise, at the start.
+// likewise, at the start. A column declared with a type that stores its
+// values otherwise than the program's own is refused at the start by name
+// too.
 #include "OndrixCoil.h"
 #include "app/catalog/CatalogHooks.h"
 #include "app/output/Cart.h"
@@ -13,8 +15,13 @@
 #include "support/ProgramFixture.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iomanip>
+#include <map>
+#include <regex>
+#include <sstream>
 
 namespace {
 
@@ -79,6 +86,168 @@ TEST_F(DamagedFile, MissingColumnIsNamedWithItsFileAndTable)
         EXPECT_NE(text.find(std::string("manca la colonna ") + c.column + " della tabella " + c.table),
                   std::string::npos)
             << text;
+    }
+}
+
+// Declares one column of a table of a database file with another type, as
+// a file rebuilt by hand would: the rows are copied into the table so
+// declared, which stores them as its type makes them (a number in a TEXT
+// column becomes a text such as '403.6').
+void redeclare(const std::string &path, const std::string &table, const std::string &column, const std::string &type)
+{
+    db::Connection cnn;
+    cnn.Open(path);
+    db::Recordset rs;
+    rs.Open("SELECT sql FROM sqlite_master WHERE type='table' AND name=?", cnn, {vb::Variant(table)});
+    ASSERT_FALSE(rs.Eof()) << table;
+    const std::string sql = rs.Fields(0).toText();
+    const std::string changed = std::regex_replace(sql, std::regex("\\b" + column + "[ \t]+[A-Za-z]+"),
+                                                   column + " " + type, std::regex_constants::format_first_only);
+    ASSERT_NE(changed, sql) << table << "." << column;
+    cnn.Execute("ALTER TABLE " + table + " RENAME TO Redeclared");
+    cnn.Execute(changed);
+    cnn.Execute("INSERT INTO " + table + " SELECT * FROM Redeclared");
+    cnn.Execute("DROP TABLE Redeclared");
+}
+
+// The values of a column, each as its kind and its value, sorted: what the
+// program reads of it.
+std::vector<std::string> columnValues(db::Connection &cnn, const std::string &table, const std::string &column)
+{
+    std::vector<std::string> out;
+    db::Recordset rs;
+    rs.Open("SELECT " + column + " FROM " + table, cnn);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const vb::Variant v = rs.Fields(0);
+        if (v.isNull())
+            out.emplace_back("null");
+        else if (v.isInteger())
+            out.push_back("integer " + std::to_string(v.toInteger()));
+        else if (v.isDouble())
+            out.push_back("real " + (std::ostringstream() << std::setprecision(17) << v.toNumber()).str());
+        else
+            out.push_back("text " + v.toText());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The work tables as the previous version kept them in the catalogue file:
+// the candidates without the smaller flow, the sort copy without its last
+// column; a stale row in each candidate table.
+std::vector<std::string> previousVersionWorkTables()
+{
+    std::vector<std::string> sql;
+    for (const db::TempTable &t : CDatabase::vWorkTables("VARNEL")) {
+        std::string columns = std::regex_replace(t.columns, std::regex("\\s*flPorMin REAL,"), "");
+        columns = std::regex_replace(columns, std::regex(",\\s*sz21 TEXT COLLATE NOCASE"), "");
+        EXPECT_EQ(columns.find("flPorMin"), std::string::npos);
+        EXPECT_EQ(columns.find("sz21"), std::string::npos);
+        sql.push_back("DROP TABLE IF EXISTS " + t.name);
+        sql.push_back("CREATE TABLE " + t.name + " (" + columns + ")");
+        if (columns.find("flResaUn") != std::string::npos)
+            sql.push_back("INSERT INTO " + t.name + " (szCod, flResaUn) VALUES ('stale row', 1234.5)");
+    }
+    return sql;
+}
+
+// A column of a catalogue, history or dictionary table declared with a type
+// of another affinity than the program's schema gives it stores its values
+// otherwise (a capacity as the text '2558.0', a code as a number): the start
+// is refused, naming the file, the table, the column and the type expected,
+// and the file is not left open. A type of the same affinity (DOUBLE or
+// FLOAT for REAL, BIGINT for INTEGER, VARCHAR for TEXT) or one that stores
+// alike (NUMERIC for INTEGER) starts, and the program reads the column's
+// values as from the file as built; so do the file as built and a previous
+// version's, whose work tables differ.
+TEST_F(DamagedFile, ColumnOfAnotherTypeIsNamedAtTheStart)
+{
+    struct Case {
+        const char *file;     // the database file, in the program folder
+        const char *name;     // its database name
+        const char *table;    // the table and column redeclared (none: the file as it is)
+        const char *column;
+        const char *type;     // the type the file declares
+        const char *expected; // the type named in the refusal; empty: it starts
+        std::vector<std::string> spoil = {}; // statements run on the file first
+    } cases[] = {
+        // Numbers held as texts.
+        {"Varnel.db", "VARNEL", "ColdItem", "flResaUn", "TEXT", "REAL"},
+        {"Varnel.db", "VARNEL", "Hot_Item", "flResaUn", "TEXT", "REAL"},
+        {"Varnel.db", "VARNEL", "TabLimTem", "flLimTem", "TEXT", "REAL"},
+        {"Varnel.db", "VARNEL", "TbRztCurv", "flP1", "VARCHAR(12)", "REAL"},
+        {"Varnel.db", "VARNEL", "TbGam", "iCalc", "TEXT", "INTEGER"},
+        {"Varnel.db", "VARNEL", "TbRztMoto", "bMotOn", "CHAR(2)", "INTEGER"},
+        {"RztLcl.db", "RZTLCL", "TbLclRzt0", "flTemAria", "TEXT", "REAL"},
+        {"Dictio.db", "DICTIO", "TBDICTIONARY", "ID", "TEXT", "INTEGER"},
+        // Lengths held as whole numbers (divided as integers), counts as
+        // reals, codes as numbers, values as they came.
+        {"Varnel.db", "VARNEL", "TbRztLePa", "flLenPac", "INTEGER", "REAL"},
+        {"Varnel.db", "VARNEL", "ColdItem", "iNumMoto", "REAL", "INTEGER"},
+        {"Varnel.db", "VARNEL", "TbCart", "szCod", "NUMERIC", "TEXT"},
+        {"Varnel.db", "VARNEL", "TbFre", "flVT0", "", "REAL"},
+        // Types that store the values alike.
+        {"Varnel.db", "VARNEL", "ColdItem", "flResaUn", "DOUBLE", ""},
+        {"Varnel.db", "VARNEL", "TbRztCurv", "flP1", "FLOAT", ""},
+        {"Varnel.db", "VARNEL", "TbFre", "flVCo", "DOUBLE PRECISION", ""},
+        {"Varnel.db", "VARNEL", "TbGam", "iCalc", "BIGINT", ""},
+        {"Varnel.db", "VARNEL", "TbRztMoto", "bMotOn", "BOOLEAN", ""},
+        {"Varnel.db", "VARNEL", "ColdItem", "szCod", "VARCHAR(30)", ""},
+        {"RztLcl.db", "RZTLCL", "TbLclRzt0", "flTemAria", "FLOAT", ""},
+        {"Dictio.db", "DICTIO", "TBDICTIONARY", "szEnglish", "CLOB", ""},
+        // The file as built, and the previous version's.
+        {"Varnel.db", "VARNEL", nullptr, nullptr, "", ""},
+        {"Varnel.db", "VARNEL", nullptr, nullptr, "", "", previousVersionWorkTables()},
+    };
+    // Each case starts from the files as built, put back in one folder.
+    std::map<std::string, QByteArray> asBuilt;
+    for (const char *file : {"Varnel.db", "RztLcl.db", "Dictio.db"}) {
+        QFile f(folder->file(QString::fromLatin1(file)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        asBuilt[file] = f.readAll();
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + (c.table ? std::string(c.table) + "." + c.column + " " + c.type
+                                                           : c.spoil.empty() ? "as built" : "previous version"));
+        testsupport::vStopProgram();
+        testsupport::vEnterProgramFolder(*folder);
+        for (const auto &[file, bytes] : asBuilt) {
+            QFile f(folder->file(QString::fromStdString(file)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(bytes), bytes.size());
+        }
+        const std::string path = folder->file(QString::fromLatin1(c.file)).toStdString();
+        std::vector<std::string> built;
+        {
+            db::Connection cnn;
+            cnn.Open(path);
+            for (const std::string &s : c.spoil)
+                cnn.Execute(s);
+            if (c.table)
+                built = columnValues(cnn, c.table, c.column);
+        }
+        if (c.table) {
+            ASSERT_NO_FATAL_FAILURE(redeclare(path, c.table, c.column, c.type));
+        }
+        folder->setCfg("SEPARATORE DECIMALE", ".");
+        msgs.clear();
+        ASSERT_TRUE(vInitApp());
+        const bool started = bOpenDatabases();
+        db::Connection *cnn = CDatabase::instance().connection(c.name);
+        if (*c.expected) {
+            EXPECT_FALSE(started);
+            EXPECT_EQ(cnn, nullptr) << "refused but left open";
+            EXPECT_EQ(errors().size(), 1u);
+            EXPECT_EQ(lastError(), "Database non utilizzabile: " + path + "\r\nla colonna " + c.column +
+                                       " della tabella " + c.table + " non è di tipo " + c.expected);
+            continue;
+        }
+        EXPECT_TRUE(started);
+        EXPECT_TRUE(errors().empty()) << lastError();
+        ASSERT_NE(cnn, nullptr);
+        if (c.table) {
+            EXPECT_EQ(columnValues(*cnn, c.table, c.column), built);
+        }
     }
 }
 

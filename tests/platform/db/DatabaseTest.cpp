@@ -428,4 +428,47 @@ TEST_F(DbFile, OwnTableTakesOneColumnListAndNothingMore)
     EXPECT_EQ(count("TbMod"), 3);
 }
 
+// Two declared types store alike exactly when SQLite stores the same values
+// alike in columns of those types: a text that reads as a number and a whole
+// number, written into a column of each type, come back as the same kinds.
+// The affinity named is SQLite's own, in its order of rules ("FLOATING
+// POINT" holds "INT").
+TEST(DbSchema, TypesStoreAlikeAsSQLiteStoresTheirValues)
+{
+    const struct {
+        const char *declared;
+        const char *affinity;
+    } types[] = {
+        {"INTEGER", "INTEGER"},  {"int", "INTEGER"},         {"BIGINT", "INTEGER"},    {"FLOATING POINT", "INTEGER"},
+        {"TEXT", "TEXT"},        {"VARCHAR(30)", "TEXT"},    {"nchar(5)", "TEXT"},     {"CLOB", "TEXT"},
+        {"BLOB", "BLOB"},        {"", "BLOB"},               {"REAL", "REAL"},         {"DOUBLE", "REAL"},
+        {"float", "REAL"},       {"DOUBLE PRECISION", "REAL"}, {"NUMERIC", "NUMERIC"}, {"DECIMAL(10,5)", "NUMERIC"},
+        {"BOOLEAN", "NUMERIC"},  {"DATETIME", "NUMERIC"},    {"STRING", "NUMERIC"},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath("types.db").toStdString();
+    sqlite3 *file = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &file), SQLITE_OK);
+    sqlite3_close(file);
+    db::Connection cnn;
+    cnn.Open(path);
+    // What a column of each type makes of the text '1.0' and of the number 1.
+    std::vector<std::string> stored;
+    for (const auto &t : types) {
+        SCOPED_TRACE(t.declared);
+        EXPECT_EQ(db::typeAffinity(t.declared), t.affinity);
+        cnn.Execute(std::string("DROP TABLE IF EXISTS TbType"));
+        cnn.Execute(std::string("CREATE TABLE TbType (v ") + t.declared + ")");
+        cnn.Execute("INSERT INTO TbType (v) VALUES ('1.0'), (1)");
+        db::Recordset rs;
+        rs.Open("SELECT group_concat(typeof(v)) AS kinds FROM TbType", cnn);
+        stored.push_back(rs.Fields("kinds").toText());
+    }
+    for (size_t i = 0; i < std::size(types); ++i)
+        for (size_t j = 0; j < std::size(types); ++j)
+            EXPECT_EQ(db::storesAlike(types[i].declared, types[j].declared), stored[i] == stored[j])
+                << types[i].declared << " / " << types[j].declared << ": " << stored[i] << " / " << stored[j];
+}
+
 } // namespace
