@@ -706,8 +706,9 @@ void FrmSelConde::vSelezione(const std::string &szFilter, CWorkRefill &refill)
     if (r.eOutcome != SelOutcome::Done) {
         refill.bEnd();
         vClearGrid();
-        vMsgErr(r.eOutcome == SelOutcome::NotAllowed ? "Tipo di selezione non permesso\r\n\r\nSelection not allowed"
-                                                     : "Nessun prodotto rispondente");
+        // A failed read was said already: the file, and why.
+        if (r.eOutcome == SelOutcome::NotAllowed)
+            vMsgErr("Tipo di selezione non permesso\r\n\r\nSelection not allowed");
         return;
     }
     if (!refill.bEnd())
@@ -728,6 +729,7 @@ void FrmSelConde::vVerifica(CWorkRefill &refill)
         return;
     switch (r) {
     case VerOutcome::Done: vFillGrid(); break;
+    case VerOutcome::Failed: vClearGrid(); break;
     case VerOutcome::NoProduct:
         vClearGrid();
         vMsgErr("Nessun prodotto rispondente");

@@ -19,6 +19,10 @@ constexpr int kErrNoConnection = 3709;
 constexpr const char *kTxtNoConnection =
     "The connection cannot be used to perform this operation. It is either closed or invalid in this context.";
 
+// SQLite's codes of a file that another connection holds locked.
+constexpr int kErrBusy = 5;
+constexpr int kErrLocked = 6;
+
 // The settings that hold the secured string's built-in credentials.
 constexpr const char *kKeySecUser = "SECURE USER ID";
 constexpr const char *kKeySecPassword = "SECURE PASSWORD";
@@ -272,6 +276,11 @@ bool CDatabase::RSOpen(const std::string &szDBName, const std::string &szSql, db
 {
     if (szSql.empty())
         return false;
+    CReadWatch *watch = watchOf(szDBName);
+    if (watch && watch->bFailed()) {
+        rs.Close();
+        return false;
+    }
     try {
         rs.Close();
         db::Connection *cnn = connection(szDBName);
@@ -280,6 +289,20 @@ bool CDatabase::RSOpen(const std::string &szDBName, const std::string &szSql, db
         rs.Open(szSql, *cnn, params);
         return true;
     } catch (const vb::RuntimeError &e) {
+        if (watch) {
+            db::Connection *cnn = connection(szDBName);
+            if (!cnn) {
+                watch->vKeep(szDBName, e.message());
+                return false;
+            }
+            vNoteFailure(szDBName, e.message(), false);
+            // A file another connection holds locked lacks nothing: its
+            // schema is not read (and waited for) again.
+            const bool inUse = e.number() == kErrBusy || e.number() == kErrLocked;
+            const std::string fault = inUse ? std::string() : szSchemaFault(szDBName);
+            watch->vKeep(cnn->path(), fault.empty() ? e.message() : fault);
+            return false;
+        }
         // A query that fails on a file that lacks a table or a column says
         // which, and in which file.
         std::string text = e.message();
@@ -318,6 +341,47 @@ bool CDatabase::bOpenCnnStr(db::Connection &cnn, const std::string &szCnnStr)
         showError(e);
         return false;
     }
+}
+
+CReadWatch *CDatabase::watchOf(const std::string &szDBName) const
+{
+    for (CReadWatch *w = watch_; w; w = w->outer_)
+        if (vb::StrComp(w->szDBName_, szDBName, true) == 0)
+            return w;
+    return nullptr;
+}
+
+// ---- CReadWatch --------------------------------------------------------
+
+CReadWatch::CReadWatch(CDatabase &db, const std::string &szDBName) : db_(db), szDBName_(szDBName), outer_(db.watch_)
+{
+    db_.watch_ = this;
+}
+
+CReadWatch::~CReadWatch()
+{
+    // Watches end in the reverse order of their start.
+    db_.watch_ = outer_;
+}
+
+void CReadWatch::vKeep(const std::string &szFile, const std::string &szWhy)
+{
+    if (failed_)
+        return;
+    failed_ = true;
+    szFile_ = szFile;
+    szWhy_ = szWhy;
+}
+
+bool CReadWatch::bReport()
+{
+    if (!failed_)
+        return false;
+    if (!reported_) {
+        reported_ = true;
+        CDatabase::vMsgUnusable(szFile_, szWhy_);
+    }
+    return true;
 }
 
 // ---- CDbTrans ----------------------------------------------------------

@@ -17,6 +17,7 @@
 #include <vector>
 
 class CConfig;
+class CReadWatch;
 
 class CDatabase {
 public:
@@ -86,9 +87,13 @@ public:
     std::string szFailure(const std::string &szDBName);
     // Opens rs on the rows of szSql (all rows fetched at once); false with
     // the error message box when the query fails, false and no message for
-    // an empty statement.
+    // an empty statement. Under a CReadWatch of the name a failure shows
+    // nothing: the watch keeps it.
     bool RSOpen(const std::string &szDBName, const std::string &szSql, db::Recordset &rs,
                 const db::Params &params = {});
+    // True while a CReadWatch of the name lives: a read of it that fails is
+    // the watch's to say.
+    bool bReadsWatched(const std::string &szDBName) const { return watchOf(szDBName) != nullptr; }
     // The connection of the slot holding the name (any letter case), or nullptr.
     db::Connection *connection(const std::string &szDBName);
 
@@ -118,10 +123,14 @@ private:
     // only follows an earlier failure of the same transaction.
     void vNoteFailure(const std::string &szDBName, const std::string &szErr, bool bFollowOn);
     friend class CDbTrans;
+    friend class CReadWatch;
+    // The innermost live watch of a database name, or nullptr.
+    CReadWatch *watchOf(const std::string &szDBName) const;
 
     CConfig &cfg_;
     std::array<Slot, kSlots> slots_;
     std::string szCnnStr_;
+    CReadWatch *watch_ = nullptr; // the innermost live watch
 };
 
 // A transaction on a named connection, rolled back unless committed. A
@@ -143,4 +152,43 @@ private:
     std::string szDBName_;
     db::Connection *cnn_ = nullptr;
     bool done_ = false;
+};
+
+// The reads of one calculation on a named database, taken as one, so that a
+// calculation none of whose reads may be missing (a selection's scan) ends
+// as failed when one fails, and says so once. While the watch lives, a read
+// of that name (RSOpen) that fails shows no box of its own and is kept by
+// the watch, and every later read of the name fails at once without asking
+// the file again. Watches nest: a read belongs to the innermost watch of its
+// name.
+//
+//   CReadWatch reads(CDatabase::instance(), kDbVarnel);
+//   ... reads; stop when reads.bFailed() ...
+//   if (reads.bReport()) return failed;   // the box shown; keep no result
+class CReadWatch {
+public:
+    CReadWatch(CDatabase &db, const std::string &szDBName);
+    ~CReadWatch();
+    CReadWatch(const CReadWatch &) = delete;
+    CReadWatch &operator=(const CReadWatch &) = delete;
+    // True once a read under the watch failed.
+    bool bFailed() const { return failed_; }
+    // When a read failed: the error box of the file that cannot be used
+    // (CDatabase::vMsgUnusable), with why the first failed read failed (what
+    // the file's schema lacks, else the database's own text, such as "5
+    // database is locked"), shown once however often it is asked; true.
+    // False, and nothing shown, when every read succeeded.
+    bool bReport();
+
+private:
+    friend class CDatabase;
+    void vKeep(const std::string &szFile, const std::string &szWhy);
+
+    CDatabase &db_;
+    std::string szDBName_;
+    CReadWatch *outer_ = nullptr;
+    bool failed_ = false;
+    bool reported_ = false;
+    std::string szFile_;
+    std::string szWhy_;
 };

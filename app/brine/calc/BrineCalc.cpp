@@ -3,6 +3,7 @@
 #include "app/catalog/CatRecords.h"
 #include "app/catalog/CatalogSupport.h"
 #include "app/catalog/ColdRoomRecords.h"
+#include "app/core/CDatabase.h"
 #include "app/core/Helpers.h"
 #include "app/output/TecData.h"
 #include "app/selection/Limits.h"
@@ -151,8 +152,11 @@ bool CBrineCalc::bGetMaxModel(ST_ITEM &st, int16_t iKind, int16_t iType, int16_t
     db::Recordset rs;
     if (!bCatOpen(kDbVarnel, "SELECT * FROM tbMaxBrine WHERE iType=? AND iFami=? AND iGamm=?", rs,
                   {vb::Variant(iType), vb::Variant(iFami), vb::Variant(iGamm)})) {
-        vMsgErr(kMsgNoMaxModel);
-        tally.bNoMaxModelSaid = true;
+        // A selection says a failed read itself, naming the file.
+        if (!CDatabase::instance().bReadsWatched(kDbVarnel)) {
+            vMsgErr(kMsgNoMaxModel);
+            tally.bNoMaxModelSaid = true;
+        }
         return false;
     }
     for (; !rs.Eof(); rs.MoveNext())

@@ -4,6 +4,7 @@
 #include "app/catalog/CatalogSupport.h"
 #include "app/catalog/ColdRoomRecords.h"
 #include "app/catalog/ItmTable.h"
+#include "app/core/CDatabase.h"
 #include "app/core/Dictionary.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
@@ -182,13 +183,21 @@ ConSelResult eSelezione(const ST_SEL_CON &st, const std::string &szFilter)
         res.eOutcome = SelOutcome::NotAllowed;
         return res;
     }
+    // Every catalogue read of the selection counts: when one fails, the
+    // rows of the ranges read before it are dropped and it is said once.
+    CReadWatch reads(CDatabase::instance(), kDbVarnel);
+    const auto failed = [&] {
+        reads.bReport();
+        vClrItmAppo();
+        ConSelResult r;
+        r.eOutcome = SelOutcome::Failed;
+        return r;
+    };
     std::vector<ConGamSel> gams;
     {
         db::Recordset rs;
-        if (!bCatOpen(kDbVarnel, sql, rs, params)) {
-            res.eOutcome = SelOutcome::NoRange;
-            return res;
-        }
+        if (!bCatOpen(kDbVarnel, sql, rs, params))
+            return failed();
         for (; !rs.Eof(); rs.MoveNext()) {
             ConGamSel g;
             g.flResa = flVar2Dbl(rs["flResa"]);
@@ -208,6 +217,8 @@ ConSelResult eSelezione(const ST_SEL_CON &st, const std::string &szFilter)
             g.iCalc = iVar2Int(rs["iCalc"]);
         }
     }
+    if (reads.bFailed())
+        return failed();
 
     const double flDt = st.flTemCon - st.flTemAri;
     // The same for every range and every pass of the sound search.
@@ -222,6 +233,8 @@ ConSelResult eSelezione(const ST_SEL_CON &st, const std::string &szFilter)
             continue;
         ++res.stats.lRanges;
         std::vector<ConModel> models = vModelsToJudge(vRangeModels(g, st.iFluAri, szFilter));
+        if (reads.bFailed())
+            return failed();
         // The count of the largest model, else the next count up, then down,
         // with a model in its band; none: the range yields nothing.
         g.iNumUnit = iOfferedUnits(g, models, st, f, flQ, iStart, res.stats);
@@ -285,13 +298,17 @@ void vSetSonRequest(ST_SEL_CON &st, bool bPower)
 
 VerOutcome eVerifica(const ST_SEL_CON &st, ST_ITEM &stItm)
 {
-    if (!bFindStItm(stItm, kKindCon))
-        return VerOutcome::NoProduct;
+    // A catalogue read that fails leaves no row, said once.
+    CReadWatch reads(CDatabase::instance(), kDbVarnel);
     ST_GAM gam;
     gam.iType = kKindCon;
+    const bool found = bFindStItm(stItm, kKindCon);
     gam.iFami = stItm.iFami;
     gam.iGamm = stItm.iGamm;
-    if (!bLoadStGam(gam))
+    const bool ranged = found && bLoadStGam(gam);
+    if (reads.bReport())
+        return VerOutcome::Failed;
+    if (!ranged)
         return VerOutcome::NoProduct;
 
     const ConFactors f = conFactors(st, flCorrFreCon(st.szFreDes, st.flDesurr));

@@ -4,7 +4,8 @@
 // The window reads and checks its inputs into ST_SEL_CON (SI units; the
 // duty step of ConRating.h done), then calls eSelezione or eVerifica inside
 // one work-table refill and fills its grid from ItmAppo. No message box is
-// shown from here: the outcome tells the window what to say.
+// shown from here, but for a failed read of the catalogue, said once:
+// otherwise the outcome tells the window what to say.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,8 +33,10 @@ struct ConSelStats {
 
 enum class SelOutcome {
     NotAllowed, // no range chosen: "Tipo di selezione non permesso"
-    NoRange,    // the range query could not be read
     Done,       // the ranges were scanned; ItmAppo holds the accepted models (maybe none)
+    // A catalogue read failed (already reported by "Database non
+    // utilizzabile", the file and why); ItmAppo emptied.
+    Failed,
 };
 
 struct ConSelResult {
@@ -54,8 +57,9 @@ struct ConSelResult {
 // filter szFilter (an SQL condition of catalogue columns, beginning with
 // " AND "), its unit count (iOfferedUnits), and the models within the
 // capacity band with the outlet-air, supply and sound rules. Rows are added
-// to ItmAppo (emptied by the caller). Sets giNumGamCon when the query found
-// ranges.
+// to ItmAppo (emptied by the caller), all of them or none: a catalogue read
+// that fails (the ranges, a range's row, a range's models) ends the
+// selection as Failed. Sets giNumGamCon when the query found ranges.
 ConSelResult eSelezione(const ST_SEL_CON &st, const std::string &szFilter);
 
 // The catalogue condition of a selection, the szFilter of eSelezione: the
@@ -114,6 +118,7 @@ enum class VerOutcome {
     HotAir,     // outlet air above the condensing temperature
     HotMotors,  // outlet air above the motors' highest temperature
     Done,
+    Failed, // a catalogue read failed (reported); no row written
 };
 // Rates one unit of the model of stItm (iFami, iGamm, szCod preset) and
 // writes its row when it is accepted; stItm is loaded with the model.

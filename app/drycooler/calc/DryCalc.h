@@ -83,7 +83,8 @@ public:
     // A verification of the model st (iFami, iGamm, szCod set): one unit,
     // header variant iCollVar of the record, catalogue rating. 0 when the row
     // is in ItmAppo; -1 when the model is not in the catalogue; otherwise the
-    // engine's code (ItmAppo then empty).
+    // engine's code (ItmAppo then empty); kH2OReadFailed when a catalogue
+    // read failed (said once; ItmAppo then empty).
     int16_t iVerifica(ST_ITEM &st);
 
 private:

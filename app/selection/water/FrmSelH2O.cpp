@@ -326,7 +326,9 @@ void FrmSelH2O::vFluidOf(std::string &szFluDes, std::string &szMixDes, ST_REF_H2
 
 void FrmSelH2O::vShowVerifica(int16_t r, COndrix &ondrix, const ST_H2O_DUTY &d, const std::string &szMix)
 {
-    if (r == -1) {
+    if (r == kH2OReadFailed) {
+        vClearGrid(); // the file that could not be read was named already
+    } else if (r == -1) {
         vClearGrid();
         vMsgErr(kH2OMsgNoProduct);
     } else if (r != 0) {

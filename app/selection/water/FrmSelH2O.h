@@ -172,7 +172,8 @@ protected:
     template <class Sel>
     bool bGetFluidOf(Sel &s);
     // The outcome of a verification: the row, or no row and why (the
-    // engine's text of its code, for the duty d of the mixture szMix).
+    // engine's text of its code, for the duty d of the mixture szMix; a
+    // failed catalogue read was said already).
     void vShowVerifica(int16_t r, COndrix &ondrix, const ST_H2O_DUTY &d, const std::string &szMix);
     // The rows of an earlier calculation dropped before a new one is made:
     // the grid and the copy its sorting reads.

@@ -1,6 +1,8 @@
 #include "app/selection/water/WaterScan.h"
 
 #include "OndrixCoil.h"
+#include "app/catalog/CatalogSupport.h"
+#include "app/core/CDatabase.h"
 #include "app/core/Dictionary.h"
 #include "app/core/Helpers.h"
 #include "app/core/Units.h"
@@ -210,23 +212,38 @@ bool bH2OSelection(int16_t iFami, COndrix &ondrix, H2OHeaders &hdr, const std::f
         vMsgErr(kH2OMsgNotAllowed);
         return false;
     }
+    // Every catalogue read of the selection counts (the header sizes, the
+    // scan's ranges, groups and models): when one fails, the refill it is
+    // part of is rolled back and the selection ends with no row, said once.
+    CReadWatch reads(CDatabase::instance(), kDbVarnel);
     try {
         hdr.bLoad();
         int16_t rows = 0;
-        {
+        if (!reads.bFailed()) {
             CWorkRefill refill;
             vClrH2OAppo();
             rows = scan();
-            if (!refill.bEnd())
+            if (!reads.bFailed() && !refill.bEnd())
                 return false;
         }
-        ondrix.vReportMessages();
-        if (rows > 0) {
-            CWorkRefill refill;
+        if (!reads.bFailed()) {
+            ondrix.vReportMessages();
+            if (rows > 0) {
+                CWorkRefill refill;
+                vClrItmAppo();
+                rows = copy();
+                if (!reads.bFailed() && !refill.bEnd())
+                    return false;
+            }
+        }
+        if (reads.bFailed()) {
+            // No candidate of this selection stays for the grid, the print
+            // or the cart, and the engine's remarks on its ratings go.
+            ondrix.takeMessages();
+            vClrH2OAppo();
             vClrItmAppo();
-            rows = copy();
-            if (!refill.bEnd())
-                return false;
+            reads.bReport();
+            return false;
         }
         if (rows > 0)
             return true;
@@ -312,9 +329,20 @@ std::string szH2OWhyNoRow(COndrix &ondrix, const H2ORatingTally &t, const ST_H2O
 int16_t iH2OVerifica(COndrix &ondrix, H2OHeaders &hdr, ST_ITEM &st, int16_t iKind, int16_t n, const ST_H2O_DUTY &d,
                      const std::function<void(ST_ITEM &, double flPorMin)> &write)
 {
-    if (!bFindStItm(st, iKind))
+    // A catalogue read that fails leaves no row, said once.
+    CReadWatch reads(CDatabase::instance(), kDbVarnel);
+    const auto unread = [&] {
+        vClrItmAppo();
+        reads.bReport();
+        return kH2OReadFailed;
+    };
+    const bool found = bFindStItm(st, iKind);
+    if (found)
+        hdr.bLoad();
+    if (reads.bFailed())
+        return unread();
+    if (!found)
         return -1;
-    hdr.bLoad();
     st.iNumUnit = 1;
     OndrixCoil::Calcoli &eng = ondrix.engine();
     const int16_t r = iCalcCoilH2O(eng, st, n, 1, d, hdr);
@@ -325,8 +353,13 @@ int16_t iH2OVerifica(COndrix &ondrix, H2OHeaders &hdr, ST_ITEM &st, int16_t iKin
     st.szDes = st.szCod + szDesCircuit(st);
     st.flSonTot = st.flPreSon;
     st.iSelType = 127;
-    CWorkRefill refill;
-    vClrItmAppo();
-    write(st, porMin);
-    return refill.bEnd() ? 0 : kH2ORateUnusable;
+    {
+        CWorkRefill refill;
+        vClrItmAppo();
+        write(st, porMin);
+        if (!reads.bFailed())
+            return refill.bEnd() ? 0 : kH2ORateUnusable;
+    }
+    // A read for the row failed: the refill is rolled back, and no row stays.
+    return unread();
 }

@@ -152,8 +152,11 @@ int16_t iH2OFirstVariant(OndrixCoil::Calcoli &eng, ST_ITEM &st, int16_t iCatMode
 // tables, and the engine's messages reported once. "Tipo di selezione non
 // permesso" when no family is chosen; when no row is kept, the text of
 // `why` (nothing when it is empty: the reason was said already); a run-time
-// error of the engine ends the selection with its number and text. True
-// when rows were kept.
+// error of the engine ends the selection with its number and text. A
+// catalogue read of the selection that fails (the header sizes, any read of
+// `scan` or `copy`) ends it with no row in H2OAppo and ItmAppo and the one
+// box "Database non utilizzabile" with the file and why; reads after it
+// fail at once, so `scan` may simply give up. True when rows were kept.
 bool bH2OSelection(int16_t iFami, COndrix &ondrix, H2OHeaders &hdr, const std::function<int16_t()> &scan,
                    const std::function<int16_t()> &copy, const std::function<std::string()> &why);
 
@@ -187,7 +190,10 @@ std::string szH2OWhyNoRow(COndrix &ondrix, const H2ORatingTally &t, const ST_H2O
 // (code and circuit), its sound and selection type set, and `write` puts it
 // alone into ItmAppo (one refill) with its smaller flow (flH2OSmallerFlow):
 // 0. -1 when the catalogue has no such model, the engine's code when it
-// refused the model, kH2ORateUnusable when ItmAppo could not be written. A
-// run-time error of the engine reaches the caller.
+// refused the model, kH2ORateUnusable when ItmAppo could not be written,
+// kH2OReadFailed when a catalogue read failed (the model, the header sizes,
+// a read of `write`: said once, ItmAppo then empty). A run-time error of the
+// engine reaches the caller.
+inline constexpr int16_t kH2OReadFailed = -2;
 int16_t iH2OVerifica(COndrix &ondrix, H2OHeaders &hdr, ST_ITEM &st, int16_t iKind, int16_t n, const ST_H2O_DUTY &d,
                      const std::function<void(ST_ITEM &, double flPorMin)> &write);

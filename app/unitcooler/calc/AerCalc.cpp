@@ -2,6 +2,7 @@
 #include "app/catalog/CatKeys.h"
 
 #include "app/catalog/CatalogSupport.h"
+#include "app/core/CDatabase.h"
 #include "app/core/Helpers.h"
 #include "app/core/State.h"
 #include "app/core/Units.h"
@@ -298,6 +299,9 @@ SelOutcome eSelezione(const ST_SEL_AER &st, double flDtMax, int16_t iMaxUnit, bo
     SelStats &s = stats ? *stats : local;
     if (st.iFami == 0)
         return SelOutcome::NotAllowed;
+    // Every catalogue read of the selection counts: when one fails, the
+    // selection keeps no row of the ranges it did read and says so once.
+    CReadWatch reads(CDatabase::instance(), kDbVarnel);
 
     std::string sql = "SELECT DISTINCT Max(flResaUn) As flResa, iFami, iGamm FROM ColdItem WHERE " +
                       szBitSql("iItmType") + szDimSql(bLmtDim) + "  AND iFami=?";
@@ -310,8 +314,10 @@ SelOutcome eSelezione(const ST_SEL_AER &st, double flDtMax, int16_t iMaxUnit, bo
     std::vector<ST_GAM_SEL> gams;
     {
         db::Recordset rs;
-        if (!bCatOpen(kDbVarnel, sql, rs, params))
-            return SelOutcome::NoRange;
+        if (!bCatOpen(kDbVarnel, sql, rs, params)) {
+            reads.bReport();
+            return SelOutcome::Failed;
+        }
         for (; !rs.Eof(); rs.MoveNext()) {
             ST_GAM_SEL g;
             g.iFami = iVar2Int(rs["iFami"]);
@@ -335,28 +341,38 @@ SelOutcome eSelezione(const ST_SEL_AER &st, double flDtMax, int16_t iMaxUnit, bo
             rs.Close();
         }
     }
+    // A refrigerant the table does not hold leaves the corrections at 1.
     ST_FRE fre;
     fre.szDes = st.szFreDes;
     if (bLoadStFre(fre))
         for (ST_GAM_SEL &g : gams)
             g.flCorFre = flCorrFre(st.flTemEva, g.iCalc, fre);
+    if (reads.bReport())
+        return SelOutcome::Failed;
 
     CWorkRefill refill;
     for (ST_GAM_SEL &g : gams) {
         g.flFatRes = flFatRes(g.iCalc, st.flDeltaT, st.flTemCel);
         g.iNumUnit = iAerStartUnits(g, st, iMaxUnit);
         vSearchCat(g, st, flDtMax, iMaxUnit, bLmtDim, s);
+        // A range that could not be read: the rows of the others are
+        // rolled back with the refill.
+        if (reads.bReport())
+            return SelOutcome::Failed;
     }
     return refill.bEnd() ? SelOutcome::Done : SelOutcome::Failed;
 }
 
 VerOutcome eVerifica(const ST_SEL_AER &st, ST_ITEM &stItm)
 {
+    // A catalogue read that fails leaves no row, said once.
+    CReadWatch reads(CDatabase::instance(), kDbVarnel);
     ST_FRE fre;
     fre.szDes = st.szFreDes;
-    if (!bLoadStFre(fre))
-        return VerOutcome::NoProduct;
-    if (!bFindStItm(stItm, kKindAer))
+    const bool found = bLoadStFre(fre) && bFindStItm(stItm, kKindAer);
+    if (reads.bReport())
+        return VerOutcome::Failed;
+    if (!found)
         return VerOutcome::NoProduct;
     // A missing or zero exchanger factor rates the model at 0 W: refused.
     if (!(st.flCoScam > 0))
@@ -368,8 +384,11 @@ VerOutcome eVerifica(const ST_SEL_AER &st, ST_ITEM &stItm)
     stItm.flSonTot = stItm.flPreSon;
     stItm.iNumUnit = 1;
     stItm.iSelType = 127;
+    const double flLimTem = flGetLimTem(stItm.flPasAle);
+    if (reads.bReport())
+        return VerOutcome::Failed;
     CWorkRefill refill;
-    vInsItmAppo(stItm, "ItmAppo", flGetLimTem(stItm.flPasAle), 0);
+    vInsItmAppo(stItm, "ItmAppo", flLimTem, 0);
     return refill.bEnd() ? VerOutcome::Done : VerOutcome::Failed;
 }
 

@@ -4,7 +4,8 @@
 // work table ItmAppo. The window reads and checks its inputs into ST_SEL_AER
 // (SI units, the required capacity in W), then calls eSelezione or
 // eVerifica and fills its grid from ItmAppo. No message box is shown from
-// here: the outcome tells the window what to say.
+// here, but for a failed write of the work tables or read of the catalogue,
+// each said once: otherwise the outcome tells the window what to say.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -84,7 +85,10 @@ enum class SelOutcome {
     NotAllowed, // no family chosen: "Tipo di selezione non permesso"
     NoRange,    // no range of the family passes the filters: "Nessun prodotto rispondente"
     Done,       // the ranges were scanned; ItmAppo holds the accepted models (maybe none)
-    Failed,     // a work-table write failed (already reported); ItmAppo as before
+    // A work-table write or a catalogue read failed (already reported; a
+    // read by "Database non utilizzabile", the file and why); ItmAppo as
+    // before, no row of the ranges read before the failure added.
+    Failed,
 };
 struct SelStats {
     long lRanges = 0;  // ranges searched
@@ -96,7 +100,9 @@ struct SelStats {
 // The selection for the record: every range of the family (or the chosen
 // range) passing the option and dimension filters, and the models of each
 // that meet the capacity band of its unit count (vSearchCat), with their
-// delta-T search. Rows are added to ItmAppo (emptied by the caller).
+// delta-T search. Rows are added to ItmAppo (emptied by the caller), all of
+// them or none: a catalogue read that fails (the ranges, a range's row, the
+// refrigerant, a range's models) ends the selection as Failed.
 // iMaxUnit is the largest number of units per room; only counts below it
 // are searched. bLmtDim applies the dimension limits.
 SelOutcome eSelezione(const ST_SEL_AER &st, double flDtMax, int16_t iMaxUnit, bool bLmtDim, SelStats *stats = nullptr);
@@ -112,9 +118,10 @@ int16_t iAerStartUnits(const ST_GAM_SEL &gam, const ST_SEL_AER &st, int16_t iMax
 // tried, then, when none of those has a model either, the counts down from
 // the one below the unit count (or below iMaxUnit when it is 0) to the
 // minimum; the first count at which a model meets is written.
-// gam.iNumUnit becomes that count, 0 when no count has such a model. Each
-// model is rated once at the design point; its capacity does not change
-// with the count.
+// gam.iNumUnit becomes that count, 0 when no count has such a model (or
+// when the models could not be read: the read is reported by the database
+// object, or kept by a CReadWatch). Each model is rated once at the design
+// point; its capacity does not change with the count.
 void vSearchCat(ST_GAM_SEL &gam, const ST_SEL_AER &st, double flDtMax, int16_t iMaxUnit, bool bLmtDim,
                 SelStats &stats);
 
@@ -129,7 +136,7 @@ double flResaVerDesign(const ST_ITEM &itm, double flCorr, const ST_SEL_AER &st);
 enum class VerOutcome {
     NoProduct, // refrigerant or model not found, or no exchanger factor
     Done,
-    Failed, // the row could not be written (reported)
+    Failed, // a catalogue read failed, or the row could not be written (reported); no row
 };
 // Rates the model of stItm (iFami, iGamm, szCod preset) and writes its row.
 VerOutcome eVerifica(const ST_SEL_AER &st, ST_ITEM &stItm);

@@ -178,6 +178,54 @@ TEST_F(Database, RSOpenReadsRowsAgainAndReportsFailures)
     EXPECT_EQ(msgs.last().text.rfind("3709 ", 0), 0u);
 }
 
+// The reads of a calculation watched as one: the first that fails shows no
+// box of its own, every later read of the name fails at once without asking
+// the file, and the watch says the first failure once, naming the file; reads
+// of other names, and reads after the watch, are as ever.
+TEST_F(Database, AReadWatchKeepsTheFirstFailureAndSaysItOnce)
+{
+    ASSERT_TRUE(db.OpenConnection("RZTLCL", false));
+    ASSERT_TRUE(db.OpenConnection("VARNEL", true));
+    ASSERT_TRUE(db.Execute("RZTLCL", "CREATE TABLE TbT (i INTEGER)"));
+    ASSERT_TRUE(db.Execute("RZTLCL", "INSERT INTO TbT VALUES (1)"));
+    const std::string file = db.connection("RZTLCL")->path();
+    db::Recordset rs;
+    {
+        CReadWatch reads(db, "rztlcl");
+        EXPECT_TRUE(db.bReadsWatched("RZTLCL"));
+        EXPECT_FALSE(db.bReadsWatched("VARNEL"));
+        ASSERT_TRUE(db.RSOpen("RZTLCL", "SELECT * FROM TbT", rs));
+        EXPECT_FALSE(reads.bFailed());
+        EXPECT_FALSE(reads.bReport());
+
+        EXPECT_FALSE(db.RSOpen("RZTLCL", "SELECT * FROM TbNone", rs));
+        EXPECT_FALSE(rs.isOpen());
+        EXPECT_TRUE(reads.bFailed());
+        EXPECT_FALSE(db.RSOpen("RZTLCL", "SELECT * FROM TbT", rs)) << "read after a failure";
+        EXPECT_FALSE(db.RSOpen("RZTLCL", "SELECT * FROM TbGone", rs));
+        EXPECT_TRUE(db.RSOpen("VARNEL", "SELECT * FROM DbVer", rs)) << "another database";
+        {
+            // A watch inside keeps its own failures; the outer one is
+            // failed already and stays so.
+            CReadWatch inner(db, "VARNEL");
+            EXPECT_FALSE(db.RSOpen("VARNEL", "SELECT * FROM TbNone", rs));
+            EXPECT_TRUE(inner.bFailed());
+        }
+        EXPECT_TRUE(db.RSOpen("VARNEL", "SELECT * FROM DbVer", rs)) << "the inner watch is over";
+        EXPECT_TRUE(msgs.boxes.empty()) << texts().front();
+
+        EXPECT_TRUE(reads.bReport());
+        EXPECT_TRUE(reads.bReport());
+        EXPECT_EQ(texts(), std::vector<std::string>{"Varnel|Database non utilizzabile: " + file +
+                                                    "\r\n1 no such table: TbNone"});
+    }
+    EXPECT_FALSE(db.bReadsWatched("RZTLCL"));
+    EXPECT_TRUE(db.RSOpen("RZTLCL", "SELECT * FROM TbT", rs));
+    msgs.clear();
+    EXPECT_FALSE(db.RSOpen("RZTLCL", "SELECT * FROM TbNone", rs));
+    EXPECT_EQ(texts(), std::vector<std::string>{"Varnel|1 no such table: TbNone"});
+}
+
 TEST_F(Database, ExecuteKeepsItsBooleanResult)
 {
     ASSERT_TRUE(db.OpenConnection("RZTLCL", false));

@@ -154,13 +154,15 @@ TEST_F(BrineScan, MissingLargestModelEndsTheScan)
     ASSERT_EQ(errors().size(), 1u);
     EXPECT_EQ(errors()[0], "Impossibile trovare il modello pi\xC3\xB9 grande");
 
-    // The table cannot be read at all: the failed read, then that, once.
+    // The table cannot be read at all: the selection ends on the failed
+    // read, which names the file and what it lacks, once.
     msgs.clear();
     ASSERT_TRUE(CDatabase::instance().Execute("VARNEL", "DROP TABLE tbMaxBrine"));
     EXPECT_FALSE(c.bSelezione(1));
-    const auto e = errors();
-    ASSERT_EQ(e.size(), 2u);
-    EXPECT_EQ(e.back(), "Impossibile trovare il modello pi\xC3\xB9 grande");
+    EXPECT_TRUE(table("H2OAppo").empty());
+    EXPECT_EQ(errors(), std::vector<std::string>{"Database non utilizzabile: " +
+                                                 CDatabase::instance().connection("VARNEL")->path() +
+                                                 "\r\nmanca la tabella tbMaxBrine"});
 }
 
 TEST_F(BrineScan, OutOfCatalogueRatesVariantZeroAndStoresTheEnginesHeaders)
