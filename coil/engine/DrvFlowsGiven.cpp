@@ -242,6 +242,9 @@ public:
         return towardsParabolaTop(a);
     }
 
+    // A flow rated before, at exp(x), counted among those tried.
+    void seed(double x, const Point &p) { tried_.push_back({x, p}); }
+
     // Rates the flow exp(x); true where it reaches the outlet.
     bool rate(double x)
     {
@@ -254,6 +257,7 @@ public:
 
     int size() const { return tried_.size(); }
     const Point &reached() const { return reached_; }
+    const Point &last() const { return tried_.back().p; }
 
 private:
     struct Tried {
@@ -334,10 +338,10 @@ private:
 // the outlet, by the parabola through the highest flow rated and its two
 // neighbours, stepping outwards while the outlet still rises towards a side
 // of them (or a flow there was refused), at most kMaxPeakProbes flows.
-bool reachOutlet(FlowProbe &probe, const PeakBand &band, double tolerance, Point &reached)
+// towardsPeak goes on from the flows a search has tried (reach: one of
+// them reached the outlet).
+bool towardsPeak(PeakSearch &search, bool reach, Point &reached)
 {
-    PeakSearch search(probe, band, tolerance);
-    bool reach = search.rateStart();
     while (!reach && search.size() < kMaxPeakProbes) {
         const std::optional<double> x = search.next();
         if (!x)
@@ -347,6 +351,30 @@ bool reachOutlet(FlowProbe &probe, const PeakBand &band, double tolerance, Point
     if (reach)
         reached = search.reached();
     return reach;
+}
+
+bool reachOutlet(FlowProbe &probe, const PeakBand &band, double tolerance, Point &reached)
+{
+    PeakSearch search(probe, band, tolerance);
+    return towardsPeak(search, search.rateStart(), reached);
+}
+
+// The tip of the fold next to the rating's own flow (own), where that falls
+// short of the outlet asked for by more than the tolerance: the peak of the
+// outlet of the flows up to kRising above it (the foresight leaves a peak
+// that close to the regime passes), sought as reachOutlet seeks one, from
+// kPeakStep above own and, where the outlet is lower there than at own,
+// from halfway there. True where a flow there reaches the outlet or falls
+// short of it by no more than the tolerance (reached).
+bool tipAbove(FlowProbe &probe, const Point &own, double tolerance, Point &reached)
+{
+    const double x0 = std::log(own.flow);
+    PeakSearch search(probe, {x0, x0 + kRising, x0 + kPeakStep}, tolerance);
+    search.seed(x0, own);
+    bool reach = search.rate(x0 + kPeakStep);
+    if (!reach && search.last().rated && search.last().excess < own.excess)
+        reach = search.rate(x0 + kPeakStep / 2);
+    return towardsPeak(search, reach, reached);
 }
 
 // From a flow on one side of level (K past the outlet asked for), up or down
@@ -499,9 +527,10 @@ bool largerFlowStands(Calcoli &c, FlowProbe &probe, const Point &reached, float 
 // over the flows the regime passes can meet the outlet with a flow whose
 // rating, given, only nears it), the largest flow found that meets it
 // stands in its place (root): above the rating's where that flow's outlet
-// lies past the one asked for, else below. Where none is found, or the
-// rating's flow cannot be rated, the search has not settled. False where
-// the rating's own flow stands.
+// lies past the one asked for; else above it where the outlet at the tip
+// next to it peaks within the tolerance, else below. Where none is found,
+// or the rating's flow cannot be rated, the search has not settled. False
+// where the rating's own flow stands.
 bool ownFlowReplaced(Calcoli &c, FlowProbe &probe, float flow, double tolerance, Point &root)
 {
     Point own{};
@@ -514,8 +543,14 @@ bool ownFlowReplaced(Calcoli &c, FlowProbe &probe, float flow, double tolerance,
         stopRun(c, kCodeNoSettle);
     if (!(std::fabs(own.excess) > tolerance))
         return false;
-    const bool found =
-        own.excess > 0 ? largestRoot(probe, own, tolerance, root) : crossingBelow(probe, own, tolerance, root);
+    Point tip{};
+    bool found = false;
+    if (own.excess > 0)
+        found = largestRoot(probe, own, tolerance, root);
+    else if (tipAbove(probe, own, tolerance, tip))
+        found = largestRoot(probe, tip, tolerance, root);
+    else
+        found = crossingBelow(probe, own, tolerance, root);
     if (!found)
         stopRun(c, kCodeNoSettle);
     return true;

@@ -25,7 +25,12 @@
 //   the tip of a fold of the outlet over the flows, or on a laminar coil
 //   whose outlet bends or jumps near it), the largest flow found that does
 //   is returned instead; where the search finds none or cannot rate its
-//   flows, 1063.
+//   flows, 1063. At a tip the flows up to a tenth above the regime passes'
+//   own are rated too (a tip further above, where the foresight below sees
+//   it): as the outlet asked for moves past the tip's, away from the
+//   fluid's inlet, a flow at the tip is returned (the smaller flow named)
+//   while the tip leaves within the tolerance, then the smaller flow, and
+//   the tip's does not come back (on the engine's tests).
 // - Elsewhere (in the transition and the turbulent range) the flow is the
 //   regime passes' own solution, which given back leaves at the outlet to
 //   their tolerance (on two lists of 20 000 random inputs, 0 and 2 ratings

@@ -276,14 +276,16 @@ std::vector<GivenBack> givenBackCases()
     return {
         // At the tip of a fold: the regime passes met 7.06 degC at 3.129
         // kg/s (73.65 kW), which given back left at 7.024 degC; the outlet
-        // of the flows given peaks just short of 7.06 degC, and only the
-        // laminar 1.395 kg/s meets it.
+        // of the flows given peaks 0.003 K short of 7.06 degC near 3.34
+        // kg/s, within the tolerance, above the laminar 1.395 kg/s.
         {"31, tip of a fold", listedCoil("31", 1162, 1680, 6, 14, 4.95f, 0, 26.97f, 74.22f, 24416, "23", 0.87f, 7.06f),
          nullptr},
-        // 4.946 kg/s (137.81 kW) left 0.0155 K short; laminar 2.597 kg/s.
+        // 4.946 kg/s (137.81 kW) left 0.0155 K short; the tip near 5.13
+        // kg/s leaves within the tolerance, above the laminar 2.597 kg/s.
         {"05, counter-flow", listedCoil("05", 3364, 510, 7, 59, 1.99f, 0, 25.83f, 71.16f, 16463, "22", -1.90f, 5.18f),
          nullptr},
-        // 1.0258 kg/s (34.05 kW) left 0.0206 K short; laminar 0.4710 kg/s.
+        // 1.0258 kg/s (34.05 kW) left 0.0206 K short; the tip near 1.085
+        // kg/s leaves within the tolerance, above the laminar 0.4710 kg/s.
         {"03, cross-flow", listedCoil("03", 2079, 1100, 2, 44, 2.39f, 2, 26.10f, 72.56f, 22523, "01", 7.97f, 15.89f),
          nullptr},
         // 0.00026 kW at 1.2e-5 kg/s, which given back leaves at the air's
@@ -332,6 +334,101 @@ TEST_F(DriverTest, TheFlowReturnedGivenBackLeavesAtTheOutletAskedFor)
             ASSERT_EQ(smallerRc, 0);
             EXPECT_NEAR(smaller->Refrig()->tuscfl(), coil.fluidOut, 0.05) << k.fluidFlow << " kg/s named";
         }
+    }
+}
+
+TEST_F(DriverTest, AsTheOutletAskedForMovesPastTheTipOfAFoldTheTipsFlowGivesWayOnceToTheSmallerFlow)
+{
+    // Both temperatures given, where the outlet of the flows given peaks
+    // near the one asked for: the tip of a fold of the outlet over the flows
+    // of the transition, with a laminar flow below that meets the outlet as
+    // well. Asked for an outlet within the tolerance of the tip's, a flow at
+    // the tip leaves within it, the largest flow that does: it is returned,
+    // the laminar one named. Past that the laminar flow stands. Over outlets
+    // asked for 0.001 K apart, moving away from the fluid's inlet, the
+    // rating returned the tip's flow, then the laminar one (half the
+    // capacity), then the tip's again: on the first coil 78.87 / 32.91 /
+    // 76.63 / 78.79 / 32.87 kW asked for 7.058 / 7.060 / 7.062 / 7.064 /
+    // 7.070 degC, where at 7.060 degC 3.339 kg/s, given, left 0.0024 K off;
+    // on the second 145.5 / 72.4 / 142.2 / 72.4 kW asked for 5.175 / 5.180 /
+    // 5.185 / 5.190 degC; on the third 15.02 kW at 15.89 degC, where
+    // 1.0851 kg/s left 0.0043 K off (36.04 kW).
+    struct Case {
+        const char *name;
+        const char *line;
+        float from, to;      // degC: the outlets asked for, 0.001 K apart
+        double tipLo, tipHi; // kg/s: the flows of the fold around its tip
+    };
+    const Case cases[] = {
+        {"31, counter-flow", "31 1162 1680.0 6 14 4.95 1 0 2 26.97 74.22 24416 23 0.87 7.06 0 0", 7.055f, 7.072f,
+         3.0, 3.8},
+        {"05, counter-flow", "05 3364 510.0 7 59 1.99 1 0 2 25.83 71.16 16463 22 -1.90 5.18 0 0", 5.172f, 5.192f,
+         4.8, 5.5},
+        {"03, cross-flow", "03 2079 1100.0 2 44 2.39 1 2 2 26.10 72.56 22523 01 7.97 15.89 0 0", 15.880f, 15.900f,
+         1.0, 1.2},
+        // The tip lies 3 % above the regime passes' flow, which leaves
+        // further off than a flow 6 % above it: 18.17 kW asked for 18.066
+        // to 18.068 degC, 29.99 kW at 18.069 degC, 18.17 kW again from
+        // 18.070 degC.
+        {"06, counter-flow, tip just above the regime passes' flow",
+         "06 1514 1098 3 40 6.35 1 0 0 37.2 60 10772 01 11.2 17.8 0 0", 18.058f, 18.074f, 0.9, 1.2},
+    };
+    // A tip whose outlet lies this close to the tolerance (K) can go
+    // unfound: near its peak the outlet of the flows is flat, and the flows
+    // rated there lie apart.
+    constexpr double kTipFound = 0.002;
+    for (const Case &t : cases) {
+        SCOPED_TRACE(t.name);
+        const Coil coil = drvtest::coilFromLine(t.line);
+        const double away = t.to > coil.fluidIn ? 1.0 : -1.0;
+        ASSERT_GT(away * (t.to - t.from), 0) << "the scan moves away from the fluid's inlet";
+
+        // The tip's outlet: the farthest from the fluid's inlet that the
+        // flows of the fold leave at, given (1 % apart).
+        double tip = -1e30;
+        for (double m = t.tipLo; m <= t.tipHi; m *= 1.01) {
+            Coil k = coil;
+            k.flowMode = 2;
+            k.fluidFlow = static_cast<float>(m);
+            ASSERT_EQ(rate(k), 0) << m << " kg/s given";
+            tip = std::max(tip, away * engine->Refrig()->tuscfl());
+        }
+        tip *= away;
+
+        const int steps = static_cast<int>(std::lround(std::fabs(t.to - t.from) / 0.001));
+        bool smallerStood = false;
+        double firstSmaller = 0;
+        for (int i = 0; i <= steps; ++i) {
+            Coil k = coil;
+            k.fluidOut = static_cast<float>(t.from + away * 0.001 * i);
+            const double tolerance = std::min(0.01, 0.005 * std::fabs(k.fluidOut - k.fluidIn));
+            SCOPED_TRACE(testing::Message() << "asked for " << k.fluidOut << " degC (the tip's "
+                                            << tip << " degC)");
+            ASSERT_EQ(rate(k), 0);
+            const double flow = engine->Refrig()->Portglo();
+            const double capacity = engine->resa();
+            const bool atTip = flow >= t.tipLo;
+            if (atTip) {
+                EXPECT_FALSE(smallerStood) << "the tip's " << flow << " kg/s (" << capacity
+                                           << " kW) returned again after the smaller flow stood at "
+                                           << firstSmaller << " degC";
+                EXPECT_TRUE(engine->SeveralFlows()) << "the smaller flow is named";
+                EXPECT_LT(engine->SmallerFlow(), t.tipLo);
+            } else if (!smallerStood) {
+                smallerStood = true;
+                firstSmaller = k.fluidOut;
+                EXPECT_GT(away * (k.fluidOut - tip), tolerance - kTipFound)
+                    << "the smaller " << flow << " kg/s (" << capacity
+                    << " kW) stands where a flow at the tip leaves within the tolerance";
+            }
+            // Given back, the flow returned leaves within the tolerance.
+            k.flowMode = 2;
+            k.fluidFlow = static_cast<float>(flow);
+            ASSERT_EQ(rate(k), 0) << flow << " kg/s given back";
+            EXPECT_NEAR(engine->Refrig()->tuscfl(), k.fluidOut, tolerance)
+                << flow << " kg/s given back (" << capacity << " kW returned)";
+        }
+        EXPECT_TRUE(smallerStood) << "past the tip the smaller flow stands";
     }
 }
 
