@@ -52,6 +52,13 @@
 // humid parallel-flow coil can be refused with 1063 over a band of inlet
 // humidity (or of flows given), where the two-zone model of its partly wet
 // surface has no solution; a crossing among such flows can go unfound.
+//
+// The fluid's range (clRefrigeranti tempmin to tempmax): a rating whose
+// fluid enters outside it, or whose outlet given lies outside it, is
+// refused with 1028 (ErrFluidOutOfRange). With the flow given, the outlet
+// is judged where the rating settles: the capacity estimates on the way
+// may put it outside the range for a while; a rating that settles with the
+// fluid leaving outside its range is refused with 1028.
 #include "OndrixCoil/Calcoli.h"
 #include "OndrixCoil/Database.h"
 #include "OndrixCoil/clAletta.h"

@@ -200,9 +200,10 @@ TEST_F(DriverTest, TheLargestFlowIsFoundWhereTheOutletRisesAboveTheOneAskedForIn
         ASSERT_EQ(rate(k), 0) << m << " kg/s given";
         const double out = engine->Refrig()->tuscfl();
         for (const Rated &r : rated) {
-            if (m > r.flow * 1.002)
+            if (m > r.flow * 1.002) {
                 EXPECT_LE(out, r.target + 0.02)
                     << m << " kg/s given leaves beyond " << r.target << " degC; " << r.flow << " kg/s was chosen";
+            }
         }
     }
 }
@@ -215,22 +216,22 @@ TEST_F(DriverTest, ASmallerFlowIsNamedOnlyWhereGivenBackItMeetsTheOutlet)
         bool several;
     };
     // Water cooled from 27.93 to 4.91 degC by air at -13.71 degC: the dry
-    // pass meets the outlet at 1.66 kg/s as well as at 4.10 kg/s, but given
-    // 1.66 kg/s the water leaves out of its range on the way (1028); it was
-    // named the smaller flow.
+    // pass meets the outlet at 1.66 kg/s as well as at 4.10 kg/s. Given
+    // 1.66 kg/s, the first estimates put the water's outlet below its range
+    // on the way to 4.91 degC: no longer refused for it, the flow is named.
     Coil winter = drvtest::listedCoil("09", 1906, 2280, 9, 64, 5.75f, 0, -13.71f, 70.6f, 56176, "01",
                                       27.93f, 4.91f);
     const std::vector<Case> cases = {
-        {"09, water cooled by winter air", winter, false},
+        {"09, water cooled by winter air", winter, true},
         {"05, 15 circuits, 7 -> 17.4", chilledWater("05", 900, 15, 2.5f, 17.4f), true},
         {"31, 11 circuits, 7 -> 12", chilledWater("31", 800, 11, 4.5f, 12.0f), true},
+        // Cross-flow, propylene glycol, 2.31 kg/s returned: the regime
+        // passes meet the outlet at 0.70 kg/s as well, which given leaves
+        // 1.17 K past it; the outlet of the flows given comes down to 0.49 K
+        // past it at the foot of the transition and jumps back above it.
+        {"02, glycol, 6 circuits, -1.3 -> 4.4",
+         drvtest::coilFromLine("02 1507 375 4 6 2 1 2 0 37.9 21.5 6144 24 -1.3 4.4 0 0"), false},
     };
-    {
-        Coil k = winter;
-        k.flowMode = 2;
-        k.fluidFlow = 1.6607f;
-        EXPECT_EQ(rate(k), 1028) << "the smaller flow of the dry pass, given";
-    }
     for (const Case &t : cases) {
         SCOPED_TRACE(t.name);
         ASSERT_EQ(rate(t.coil), 0);
