@@ -19,17 +19,20 @@
 // them. What the search guarantees, and what it finds only where tested:
 // - Wherever the rating rates flows with the flow given (where a larger or
 //   a smaller flow may meet the outlet, and on every laminar rating, below
-//   Reynolds 2300), the flow returned has been given back: given, it leaves
+//   Reynolds 2300, on coils that work dry at every flow as on those that
+//   can condense), the flow returned has been given back: given, it leaves
 //   within 0.01 K (at most 0.5 % of the fluid's change of temperature) of
 //   the outlet asked for. Where the flow of the regime passes does not (at
 //   the tip of a fold of the outlet over the flows, or on a laminar coil
 //   whose outlet bends or jumps near it), the largest flow found that does
 //   is returned instead; where the search finds none or cannot rate its
 //   flows, 1063.
-// - Elsewhere (in the transition and the turbulent range) the flow is the
-//   regime passes' own solution, which given back leaves at the outlet to
-//   their tolerance (on two lists of 20 000 random inputs, 0 and 2 ratings
-//   left 0.0105 and 0.045 K off).
+// - Giving the flow back costs a rating with the flow given (a dry laminar
+//   rating takes about a quarter more instructions for it). Elsewhere (in
+//   the transition and the turbulent range) the flow is the regime passes'
+//   own solution, which given back leaves at the outlet to their tolerance
+//   (on two lists of 20 000 random inputs, 0 and 2 ratings left 0.0105 and
+//   0.045 K off).
 // - Over the transition the outlet of the flows given can rise above the one
 //   asked for in a narrow bump. Larger flows are rated where the dry and the
 //   wet pass foresee the outlet above the rating's flow within 0.75 K of the
