@@ -130,7 +130,12 @@ struct FinEfficiency {
 FinEfficiency dryFinEfficiency(Calcoli &c);
 FinEfficiency wetFinEfficiency(Calcoli &c, float ts);
 void fluidAndHeaders(Calcoli &c);      // "Passo alette 2": fluid side, headers
-void fluidOfPass(Calcoli &c);          // its fluid side (1028 outside the range)
+// Its fluid side: 1028 where the inlet lies outside the fluid's range, or
+// the outlet where it is given. With the flow given, an estimate's outlet
+// outside the range does not end the run: the regime loop ends it with 1028
+// where the outlet it settles on lies outside (settledOutletInRange).
+void fluidOfPass(Calcoli &c);
+void settledOutletInRange(Calcoli &c);
 void headersOfPass(Calcoli &c);        // its headers (1062 "Nr > 12")
 // Dry condition: the fluid enters warmer than the air, or colder on a coil
 // treated as dry.
@@ -149,7 +154,9 @@ int capacityIteration(Calcoli &c);
 float capacityPass(Calcoli &c, float estimate, bool withHeaders);
 // The regime loop of one fan pass: capacity iterations and regime
 // decisions from a dry start until a regime is accepted (bounded). Adds the
-// capacity iterations it ran to iterations (1063 past kMaxIterations).
+// capacity iterations it ran to iterations (1063 past kMaxIterations); with
+// the flow given, 1028 where the outlet it settles on lies outside the
+// fluid's range.
 void regimeLoop(Calcoli &c, int &iterations);
 // Effectiveness of a coil or zone by its flow arrangement: counter-flow (ec
 // 0), parallel flow (other ec), and the cross-flow form (the smaller capacity

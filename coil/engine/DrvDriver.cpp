@@ -696,6 +696,7 @@ void regimeLoop(Calcoli &c, int &iterations)
         if (regimeDecision(c) == Regime::Accept)
             break;
     }
+    settledOutletInRange(c);
 }
 
 namespace {

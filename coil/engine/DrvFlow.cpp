@@ -506,14 +506,31 @@ void largestFlowOfRating(Calcoli &c)
     // A smaller flow the last regime pass gave back as well.
     const bool smaller = rs.severalFlows && rs.smallerFlow < flow * (1 - kSameSolution);
     const float passSmaller = rs.smallerFlow;
-    // A coil that works dry at every flow: the regime pass's solutions are
-    // the rating's own, its smaller flow named where given back it meets
-    // the outlet.
-    if (worksDryAtEveryFlow(c))
-        return nameSmallerFlow(rs, smaller ? passSmaller : 0.0f);
     // Within this of the outlet asked for the largest flow meets it (and the
     // heat the fluid carries at it agrees with the capacity within 0.5 %).
     const double tolerance = std::min(kOutletTolerance, 0.005 * std::fabs(static_cast<double>(target) - tin));
+    // A laminar rating's own flow is given back whatever else is sought: on
+    // laminar coils the regime passes' flow can leave off the outlet where
+    // the outlet of the flows given bends or jumps near it.
+    const bool laminar = re > 0 && re < kReLaminar;
+    // A coil that works dry at every flow: the regime pass's solutions are
+    // the rating's own, its smaller flow named where given back it meets
+    // the outlet (standLargerRoot). A laminar one has its own flow given
+    // back; where another flow stands, no smaller flow than it is named.
+    if (worksDryAtEveryFlow(c)) {
+        const float named = smaller ? passSmaller : 0.0f;
+        if (!laminar)
+            return nameSmallerFlow(rs, named);
+        const SavedRating kept(c);
+        const FlowsFound found =
+            rateFlowsGiven(c, {std::nullopt, false, 0.0f, false, 0.0, std::log(static_cast<double>(flow)), flow,
+                               std::fabs(target - tin), tolerance});
+        if (!found.replaced) {
+            kept.restore(c);
+            return nameSmallerFlow(rs, named);
+        }
+        return nameSmallerFlow(rs, named < r.Portglo() * (1 - kSameSolution) ? named : 0.0f);
+    }
 
     // The rating foresees the foot of the transition and, below the fully
     // turbulent range, the flows of the transition above it (read whether
@@ -528,10 +545,6 @@ void largestFlowOfRating(Calcoli &c)
     const bool transition = re > 0 && re < kReTurbulent;
     const std::optional<PeakBand> band = transition ? largerFlowBand(f, x0, re, dryRating) : std::nullopt;
     const bool foreseenBelow = smallerCrossingForeseen(f, x0);
-    // A laminar rating's own flow is given back whatever the foresight: on
-    // laminar coils the regime passes' flow can leave off the outlet where
-    // the outlet of the flows given bends or jumps near it.
-    const bool laminar = re > 0 && re < kReLaminar;
     if (!(band || smaller || foreseenBelow || laminar)) {
         if (kept)
             kept->restore(c);

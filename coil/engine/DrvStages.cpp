@@ -436,6 +436,22 @@ FinEfficiency wetFinEfficiency(Calcoli &c, float ts)
 
 // ---- Fluid side within the iteration --------------------------------------------------------
 
+namespace {
+
+bool outsideFluidRange(const clRefrigeranti &r, float t)
+{
+    return t < r.tempmin() || t > r.tempmax();
+}
+
+// With the flow given (poscmbbatacqua 1 or 2) the outlet is that of a
+// capacity estimate.
+bool flowGiven(Calcoli &c)
+{
+    return c.poscmbbatacqua() == 1 || c.poscmbbatacqua() == 2;
+}
+
+} // namespace
+
 void fluidOfPass(Calcoli &c)
 {
     RunState &rs = runState(c);
@@ -449,9 +465,18 @@ void fluidOfPass(Calcoli &c)
             stopRun(c, kCodeFluidRange);
         throw;
     }
-    if (rs.fuoricampo == 1) {
+    // With the flow given the outlet read is the one the last estimate left:
+    // an iteration may pass through estimates that put it outside the range
+    // on its way to an outlet inside. Only the inlet stops the pass there;
+    // the outlet the rating settles on is judged where the regime loop ends.
+    if (rs.fuoricampo == 1 && (!flowGiven(c) || outsideFluidRange(*c.Refrig(), c.Refrig()->tingrfl())))
         stopRun(c, kCodeFluidRange);
-    }
+}
+
+void settledOutletInRange(Calcoli &c)
+{
+    if (flowGiven(c) && outsideFluidRange(*c.Refrig(), c.Refrig()->tuscfl()))
+        stopRun(c, kCodeFluidRange);
 }
 
 void headersOfPass(Calcoli &c)

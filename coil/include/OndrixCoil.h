@@ -19,7 +19,8 @@
 // them. What the search guarantees, and what it finds only where tested:
 // - Wherever the rating rates flows with the flow given (where a larger or
 //   a smaller flow may meet the outlet, and on every laminar rating, below
-//   Reynolds 2300), the flow returned has been given back: given, it leaves
+//   Reynolds 2300, on coils that work dry at every flow as on those that
+//   can condense), the flow returned has been given back: given, it leaves
 //   within 0.01 K (at most 0.5 % of the fluid's change of temperature) of
 //   the outlet asked for. Where the flow of the regime passes does not (at
 //   the tip of a fold of the outlet over the flows, or on a laminar coil
@@ -31,10 +32,12 @@
 //   fluid's inlet, a flow at the tip is returned (the smaller flow named)
 //   while the tip leaves within the tolerance, then the smaller flow, and
 //   the tip's does not come back (on the engine's tests).
-// - Elsewhere (in the transition and the turbulent range) the flow is the
-//   regime passes' own solution, which given back leaves at the outlet to
-//   their tolerance (on two lists of 20 000 random inputs, 0 and 2 ratings
-//   left 0.0105 and 0.045 K off).
+// - Giving the flow back costs a rating with the flow given (a dry laminar
+//   rating takes about a quarter more instructions for it). Elsewhere (in
+//   the transition and the turbulent range) the flow is the regime passes'
+//   own solution, which given back leaves at the outlet to their tolerance
+//   (on two lists of 20 000 random inputs, 0 and 2 ratings left 0.0105 and
+//   0.045 K off).
 // - Over the transition the outlet of the flows given can rise above the one
 //   asked for in a narrow bump. Larger flows are rated where the dry and the
 //   wet pass foresee the outlet above the rating's flow within 0.75 K of the
@@ -57,6 +60,13 @@
 // humid parallel-flow coil can be refused with 1063 over a band of inlet
 // humidity (or of flows given), where the two-zone model of its partly wet
 // surface has no solution; a crossing among such flows can go unfound.
+//
+// The fluid's range (clRefrigeranti tempmin to tempmax): a rating whose
+// fluid enters outside it, or whose outlet given lies outside it, is
+// refused with 1028 (ErrFluidOutOfRange). With the flow given, the outlet
+// is judged where the rating settles: the capacity estimates on the way
+// may put it outside the range for a while; a rating that settles with the
+// fluid leaving outside its range is refused with 1028.
 #include "OndrixCoil/Calcoli.h"
 #include "OndrixCoil/Database.h"
 #include "OndrixCoil/clAletta.h"

@@ -216,22 +216,22 @@ TEST_F(DriverTest, ASmallerFlowIsNamedOnlyWhereGivenBackItMeetsTheOutlet)
         bool several;
     };
     // Water cooled from 27.93 to 4.91 degC by air at -13.71 degC: the dry
-    // pass meets the outlet at 1.66 kg/s as well as at 4.10 kg/s, but given
-    // 1.66 kg/s the water leaves out of its range on the way (1028); it was
-    // named the smaller flow.
+    // pass meets the outlet at 1.66 kg/s as well as at 4.10 kg/s. Given
+    // 1.66 kg/s, the first estimates put the water's outlet below its range
+    // on the way to 4.91 degC: no longer refused for it, the flow is named.
     Coil winter = drvtest::listedCoil("09", 1906, 2280, 9, 64, 5.75f, 0, -13.71f, 70.6f, 56176, "01",
                                       27.93f, 4.91f);
     const std::vector<Case> cases = {
-        {"09, water cooled by winter air", winter, false},
+        {"09, water cooled by winter air", winter, true},
         {"05, 15 circuits, 7 -> 17.4", chilledWater("05", 900, 15, 2.5f, 17.4f), true},
         {"31, 11 circuits, 7 -> 12", chilledWater("31", 800, 11, 4.5f, 12.0f), true},
+        // Cross-flow, propylene glycol, 2.31 kg/s returned: the regime
+        // passes meet the outlet at 0.70 kg/s as well, which given leaves
+        // 1.17 K past it; the outlet of the flows given comes down to 0.49 K
+        // past it at the foot of the transition and jumps back above it.
+        {"02, glycol, 6 circuits, -1.3 -> 4.4",
+         drvtest::coilFromLine("02 1507 375 4 6 2 1 2 0 37.9 21.5 6144 24 -1.3 4.4 0 0"), false},
     };
-    {
-        Coil k = winter;
-        k.flowMode = 2;
-        k.fluidFlow = 1.6607f;
-        EXPECT_EQ(rate(k), 1028) << "the smaller flow of the dry pass, given";
-    }
     for (const Case &t : cases) {
         SCOPED_TRACE(t.name);
         ASSERT_EQ(rate(t.coil), 0);
@@ -429,6 +429,71 @@ TEST_F(DriverTest, AsTheOutletAskedForMovesPastTheTipOfAFoldTheTipsFlowGivesWayO
                 << flow << " kg/s given back (" << capacity << " kW returned)";
         }
         EXPECT_TRUE(smallerStood) << "past the tip the smaller flow stands";
+    }
+}
+
+TEST_F(DriverTest, ALaminarFlowReturnedOnACoilDryAtEveryFlowGivenBackLeavesAtTheOutletAskedFor)
+{
+    // Heating coils, and cooling coils whose fluid enters above the air's
+    // dew point, work dry at every flow; rated laminar, the flow returned
+    // leaves within the tolerance when given back, as on a coil that can
+    // condense, and its own rating with the flow given is not refused.
+    struct Case {
+        const char *name;
+        const char *line;
+    };
+    const Case cases[] = {
+        // Glycol heating air to 0.09 K of its outlet: 0.01515 kg/s (1.118 kW)
+        // left 0.027 K short.
+        {"02, glycol heating", "02 1855 1200 2 16 1.78 1 2 2 17.9 24.71 14231 23 37.03 17.99 0 0"},
+        // 0.0369 kg/s (0.768 kW) and 0.2099 kg/s (67.0 kW), given, were
+        // refused with 1028: their first estimates put the fluid's outlet
+        // at the winter air's temperature, below the fluid's range.
+        {"06, water heating winter air", "06 532 1000 1 27 4.5 1 0 2 -3.76 71.63 1070 01 12.9 7.95 0 0"},
+        {"07, glycol heating winter air", "07 2451 570 6 19 1.35 1 2 0 -17.7 45.69 15943 11 78.07 -1.3 0 0"},
+        // 0.00245 kg/s (0.691 kW) left 0.19 K short.
+        {"31, glycol heating dry air", "31 754 780 1 1 7.85 1 0 2 4.67 3.82 5526 11 75.82 5.81 0 0"},
+        // Cooling above the dew point: 0.00172 kg/s (0.142 kW) left 0.014 K
+        // past the outlet, 0.00703 kg/s (0.966 kW) 0.093 K past it.
+        {"10, glycol cooling dry air", "10 955 200 1 1 9.3 1 0 2 17.91 17.5 2077 23 -5.71 15.85 0 0"},
+        {"03, glycol cooling hot dry air", "03 2111 425 1 4 1.95 1 0 2 38.23 11.12 8398 22 3.37 37.88 0 0"},
+    };
+    const auto fresh = [](const Coil &k) {
+        auto e = Calcoli::Create();
+        drvtest::setCoil(*e, k);
+        const int16_t rc = e->Calcolo();
+        return std::make_pair(rc, e);
+    };
+    for (const Case &t : cases) {
+        SCOPED_TRACE(t.name);
+        const Coil coil = drvtest::coilFromLine(t.line);
+        const double tolerance = std::min(0.01, 0.005 * std::fabs(coil.fluidOut - coil.fluidIn));
+        const auto [rc, rating] = fresh(coil);
+        if (rc != 0) {
+            ADD_FAILURE() << "refused with " << rc;
+            continue;
+        }
+        EXPECT_TRUE(coil.fluidIn > coil.airIn || rating->tr() < coil.fluidIn) << "dry at every flow";
+        EXPECT_LT(rating->rel(), kReynoldsLaminar);
+        const double flow = rating->Refrig()->Portglo();
+        const double capacity = rating->resa();
+        Coil k = coil;
+        k.flowMode = 2;
+        k.fluidFlow = static_cast<float>(flow);
+        const auto [backRc, back] = fresh(k);
+        if (backRc != 0) {
+            ADD_FAILURE() << flow << " kg/s given back: refused with " << backRc;
+            continue;
+        }
+        EXPECT_NEAR(back->Refrig()->tuscfl(), coil.fluidOut, tolerance)
+            << flow << " kg/s given back (" << capacity << " kW returned)";
+        EXPECT_NEAR(back->resa(), capacity, 0.005 * capacity);
+        if (rating->SeveralFlows()) {
+            k.fluidFlow = rating->SmallerFlow();
+            const auto [smallerRc, smaller] = fresh(k);
+            EXPECT_EQ(smallerRc, 0);
+            EXPECT_NEAR(smaller->Refrig()->tuscfl(), coil.fluidOut, 0.05) << k.fluidFlow << " kg/s named";
+        }
     }
 }
 
