@@ -130,6 +130,13 @@ struct RunState {
     // the dry pass found it.
     uint8_t wetZone = 0;
     bool wetUnsettled = false; // the wet pass ended at its pass limit, its estimates apart
+    // The wet pass that stands wet throughout gave more than the dry coil
+    // with the heat of the water it takes: its iteration runs again with
+    // each pass's capacity held to that, in the regime chosen.
+    bool wetCapped = false;
+    // The humidity ratio (kg/kg) of the air leaving the condensing part of
+    // the last pass so held, at its wet rating's temperatures.
+    float wetCapHumidity = 0;
     bool drySeveralFlows = false; // the dry pass found another flow that met the outlet
     float dryCapacity = 0; // kW, of the dry pass that found the surface below the dew point
     // The cooling line of a wet rating: the air keeps its inlet humidity

@@ -384,6 +384,11 @@ double cooledAirTemperature(double ta, double xin, double hin, double cpa, doubl
 // becomes the saturated state of the outlet enthalpy entusc (moist-air
 // properties; steam-table air has its own stop).
 void saturateOutlet(Calcoli &c);
+// The humidity ratio x (kg/kg) of a wet outlet of the enthalpy entusc as
+// saturateOutlet leaves it: at most what saturated air of that enthalpy
+// holds, where x lies above saturation at the outlet's temperature
+// (steam-table air keeps x).
+float saturatedOutletHumidity(Calcoli &c, float x);
 // Steam-table air: an outlet whose humidity ratio xusc lies above saturation
 // at its temperature, with the inlet air below the boiling temperature at
 // Patm, stops the run with 1049. The humidity ratio itself is compared, since
@@ -464,9 +469,19 @@ ColdestPoint coldestDryPoint(Calcoli &c);
 // included).
 bool wetThroughout(Calcoli &c, float effsupDry);
 // After a wet pass: rated wet throughout, the coil gives the air more heat
-// than with a smaller wet zone (the rest rated dry), and no more than the
-// dry coil's with the heat of the water its condensing part takes.
+// than with a smaller wet zone (the rest rated dry).
 bool wetThroughoutStands(Calcoli &c, float effsupDry);
+// After a wet pass: the most heat (kW) it can give air that leaves with the
+// humidity ratio x (kg/kg): the dry coil's (the two zones' split with no wet
+// zone, at the pass's flows and coefficients) with the heat of the water
+// taken. A coil that condenses nothing gives no more than its dry rating.
+double wetPassLimit(Calcoli &c, float effsupDry, float x);
+// Within a pass of a wet iteration held to that limit (RunState wetCapped):
+// the capacity computed (kW), at most the limit at the water the pass's
+// outlet air gives up (its condensing part at the wet rating's own
+// temperatures, the air at most saturated at the pass's outlet enthalpy).
+// Keeps that condensing part's humidity ratio in RunState wetCapHumidity.
+float cappedWetCapacity(Calcoli &c, float computed);
 // The partly wet step (Calcoli::gosub90000 says what it reads and writes):
 // the regime decision runs it after a wet pass; the zone is rs.wetZone, as
 // the last dry pass found it.

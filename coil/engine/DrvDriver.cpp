@@ -73,6 +73,22 @@ void saturateOutlet(Calcoli &c)
     c.seturariausc(cc.urx(c.tariausc(), c.xusc(), patm));
 }
 
+float saturatedOutletHumidity(Calcoli &c, float x)
+{
+    clBatteria &b = *c.Batt();
+    clCalcComuni &cc = *c.CalcComuni();
+    if (cc.Air_superH())
+        return x;
+    const float patm = b.Patm();
+    const float t =
+        sng(cooledAirTemperature(b.Tariaingr(), c.xingr(), c.entingr(), c.cparia(), c.entusc(), x));
+    if (x <= cc.uspec(t, 100, patm))
+        return x;
+    const float saturated =
+        cc.umido(b.Tariaingr(), c.Refrig()->tingrfl(), c.entusc(), sng(static_cast<double>(patm) * 1000.0));
+    return cc.uspec(saturated, 100, patm);
+}
+
 void stopIfSupersaturated(Calcoli &c)
 {
     clBatteria &b = *c.Batt();
@@ -111,9 +127,14 @@ Regime regimeDecision(Calcoli &c)
         // The air gives its water to the part of the surface below its dew
         // point.
         effsupDry = dryFinEfficiency(c).effsup;
-        const CondensingSurface condensing = condensingSurface(
-            c, rs.tmediafl, c.tmediaass(), drySurface(c, effsupDry).r, c.tmediasup(), rs.fintip);
-        c.setxusc(sng(leavingHumidity(condensing, c.xingr(), rs.esse)));
+        if (rs.wetCapped) {
+            // A capped pass: the water its capacity was held to.
+            c.setxusc(rs.wetCapHumidity);
+        } else {
+            const CondensingSurface condensing = condensingSurface(
+                c, rs.tmediafl, c.tmediaass(), drySurface(c, effsupDry).r, c.tmediasup(), rs.fintip);
+            c.setxusc(sng(leavingHumidity(condensing, c.xingr(), rs.esse)));
+        }
         setCoolingLine(c, c.entingr());
         if (cc.Air_superH()) {
             c.settariausc(cc.calc_daentt2(c.entusc(), c.xusc()));
@@ -148,11 +169,19 @@ Regime regimeDecision(Calcoli &c)
         return Regime::Restart;
     }
     // A wet pass stands when the whole surface lies below the dew point and
-    // rating it wet throughout gives the air the most heat, within what the
-    // water it takes allows; otherwise the coil is rated in a dry and a wet
-    // zone.
-    if (!rs.wetUnsettled && wetThroughout(c, effsupDry) && wetThroughoutStands(c, effsupDry))
+    // rating it wet throughout gives the air the most heat; otherwise the
+    // coil is rated in a dry and a wet zone. The heat of the water it takes
+    // does not choose the regime: above the dry coil's with that heat (to a
+    // hundredth of a per cent) the wet pass is iterated again with each
+    // pass's capacity held to it, and stands so.
+    if (!rs.wetUnsettled &&
+        (rs.wetCapped || (wetThroughout(c, effsupDry) && wetThroughoutStands(c, effsupDry)))) {
+        if (!rs.wetCapped && c.resa() > wetPassLimit(c, effsupDry, c.xusc()) * (1.0 + 1e-4)) {
+            rs.wetCapped = true;
+            return Regime::Restart;
+        }
         return Regime::Accept;
+    }
     rs.sub_90000 = true;
     gosub90000(c, rs.f_hum, rs.entmediasup_hum, rs.xmediasup_hum, rs.tmediasup_hum, rs.h_air_conf,
                rs.z_90000, rs.t_air_conf);
@@ -687,6 +716,12 @@ void regimeLoop(Calcoli &c, int &iterations)
     RunState &rs = runState(c);
     rs.secca = true;
     rs.f_hum = 0;
+    // A capped wet pass belongs to this regime loop only, however it ends.
+    struct Uncap {
+        RunState &rs;
+        ~Uncap() { rs.wetCapped = false; }
+    } uncap{rs};
+    rs.wetCapped = false;
     for (int pass = 0;; ++pass) {
         if (pass >= kMaxRegimePasses)
             stopRun(c, kCodeNoSettle);

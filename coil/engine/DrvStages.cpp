@@ -649,7 +649,8 @@ float capacityPass(Calcoli &c, float estimate, bool withHeaders)
     else
         c.setdeltat(sng(std::fabs(c.entingr() - hs(r.tingrfl())) * 1000.0));
 
-    return sng(static_cast<double>(rs.eps) * rs.cmin * c.deltat() / 1000.0);
+    const float capacity = sng(static_cast<double>(rs.eps) * rs.cmin * c.deltat() / 1000.0);
+    return !dry && rs.wetCapped ? cappedWetCapacity(c, capacity) : capacity;
 }
 
 int capacityIteration(Calcoli &c)

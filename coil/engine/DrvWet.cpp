@@ -897,11 +897,42 @@ bool wetThroughoutStands(Calcoli &c, float effsupDry)
     const Split all = m.at(1);
     const double heat = all.Qd + all.Qw;
     const Split less = m.at(1.0 - 1e-6), none = m.at(0);
-    const double dry = none.Qd + none.Qw;
-    // Its capacity lies within the dry coil's and the heat of the water its
-    // condensing part takes (to a hundredth of a per cent).
-    return heat >= less.Qd + less.Qw && heat >= dry &&
-           c.resa() <= heatWithTheWaterTaken(m, dry, c.xusc()) * (1.0 + 1e-4);
+    return heat >= less.Qd + less.Qw && heat >= none.Qd + none.Qw;
+}
+
+double wetPassLimit(Calcoli &c, float effsupDry, float x)
+{
+    const ZoneModel m = wetPassModel(c, effsupDry);
+    const Split none = m.at(0);
+    return heatWithTheWaterTaken(m, none.Qd + none.Qw, x);
+}
+
+float cappedWetCapacity(Calcoli &c, float computed)
+{
+    clBatteria &b = *c.Batt();
+    clCalcComuni &cc = *c.CalcComuni();
+    RunState &rs = runState(c);
+    const ZoneModel m = wetPassModel(c, dryFinEfficiency(c).effsup);
+    const Split none = m.at(0);
+    // The water the wet rating takes: its condensing part at the mean
+    // fluid, air and surface temperatures its own capacity gives them (as
+    // the two zones take the water of their wet zone from its own heat), at
+    // the pass's coefficients.
+    const double q = computed;
+    const double tAir = m.Ta - std::min(div(q * 1000.0, m.cpa * m.Ma), 2.0 * rs.largestAirChange) / 2.0;
+    const double tFluid = c.poscmbbatacqua() == 0
+                              ? static_cast<double>(rs.tmediafl)
+                              : m.tfi + std::min(div(q * 1000.0, m.Cf), std::fabs(m.Ta - m.tfi)) / 2.0;
+    const double hOut = m.hin - div(q, m.Ma);
+    const float hSurface = sng(div(m.hin * rs.esse - hOut, rs.esse - 1.0));
+    const float tSurface = m.steam ? cc.entinv_2(hSurface, b.Patm()) : cc.entinv(hSurface, b.Patm());
+    const CondensingSurface condensing =
+        condensingSurface(c, tFluid, tAir, m.dry.r, tSurface, wetFinEfficiency(c, tSurface).tip);
+    rs.wetCapHumidity = sng(leavingHumidity(condensing, m.xin, rs.esse));
+    // The air that leaves with the pass's capacity holds at most what
+    // saturated air of its enthalpy holds.
+    const double x = saturatedOutletHumidity(c, rs.wetCapHumidity);
+    return sng(std::min(q, heatWithTheWaterTaken(m, none.Qd + none.Qw, x)));
 }
 
 void gosub90000(Calcoli &c, float &f_hum, float &entmediasup_hum, float &xmediasup_hum,

@@ -16,6 +16,7 @@
 #include <cctype>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -179,6 +180,106 @@ TEST_P(CondensateScan, NothingCondensedGivesTheDryCoilsHeatAndNoStepJumps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Coils, CondensateScan, ::testing::ValuesIn(scanCoils()),
+                         [](const ::testing::TestParamInfo<ScanCoil> &info) {
+                             std::string n;
+                             for (char ch : info.param.name)
+                                 n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return n;
+                         });
+
+namespace {
+
+// Cooling coils of two rows or more in counter- and cross-flow with their
+// flow given, rated over the inlet humidity, 20 to 95 % in steps of 0.25 %:
+// from the first step that condenses on, a step adds no more than the heat
+// of the water it condenses besides (1 % of the capacity) and takes nothing
+// away; a rating that condenses nothing gives no more than the coil with dry
+// air. The capacity of five- to eight-row cross-flow coils once jumped by 6
+// to 18 % in one step, several per cent beyond the heat of the water: below
+// that step a pass wet throughout whose capacity lay above the dry coil's
+// with the heat of its water was set aside for the two-zone rating of a
+// smaller wet zone, instead of being held to that heat.
+std::vector<ScanCoil> flowGivenScanCoils()
+{
+    struct Line {
+        const char *name;
+        const char *line;
+    };
+    const Line lines[] = {
+        {"09 six rows cross-flow", "09 1573 1520.0 6 57 1.84 1 2 2 30.56 RH 26631 22 -2.66 0 2 6.8763"},
+        {"04 six rows cross-flow", "04 1380 550.0 6 132 2.05 1 2 2 27.11 RH 4916 22 6.90 0 2 1.8595"},
+        {"07 eight rows cross-flow", "07 2447 240.0 8 16 1.93 1 2 2 35.82 RH 2712 12 0.80 0 2 0.8445"},
+        {"09 five rows cross-flow", "09 464 640 5 10 2.35 1 2 2 37.9 RH 2908 01 6.5 12.8 1 724"},
+    };
+    std::vector<ScanCoil> s;
+    for (const Line &l : lines)
+        s.push_back({l.name, coilFromLine(l.line)});
+    // The first cooling coils of two rows or more in counter- or cross-flow
+    // with their flow given (l/h or kg/s), their circuits and no nominal
+    // duty, of the list drawn from the seed after the random-inputs test's.
+    constexpr size_t kCoils = 6;
+    drvtest::random::Random rnd(drvtest::random::kSeed + 1);
+    const auto geometries = drvtest::random::liquidGeometries();
+    for (int i = 0; i < 10000 && s.size() < std::size(lines) + kCoils; ++i) {
+        const drvtest::random::Input in = drvtest::random::randomInput(rnd, geometries);
+        const Coil &k = in.coil;
+        if (!(k.fluidIn < k.airIn && k.flowMode != 0 && k.rows >= 2 && (k.arrangement == 0 || k.arrangement == 2) &&
+              in.circuitMode == 0 && in.nominalMode == 0 && in.leftOverMode == 0))
+            continue;
+        s.push_back({"random input " + std::to_string(i) + ", " + (k.arrangement == 2 ? "cross-flow" : "counter-flow"),
+                     k});
+    }
+    return s;
+}
+
+class FlowGivenScan : public DriverTest, public ::testing::WithParamInterface<ScanCoil> {};
+
+} // namespace
+
+TEST_P(FlowGivenScan, FromTheOnsetEachStepAddsAtMostTheWatersHeatAndNoneFalls)
+{
+    const Coil coil = GetParam().coil;
+    // The heat of the water condensed, kW per l/h: the enthalpy of the
+    // vapour at the inlet air, more than it gives up as it condenses.
+    const double latent = (2501.0 + 1.805 * coil.airIn) / 3600.0;
+    Coil dryAir = coil;
+    dryAir.rhIn = 5;
+    ASSERT_EQ(rate(dryAir), 0);
+    ASSERT_EQ(engine->AcquaCond(), 0) << "dry at 5 %";
+    const double dry = engine->resa();
+
+    double lastCapacity = 0, lastCondensate = 0;
+    bool condensing = false;
+    for (int n = 0; n <= 300; ++n) {
+        Coil k = coil;
+        k.rhIn = 20.0f + 0.25f * static_cast<float>(n);
+        SCOPED_TRACE(testing::Message() << k.rhIn << " %");
+        ASSERT_EQ(rate(k), 0);
+        const double capacity = engine->resa(), condensate = engine->AcquaCond();
+        // The dry rating barely moves with the humidity (the air's
+        // properties): a quarter of a per cent.
+        if (condensate == 0) {
+            EXPECT_LE(capacity, dry * 1.0025) << "nothing condensed";
+        }
+        if (condensing || condensate > 0) {
+            if (n > 0) {
+                const double rise = capacity - lastCapacity;
+                const double water = latent * std::max(condensate - lastCondensate, 0.0);
+                EXPECT_LE(rise, water + 0.01 * capacity)
+                    << "capacity " << lastCapacity << " -> " << capacity << " kW, condensate " << lastCondensate
+                    << " -> " << condensate << " l/h";
+                // To the iterations' tolerance.
+                EXPECT_GE(rise, -0.0005 * capacity) << "capacity " << lastCapacity << " -> " << capacity << " kW";
+            }
+            condensing = true;
+        }
+        lastCapacity = capacity;
+        lastCondensate = condensate;
+    }
+    EXPECT_TRUE(condensing) << "the scan reaches condensing air";
+}
+
+INSTANTIATE_TEST_SUITE_P(Coils, FlowGivenScan, ::testing::ValuesIn(flowGivenScanCoils()),
                          [](const ::testing::TestParamInfo<ScanCoil> &info) {
                              std::string n;
                              for (char ch : info.param.name)
