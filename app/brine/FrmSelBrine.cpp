@@ -540,18 +540,23 @@ void FrmSelBrine::vVerifica()
 
 // ---- Result grid and row actions -------------------------------------------------
 
-void FrmSelBrine::vCalcPrz()
+bool FrmSelBrine::vCalcPrz()
 {
     ST_OPZ o[5];
     for (int k = 0; k < 5; ++k)
         vParseOpzCbo(Cmb[7 + k], o[k]);
-    vCalcPrzItmAppo(8, 1, o[0], o[1], o[2], o[3], o[4]);
+    return bCalcPrzSel(8, 1, o[0], o[1], o[2], o[3], o[4]);
 }
 
 void FrmSelBrine::vFillGrid()
 {
-    vCalcPrz();
+    const bool bPriced = vCalcPrz();
     vClearGrid();
+    if (!bPriced) {
+        // Nor do the candidates of the selection stay.
+        vClrH2OAppo();
+        return;
+    }
     const ST_SEL_BRI &s = calc.stSel;
     const double top = calc.flCapTop;
     const int n = iFillGridRows(kBrineCols, 6, s.flFluMod == 1.0,

@@ -51,7 +51,9 @@ public:
     void vVerifica();
 
     // Result grid and row actions.
-    void vCalcPrz();
+    // The rows priced; false when a price could not be read (said once,
+    // ItmAppo then empty).
+    bool vCalcPrz();
     void vFillGrid() override;
     void vSortGrid(int iCol);
     // False when the customer dialog was cancelled.

@@ -23,6 +23,13 @@ bool bCatExec(const std::string &szDb, const std::string &szSql, const db::Param
     return CDatabase::instance().Execute(szDb, szSql, params);
 }
 
+bool bCatReads(const std::function<void()> &reads)
+{
+    CReadWatch watch(CDatabase::instance(), kDbVarnel);
+    reads();
+    return !watch.bReport();
+}
+
 std::string szBitSql(const std::string &szCol)
 {
     return "((CAST(" + szCol + " AS INTEGER)/?)%2=1)";

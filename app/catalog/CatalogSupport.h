@@ -22,6 +22,11 @@ std::string szCatTranslate(const std::string &szTxt);
 bool bCatOpen(const std::string &szDb, const std::string &szSql, db::Recordset &rs, const db::Params &params = {});
 // Runs an action statement on a named database; false when it failed.
 bool bCatExec(const std::string &szDb, const std::string &szSql, const db::Params &params = {});
+// Runs `reads`, a step of a calculation that reads the catalogue, with its
+// reads taken as one (CReadWatch): true when each succeeded; false when one
+// failed, said once ("Database non utilizzabile", the file and why), the
+// step's result then not to be used.
+bool bCatReads(const std::function<void()> &reads);
 
 // The condition "the integer quotient of the column by the bound value is
 // odd" (a row belongs to a kind, or has one variant bit), with one "?" for

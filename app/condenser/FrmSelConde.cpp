@@ -608,9 +608,16 @@ void FrmSelConde::vCalcolo()
         stSel_.flCompr = cmbText(Cmb[1]) == vb::Trim(szTranslate("Aperto")) ? 1 : 2;
         stSel_.szFreDes = cmbText(Cmb[2]);
         // Without its row the refrigerant has no factors: nothing is rated.
+        // A row that cannot be read is no refrigerant missing: the
+        // calculation ends with no row, the file and why said once.
         ST_FRE fre;
         fre.szDes = stSel_.szFreDes;
-        if (!bLoadStFre(fre)) {
+        bool bFreFound = false;
+        if (!bCatReads([&] { bFreFound = bLoadStFre(fre); })) {
+            vClrItmAppo();
+            return;
+        }
+        if (!bFreFound) {
             vMsgErr("Refrigerante NON trovato");
             return;
         }
@@ -677,7 +684,14 @@ void FrmSelConde::vCalcolo()
         vClrItmAppo();
         vClearGrid();
         if (!sel) {
-            if (bR410AOtherFam()) {
+            // A refrigerant that cannot be read: no row, the file and why
+            // said once.
+            bool bOtherFam = false;
+            if (!bCatReads([&] { bOtherFam = bR410AOtherFam(); })) {
+                refill.bEnd();
+                return;
+            }
+            if (bOtherFam) {
                 vMsgErr("Funzionamento con freon");
                 return;
             }
@@ -747,7 +761,7 @@ void FrmSelConde::vVerifica(CWorkRefill &refill)
 
 // ---- Result grid ------------------------------------------------------------
 
-void FrmSelConde::vCalcPrz()
+bool FrmSelConde::vCalcPrz()
 {
     ST_OPZ scam, carr, alim, moto, sbri;
     vParseOpzCbo(Cmb[5], scam);
@@ -755,13 +769,15 @@ void FrmSelConde::vCalcPrz()
     vParseOpzCbo(Cmb[6], alim);
     vParseOpzCbo(Cmb[7], moto);
     vResetStOpz(sbri);
-    vCalcPrzItmAppo(kKindCon, stSel_.iFluAri, scam, carr, alim, moto, sbri);
+    return bCalcPrzSel(kKindCon, stSel_.iFluAri, scam, carr, alim, moto, sbri);
 }
 
 void FrmSelConde::vFillGrid()
 {
-    vCalcPrz();
+    const bool bPriced = vCalcPrz();
     vClearGrid();
+    if (!bPriced)
+        return;
     const ConGridFill fill = conGridFill(ConGridCtx{stSel_.flTemCon, stSel_.iFluAri, stSel_.iSonType, bFam8Gam1_,
                                                     stSel_.iSelMode, stSel_.flSonReq, stSel_.flSonDst});
     if (!fill.bRead)

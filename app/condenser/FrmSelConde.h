@@ -67,7 +67,9 @@ private:
 
     void vSelezione(const std::string &szFilter, CWorkRefill &refill);
     void vVerifica(CWorkRefill &refill);
-    void vCalcPrz();
+    // The rows priced; false when a price could not be read (said once,
+    // ItmAppo then empty).
+    bool vCalcPrz();
     void vFillGrid();
     void vSetGrdCol(bool bFam8Gam1);
     void vSetGrdSon();

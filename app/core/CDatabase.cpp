@@ -351,6 +351,12 @@ CReadWatch *CDatabase::watchOf(const std::string &szDBName) const
     return nullptr;
 }
 
+bool CDatabase::bWatchedReadFailed(const std::string &szDBName) const
+{
+    const CReadWatch *w = watchOf(szDBName);
+    return w && w->bFailed();
+}
+
 // ---- CReadWatch --------------------------------------------------------
 
 CReadWatch::CReadWatch(CDatabase &db, const std::string &szDBName) : db_(db), szDBName_(szDBName), outer_(db.watch_)

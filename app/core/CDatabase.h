@@ -94,6 +94,9 @@ public:
     // True while a CReadWatch of the name lives: a read of it that fails is
     // the watch's to say.
     bool bReadsWatched(const std::string &szDBName) const { return watchOf(szDBName) != nullptr; }
+    // True when a read under the live CReadWatch of the name failed: what
+    // the calculation reads of it from then on is not to be used.
+    bool bWatchedReadFailed(const std::string &szDBName) const;
     // The connection of the slot holding the name (any letter case), or nullptr.
     db::Connection *connection(const std::string &szDBName);
 

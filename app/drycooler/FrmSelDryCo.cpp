@@ -589,20 +589,25 @@ void FrmSelDryCo::vVerifica()
 
 // ---- Result grid and row actions -------------------------------------------------
 
-void FrmSelDryCo::vCalcPrz()
+bool FrmSelDryCo::vCalcPrz()
 {
     ST_OPZ scam, alim, moto, none;
     vParseOpzCbo(Cmb[5], scam);
     vParseOpzCbo(Cmb[6], alim);
     vParseOpzCbo(Cmb[7], moto);
     vResetStOpz(none);
-    vCalcPrzItmAppo(4, calc.stSel.iFluAri, scam, none, alim, moto, none);
+    return bCalcPrzSel(4, calc.stSel.iFluAri, scam, none, alim, moto, none);
 }
 
 void FrmSelDryCo::vFillGrid()
 {
-    vCalcPrz();
+    const bool bPriced = vCalcPrz();
     vClearGrid();
+    if (!bPriced) {
+        // Nor do the candidates of the selection stay.
+        vClrH2OAppo();
+        return;
+    }
     const ST_SEL_DRY &s = calc.stSel;
     const double top = calc.flCapTop;
     const int n = iFillGridRows(kDryCols, 5, s.iFluMod == 1,

@@ -48,7 +48,9 @@ public:
 
     // Result grid and row actions.
     void vSetSonCols();
-    void vCalcPrz();
+    // The rows priced; false when a price could not be read (said once,
+    // ItmAppo then empty).
+    bool vCalcPrz();
     void vFillGrid() override;
     void vSortGrid(int iCol);
     // False when the customer dialog was cancelled.

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "app/catalog/CatalogSupport.h"
+#include "app/core/CDatabase.h"
 #include "app/core/Helpers.h"
 #include "app/selection/WorkTables.h"
 #include "platform/vb/Numbers.h"
@@ -204,6 +205,10 @@ bool vCalcPrzItmAppo(int16_t iKind, int16_t iPrzSel, const ST_OPZ &stScam, const
         if (bEleMot) {
             bPriced = vGetPreMot(iKind, iVar2Int(rs["iFami"]), iVar2Int(rs["iGamm"]), flVar2Dbl(rs["flDiaVen"]),
                                  szVar2Str(rs["szDes"]), szCod, iVar2Int(rs["iDelStar"]), iMoto, n, app, pVen);
+            // A motor price a calculation could not read: the refill is
+            // rolled back, and the calculation drops its rows and says why.
+            if (CDatabase::instance().bWatchedReadFailed(kDbVarnel))
+                return false;
             if (!bPriced) {
                 if (szRefused.empty())
                     szRefused = szCod;
@@ -238,4 +243,13 @@ bool vCalcPrzItmAppo(int16_t iKind, int16_t iPrzSel, const ST_OPZ &stScam, const
         return false;
     }
     return true;
+}
+
+bool bCalcPrzSel(int16_t iKind, int16_t iPrzSel, const ST_OPZ &stScam, const ST_OPZ &stCarr, const ST_OPZ &stAlim,
+                 const ST_OPZ &stMoto, const ST_OPZ &stSbri)
+{
+    if (bCatReads([&] { vCalcPrzItmAppo(iKind, iPrzSel, stScam, stCarr, stAlim, stMoto, stSbri); }))
+        return true;
+    vClrItmAppo();
+    return false;
 }

@@ -34,9 +34,19 @@ void vSetFlgOpzMoto(int16_t iSbrCode, int16_t iMotCode);
 // shown once. A condenser or dry-cooler model whose fan letter cannot be
 // read from its description gets no price (flPzoTot 0) and is named in one
 // message after the pricing. False when the pricing failed or a row was
-// refused.
+// refused. Under a CReadWatch of the catalogue (a calculation's), a motor
+// price that cannot be read ends the pricing at once with nothing priced
+// and nothing said: the watch says it, and the rows are not to be shown.
 bool vCalcPrzItmAppo(int16_t iKind, int16_t iPrzSel, const ST_OPZ &stScam, const ST_OPZ &stCarr,
                      const ST_OPZ &stAlim, const ST_OPZ &stMoto, const ST_OPZ &stSbri);
+
+// The pricing of the rows of a selection or verification (vCalcPrzItmAppo)
+// with its catalogue reads taken as one: true when each read succeeded,
+// whatever the pricing gave. When one failed the calculation has no rows:
+// ItmAppo is emptied, "Database non utilizzabile" names the file and why,
+// once, and false.
+bool bCalcPrzSel(int16_t iKind, int16_t iPrzSel, const ST_OPZ &stScam, const ST_OPZ &stCarr, const ST_OPZ &stAlim,
+                 const ST_OPZ &stMoto, const ST_OPZ &stSbri);
 
 // The fan letter of TbPreMot for a model: kinds 2 and 4 "" unless the range
 // is 4, 6, 7, 9, 10, 12 or 13 or the family 8, then the character of szDes

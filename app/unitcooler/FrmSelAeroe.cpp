@@ -544,7 +544,14 @@ void FrmSelAeroe::vCalcolo()
         vMsgErrRaw(fam5);
         return;
     }
-    if (bChkFreFam())
+    // A refrigerant that cannot be read ends the calculation with no row,
+    // the file and why said once: the calculation does not go on unchecked.
+    bool bFreRefused = false;
+    if (!bCatReads([&] { bFreRefused = bChkFreFam(); })) {
+        vClrItmAppo();
+        return;
+    }
+    if (bFreRefused)
         return;
     if (bFreLowTempRefused(stFre_.szDes, stSel_.flTemEva)) {
         vMsgErr("With evaporating temperatures lower than -10 please contact Brevant's Technical Office");
@@ -635,18 +642,20 @@ void FrmSelAeroe::vVerifica()
 
 // ---- Result grid ------------------------------------------------------------
 
-void FrmSelAeroe::vCalcPrz()
+bool FrmSelAeroe::vCalcPrz()
 {
     ST_OPZ opz[5];
     for (int i = 0; i < 5; ++i)
         vParseOpzCbo(Cmb[5 + i], opz[i]);
-    vCalcPrzItmAppo(kKindAer, 1, opz[0], opz[1], opz[2], opz[3], opz[4]);
+    return bCalcPrzSel(kKindAer, 1, opz[0], opz[1], opz[2], opz[3], opz[4]);
 }
 
 void FrmSelAeroe::vFillGrid()
 {
-    vCalcPrz();
+    const bool bPriced = vCalcPrz();
     vClearGrid();
+    if (!bPriced)
+        return;
     const int n = iFillAerArray(xArrGrd_, stSel_.flTemCel, stSel_.iFami);
     if (n < 0) {
         air::vShowGrid(TG, xArrGrd_, false);

@@ -65,7 +65,9 @@ private:
 
     void vSelezione();
     void vVerifica();
-    void vCalcPrz();
+    // The rows priced; false when a price could not be read (said once,
+    // ItmAppo then empty).
+    bool vCalcPrz();
     void vFillGrid();
     void vFillTbSort();
     void vPrint() override;

@@ -1,6 +1,7 @@
 // A selection whose catalogue read fails, as when a second instance of the
 // program writes the catalogue file (adding cart rows) for longer than a read
-// waits: whichever read of the selection met the lock, the window shows no
+// waits: whichever read of the selection met the lock (the window's checks
+// before the scan, the scan, the pricing of its rows), the window shows no
 // row, no row stays in the work tables for the grid, the print or the cart,
 // and one box says that the file cannot be used, naming it and why; neither
 // "Nessun prodotto rispondente" nor a part of the rows as a finished
@@ -22,6 +23,7 @@
 #include "support/EngineSupport.h"
 #include "support/ProgramFixture.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -72,6 +74,8 @@ bool choose(QWidget *w, const char *name, const std::string &text)
 struct Window {
     std::unique_ptr<QWidget> w;
     std::function<Rows()> rows;
+    // The line's selection stages its candidates in H2OAppo.
+    bool bCandidates = false;
 };
 
 Window unitCoolers(bool verify)
@@ -114,7 +118,7 @@ Window brineCoolers(bool verify)
     type(w, "Txt(3)", 20, UM_TEMP);
     if (verify)
         childAs<QRadioButton>(w, "Opt(1)")->click();
-    return {std::unique_ptr<QWidget>(w), [w] { return rowsOf(w->arr); }};
+    return {std::unique_ptr<QWidget>(w), [w] { return rowsOf(w->arr); }, true};
 }
 
 Window dryCoolers(bool verify)
@@ -132,7 +136,20 @@ Window dryCoolers(bool verify)
     type(w, "Txt(10)", 5, UM_LENGTH);
     if (verify)
         childAs<QRadioButton>(w, "Opt(1)")->click();
-    return {std::unique_ptr<QWidget>(w), [w] { return rowsOf(w->arr); }};
+    return {std::unique_ptr<QWidget>(w), [w] { return rowsOf(w->arr); }, true};
+}
+
+// The window of a line with its fans' EC motors chosen: the pricing of the
+// rows reads each motor's price from the catalogue.
+template <Window (*open)(bool)>
+Window withEcMotors(bool verify)
+{
+    Window w = open(verify);
+    bool chosen = false;
+    for (QComboBox *c : w.w->findChildren<QComboBox *>())
+        chosen = testsupport::chooseItem(c, QStringLiteral("Motori elettronici EC")) || chosen;
+    EXPECT_TRUE(chosen) << "no EC motors to choose";
+    return w;
 }
 
 class LockedCatalogue : public ProgramFixture {
@@ -172,11 +189,13 @@ long rows(const char *table)
 
 // Each case: a line's window, selecting or verifying, and the read that
 // meets the lock (the n-th statement of the calculation whose text holds
-// `sql`). The reads a lock can meet are those that begin a read of the file:
-// a read inside a refill that follows another read of the same refill finds
-// the file held for it already (so the condensers' selection meets it only
-// at its ranges, and their verification, which the window's own refrigerant
-// check precedes in the refill, not at all).
+// `sql`): the window's own checks before the scan, the scan, and the
+// pricing of the rows found. The reads a lock can meet are those that begin
+// a read of the file: a read inside a refill that follows another read of
+// the same refill finds the file held for it already (so the condensers'
+// selection meets it only at its ranges, their verification only at the
+// window's refrigerant check that begins its refill, and a pricing only at
+// its first motor).
 TEST_F(LockedCatalogue, AFailedReadShowsNoRowsAndNamesTheFileAndAFreeFileTheRowsAlone)
 {
     struct Case {
@@ -186,6 +205,8 @@ TEST_F(LockedCatalogue, AFailedReadShowsNoRowsAndNamesTheFileAndAFreeFileTheRows
         const char *sql;
         int n;
     } cases[] = {
+        {"unit coolers: the window's refrigerant check", unitCoolers, false, "FROM TbFre", 1},
+        {"unit coolers, verification: the window's refrigerant check", unitCoolers, true, "FROM TbFre", 1},
         {"unit coolers: the ranges", unitCoolers, false, "Max(flResaUn)", 1},
         {"unit coolers: a range's calculation kind", unitCoolers, false, "FROM TbGam", 1},
         // The first read of the refrigerant is the window's own check.
@@ -194,6 +215,9 @@ TEST_F(LockedCatalogue, AFailedReadShowsNoRowsAndNamesTheFileAndAFreeFileTheRows
         {"unit coolers, verification: the refrigerant", unitCoolers, true, "FROM TbFre", 2},
         {"unit coolers, verification: the model", unitCoolers, true, "szCod=?", 1},
         {"unit coolers, verification: the fin's limit temperature", unitCoolers, true, "FROM TabLimTem", 1},
+        {"condensers: the window's refrigerant", condensers, false, "FROM TbFre", 1},
+        {"condensers, verification: the window's refrigerant", condensers, true, "FROM TbFre", 1},
+        {"condensers, verification: the refrigerant's R410A check", condensers, true, "FROM TbFre", 2},
         {"condensers: the ranges", condensers, false, "Max(flResaUn)", 1},
         {"brine coolers: the header sizes", brineCoolers, false, "FROM TbCol", 1},
         {"brine coolers: the families and ranges", brineCoolers, false, "DISTINCT iFami, iGamm", 1},
@@ -204,6 +228,13 @@ TEST_F(LockedCatalogue, AFailedReadShowsNoRowsAndNamesTheFileAndAFreeFileTheRows
         {"dry coolers: the range's largest models", dryCoolers, false, "FROM TbGam", 1},
         {"dry coolers, verification: the model", dryCoolers, true, "szCod=?", 1},
         {"dry coolers, verification: the header sizes", dryCoolers, true, "FROM TbCol", 1},
+        // The rows found are priced: an EC motor's price is read.
+        {"unit coolers: a motor's price", withEcMotors<unitCoolers>, false, "From TbPreMot", 1},
+        {"condensers: a motor's price", withEcMotors<condensers>, false, "From TbPreMot", 1},
+        {"condensers, verification: the motor's price", withEcMotors<condensers>, true, "From TbPreMot", 1},
+        {"brine coolers: a motor's price", withEcMotors<brineCoolers>, false, "From TbPreMot", 1},
+        {"dry coolers: a motor's price", withEcMotors<dryCoolers>, false, "From TbPreMot", 1},
+        {"dry coolers, verification: the motor's price", withEcMotors<dryCoolers>, true, "From TbPreMot", 1},
     };
     const std::string box = "Database non utilizzabile: " + path() + "\r\n5 database is locked";
     for (const Case &c : cases) {
@@ -222,7 +253,7 @@ TEST_F(LockedCatalogue, AFailedReadShowsNoRowsAndNamesTheFileAndAFreeFileTheRows
         // The grid's rows, its sort copy and, after a selection, the brine
         // and dry coolers' candidates.
         std::vector<const char *> tables{"ItmAppo", "TbSort"};
-        if (!c.verify)
+        if (!c.verify && w.bCandidates)
             tables.push_back("H2OAppo");
         for (const char *t : tables)
             EXPECT_EQ(rows(t), 0) << t;
