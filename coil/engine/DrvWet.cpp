@@ -397,6 +397,21 @@ double heatWithTheWaterTaken(const ZoneModel &m, double dry, double x)
     return dry + m.Ma * std::max(0.0, m.xin - x) * (2501.0 + 1.805 * tOut);
 }
 
+// The humidity ratio (kg/kg) at which the two zones' most heat counts the
+// water the air leaves behind: that of the air leaving their condensing
+// part, and at most what saturated air holds where the dry coil (of
+// capacity dry, kW) sends the air out. Air that would leave colder than its
+// own dew point gives the water above that to the surface as well, as the
+// rating's outlet, held at saturation, reports it (steam-table air keeps its
+// own stop for an outlet above saturation).
+double twoZoneOutletHumidity(const ZoneModel &m, const Split &dew, double dry)
+{
+    const double x = outletHumidity(m, dew);
+    if (!(dew.f > 0) || m.steam)
+        return x;
+    return std::min(x, m.sat.x(m.Ta - div(dry * 1000.0, m.Ma * m.cpa)));
+}
+
 // The whole coil's values of the pass that has just run.
 ZoneModel zoneModel(Calcoli &c, WetZone zone, float effsupDry)
 {
@@ -671,7 +686,8 @@ struct TwoZones {
 // split of the pass before, the splits (the air leaving a condensing part at
 // the air inlet taken with the condensing surface of the pass before), and
 // the condensing part of the dew split found. Returns the capacity of the
-// heat split.
+// heat split, at most the dry coil's with the heat of the water the air
+// leaves behind (twoZoneOutletHumidity).
 float twoZonePass(Calcoli &c, TwoZones &z, float estimate)
 {
     passState(c, estimate, false);
@@ -687,7 +703,8 @@ float twoZonePass(Calcoli &c, TwoZones &z, float estimate)
                            : wetZoneState(c, z.m, z.split.dew);
     z.m.condensing = z.condensingZone.condensing;
     const double heat = z.split.heat.Qd + z.split.heat.Qw;
-    return sng(std::min(heat, heatWithTheWaterTaken(z.m, z.split.dry, outletHumidity(z.m, z.split.dew))));
+    return sng(std::min(
+        heat, heatWithTheWaterTaken(z.m, z.split.dry, twoZoneOutletHumidity(z.m, z.split.dew, z.split.dry))));
 }
 
 // The capacity a pass of the two zones gives at the estimate q (kW) once the

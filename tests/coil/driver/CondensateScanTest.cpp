@@ -198,7 +198,11 @@ namespace {
 // to 18 % in one step, several per cent beyond the heat of the water: below
 // that step a pass wet throughout whose capacity lay above the dry coil's
 // with the heat of its water was set aside for the two-zone rating of a
-// smaller wet zone, instead of being held to that heat.
+// smaller wet zone, instead of being held to that heat. Six- and eight-row
+// cross-flow coils rated in two zones once stayed at the dry coil's capacity
+// while the rating reported water (up to 10 l/h), then jumped 2 to 14 % in
+// one step: their limit took the water of the condensing part alone, not
+// what the outlet, held at saturation, leaves on the surface as well.
 std::vector<ScanCoil> flowGivenScanCoils()
 {
     struct Line {
@@ -210,6 +214,9 @@ std::vector<ScanCoil> flowGivenScanCoils()
         {"04 six rows cross-flow", "04 1380 550.0 6 132 2.05 1 2 2 27.11 RH 4916 22 6.90 0 2 1.8595"},
         {"07 eight rows cross-flow", "07 2447 240.0 8 16 1.93 1 2 2 35.82 RH 2712 12 0.80 0 2 0.8445"},
         {"09 five rows cross-flow", "09 464 640 5 10 2.35 1 2 2 37.9 RH 2908 01 6.5 12.8 1 724"},
+        {"09 six rows six circuits cross-flow", "09 1537 240 6 6 1.95 1 2 0 38.7 RH 2058 12 9.7 11.9 2 0.148"},
+        {"03 six rows cross-flow", "03 2688 725 6 21 1.8 1 2 0 30.2 RH 12488 13 -5.6 -3.4 1 3116"},
+        {"09 eight rows cross-flow", "09 782 1280 8 32 2.05 1 2 0 37.6 RH 7351 22 9.6 15.9 2 0.885"},
     };
     std::vector<ScanCoil> s;
     for (const Line &l : lines)
