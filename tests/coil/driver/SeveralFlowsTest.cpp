@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 #include <utility>
 
@@ -300,40 +301,55 @@ std::vector<GivenBack> givenBackCases()
     };
 }
 
+// Rates a coil with both temperatures given on a fresh engine and gives the
+// flow returned back: given, it rates and leaves within the tolerance of the
+// outlet asked for with the capacity returned, and a smaller flow named
+// leaves within 0.05 K. Returns the rating, or nullptr where it was refused.
+std::shared_ptr<Calcoli> expectGivenBackMeetsTheOutlet(const Coil &coil, const drvtest::Tweak &tweak = nullptr)
+{
+    const double tolerance = std::min(0.01, 0.005 * std::fabs(coil.fluidOut - coil.fluidIn));
+    const auto fresh = [&](const Coil &k) {
+        auto e = Calcoli::Create();
+        drvtest::setCoil(*e, k);
+        if (tweak)
+            tweak(*e);
+        const int16_t rc = e->Calcolo();
+        return std::make_pair(rc, e);
+    };
+    const auto [rc, rating] = fresh(coil);
+    if (rc != 0) {
+        ADD_FAILURE() << "refused with " << rc;
+        return nullptr;
+    }
+    const double flow = rating->Refrig()->Portglo();
+    const double capacity = rating->resa();
+    Coil k = coil;
+    k.flowMode = 2;
+    k.fluidFlow = static_cast<float>(flow);
+    const auto [backRc, back] = fresh(k);
+    if (backRc != 0) {
+        ADD_FAILURE() << flow << " kg/s given back: refused with " << backRc;
+        return rating;
+    }
+    EXPECT_NEAR(back->Refrig()->tuscfl(), coil.fluidOut, tolerance)
+        << flow << " kg/s given back (" << capacity << " kW returned)";
+    EXPECT_NEAR(back->resa(), capacity, 0.005 * capacity);
+    if (rating->SeveralFlows()) {
+        k.fluidFlow = rating->SmallerFlow();
+        const auto [smallerRc, smaller] = fresh(k);
+        EXPECT_EQ(smallerRc, 0);
+        EXPECT_NEAR(smaller->Refrig()->tuscfl(), coil.fluidOut, 0.05) << k.fluidFlow << " kg/s named";
+    }
+    return rating;
+}
+
 } // namespace
 
 TEST_F(DriverTest, TheFlowReturnedGivenBackLeavesAtTheOutletAskedFor)
 {
     for (const GivenBack &t : givenBackCases()) {
         SCOPED_TRACE(t.name);
-        const Coil &coil = t.coil;
-        const double tolerance = std::min(0.01, 0.005 * std::fabs(coil.fluidOut - coil.fluidIn));
-        const auto fresh = [&](const Coil &k) {
-            auto e = Calcoli::Create();
-            drvtest::setCoil(*e, k);
-            if (t.tweak)
-                t.tweak(*e);
-            const int16_t rc = e->Calcolo();
-            return std::make_pair(rc, e);
-        };
-        const auto [rc, rating] = fresh(coil);
-        ASSERT_EQ(rc, 0);
-        const double flow = rating->Refrig()->Portglo();
-        const double capacity = rating->resa();
-        Coil k = coil;
-        k.flowMode = 2;
-        k.fluidFlow = static_cast<float>(flow);
-        const auto [backRc, back] = fresh(k);
-        ASSERT_EQ(backRc, 0) << flow << " kg/s given back";
-        EXPECT_NEAR(back->Refrig()->tuscfl(), coil.fluidOut, tolerance)
-            << flow << " kg/s given back (" << capacity << " kW returned)";
-        EXPECT_NEAR(back->resa(), capacity, 0.005 * capacity);
-        if (rating->SeveralFlows()) {
-            k.fluidFlow = rating->SmallerFlow();
-            const auto [smallerRc, smaller] = fresh(k);
-            ASSERT_EQ(smallerRc, 0);
-            EXPECT_NEAR(smaller->Refrig()->tuscfl(), coil.fluidOut, 0.05) << k.fluidFlow << " kg/s named";
-        }
+        expectGivenBackMeetsTheOutlet(t.coil, t.tweak);
     }
 }
 
@@ -458,41 +474,12 @@ TEST_F(DriverTest, ALaminarFlowReturnedOnACoilDryAtEveryFlowGivenBackLeavesAtThe
         {"10, glycol cooling dry air", "10 955 200 1 1 9.3 1 0 2 17.91 17.5 2077 23 -5.71 15.85 0 0"},
         {"03, glycol cooling hot dry air", "03 2111 425 1 4 1.95 1 0 2 38.23 11.12 8398 22 3.37 37.88 0 0"},
     };
-    const auto fresh = [](const Coil &k) {
-        auto e = Calcoli::Create();
-        drvtest::setCoil(*e, k);
-        const int16_t rc = e->Calcolo();
-        return std::make_pair(rc, e);
-    };
     for (const Case &t : cases) {
         SCOPED_TRACE(t.name);
         const Coil coil = drvtest::coilFromLine(t.line);
-        const double tolerance = std::min(0.01, 0.005 * std::fabs(coil.fluidOut - coil.fluidIn));
-        const auto [rc, rating] = fresh(coil);
-        if (rc != 0) {
-            ADD_FAILURE() << "refused with " << rc;
-            continue;
-        }
-        EXPECT_TRUE(coil.fluidIn > coil.airIn || rating->tr() < coil.fluidIn) << "dry at every flow";
-        EXPECT_LT(rating->rel(), kReynoldsLaminar);
-        const double flow = rating->Refrig()->Portglo();
-        const double capacity = rating->resa();
-        Coil k = coil;
-        k.flowMode = 2;
-        k.fluidFlow = static_cast<float>(flow);
-        const auto [backRc, back] = fresh(k);
-        if (backRc != 0) {
-            ADD_FAILURE() << flow << " kg/s given back: refused with " << backRc;
-            continue;
-        }
-        EXPECT_NEAR(back->Refrig()->tuscfl(), coil.fluidOut, tolerance)
-            << flow << " kg/s given back (" << capacity << " kW returned)";
-        EXPECT_NEAR(back->resa(), capacity, 0.005 * capacity);
-        if (rating->SeveralFlows()) {
-            k.fluidFlow = rating->SmallerFlow();
-            const auto [smallerRc, smaller] = fresh(k);
-            EXPECT_EQ(smallerRc, 0);
-            EXPECT_NEAR(smaller->Refrig()->tuscfl(), coil.fluidOut, 0.05) << k.fluidFlow << " kg/s named";
+        if (const auto rating = expectGivenBackMeetsTheOutlet(coil)) {
+            EXPECT_TRUE(coil.fluidIn > coil.airIn || rating->tr() < coil.fluidIn) << "dry at every flow";
+            EXPECT_LT(rating->rel(), kReynoldsLaminar);
         }
     }
 }
