@@ -72,21 +72,34 @@ TEST_F(RztQueries, FeatureMaskAdmitsTheCoilGroupsOfItsBits)
     EXPECT_TRUE(vecRztBattDiams("Z").empty());
 }
 
+// The key of a ready coil: range, fan diameter (mm), fans, casing, geometry.
+ST_RZT_BATT_KEY battKey(const char *gamma, int16_t diameter, int16_t fans, int16_t casing, double geometry)
+{
+    ST_RZT_BATT_KEY k;
+    k.szGamma = gamma;
+    k.iDiaVen = diameter;
+    k.iNumVen = fans;
+    k.iContai = casing;
+    k.flGeomet = geometry;
+    return k;
+}
+
 TEST_F(RztQueries, ReadyCoilsArePickedByTheirWholeKey)
 {
     struct Case {
         ST_RZT_BATT_KEY key;
         std::vector<int32_t> coils;
     };
-    for (const Case &c : {
-             Case{{"A", 800, 0, 0, 1}, {1}},     // any number of fans
-             Case{{"A", 800, 3, 1, 1}, {2}},     // with casing
-             Case{{"A", 800, 3, 0, 1}, {}},      // that number without casing
-             Case{{"A", 800, 0, 0, 2}, {3}},     // the other geometry
-             Case{{"A", 910, 0, 0, 1}, {}},      // a diameter the range does not have
-             Case{{"B", 630, 2, 0, 1}, {5}},
-             Case{{"B", 630, -1, 0, 1}, {5}},    // no positive number: any
-         }) {
+    const Case cases[] = {
+        {battKey("A", 800, 0, 0, 1), {1}},  // any number of fans
+        {battKey("A", 800, 3, 1, 1), {2}},  // with casing
+        {battKey("A", 800, 3, 0, 1), {}},   // that number without casing
+        {battKey("A", 800, 0, 0, 2), {3}},  // the other geometry
+        {battKey("A", 910, 0, 0, 1), {}},   // a diameter the range does not have
+        {battKey("B", 630, 2, 0, 1), {5}},
+        {battKey("B", 630, -1, 0, 1), {5}}, // no positive number: any
+    };
+    for (const Case &c : cases) {
         std::vector<ST_RZT_BATT_ROW> rows{{"left over", 1, 1, 1, 99}};
         ASSERT_TRUE(bRztBattRows(c.key, rows));
         std::vector<int32_t> got;
